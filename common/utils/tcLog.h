@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/utils/tcUtilsApplication.h"
+
+#include <QDebug>
+
+// Log lines: "file:line:category [D]" followed by the items, written only
+// when the category is switched on. The items are not even built otherwise.
+#define TC_LOG_LINE(category, stream, kind)                                               \
+    if (!Vek::tcUtilsApplication::isLogCategoryEnabled(QLatin1String(category))) {       \
+    } else                                                                                \
+        (stream() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, category, kind) \
+                         .constData())
+
+#define TC_DEBUG(category) TC_LOG_LINE(category, qDebug, 'D')
+#define TC_WARNING() TC_LOG_LINE("warning", qWarning, 'W')
+
+// Lines that no category switch holds back: "file:line: [D]".
+#define TC_DEBUG_PLAIN() \
+    (qDebug() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'D').constData())
+#define TC_WARNING_PLAIN() \
+    (qWarning() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'W').constData())

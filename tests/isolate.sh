@@ -1,0 +1,33 @@
+#!/bin/sh
+# Runs one test command in a private network namespace that has only
+# loopback, in a fresh working directory, with a throw-away home, so that no
+# test can reach a real network or a user's files, and tests that use the
+# fixed device ports can run side by side.
+set -eu
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vek-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT INT TERM
+mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/cwd"
+chmod 700 "$work/runtime"
+
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=offscreen
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0}"
+cd "$work/cwd"
+
+# As root a plain network namespace; otherwise one inside a user namespace.
+if [ "$(id -u)" = 0 ]; then
+    isolate="unshare -n"
+else
+    isolate="unshare -rn"
+fi
+
+rc=0
+$isolate sh -c 'ip link set lo up && exec "$0" "$@"' "$@" || rc=$?
+exit $rc

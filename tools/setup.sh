@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Set-up of the suite on a Debian machine: installs what is missing, builds,
+# and then either runs the configuration application against the device
+# simulator ("run") or runs the whole test suite under ASan+UBSan ("test").
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+mode=${1:-}
+case "$mode" in
+    run|test) ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+packages=(g++ cmake ninja-build ccache qtbase5-dev qttools5-dev qttools5-dev-tools
+          libqt5svg5-dev iproute2 util-linux)
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=() package
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# The compiler cache lives outside the clone, so fresh clones build fast.
+export CCACHE_DIR=${CCACHE_DIR:-/var/cache/tarn40-ccache}
+mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR="$HOME/.cache/tarn40-ccache"
+
+configure_and_build() {
+    local dir=$1; shift
+    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+    cmake --build "$dir"
+}
+
+install_missing
+jobs=$(nproc)
+
+if [ "$mode" = test ]; then
+    configure_and_build "$top/build/test" -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
+    cd "$top/build/test"
+    ctest -j "$jobs" --timeout 300 --output-on-failure
+else
+    configure_and_build "$top/build/run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_BUILD_TESTS=OFF
+    echo "Built the libraries. The configuration application and the device simulator"
+    echo "do not exist yet, so there is nothing to start."
+fi
