@@ -1,0 +1,18 @@
+#include "common/managers/tcTrackerConverter.h"
+
+#include "common/converters/tcAbstractConverter.h"
+
+namespace Vek {
+
+void tcTrackerConverter::registerConverter(tcAbstractConverter* converter)
+{
+    if (converter)
+        m_converters.insert(converter->typeName(), converter);
+}
+
+tcAbstractConverter* tcTrackerConverter::find(const QString& typeName) const
+{
+    return m_converters.value(typeName, nullptr);
+}
+
+} // namespace Vek
