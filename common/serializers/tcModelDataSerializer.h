@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace Vek {
+
+class tcAbstractModelData;
+class tcSerializerDataDocument;
+
+// Loads or saves the tree of a model; results are status codes.
+class tcModelDataSerializer
+{
+public:
+    tcModelDataSerializer(const QString& scope, const QString& filePath, tcAbstractModelData* model);
+    virtual ~tcModelDataSerializer();
+
+    // 0, or why the file could not be read (the tree is then unchanged).
+    int load();
+    // 0, or 6 when the file could not be written (the old file is kept).
+    int save();
+
+private:
+    std::unique_ptr<tcSerializerDataDocument> m_document;
+    tcAbstractModelData* m_model;
+};
+
+} // namespace Vek

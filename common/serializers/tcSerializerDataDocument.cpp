@@ -1,0 +1,83 @@
+#include "common/serializers/tcSerializerDataDocument.h"
+
+#include "common/models/tcData.h"
+#include "common/serializers/tcSerializerData.h"
+#include "common/utils/tcLog.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Vek {
+
+tcSerializerDataDocument::tcSerializerDataDocument(const QString& scope, const QString& filePath)
+    : m_scope(scope), m_filePath(filePath)
+{
+    if (!filePath.isEmpty())
+        m_file = std::make_unique<QFile>(filePath);
+}
+
+tcSerializerDataDocument::~tcSerializerDataDocument() = default;
+
+bool tcSerializerDataDocument::load(tcData* root)
+{
+    m_error = tcStatus::Status_Ok;
+    if (m_scope.isEmpty() || !m_file || !root)
+        return fail(tcStatus::Status_ArgumentInvalid, QStringLiteral("nothing to load"));
+
+    if (!m_file->open(QIODevice::ReadOnly))
+        return fail(tcStatus::Status_OpenError, m_file->errorString());
+    const QByteArray bytes = m_file->readAll();
+    const bool readFailed = m_file->error() != QFileDevice::NoError;
+    const QString readError = m_file->errorString();
+    m_file->close();
+    if (readFailed)
+        return fail(tcStatus::Status_ReadError, readError);
+
+    QDomDocument document;
+    QString parseError;
+    int line = 0;
+    if (!document.setContent(QString::fromUtf8(bytes), false, &parseError, &line))
+        return fail(tcStatus::Status_InvalidData, QStringLiteral("%1 at line %2").arg(parseError).arg(line));
+    const QDomElement element = document.firstChildElement();
+    if (element.isNull())
+        return fail(tcStatus::Status_InvalidData, QStringLiteral("no root element"));
+    return tcSerializerData(root, m_scope).read(element);
+}
+
+bool tcSerializerDataDocument::save(tcData* root)
+{
+    m_error = tcStatus::Status_Ok;
+    if (m_scope.isEmpty() || !m_file || !root)
+        return true;
+
+    QDomDocument document(m_scope);
+    tcSerializerData(root, m_scope).write(document);
+
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(tcStatus::Status_WriteError, QStringLiteral("cannot create %1").arg(folder));
+
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(tcStatus::Status_OpenError, file.errorString());
+    const QByteArray text = document.toByteArray(1);
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+        return fail(tcStatus::Status_WriteError, file.errorString());
+    }
+    if (!file.commit())
+        return fail(tcStatus::Status_WriteError, file.errorString());
+    return true;
+}
+
+bool tcSerializerDataDocument::fail(tcStatus::Status status, const QString& message)
+{
+    m_error = status;
+    TC_DEBUG("misc") << "Error:" << message << m_filePath;
+    return false;
+}
+
+} // namespace Vek

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/utils/tcStatus.h"
+
+#include <QString>
+
+#include <memory>
+
+class QFile;
+
+namespace Vek {
+
+class tcData;
+
+// A whole tree as an XML file of one scope (the document type name).
+class tcSerializerDataDocument
+{
+public:
+    tcSerializerDataDocument(const QString& scope, const QString& filePath);
+    virtual ~tcSerializerDataDocument();
+
+    // The tree is changed only when the whole file could be read and parsed.
+    bool load(tcData* root);
+    // Writes through a temporary file that replaces the old one only once
+    // everything was written, so a failed save keeps the previous file.
+    bool save(tcData* root);
+
+    // Why the last load or save failed (Status_Ok after a success).
+    tcStatus::Status error() const { return m_error; }
+
+private:
+    bool fail(tcStatus::Status status, const QString& message);
+
+    QString m_scope;
+    QString m_filePath;
+    std::unique_ptr<QFile> m_file;
+    tcStatus::Status m_error = tcStatus::Status_Ok;
+};
+
+} // namespace Vek

@@ -1,0 +1,259 @@
+#include "common/converters/tcAbstractConverter.h"
+#include "common/managers/tcTrackerConverter.h"
+#include "common/managers/tcTrackerData.h"
+#include "common/models/tcAbstractModelData.h"
+#include "common/models/tcData.h"
+#include "common/models/tcDataConfiguration.h"
+#include "common/observers/tcObserverData.h"
+#include "common/serializers/tcModelDataSerializer.h"
+#include "common/serializers/tcSerializerDataDocument.h"
+#include "common/utils/tcStatus.h"
+
+#include <QtTest>
+
+#include <clocale>
+#include <cstdlib>
+
+using namespace Vek;
+
+namespace {
+
+const QString Scope = QStringLiteral("TestScope");
+
+// Minimal converters, so that these tests depend on the document rules only.
+class TextConverter : public tcAbstractConverter
+{
+public:
+    QString toString(const QVariant& value) const override { return QLatin1Char('\'') + value.toString() + QLatin1Char('\''); }
+    QVariant fromString(const QString& text) const override { return text.mid(1, text.size() - 2); }
+    QString typeName() const override { return QStringLiteral("QString"); }
+};
+
+class IntConverter : public tcAbstractConverter
+{
+public:
+    QString toString(const QVariant& value) const override { return QString::number(value.toInt()); }
+    QVariant fromString(const QString& text) const override { return text.toInt(); }
+    QString typeName() const override { return QStringLiteral("int"); }
+};
+
+class Item : public tcData
+{
+    TC_DATA_ITEM(Item)
+public:
+    explicit Item(const QString& name = QStringLiteral("Item")) : tcData(name)
+    {
+        declareValue(QStringLiteral("Name"), QStringLiteral("QString"));
+        declareValue(QStringLiteral("Count"), QStringLiteral("int"));
+        setValue(QStringLiteral("Name"), QStringLiteral("default"));
+        setValue(QStringLiteral("Count"), 1);
+    }
+};
+
+class Model : public tcAbstractModelData
+{
+public:
+    Model() { setRoot(&m_root); }
+    tcDataConfiguration m_root;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A fixed tree: root with two "B" items, one "A" item holding a nested item.
+void fillTree(tcData& root)
+{
+    Item b(QStringLiteral("B"));
+    b.setValue(QStringLiteral("Count"), 2);
+    root.appendChild(b);
+    b.setValue(QStringLiteral("Count"), 3);
+    root.appendChild(b);
+    Item a(QStringLiteral("A"));
+    a.appendChild(Item(QStringLiteral("Inner")));
+    root.appendChild(a);
+}
+
+QByteArray saved(tcData& root, const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("tree.xml"));
+    tcSerializerDataDocument document(Scope, path);
+    return document.save(&root) ? readFile(path) : QByteArray();
+}
+
+} // namespace
+
+class tst_tcSerializerDataDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Attribute order follows a hash.
+        qSetGlobalQHashSeed(0);
+        tcTrackerConverter::instance()->registerConverter(new TextConverter);
+        tcTrackerConverter::instance()->registerConverter(new IntConverter);
+        for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Inner")})
+            tcTrackerData::instance()->registerData(new Item(name), Scope);
+    }
+
+    void bareRootFile()
+    {
+        QTemporaryDir dir;
+        tcDataConfiguration root;
+        QCOMPARE(saved(root, dir), QByteArray("<!DOCTYPE TestScope>\n<Configuration Version=\"'1.0'\"/>\n"));
+    }
+
+    void layoutOfATree()
+    {
+        QTemporaryDir dir;
+        tcData root(QStringLiteral("Root"));
+        root.setValue(QStringLiteral("Undeclared"), 5);
+        root.declareValue(QStringLiteral("Odd"), QStringLiteral("NoSuchType"));
+        root.setValue(QStringLiteral("Odd"), 1);
+        fillTree(root);
+        root.child(QStringLiteral("A"), 0)->setValue(QStringLiteral("Name"), QStringLiteral("a&b<c\"d\ne"));
+        const QByteArray text = saved(root, dir);
+        const QByteArray expected =
+                "<!DOCTYPE TestScope>\n"
+                "<Root Odd=\"???\">\n"
+                " <A Name=\"'a&amp;b&lt;c&quot;d&#xa;e'\" Count=\"1\">\n"
+                "  <Inner Name=\"'default'\" Count=\"1\"/>\n"
+                " </A>\n"
+                " <B Name=\"'default'\" Count=\"2\"/>\n"
+                " <B Name=\"'default'\" Count=\"3\"/>\n"
+                "</Root>\n";
+        QCOMPARE(text, expected);
+    }
+
+    void readReplacesChildrenFromTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("in.xml"));
+        writeFile(path,
+                  "<!DOCTYPE Other>\n"
+                  "<!-- any comment -->\n"
+                  "<Renamed Extra=\"x\" Count=\"7\">\n"
+                  " text\n"
+                  " <B Count=\"5\"/>\n"
+                  " <Unknown Count=\"1\"><B Count=\"99\"/></Unknown>\n"
+                  " <A Name=\"'first'\"/>\n"
+                  " <B Name=\"'second'\"><Inner Count=\"4\"/></B>\n"
+                  "</Renamed>\n");
+        Item root(QStringLiteral("Root"));
+        fillTree(root);
+        tcObserverData observer;
+        root.addObserver(&observer);
+
+        tcSerializerDataDocument document(Scope, path);
+        QVERIFY(document.load(&root));
+        QCOMPARE(root.name(), QStringLiteral("Renamed"));
+        QCOMPARE(root.value(QStringLiteral("Count")).toInt(), 7);
+        QVERIFY(root.keys().contains(QStringLiteral("Extra")));
+        QVERIFY(!root.value(QStringLiteral("Extra")).isValid());
+        QCOMPARE(root.childNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+
+        const QList<tcData*> b = root.children(QStringLiteral("B"));
+        QCOMPARE(b.size(), 2);
+        QCOMPARE(b.at(0)->value(QStringLiteral("Count")).toInt(), 5);
+        QCOMPARE(b.at(0)->value(QStringLiteral("Name")).toString(), QStringLiteral("default"));
+        QCOMPARE(b.at(1)->value(QStringLiteral("Name")).toString(), QStringLiteral("second"));
+        QCOMPARE(b.at(1)->child(QStringLiteral("Inner"), 0)->value(QStringLiteral("Count")).toInt(), 4);
+        QVERIFY(dynamic_cast<Item*>(b.at(1)));
+        QCOMPARE(root.child(QStringLiteral("A"), 0)->value(QStringLiteral("Name")).toString(), QStringLiteral("first"));
+        QVERIFY(root.child(QStringLiteral("A"), 0)->children(QStringLiteral("Inner")).isEmpty());
+    }
+
+    void roundTripGivesTheSameFile()
+    {
+        QTemporaryDir dir;
+        Item root(QStringLiteral("Root"));
+        fillTree(root);
+        root.setValue(QStringLiteral("Name"), QStringLiteral("Zürich/データ/x.jpg"));
+        const QByteArray first = saved(root, dir);
+        Item loaded(QStringLiteral("Root"));
+        QVERIFY(tcSerializerDataDocument(Scope, dir.filePath(QStringLiteral("tree.xml"))).load(&loaded));
+        QCOMPARE(loaded.value(QStringLiteral("Name")).toString(), QStringLiteral("Zürich/データ/x.jpg"));
+        QCOMPARE(saved(loaded, dir), first);
+    }
+
+    // Under the C locale too, non-ASCII folder names and values survive.
+    void nonAsciiPathSurvives()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zürich/データ/model.xml"));
+        Model model;
+        model.m_root.setValue(QStringLiteral("Version"), QStringLiteral("Zürich/データ/x.jpg"));
+        QCOMPARE(tcModelDataSerializer(Scope, path, &model).save(), 0);
+        QVERIFY(QFileInfo::exists(path));
+        Model loaded;
+        QCOMPARE(tcModelDataSerializer(Scope, path, &loaded).load(), 0);
+        QCOMPARE(loaded.m_root.value(QStringLiteral("Version")).toString(), QStringLiteral("Zürich/データ/x.jpg"));
+    }
+
+    void badFilesLeaveTheModelUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<int>("status");
+        const QByteArray good = "<!DOCTYPE TestScope>\n<Configuration Version=\"'2.0'\">\n <A/>\n</Configuration>\n";
+        QTest::newRow("missing file") << QByteArray() << false << int(tcStatus::Status_OpenError);
+        QTest::newRow("empty file") << QByteArray() << true << int(tcStatus::Status_InvalidData);
+        QTest::newRow("truncated file") << good.left(good.size() - 12) << true << int(tcStatus::Status_InvalidData);
+        QTest::newRow("binary file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << true
+                                     << int(tcStatus::Status_InvalidData);
+        QTest::newRow("no element") << QByteArray("<!DOCTYPE TestScope>\n<!-- -->\n") << true
+                                    << int(tcStatus::Status_InvalidData);
+    }
+    void badFilesLeaveTheModelUnchanged()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, create);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.xml"));
+        if (create)
+            writeFile(path, content);
+        Model model;
+        fillTree(model.m_root);
+        const QByteArray before = saved(model.m_root, dir);
+        QCOMPARE(tcModelDataSerializer(Scope, path, &model).load(), status);
+        QCOMPARE(saved(model.m_root, dir), before);
+    }
+
+    void saveCreatesFoldersOrFails()
+    {
+        QTemporaryDir dir;
+        Model model;
+        const QString nested = dir.filePath(QStringLiteral("a/b/c.xml"));
+        QCOMPARE(tcModelDataSerializer(Scope, nested, &model).save(), 0);
+        QVERIFY(QFileInfo::exists(nested));
+
+        // A folder that cannot exist: its parent is a file.
+        const QString blocked = nested + QStringLiteral("/d.xml");
+        QCOMPARE(tcModelDataSerializer(Scope, blocked, &model).save(), 6);
+        QVERIFY(!QFileInfo::exists(blocked));
+        QCOMPARE(tcModelDataSerializer(Scope, nested, &model).load(), 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Files must be written and read the same way whatever the user's locale.
+    setenv("LC_ALL", "C", 1);
+    std::setlocale(LC_ALL, "C");
+    QCoreApplication application(argc, argv);
+    tst_tcSerializerDataDocument test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tcSerializerDataDocument.moc"
