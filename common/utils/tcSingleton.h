@@ -2,9 +2,11 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QObject>
 #include <QPointer>
 
 #include <atomic>
+#include <type_traits>
 
 namespace Vek {
 
@@ -16,24 +18,35 @@ class tcSingleton
 public:
     virtual ~tcSingleton() = default;
 
-    // Null only when the instance was destroyed after its creation.
+    // Creates the instance on the first call, and again after the previous
+    // one was destroyed. Null only when it is destroyed before the return.
     static T* instance()
     {
-        if (s_created.load(std::memory_order_acquire))
-            return s_instance.data();
+        static_assert(std::is_base_of_v<QObject, T>, "a tracker is a QObject");
+        if (T* live = s_live.load(std::memory_order_acquire))
+            return live;
         QMutexLocker locker(&s_mutex);
-        if (!s_created.load(std::memory_order_relaxed)) {
-            s_instance = new T();
-            s_created.store(true, std::memory_order_release);
-        }
+        if (T* live = s_instance.data())
+            return live;
+        T* created = new T();
+        s_instance = created;
+        // Runs in the destroying thread; a newer instance stays published.
+        QObject::connect(created, &QObject::destroyed, [created] {
+            T* expected = created;
+            s_live.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel);
+        });
+        s_live.store(created, std::memory_order_release);
         return s_instance.data();
     }
 
 private:
+    // Constant-initialised, so usable before main.
     static inline QMutex s_mutex;
+    // Tells whether the instance still lives; touched under the mutex only.
     static inline QPointer<T> s_instance;
-    // Published after the instance is stored, so readers need no lock.
-    static inline std::atomic<bool> s_created{false};
+    // The same instance for the check without the lock: reading the guarded
+    // pointer there would race with its assignment.
+    static inline std::atomic<T*> s_live{nullptr};
 };
 
 } // namespace Vek

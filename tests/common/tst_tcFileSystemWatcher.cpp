@@ -1,0 +1,114 @@
+#include "common/utils/tcFileSystemWatcher.h"
+#include "common/utils/tcUtilsApplication.h"
+
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vek;
+
+namespace {
+
+QStringList watched(const tcFileSystemWatcher& watcher)
+{
+    const auto* platform = watcher.findChild<QFileSystemWatcher*>();
+    return platform ? platform->files() + platform->directories() : QStringList();
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
+class tst_tcFileSystemWatcher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pathStaysWatchedWhileCounted()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        tcFileSystemWatcher watcher;
+        const QString path = dir.path();
+
+        watcher.addPath(path);
+        watcher.addPath(path);
+        QCOMPARE(watched(watcher), QStringList{path});
+        watcher.removePath(path);
+        QCOMPARE(watched(watcher), QStringList{path});
+        watcher.removePath(path);
+        QCOMPARE(watched(watcher), QStringList());
+
+        // Removals beyond the count and of unknown paths change nothing.
+        watcher.removePath(path);
+        watcher.removePath(dir.filePath(QStringLiteral("unknown")));
+        watcher.addPath(path);
+        QCOMPARE(watched(watcher), QStringList{path});
+    }
+
+    void changeInWatchedFolderIsSignalled()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        tcFileSystemWatcher watcher;
+        QSignalSpy spy(&watcher, &tcFileSystemWatcher::signalDirectoryChanged);
+        watcher.addPath(dir.path());
+
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("new.txt")), "x"));
+        QVERIFY(spy.wait());
+        QCOMPARE(spy.first().first().toString(), dir.path());
+    }
+
+    void changedFileIsSignalled()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("watched.txt"));
+        QVERIFY(writeFile(path, "one"));
+        tcFileSystemWatcher watcher;
+        QSignalSpy changed(&watcher, &tcFileSystemWatcher::signalFileChanged);
+        QSignalSpy removed(&watcher, &tcFileSystemWatcher::signalFileRemoved);
+        watcher.addPath(path);
+
+        QVERIFY(writeFile(path, "two"));
+        QVERIFY(changed.wait());
+        QCOMPARE(changed.first().first().toString(), path);
+        QCOMPARE(removed.count(), 0);
+    }
+
+    // The platform watcher drops a removed file, so its count goes too: a
+    // later addition must watch the file again, however often it was added.
+    void removedFileIsForgotten()
+    {
+        tcUtilsApplication::setLogCategories({QStringLiteral("misc")}, true);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("watched.txt"));
+        QVERIFY(writeFile(path, "one"));
+        tcFileSystemWatcher watcher;
+        QSignalSpy removed(&watcher, &tcFileSystemWatcher::signalFileRemoved);
+        watcher.addPath(path);
+        watcher.addPath(path);
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
+                "^tcFileSystemWatcher\\.cpp:\\d+:misc \\[D\\] File removed: \".*watched\\.txt\"$")));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(removed.wait());
+        QCOMPARE(removed.first().first().toString(), path);
+        QCOMPARE(watched(watcher), QStringList());
+
+        QVERIFY(writeFile(path, "again"));
+        watcher.addPath(path);
+        QCOMPARE(watched(watcher), QStringList{path});
+        tcUtilsApplication::setLogCategories({QStringLiteral("misc")}, false);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_tcFileSystemWatcher)
+#include "tst_tcFileSystemWatcher.moc"
