@@ -1,0 +1,57 @@
+#pragma once
+
+// Every common converter, held by a registry of the test's own.
+#include "common/converters/tcConverter_Bool.h"
+#include "common/converters/tcConverter_Double.h"
+#include "common/converters/tcConverter_Float.h"
+#include "common/converters/tcConverter_Int.h"
+#include "common/converters/tcConverter_QByteArray.h"
+#include "common/converters/tcConverter_QDate.h"
+#include "common/converters/tcConverter_QFont.h"
+#include "common/converters/tcConverter_QImage.h"
+#include "common/converters/tcConverter_QInt64.h"
+#include "common/converters/tcConverter_QLongLong.h"
+#include "common/converters/tcConverter_QString.h"
+#include "common/converters/tcConverter_QStringList.h"
+#include "common/converters/tcConverter_QUrl.h"
+#include "common/converters/tcConverter_UInt.h"
+#include "common/managers/tcTrackerConverter.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vek {
+
+class tcConverterTestSet
+{
+public:
+    tcConverterTestSet()
+    {
+        m_owned.emplace_back(new tcConverter_Bool);
+        m_owned.emplace_back(new tcConverter_Double);
+        m_owned.emplace_back(new tcConverter_Float);
+        m_owned.emplace_back(new tcConverter_Int);
+        m_owned.emplace_back(new tcConverter_QByteArray);
+        m_owned.emplace_back(new tcConverter_QDate);
+        m_owned.emplace_back(new tcConverter_QFont);
+        m_owned.emplace_back(new tcConverter_QImage);
+        m_owned.emplace_back(new tcConverter_QInt64);
+        m_owned.emplace_back(new tcConverter_QLongLong);
+        m_owned.emplace_back(new tcConverter_QString);
+        m_owned.emplace_back(new tcConverter_QStringList);
+        m_owned.emplace_back(new tcConverter_QUrl);
+        m_owned.emplace_back(new tcConverter_UInt);
+        for (const auto& converter : m_owned)
+            m_registry.registerConverter(converter.get());
+    }
+
+    tcAbstractConverter* find(const QString& typeName) const { return m_registry.find(typeName); }
+    const tcTrackerConverter& registry() const { return m_registry; }
+    const std::vector<std::unique_ptr<tcAbstractConverter>>& converters() const { return m_owned; }
+
+private:
+    std::vector<std::unique_ptr<tcAbstractConverter>> m_owned;
+    tcTrackerConverter m_registry;
+};
+
+} // namespace Vek
