@@ -6,14 +6,25 @@
 #include "common/converters/tcConverter_Float.h"
 #include "common/converters/tcConverter_Int.h"
 #include "common/converters/tcConverter_QByteArray.h"
+#include "common/converters/tcConverter_QColor.h"
 #include "common/converters/tcConverter_QDate.h"
 #include "common/converters/tcConverter_QFont.h"
+#include "common/converters/tcConverter_QGradient_Spread.h"
+#include "common/converters/tcConverter_QGradient_Type.h"
 #include "common/converters/tcConverter_QImage.h"
 #include "common/converters/tcConverter_QInt64.h"
+#include "common/converters/tcConverter_QLocale.h"
+#include "common/converters/tcConverter_QLocale_Country.h"
+#include "common/converters/tcConverter_QLocale_Language.h"
 #include "common/converters/tcConverter_QLongLong.h"
 #include "common/converters/tcConverter_QString.h"
 #include "common/converters/tcConverter_QStringList.h"
 #include "common/converters/tcConverter_QUrl.h"
+#include "common/converters/tcConverter_Qt_BrushStyle.h"
+#include "common/converters/tcConverter_Qt_PenCapStyle.h"
+#include "common/converters/tcConverter_Qt_PenJoinStyle.h"
+#include "common/converters/tcConverter_Qt_PenStyle.h"
+#include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
 #include "common/managers/tcTrackerConverter.h"
 
@@ -32,13 +43,24 @@ public:
         m_owned.emplace_back(new tcConverter_Float);
         m_owned.emplace_back(new tcConverter_Int);
         m_owned.emplace_back(new tcConverter_QByteArray);
+        m_owned.emplace_back(new tcConverter_QColor);
         m_owned.emplace_back(new tcConverter_QDate);
         m_owned.emplace_back(new tcConverter_QFont);
+        m_owned.emplace_back(new tcConverter_QGradient_Spread);
+        m_owned.emplace_back(new tcConverter_QGradient_Type);
         m_owned.emplace_back(new tcConverter_QImage);
         m_owned.emplace_back(new tcConverter_QInt64);
+        m_owned.emplace_back(new tcConverter_QLocale);
+        m_owned.emplace_back(new tcConverter_QLocale_Country);
+        m_owned.emplace_back(new tcConverter_QLocale_Language);
         m_owned.emplace_back(new tcConverter_QLongLong);
         m_owned.emplace_back(new tcConverter_QString);
         m_owned.emplace_back(new tcConverter_QStringList);
+        m_owned.emplace_back(new tcConverter_Qt_BrushStyle);
+        m_owned.emplace_back(new tcConverter_Qt_PenCapStyle);
+        m_owned.emplace_back(new tcConverter_Qt_PenJoinStyle);
+        m_owned.emplace_back(new tcConverter_Qt_PenStyle);
+        m_owned.emplace_back(new tcConverter_Qt_SortOrder);
         m_owned.emplace_back(new tcConverter_QUrl);
         m_owned.emplace_back(new tcConverter_UInt);
         for (const auto& converter : m_owned)
