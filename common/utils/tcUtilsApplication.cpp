@@ -2,8 +2,11 @@
 
 #include "common/utils/tcLog.h"
 #include "common/utils/tcMap.h"
+#include "common/utils/tcPaletteItem.h"
 
 #include <QCoreApplication>
+#include <QPalette>
+#include <QWidget>
 
 #include <atomic>
 #include <cstdio>
@@ -82,6 +85,36 @@ QByteArray tcUtilsApplication::logPrefix(const char* file, int line, const char*
     const char* name = std::strrchr(file, '/');
     name = name ? name + 1 : file;
     return QByteArray(name) + ':' + QByteArray::number(line) + ':' + category + " [" + kind + ']';
+}
+
+void tcUtilsApplication::applyPalette(QPalette& palette, const QList<tcPaletteItem*>& items)
+{
+    static const struct {
+        int bit;
+        QPalette::ColorGroup group;
+    } groups[] = {
+        {tcPaletteItem::Group_Active, QPalette::Active},
+        {tcPaletteItem::Group_Disabled, QPalette::Disabled},
+        {tcPaletteItem::Group_Inactive, QPalette::Inactive},
+    };
+    for (const tcPaletteItem* item : items) {
+        if (!item)
+            continue;
+        const QBrush brush = item->m_useColor ? QBrush(item->m_color) : item->m_brush;
+        for (const auto& group : groups) {
+            if (item->m_groups & group.bit)
+                palette.setBrush(group.group, item->m_role, brush);
+        }
+    }
+}
+
+void tcUtilsApplication::applyWidgetPalette(QWidget* widget, const QList<tcPaletteItem*>& items)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    applyPalette(palette, items);
+    widget->setPalette(palette);
 }
 
 } // namespace Vek
