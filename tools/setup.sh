@@ -11,7 +11,7 @@ case "$mode" in
     *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
-packages=(g++ cmake ninja-build ccache qtbase5-dev qttools5-dev qttools5-dev-tools
+packages=(g++ cmake ninja-build ccache qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
           libqt5svg5-dev iproute2 util-linux)
 
 as_root() {

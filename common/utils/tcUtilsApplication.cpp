@@ -4,6 +4,7 @@
 #include "common/utils/tcLog.h"
 #include "common/utils/tcMap.h"
 #include "common/utils/tcStatus.h"
+#include "common/utils/tcPaletteItem.h"
 
 #include <QApplication>
 #include <QColor>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPalette>
 #include <QWidget>
 
 #include <atomic>
@@ -258,6 +260,36 @@ int tcUtilsApplication::decodeUtf8(const QString& text, int index, uint& codePoi
     }
     codePoint = value;
     return index + continuations + 1;
+}
+
+void tcUtilsApplication::applyPalette(QPalette& palette, const QList<tcPaletteItem*>& items)
+{
+    static const struct {
+        int bit;
+        QPalette::ColorGroup group;
+    } groups[] = {
+        {tcPaletteItem::Group_Active, QPalette::Active},
+        {tcPaletteItem::Group_Disabled, QPalette::Disabled},
+        {tcPaletteItem::Group_Inactive, QPalette::Inactive},
+    };
+    for (const tcPaletteItem* item : items) {
+        if (!item)
+            continue;
+        const QBrush brush = item->m_useColor ? QBrush(item->m_color) : item->m_brush;
+        for (const auto& group : groups) {
+            if (item->m_groups & group.bit)
+                palette.setBrush(group.group, item->m_role, brush);
+        }
+    }
+}
+
+void tcUtilsApplication::applyWidgetPalette(QWidget* widget, const QList<tcPaletteItem*>& items)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    applyPalette(palette, items);
+    widget->setPalette(palette);
 }
 
 } // namespace Vek

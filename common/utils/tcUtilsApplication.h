@@ -7,10 +7,13 @@
 #include <QStringList>
 
 class QObject;
+class QPalette;
+class QWidget;
 
 namespace Vek {
 
 class tcData;
+class tcPaletteItem;
 
 // Process-wide helpers: log categories, the message handler and the last
 // step of a run; small helpers for objects, data nodes, directories, images,
@@ -55,6 +58,9 @@ public:
     // the index after it, or -1 for a byte that cannot lead, -2 for a
     // sequence that does not fit, -3 for a bad continuation byte.
     static int decodeUtf8(const QString& text, int index, uint& codePoint);
+    // Sets each item's brush in the groups of its mask, in list order.
+    static void applyPalette(QPalette& palette, const QList<tcPaletteItem*>& items);
+    static void applyWidgetPalette(QWidget* widget, const QList<tcPaletteItem*>& items);
 };
 
 } // namespace Vek

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/managers/tcManagerTranslator.h"
+
+namespace Vek {
+
+// The configuration application's translator: offers Chinese (China and
+// Taiwan), Japanese and Polish; anything else is US English.
+class tr40ManagerTranslator : public tcManagerTranslator
+{
+    Q_OBJECT
+public:
+    explicit tr40ManagerTranslator(QObject* parent);
+};
+
+} // namespace Vek

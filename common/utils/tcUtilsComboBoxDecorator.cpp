@@ -1,0 +1,10 @@
+#include "common/utils/tcUtilsComboBoxDecorator.h"
+
+namespace Vek {
+
+QColor tcUtilsComboBoxDecorator::itemColor() const
+{
+    return QColor();
+}
+
+} // namespace Vek

@@ -1,0 +1,50 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name>Vek::tcByteSizeFormatter</name>
+    <message>
+        <source>B</source>
+        <translation>バイト</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>EB</source>
+        <translation>EB</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcPointerChecker</name>
+    <message>
+        <source>No memory for allocation resources in %1.
+Application will be closed.</source>
+        <translation>%1 でリソースを割り当てるためのメモリが不足しています。
+アプリケーションを終了します。</translation>
+    </message>
+    <message>
+        <source>No memory for allocation resources.
+Application will be closed.</source>
+        <translation>リソースを割り当てるためのメモリが不足しています。
+アプリケーションを終了します。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,50 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en_US">
+<context>
+    <name>Vek::tcByteSizeFormatter</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>EB</source>
+        <translation>EB</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcPointerChecker</name>
+    <message>
+        <source>No memory for allocation resources in %1.
+Application will be closed.</source>
+        <translation>Brak pamięci na przydzielenie zasobów w %1.
+Aplikacja zostanie zamknięta.</translation>
+    </message>
+    <message>
+        <source>No memory for allocation resources.
+Application will be closed.</source>
+        <translation>Brak pamięci na przydzielenie zasobów.
+Aplikacja zostanie zamknięta.</translation>
+    </message>
+</context>
+</TS>
