@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Tarn-Common/data/tr4cDataKeys.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
+
+// key, getter, setter, declared type name, value type, default
+#define TR4C_DATA_BACKEND_MULTIVIEWER_VIEW_KEYS(GET_SET, SET_ONLY)                                                                                       \
+    GET_SET( Mode,       mode,       setMode,       "Vek::tr4cTypes::MultiviewerViewMode", tr4cTypes::MultiviewerMode, tr4cTypes::MultiviewerMode_Full)  \
+    GET_SET( Assignment, assignment, setAssignment, "int",                                 int,                        0)                                \
+    GET_SET( SdiOutput,  sdiOutput,  setSdiOutput,  "bool",                                bool,                       false)
+
+namespace Vek {
+
+// Multiviewer setting of a track as the device reports it.
+// "Mode" holds a MultiviewerMode although it is declared under another
+// type name, one for which no converter exists.
+class tr4cDataBackendMultiviewerView : public tcData
+{
+    TC_DATA_ITEM(tr4cDataBackendMultiviewerView)
+public:
+    tr4cDataBackendMultiviewerView();
+
+    TR4C_DATA_ACCESSORS(TR4C_DATA_BACKEND_MULTIVIEWER_VIEW_KEYS)
+};
+
+} // namespace Vek

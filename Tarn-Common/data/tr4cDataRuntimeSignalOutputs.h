@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Tarn-Common/data/tr4cDataKeys.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
+
+// key, getter, setter, declared type name, value type, default
+#define TR4C_DATA_RUNTIME_SIGNAL_OUTPUTS_KEYS(GET_SET, SET_ONLY)                                                                   \
+    GET_SET( Format, format, setFormat, "Vek::tr4cTypes::OutputFormat", tr4cTypes::OutputFormat, tr4cTypes::OutputFormat_1080p50)
+
+namespace Vek {
+
+// Format of the outputs.
+class tr4cDataRuntimeSignalOutputs : public tcData
+{
+    TC_DATA_ITEM(tr4cDataRuntimeSignalOutputs)
+public:
+    tr4cDataRuntimeSignalOutputs();
+
+    TR4C_DATA_ACCESSORS(TR4C_DATA_RUNTIME_SIGNAL_OUTPUTS_KEYS)
+};
+
+} // namespace Vek

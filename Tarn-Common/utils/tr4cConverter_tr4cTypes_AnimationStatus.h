@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/converters/tcAbstractConverter.h"
+
+namespace Vek {
+
+// Text form of tr4cTypes::AnimationStatus, as session and configuration files hold it.
+class tr4cConverter_tr4cTypes_AnimationStatus : public tcAbstractConverter
+{
+public:
+    QString toString(const QVariant& value) const override;
+    QVariant fromString(const QString& text) const override;
+    QString typeName() const override;
+};
+
+} // namespace Vek

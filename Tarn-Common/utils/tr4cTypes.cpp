@@ -1,0 +1,159 @@
+#include "Tarn-Common/utils/tr4cTypes.h"
+
+namespace Vek {
+
+namespace {
+
+// Registers the name as an alias of the declared meta type; a second call
+// with the same name changes nothing.
+template <class E>
+void registerEnumeration(const char* name)
+{
+    qRegisterMetaType<E>(QMetaObject::normalizedType(name).constData());
+}
+
+template <class E>
+QDebug writeText(QDebug debug, E value)
+{
+    const tcMap<E, QString>& table = tr4cTypes::names(E());
+    debug.nospace() << table.value(value, table.value(E(0)));
+    return debug.space();
+}
+
+} // namespace
+
+void tr4cTypes::registerMetaTypes()
+{
+    static const bool registered = [] {
+        registerEnumeration<AnimationMode>("Vek::tr4cTypes::AnimationMode");
+        registerEnumeration<AnimationStatus>("Vek::tr4cTypes::AnimationStatus");
+        registerEnumeration<FrameFormat>("Vek::tr4cTypes::FrameFormat");
+        registerEnumeration<InputType>("Vek::tr4cTypes::InputType");
+        registerEnumeration<MultiviewerMode>("Vek::tr4cTypes::MultiviewerMode");
+        registerEnumeration<OutputFormat>("Vek::tr4cTypes::OutputFormat");
+        registerEnumeration<PreviewOutput>("Vek::tr4cTypes::PreviewOutput");
+        registerEnumeration<SourceFrame>("Vek::tr4cTypes::SourceFrame");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+const tcMap<tr4cTypes::AnimationMode, QString>& tr4cTypes::names(AnimationMode)
+{
+    static const tcMap<AnimationMode, QString> table{
+        {AnimationMode_Single, QStringLiteral("Single")},
+        {AnimationMode_Repeat, QStringLiteral("Repeat")},
+        {AnimationMode_PingPong, QStringLiteral("PingPong")},
+        {AnimationMode_TriggeredRepeat, QStringLiteral("TriggeredRepeat")},
+        {AnimationMode_TriggeredPingPong, QStringLiteral("TriggeredPingPong")},
+        {AnimationMode_TriggeredDoublePingPong, QStringLiteral("TriggeredDoublePingPong")},
+    };
+    return table;
+}
+
+const tcMap<tr4cTypes::AnimationStatus, QString>& tr4cTypes::names(AnimationStatus)
+{
+    static const tcMap<AnimationStatus, QString> table{
+        {AnimationStatus_Stop, QStringLiteral("Stop")},
+        {AnimationStatus_Play, QStringLiteral("Play")},
+        {AnimationStatus_Pause, QStringLiteral("Pause")},
+    };
+    return table;
+}
+
+const tcMap<tr4cTypes::FrameFormat, QString>& tr4cTypes::names(FrameFormat)
+{
+    static const tcMap<FrameFormat, QString> table{
+        {FrameFormat_43_Zoom, QStringLiteral("43_Zoom")},
+        {FrameFormat_43_Anamorphic, QStringLiteral("43_Anamorphic")},
+        {FrameFormat_43_LetterBox, QStringLiteral("43_LetterBox")},
+        {FrameFormat_169_Zoom, QStringLiteral("169_Zoom")},
+        {FrameFormat_169_Anamorphic, QStringLiteral("169_Anamorphic")},
+        {FrameFormat_169_LetterBox, QStringLiteral("169_LetterBox")},
+    };
+    return table;
+}
+
+const tcMap<tr4cTypes::InputType, QString>& tr4cTypes::names(InputType)
+{
+    static const tcMap<InputType, QString> table{
+        {InputType_4xSDI, QStringLiteral("4xSDI")},
+        {InputType_1xSDI, QStringLiteral("1xSDI")},
+        {InputType_HDMI, QStringLiteral("HDMI")},
+        {InputType_DP, QStringLiteral("DP")},
+        {InputType_SecondInput, QStringLiteral("SecondInput")},
+    };
+    return table;
+}
+
+const tcMap<tr4cTypes::MultiviewerMode, QString>& tr4cTypes::names(MultiviewerMode)
+{
+    static const tcMap<MultiviewerMode, QString> table{
+        {MultiviewerMode_Preview, QStringLiteral("Preview")},
+        {MultiviewerMode_Animation, QStringLiteral("Animation")},
+        {MultiviewerMode_Quad, QStringLiteral("Quad")},
+        {MultiviewerMode_Full, QStringLiteral("Full")},
+    };
+    return table;
+}
+
+const tcMap<tr4cTypes::OutputFormat, QString>& tr4cTypes::names(OutputFormat)
+{
+    // OutputFormat_Default has no text on purpose.
+    static const tcMap<OutputFormat, QString> table{
+        {OutputFormat_Pal, QStringLiteral("Pal")},
+        {OutputFormat_Ntsc, QStringLiteral("Ntsc")},
+        {OutputFormat_1080i50, QStringLiteral("1080i50")},
+        {OutputFormat_1080i5994, QStringLiteral("1080i5994")},
+        {OutputFormat_1080i60, QStringLiteral("1080i60")},
+        {OutputFormat_720p50, QStringLiteral("720p50")},
+        {OutputFormat_720p5994, QStringLiteral("720p5994")},
+        {OutputFormat_720p60, QStringLiteral("720p60")},
+        {OutputFormat_1080p50, QStringLiteral("1080p50")},
+        {OutputFormat_1080p5994, QStringLiteral("1080p5994")},
+        {OutputFormat_1080p60, QStringLiteral("1080p60")},
+        {OutputFormat_1080p24, QStringLiteral("1080p24")},
+        {OutputFormat_1080p25, QStringLiteral("1080p25")},
+        {OutputFormat_1080p2997, QStringLiteral("1080p2997")},
+        {OutputFormat_1080p30, QStringLiteral("1080p30")},
+        {OutputFormat_Ntsc480, QStringLiteral("Ntsc480")},
+        {OutputFormat_Pal169, QStringLiteral("Pal169")},
+        {OutputFormat_Ntsc169, QStringLiteral("Ntsc169")},
+    };
+    return table;
+}
+
+const tcMap<tr4cTypes::PreviewOutput, QString>& tr4cTypes::names(PreviewOutput)
+{
+    static const tcMap<PreviewOutput, QString> table{
+        {PreviewOutput_A, QStringLiteral("A")},
+        {PreviewOutput_B, QStringLiteral("B")},
+        {PreviewOutput_C, QStringLiteral("C")},
+        {PreviewOutput_D, QStringLiteral("D")},
+        {PreviewOutput_PreviewScreen, QStringLiteral("PreviewScreen")},
+    };
+    return table;
+}
+
+const tcMap<tr4cTypes::SourceFrame, QString>& tr4cTypes::names(SourceFrame)
+{
+    static const tcMap<SourceFrame, QString> table{
+        {SourceFrame_A, QStringLiteral("A")},
+        {SourceFrame_B, QStringLiteral("B")},
+        {SourceFrame_C, QStringLiteral("C")},
+        {SourceFrame_D, QStringLiteral("D")},
+    };
+    return table;
+}
+
+QDebug operator<<(QDebug debug, tr4cTypes::MultiviewerMode mode)
+{
+    return writeText(debug, mode);
+}
+
+QDebug operator<<(QDebug debug, tr4cTypes::SourceFrame source)
+{
+    return writeText(debug, source);
+}
+
+} // namespace Vek
