@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Tarn-40/telegrams/tr40Telegram.h"
+
+namespace Vek {
+
+// No parameters.
+class tr40Telegram_GetGenlockConfiguration : public tr40Telegram
+{
+    Q_GADGET
+public:
+    tr40Telegram_GetGenlockConfiguration();
+    ~tr40Telegram_GetGenlockConfiguration() override;
+};
+
+} // namespace Vek
