@@ -12,12 +12,13 @@ namespace Vek {
 //   AA, L = parameters + 2, command, parameters..., checksum
 // where the checksum is the sum of command and parameters modulo 256.
 // Requests and answers derive from it; the enumerations are the protocol's
-// vocabulary and are registered so that values can be shown by name.
+// vocabulary and are registered so that values can be shown by name. Each has
+// a fixed int type: any value read from the device stays well-defined.
 class tr40Telegram
 {
     Q_GADGET
 public:
-    enum Command {
+    enum Command : int {
         Command_Invalid = 0,
         Command_Preset = 25,
         Command_SetInputConfiguration = 26,
@@ -59,7 +60,7 @@ public:
     };
     Q_ENUM(Command)
 
-    enum DiscoverParameter {
+    enum DiscoverParameter : int {
         DiscoverParameter_Password = 1,
         DiscoverParameter_MacAddress = 2,
         DiscoverParameter_IpPortMask = 3,
@@ -86,7 +87,7 @@ public:
     };
     Q_ENUM(DiscoverParameter)
 
-    enum StringType {
+    enum StringType : int {
         StringType_Name = 17,
         StringType_Preset1 = 33,
         StringType_Preset2 = 34,
@@ -95,21 +96,21 @@ public:
     };
     Q_ENUM(StringType)
 
-    enum PresetParameter {
+    enum PresetParameter : int {
         PresetParameter_Save = 1,
         PresetParameter_Load = 2,
         PresetParameter_Get = 3,
     };
     Q_ENUM(PresetParameter)
 
-    enum Response {
+    enum Response : int {
         Response_Error = 64,
         Response_CommandAccepted = 128,
     };
     Q_ENUM(Response)
 
     // Result of parse.
-    enum Status {
+    enum Status : int {
         Status_Ok = 0,
         Status_NoSync = -1,
         Status_SizeError = -2,
@@ -118,7 +119,7 @@ public:
     };
     Q_ENUM(Status)
 
-    enum VideoFormat {
+    enum VideoFormat : int {
         VideoFormat_NoSignal = 0,
         VideoFormat_Custom = 1,
         VideoFormat_Pal = 2,
@@ -151,20 +152,20 @@ public:
     };
     Q_ENUM(VideoFormat)
 
-    enum VideoMode {
+    enum VideoMode : int {
         VideoMode_Progressive = 0,
         VideoMode_Interlace = 1,
     };
     Q_ENUM(VideoMode)
 
-    enum AnimationStatus {
+    enum AnimationStatus : int {
         AnimationStatus_Stop = 0,
         AnimationStatus_Play = 1,
         AnimationStatus_Pause = 2,
     };
     Q_ENUM(AnimationStatus)
 
-    enum MovementMode {
+    enum MovementMode : int {
         MovementMode_Single = 1,
         MovementMode_Repeat = 2,
         MovementMode_PingPong = 3,
@@ -175,7 +176,7 @@ public:
     Q_ENUM(MovementMode)
 
     // Bit values.
-    enum TriggerStartCondition {
+    enum TriggerStartCondition : int {
         TriggerStartCondition_FallingEdge = 1,
         TriggerStartCondition_RisingEdge = 2,
         TriggerStartCondition_LowLevel = 4,
@@ -184,7 +185,7 @@ public:
     Q_ENUM(TriggerStartCondition)
 
     // Bit values.
-    enum FrameFlag {
+    enum FrameFlag : int {
         FrameFlag_Visible = 1,
         FrameFlag_LineSolid = 0,
         FrameFlag_LineDotted = 2,
@@ -194,7 +195,7 @@ public:
     };
     Q_ENUM(FrameFlag)
 
-    enum FrameIndex {
+    enum FrameIndex : int {
         FrameIndex_A = 1,
         FrameIndex_B = 2,
         FrameIndex_C = 3,
@@ -202,19 +203,19 @@ public:
     };
     Q_ENUM(FrameIndex)
 
-    enum FrameType {
+    enum FrameType : int {
         FrameType_Start = 1,
         FrameType_End = 2,
     };
     Q_ENUM(FrameType)
 
-    enum InputIndex {
+    enum InputIndex : int {
         InputIndex_1 = 1,
         InputIndex_2 = 2,
     };
     Q_ENUM(InputIndex)
 
-    enum InputType {
+    enum InputType : int {
         InputType_Sdi = 1,
         InputType_Hdmi = 2,
         InputType_Vga = 3,
@@ -225,57 +226,57 @@ public:
     };
     Q_ENUM(InputType)
 
-    enum OutputIndex {
+    enum OutputIndex : int {
         OutputIndex_Output = 3,
         OutputIndex_Multiviewer = 5,
         OutputIndex_MappingLevel = 16,
     };
     Q_ENUM(OutputIndex)
 
-    enum MappingLevel {
+    enum MappingLevel : int {
         MappingLevel_TypeA = 1,
         MappingLevel_TypeB = 2,
     };
     Q_ENUM(MappingLevel)
 
-    enum GenlockMode {
+    enum GenlockMode : int {
         GenlockMode_Disable = 0,
         GenlockMode_Enable = 1,
     };
     Q_ENUM(GenlockMode)
 
-    enum GenlockTermination {
+    enum GenlockTermination : int {
         GenlockTermination_Disable = 0,
         GenlockTermination_Enable = 1,
     };
     Q_ENUM(GenlockTermination)
 
-    enum GenlockSignal {
+    enum GenlockSignal : int {
         GenlockSignal_NotPresent = 0,
         GenlockSignal_Present = 1,
     };
     Q_ENUM(GenlockSignal)
 
-    enum GenlockLock {
+    enum GenlockLock : int {
         GenlockLock_NotLocked = 0,
         GenlockLock_Locked = 1,
     };
     Q_ENUM(GenlockLock)
 
-    enum MultiviewerIndex {
+    enum MultiviewerIndex : int {
         MultiviewerIndex_1 = 1,
         MultiviewerIndex_2 = 2,
     };
     Q_ENUM(MultiviewerIndex)
 
-    enum MultiviewerCommand {
+    enum MultiviewerCommand : int {
         MultiviewerCommand_Mode = 1,
         MultiviewerCommand_OutputAssignment = 2,
         MultiviewerCommand_SdiOutputEnabled = 3,
     };
     Q_ENUM(MultiviewerCommand)
 
-    enum MultiviewerMode {
+    enum MultiviewerMode : int {
         MultiviewerMode_FullPreview = 1,
         MultiviewerMode_FullAnimation = 2,
         MultiviewerMode_Split = 3,
@@ -283,14 +284,14 @@ public:
     };
     Q_ENUM(MultiviewerMode)
 
-    enum MultiviewerOutputAssignment {
+    enum MultiviewerOutputAssignment : int {
         MultiviewerOutputAssignment_1 = 1,
         MultiviewerOutputAssignment_2 = 2,
     };
     Q_ENUM(MultiviewerOutputAssignment)
 
     // The capital I in the value names is the device's own spelling.
-    enum MultiviewerSdiOutput {
+    enum MultiviewerSdiOutput : int {
         MultiviewerSdIOutput_Disable = 0,
         MultiviewerSdIOutput_Enable = 1,
     };

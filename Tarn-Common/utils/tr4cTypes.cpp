@@ -146,6 +146,37 @@ const tcMap<tr4cTypes::SourceFrame, QString>& tr4cTypes::names(SourceFrame)
     return table;
 }
 
+QString videoFormatToString(tr40Telegram::VideoFormat format)
+{
+    static const tcMap<int, QString> table{
+        {0, QStringLiteral("No Signal")}, {1, QStringLiteral("Custom")},
+        {2, QStringLiteral("PAL")}, {3, QStringLiteral("NTSC")},
+        {4, QStringLiteral("1080i50")}, {5, QStringLiteral("1080i5994")},
+        {6, QStringLiteral("1080i60")}, {7, QStringLiteral("720p50")},
+        {8, QStringLiteral("720p5994")}, {9, QStringLiteral("720p60")},
+        {10, QStringLiteral("1080p50")}, {11, QStringLiteral("1080p5994")},
+        {12, QStringLiteral("1080p60")}, {13, QStringLiteral("1080p24")},
+        {14, QStringLiteral("1080p25")}, {15, QStringLiteral("1080p2997")},
+        {16, QStringLiteral("1080p30")}, {17, QStringLiteral("2160p2398")},
+        {18, QStringLiteral("2160p24")}, {19, QStringLiteral("2160p25")},
+        {20, QStringLiteral("2160p2997")}, {21, QStringLiteral("2160p30")},
+        {22, QStringLiteral("2160p50")}, {23, QStringLiteral("2160p5994")},
+        {24, QStringLiteral("2160p60")}, {25, QStringLiteral("NTSC480")},
+        {26, QStringLiteral("PAL169")}, {27, QStringLiteral("NTSC169")},
+        {255, QStringLiteral("Not Connected")},
+    };
+    return table.value(format, table.value(tr40Telegram::VideoFormat_NotConnected));
+}
+
+QString videoModeToString(tr40Telegram::VideoMode mode)
+{
+    static const tcMap<int, QString> table{
+        {tr40Telegram::VideoMode_Progressive, QStringLiteral("Progressive")},
+        {tr40Telegram::VideoMode_Interlace, QStringLiteral("Interlace")},
+    };
+    return table.value(mode, table.value(tr40Telegram::VideoMode_Progressive));
+}
+
 QDebug operator<<(QDebug debug, tr4cTypes::MultiviewerMode mode)
 {
     return writeText(debug, mode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tarn-40/telegrams/tr40Telegram.h"
 #include "common/utils/tcMap.h"
 
 #include <QDebug>
@@ -179,6 +180,11 @@ public:
 
 QDebug operator<<(QDebug debug, tr4cTypes::MultiviewerMode mode);
 QDebug operator<<(QDebug debug, tr4cTypes::SourceFrame source);
+
+// Display texts of a signal's format and scan mode as the device reports
+// them; an unknown value shows as "Not Connected" and "Progressive".
+QString videoFormatToString(tr40Telegram::VideoFormat format);
+QString videoModeToString(tr40Telegram::VideoMode mode);
 
 } // namespace Vek
 

@@ -249,6 +249,32 @@ private slots:
         QDebug(&text) << 1 << tr4cTypes::MultiviewerMode_Full << 2;
         QCOMPARE(text, QStringLiteral("1 \"Full\" 2 "));
     }
+
+    void videoTexts_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no signal") << 0 << "No Signal";
+        QTest::newRow("device spelling of PAL") << 2 << "PAL";
+        QTest::newRow("2160p2398") << 17 << "2160p2398";
+        QTest::newRow("last listed") << 27 << "NTSC169";
+        QTest::newRow("not connected") << 255 << "Not Connected";
+        QTest::newRow("unknown after the list") << 28 << "Not Connected";
+        QTest::newRow("negative") << -1 << "Not Connected";
+    }
+    void videoTexts()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, text);
+        QCOMPARE(videoFormatToString(tr40Telegram::VideoFormat(format)), text);
+    }
+
+    void videoModeTexts()
+    {
+        QCOMPARE(videoModeToString(tr40Telegram::VideoMode_Progressive), QStringLiteral("Progressive"));
+        QCOMPARE(videoModeToString(tr40Telegram::VideoMode_Interlace), QStringLiteral("Interlace"));
+        QCOMPARE(videoModeToString(tr40Telegram::VideoMode(2)), QStringLiteral("Progressive"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_tr4cTypes)
