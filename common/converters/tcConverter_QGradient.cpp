@@ -47,6 +47,15 @@ tcConverter_QGradient::tcConverter_QGradient()
     tcUtilsConverter::registerComparableType<QGradient>();
 }
 
+QGradient tcConverter_QGradient::noGradient()
+{
+    // QGradient's own default constructor leaves the spread uninitialised,
+    // and copying such a gradient reads it.
+    QGradient gradient;
+    gradient.setSpread(QGradient::PadSpread);
+    return gradient;
+}
+
 QString tcConverter_QGradient::toText(const QGradient& gradient)
 {
     QStringList fields{tcConverter_QGradient_Type::nameOf(gradient.type())};
@@ -108,13 +117,13 @@ QGradient tcConverter_QGradient::fromText(const QString& text)
         return conical;
     }
     default:
-        return QGradient();
+        return noGradient();
     }
 }
 
 QString tcConverter_QGradient::toString(const QVariant& value) const
 {
-    return toText(tcUtilsConverter::valueOf<QGradient>(value));
+    return toText(tcUtilsConverter::valueOf<QGradient>(value, noGradient()));
 }
 
 QVariant tcConverter_QGradient::fromString(const QString& text) const

@@ -12,6 +12,8 @@ class tcConverter_QGradient : public tcAbstractConverter
 public:
     tcConverter_QGradient();
 
+    // The empty value: no gradient, with every field set.
+    static QGradient noGradient();
     static QString toText(const QGradient& gradient);
     static QGradient fromText(const QString& text);
 

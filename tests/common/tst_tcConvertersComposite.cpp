@@ -64,7 +64,8 @@ private slots:
             << "QRectF" << QVariant(3) << "0.000000,0.000000,0.000000,0.000000";
         row("vector from an unconvertible value") << "QVector3D" << QVariant(3) << "0.000000,0.000000,0.000000";
         row("list from an unconvertible value") << "QList<uint>" << QVariant(3) << "";
-        row("no gradient") << "QGradient" << gradientValue(QGradient()) << "";
+        row("no gradient") << "QGradient" << gradientValue(tcConverter_QGradient::noGradient()) << "";
+        row("gradient from an unconvertible value") << "QGradient" << QVariant(QStringLiteral("LinearGradient")) << "";
         row("gradient written in logical mode") << "QGradient"
             << gradientValue(QLinearGradient(0, 0, 1, 0)) // default black to white stops
             << "LinearGradient,(0.000000,0.000000),(1.000000,0.000000),"
@@ -117,7 +118,8 @@ private slots:
             << "QGradient" << gradientValue(linear()) << "Bogus,(0,0),(1,0),(" + s_redBlueStops + "),PadSpread";
         row("gradient with an unknown spread pads")
             << "QGradient" << gradientValue(linear()) << "LinearGradient,(0,0),(1,0),(" + s_redBlueStops + "),Bogus";
-        row("no gradient") << "QGradient" << gradientValue(QGradient()) << "NoGradient,(0,0),(1,0)";
+        row("no gradient") << "QGradient" << gradientValue(tcConverter_QGradient::noGradient())
+                           << "NoGradient,(0,0),(1,0)";
         row("solid brush alone") << "QBrush" << QVariant(QBrush(QColor(0, 0, 0, 0))) << "Solid";
         row("brush style in lower case") << "QBrush" << QVariant(QBrush()) << "solid,(255,0,0,255)";
         row("brush from the empty text") << "QBrush" << QVariant(QBrush()) << "";
@@ -159,6 +161,18 @@ private slots:
         QRadialGradient expected = radial;
         expected.setCoordinateMode(QGradient::ObjectBoundingMode);
         QCOMPARE(read, QGradient(expected));
+    }
+
+    // Qt's default gradient leaves its spread uninitialised, and copying it is
+    // undefined; the empty gradient the converter gives has it set.
+    void noGradientHasItsSpread()
+    {
+        tcAbstractConverter* converter = m_set.find("QGradient");
+        QVERIFY(converter);
+        const QGradient read = converter->fromString(QStringLiteral("NoGradient")).value<QGradient>();
+        QCOMPARE(read.type(), QGradient::NoGradient);
+        QCOMPARE(read.spread(), QGradient::PadSpread);
+        QCOMPARE(tcConverter_QGradient::noGradient().spread(), QGradient::PadSpread);
     }
 
     // The texture field names an image file to load.
