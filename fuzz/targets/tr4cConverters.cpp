@@ -1,0 +1,17 @@
+// An attribute text of a document, read by every converter of the
+// application's own enumerations.
+#include "fuzz/vekFuzz.h"
+
+#include "common/converters/tcAbstractConverter.h"
+
+#include <QString>
+
+using namespace Vek;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(vekFuzzBytes(data, size));
+    for (const tcAbstractConverter* converter : vekFuzzApplicationConverters())
+        vekFuzzConverter(*converter, text);
+    return 0;
+}
