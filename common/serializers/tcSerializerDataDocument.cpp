@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace Vek {
 
@@ -29,17 +30,27 @@ bool tcSerializerDataDocument::load(tcData* root)
 
     if (!m_file->open(QIODevice::ReadOnly))
         return fail(tcStatus::Status_OpenError, m_file->errorString());
-    const QByteArray bytes = m_file->readAll();
+    // At most one byte more than allowed, also from a file without a size.
+    const QByteArray bytes = m_file->read(MaxFileSize + 1);
     const bool readFailed = m_file->error() != QFileDevice::NoError;
     const QString readError = m_file->errorString();
     m_file->close();
     if (readFailed)
         return fail(tcStatus::Status_ReadError, readError);
+    if (bytes.size() > MaxFileSize)
+        return fail(tcStatus::Status_InvalidData, QStringLiteral("larger than %1 bytes").arg(MaxFileSize));
+
+    const QString text = QString::fromUtf8(bytes);
+    // The DOM parser and the reading of the tree recurse per level and keep
+    // every node, so the shape is checked first with a streaming reader.
+    const QString shapeError = checkShape(text);
+    if (!shapeError.isEmpty())
+        return fail(tcStatus::Status_InvalidData, shapeError);
 
     QDomDocument document;
     QString parseError;
     int line = 0;
-    if (!document.setContent(QString::fromUtf8(bytes), false, &parseError, &line))
+    if (!document.setContent(text, false, &parseError, &line))
         return fail(tcStatus::Status_InvalidData, QStringLiteral("%1 at line %2").arg(parseError).arg(line));
     const QDomElement element = document.firstChildElement();
     if (element.isNull())
@@ -71,6 +82,35 @@ bool tcSerializerDataDocument::save(tcData* root)
     if (!file.commit())
         return fail(tcStatus::Status_WriteError, file.errorString());
     return true;
+}
+
+QString tcSerializerDataDocument::checkShape(const QString& text)
+{
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    qint64 nodes = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxDepth)
+                return QStringLiteral("elements nested deeper than %1 levels at line %2")
+                        .arg(MaxDepth)
+                        .arg(reader.lineNumber());
+            nodes += 1 + reader.attributes().size();
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            ++nodes;
+            break;
+        }
+        if (nodes > MaxNodes)
+            return QStringLiteral("more than %1 nodes at line %2").arg(MaxNodes).arg(reader.lineNumber());
+    }
+    if (reader.hasError())
+        return QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber());
+    return QString();
 }
 
 bool tcSerializerDataDocument::fail(tcStatus::Status status, const QString& message)

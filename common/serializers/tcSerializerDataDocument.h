@@ -16,6 +16,13 @@ class tcData;
 class tcSerializerDataDocument
 {
 public:
+    // Limits of a file that load reads; a file beyond them is refused as
+    // invalid data. Real documents are a few kilobytes, three levels deep.
+    static constexpr int MaxFileSize = 16 * 1024 * 1024;
+    static constexpr int MaxDepth = 64;
+    // Elements, attributes, texts and comments together.
+    static constexpr int MaxNodes = 200000;
+
     tcSerializerDataDocument(const QString& scope, const QString& filePath);
     virtual ~tcSerializerDataDocument();
 
@@ -29,6 +36,8 @@ public:
     tcStatus::Status error() const { return m_error; }
 
 private:
+    // Empty when the text is well-formed and within the limits, else why not.
+    static QString checkShape(const QString& text);
     bool fail(tcStatus::Status status, const QString& message);
 
     QString m_scope;

@@ -70,6 +70,13 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// A root with A elements nested inside each other, levels deep in all.
+QByteArray nested(int levels)
+{
+    return "<Configuration>" + QByteArray("<A>").repeated(levels - 1) + QByteArray("</A>").repeated(levels - 1)
+           + "</Configuration>";
+}
+
 // A fixed tree: root with two "B" items, one "A" item holding a nested item.
 void fillTree(tcData& root)
 {
@@ -213,6 +220,17 @@ private slots:
                                      << int(tcStatus::Status_InvalidData);
         QTest::newRow("no element") << QByteArray("<!DOCTYPE TestScope>\n<!-- -->\n") << true
                                     << int(tcStatus::Status_InvalidData);
+        // Without a limit these overflowed the stack in the XML parser.
+        QTest::newRow("elements nested too deep") << nested(tcSerializerDataDocument::MaxDepth + 1) << true
+                                                  << int(tcStatus::Status_InvalidData);
+        QTest::newRow("deep nesting far beyond the limit") << nested(100000) << true
+                                                           << int(tcStatus::Status_InvalidData);
+        QTest::newRow("too many nodes") << "<Configuration>" + QByteArray("<A/>").repeated(tcSerializerDataDocument::MaxNodes)
+                        + "</Configuration>"
+                                        << true << int(tcStatus::Status_InvalidData);
+        QTest::newRow("file too large") << "<Configuration>" + QByteArray(tcSerializerDataDocument::MaxFileSize, ' ')
+                        + "</Configuration>"
+                                        << true << int(tcStatus::Status_InvalidData);
     }
     void badFilesLeaveTheModelUnchanged()
     {
@@ -228,6 +246,20 @@ private slots:
         const QByteArray before = saved(model.m_root, dir);
         QCOMPARE(tcModelDataSerializer(Scope, path, &model).load(), status);
         QCOMPARE(saved(model.m_root, dir), before);
+    }
+
+    // A tree nested as deep as allowed still loads, every level of it.
+    void nestingAtTheLimitLoads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("deep.xml"));
+        writeFile(path, nested(tcSerializerDataDocument::MaxDepth));
+        Model model;
+        QCOMPARE(tcModelDataSerializer(Scope, path, &model).load(), 0);
+        int depth = 1;
+        for (tcData* node = model.m_root.child(QStringLiteral("A"), 0); node; node = node->child(QStringLiteral("A"), 0))
+            ++depth;
+        QCOMPARE(depth, tcSerializerDataDocument::MaxDepth);
     }
 
     void saveCreatesFoldersOrFails()
