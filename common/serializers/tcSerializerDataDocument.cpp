@@ -31,7 +31,14 @@ bool tcSerializerDataDocument::load(tcData* root)
     if (!m_file->open(QIODevice::ReadOnly))
         return fail(tcStatus::Status_OpenError, m_file->errorString());
     // At most one byte more than allowed, also from a file without a size.
-    const QByteArray bytes = m_file->read(MaxFileSize + 1);
+    QByteArray bytes;
+    bytes.reserve(int(qBound<qint64>(0, m_file->size(), MaxFileSize + 1)));
+    while (bytes.size() <= MaxFileSize) {
+        const QByteArray chunk = m_file->read(qMin(64 * 1024, MaxFileSize + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     const bool readFailed = m_file->error() != QFileDevice::NoError;
     const QString readError = m_file->errorString();
     m_file->close();
