@@ -13,10 +13,14 @@
 #include "Tarn-Common/data/tr4cDataRuntimeTrackOutputStream.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrackOverlay.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTriggers.h"
+#include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "common/serializers/tcModelDataSerializer.h"
 #include "tr4cTestSupport.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Vek;
@@ -375,6 +379,29 @@ private slots:
         });
         model.copyFrom(source);
         QCOMPARE(trackCommits, 4);
+        QCOMPARE(differenceFromDistinct(model), QString());
+    }
+
+    // What a session file holds comes back through a second model: frames,
+    // colours, triggers and GPO outputs alike.
+    void sessionFileRoundTripKeepsEverySessionValue()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        installTestConstants(folder.path());
+        tr4cTypes::registerMetaTypes();
+        tr4cUtilsApplication::registerConverters();
+        tr4cBuilderTrackerData().build();
+
+        tr4cModelRuntime written;
+        fillDistinct(written);
+        const QString file = folder.filePath(QStringLiteral("a.tarn40session"));
+        QCOMPARE(tcModelDataSerializer(QStringLiteral("Tarn40Session"), file, &written).save(), 0);
+
+        tr4cModelRuntime loaded;
+        QCOMPARE(tcModelDataSerializer(QStringLiteral("Tarn40Session"), file, &loaded).load(), 0);
+        tr4cModelRuntime model;
+        model.copyFrom(loaded);
         QCOMPARE(differenceFromDistinct(model), QString());
     }
 };
