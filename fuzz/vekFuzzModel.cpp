@@ -1,0 +1,61 @@
+#include "fuzz/vekFuzzModel.h"
+
+#include "Tarn-40/mains/tr40ProjectConstants.h"
+#include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "common/serializers/tcModelDataSerializer.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace Vek {
+
+namespace {
+
+struct Program
+{
+    Program()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv(tr40ProjectConstants::DataDirectoryVariable, folder.filePath(QStringLiteral("data")).toLocal8Bit());
+        tr4cTrackerProject::instance()->setProjectConstants(new tr40ProjectConstants());
+        tr4cTypes::registerMetaTypes();
+        tr4cUtilsApplication::registerConverters();
+        tr4cBuilderTrackerData().build();
+    }
+    QTemporaryDir folder;
+    const QString input = folder.filePath(QStringLiteral("input.xml"));
+    const QString saved = folder.filePath(QStringLiteral("saved.xml"));
+};
+
+const Program& program()
+{
+    static const Program instance;
+    return instance;
+}
+
+} // namespace
+
+void vekFuzzProgramSetUp()
+{
+    program();
+}
+
+void vekFuzzModelDocument(tcAbstractModelData& model, const QString& scope, const uint8_t* data, size_t size)
+{
+    const Program& files = program();
+    {
+        QFile file(files.input);
+        VEK_FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(vekFuzzBytes(data, size)) == qint64(size));
+    }
+    if (tcModelDataSerializer(scope, files.input, &model).load() != 0)
+        return;
+    // What the program saves, it reads back.
+    VEK_FUZZ_CHECK(tcModelDataSerializer(scope, files.saved, &model).save() == 0);
+    VEK_FUZZ_CHECK(tcModelDataSerializer(scope, files.saved, &model).load() == 0);
+}
+
+} // namespace Vek
