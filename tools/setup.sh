@@ -50,6 +50,7 @@ if [ "$mode" = test ]; then
     ctest -j "$jobs" --timeout 300 --output-on-failure
 else
     configure_and_build "$top/build/run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_BUILD_TESTS=OFF
-    echo "Built the libraries. The configuration application and the device simulator"
-    echo "do not exist yet, so there is nothing to start."
+    echo "Built the libraries and the device simulator. The configuration application"
+    echo "does not exist yet; start a simulated device with:"
+    echo "  $top/build/run/tools/simulator/tarn40-sim --bind 127.0.0.2 --verbose"
 fi

@@ -15,4 +15,11 @@ tcAbstractConverter* tcTrackerConverter::find(const QString& typeName) const
     return m_converters.value(typeName, nullptr);
 }
 
+QStringList tcTrackerConverter::typeNames() const
+{
+    QStringList names = m_converters.keys();
+    names.sort();
+    return names;
+}
+
 } // namespace Vek

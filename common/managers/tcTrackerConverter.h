@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace Vek {
 
@@ -18,6 +19,8 @@ public:
     // A later converter of the same type name replaces the earlier one.
     void registerConverter(tcAbstractConverter* converter);
     tcAbstractConverter* find(const QString& typeName) const;
+    // The registered type names, sorted.
+    QStringList typeNames() const;
 
 private:
     QHash<QString, tcAbstractConverter*> m_converters;

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Tarn-40</source>
+        <extracomment>The product name; it stays the same in every language.</extracomment>
+        <translation>Tarn-40</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcByteSizeFormatter</name>
     <message>
         <source>B</source>

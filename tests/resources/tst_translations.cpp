@@ -13,6 +13,7 @@ struct Message
     QString key; // context, source and comment
     QString source;
     QString type; // "unfinished", "vanished", ... or empty when finished
+    QString extraComment; // the developer's note to the translator
     QStringList translations;
 };
 
@@ -51,6 +52,8 @@ Catalogue readCatalogue(const QString& path)
             message.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             comment = xml.readElementText();
+        } else if (name == QLatin1String("extracomment")) {
+            message.extraComment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             message.key = context + QLatin1Char('|') + message.source + QLatin1Char('|') + comment;
@@ -175,7 +178,9 @@ private slots:
                 QVERIFY2(!translation.trimmed().isEmpty(), where.constData());
                 // Units and other short abbreviations may stand as they are.
                 const bool abbreviation = QRegularExpression(QStringLiteral("^[A-Z]{1,3}$")).match(message.source).hasMatch();
-                QVERIFY2(abbreviation || translation != message.source, where.constData());
+                // So may names whose note says they stay the same everywhere.
+                const bool name = message.extraComment.contains(QLatin1String("stays the same in every language"));
+                QVERIFY2(abbreviation || name || translation != message.source, where.constData());
                 QVERIFY2(markers(translation) == markers(message.source), where.constData());
             }
         }

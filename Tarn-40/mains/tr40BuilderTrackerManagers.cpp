@@ -1,0 +1,38 @@
+#include "Tarn-40/mains/tr40BuilderTrackerManagers.h"
+
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerConfiguration.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerMenu.h"
+#include "Tarn-Common/managers/tr4cManagerPresets.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
+#include "Tarn-Common/managers/tr4cManagerSettings.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+
+#include <QCoreApplication>
+
+namespace Vek {
+
+void tr40BuilderTrackerManagers::build()
+{
+    QObject* application = QCoreApplication::instance();
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    // Still to come here, first of all: the communicator.
+    managers->setManagerConfiguration(new tr4cManagerConfiguration(application));
+    managers->setManagerFirmware(new tr4cManagerFirmware(application));
+    managers->setManagerFirmwareProtocolTcp(new tr4cManagerFirmwareProtocolTcp(application));
+    managers->setManagerFirmwareProtocolUdp(new tr4cManagerFirmwareProtocolUdp(application));
+    managers->setManagerMenu(new tr4cManagerMenu(application));
+    managers->setManagerPresets(new tr4cManagerPresets(application));
+    // Still to come here: the device client over the TCP engine, then the
+    // discovery protocol manager.
+    managers->setManagerSession(new tr4cManagerSession(application));
+    managers->setManagerSettings(new tr4cManagerSettings(application));
+    managers->setManagerStyle(new tr4cManagerStyle_Tarn(application));
+    managers->setManagerTranslator(new tr40ManagerTranslator(application));
+}
+
+} // namespace Vek

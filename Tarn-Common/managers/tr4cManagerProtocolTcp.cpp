@@ -1,0 +1,813 @@
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
+
+#include "Tarn-40/telegrams/tr40Telegram_Discover.h"
+#include "Tarn-40/telegrams/tr40Telegram_DumpInput.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetAnimationStatus.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetDeviceStatus.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetGenlockConfiguration.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetGenlockStatus.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetGpoConfiguration.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetInputConfiguration.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetInputsStatus.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetMultiviewerMode.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetOutputsConfiguration.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetTemperatureAndFanStatus.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetTrackRectangle.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetTrackSelect.h"
+#include "Tarn-40/telegrams/tr40Telegram_GetTrackSpeed.h"
+#include "Tarn-40/telegrams/tr40Telegram_Preset_Load.h"
+#include "Tarn-40/telegrams/tr40Telegram_Preset_Save.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetAnimationStatus.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetGenlockConfiguration.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetGpoConfiguration.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetInputConfiguration.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetMultiviewerMode.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetOutputsConfiguration.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetString.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetTrackRectangle.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetTrackReset.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetTrackSelect.h"
+#include "Tarn-40/telegrams/tr40Telegram_SetTrackSpeed.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "common/utils/tcLog.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsLogStream.h"
+#include "wnip/telegrams/wnipResponseTcp_Control.h"
+#include "wnip/telegrams/wnipTelegramTcp_Control.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace Vek {
+
+namespace {
+
+// "label: data" in the telegram trace.
+void trace(const char* pLabel, const QString& rData)
+{
+    tcUtilsLogStream() << QStringLiteral("%1: ").arg(QLatin1String(pLabel)) << rData << '\n';
+}
+
+void traceBytes(const char* pLabel, const QByteArray& rBytes)
+{
+    tcUtilsLogStream() << QStringLiteral("%1: ").arg(QLatin1String(pLabel)) << rBytes.toHex() << '\n';
+}
+
+// Numbers of the trace texts: the command (and the discover parameter) in
+// lower-case hexadecimal, everything else decimal.
+QString hex(int iValue)
+{
+    return QString::number(iValue, 16);
+}
+
+// A two-byte value as it goes out, high byte first.
+int pair(const tr40Telegram& rTelegram, int iFirst)
+{
+    return (rTelegram.parameter(iFirst) & 0xFF) * 256 + (rTelegram.parameter(iFirst + 1) & 0xFF);
+}
+
+} // namespace
+
+tr4cManagerProtocolTcp::tr4cManagerProtocolTcp(QObject* parent) : QObject(parent)
+{
+    setup();
+}
+
+tr4cManagerProtocolTcp::~tr4cManagerProtocolTcp()
+{
+    // The socket would report its disconnection while it dies; by then the
+    // derived part of this object is gone.
+    if (m_socket) {
+        m_socket->disconnect(this);
+        delete m_socket;
+    }
+}
+
+void tr4cManagerProtocolTcp::setup()
+{
+    tcPointerChecker checker(this);
+    checker.add(m_rawTimer);
+    checker.add(m_connectionTimer);
+    m_rawTimer = new QTimer(this);
+    m_connectionTimer = new QTimer(this);
+    checker.check();
+
+    m_rawTimer->setInterval(RawInterval);
+    m_rawTimer->setSingleShot(true);
+    m_connectionTimer->setInterval(ConnectionInterval);
+    m_connectionTimer->setSingleShot(true);
+    connect(m_rawTimer, &QTimer::timeout, this, &tr4cManagerProtocolTcp::slotTimeoutRaw);
+    connect(m_connectionTimer, &QTimer::timeout, this, &tr4cManagerProtocolTcp::slotTimeoutConnection);
+}
+
+// ---------------------------------------------------------------------------
+// Connection
+
+bool tr4cManagerProtocolTcp::createSocket()
+{
+    QTcpSocket* socket = new QTcpSocket(this);
+    m_socket = socket;
+    connect(socket, &QTcpSocket::readyRead, this, &tr4cManagerProtocolTcp::slotReadSocket);
+    // Small telegrams must not wait for the acknowledgement of the last one.
+    // The option only sticks once the connection exists.
+    connect(socket, &QTcpSocket::connected, this,
+            [socket]() { socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
+    connect(socket, &QTcpSocket::connected, this, &tr4cManagerProtocolTcp::slotConnected);
+    // Nothing of the lost connection may reach the next one; this runs
+    // before the client hears of the disconnection.
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+        if (socket == m_socket)
+            resetExchange();
+    });
+    connect(socket, &QTcpSocket::disconnected, this, &tr4cManagerProtocolTcp::slotDisconnected);
+    return true;
+}
+
+void tr4cManagerProtocolTcp::deleteSocket()
+{
+    if (!m_socket)
+        return;
+    resetExchange();
+    m_socket->deleteLater();
+    m_socket = nullptr;
+}
+
+void tr4cManagerProtocolTcp::connectToHost(const QHostAddress& rAddress, int iPort)
+{
+    if (!m_socket)
+        return;
+    m_address = rAddress;
+    m_port = iPort;
+    // A connection that failed or never came up reports no disconnection:
+    // a telegram written meanwhile must not time out on the new connection.
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        resetExchange();
+    m_socket->connectToHost(rAddress, quint16(iPort), QIODevice::ReadWrite);
+}
+
+void tr4cManagerProtocolTcp::disconnectFromHost()
+{
+    // First, so that a client reacting to the disconnection finds the
+    // engine idle.
+    resetExchange();
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
+QAbstractSocket::SocketState tr4cManagerProtocolTcp::state() const
+{
+    return m_socket ? m_socket->state() : QAbstractSocket::UnconnectedState;
+}
+
+void tr4cManagerProtocolTcp::clearQueue()
+{
+    m_queue.clear();
+}
+
+void tr4cManagerProtocolTcp::setConnectionInterval(int iMilliseconds)
+{
+    m_connectionTimer->setInterval(iMilliseconds);
+}
+
+void tr4cManagerProtocolTcp::setRawInterval(int iMilliseconds)
+{
+    m_rawTimer->setInterval(iMilliseconds);
+}
+
+void tr4cManagerProtocolTcp::setRawLimits(qint64 iMaxChunkBytes, qint64 iMaxPictureBytes)
+{
+    m_maxRawChunkBytes = iMaxChunkBytes;
+    m_maxRawPictureBytes = iMaxPictureBytes;
+}
+
+void tr4cManagerProtocolTcp::slotConnected() {}
+
+void tr4cManagerProtocolTcp::slotDisconnected() {}
+
+// ---------------------------------------------------------------------------
+// Exchange
+
+void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, const QByteArray& rPackage)
+{
+    if (!m_socket) {
+        TC_WARNING() << "no connection, telegram dropped:" << rPackage.toHex().constData();
+        return;
+    }
+    if (m_busy) {
+        m_queue.append(tr4cTelegramPackage{eCommand, rPackage});
+        traceBytes("buffer", rPackage);
+        return;
+    }
+    m_busy = true;
+    m_currentPackage = rPackage;
+    m_currentCommand = eCommand;
+    m_rawMode = eCommand == tr40Telegram::Command_DumpInput;
+    // One call per envelope, so a telegram never leaves in pieces.
+    m_socket->write(rPackage);
+    traceBytes("write", rPackage);
+    if (eCommand == tr40Telegram::Command_SetOutputsConfiguration) {
+        // The device reconfigures its outputs; the answer time starts after.
+        tr4cUtilsApplication::halt(m_freezeInterval);
+        // Events ran meanwhile: the answer may be in with nothing after it,
+        // or the connection gone. Then nothing is waited for.
+        if (!m_busy)
+            return;
+    }
+    m_connectionTimer->start();
+}
+
+void tr4cManagerProtocolTcp::slotReadSocket()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
+        // The connection went while events ran, and its exchange with it:
+        // what it left unread belongs to no telegram of ours.
+        if (m_socket)
+            m_socket->readAll();
+        return;
+    }
+    m_connectionTimer->stop();
+
+    while (m_socket && m_socket->bytesAvailable() > 0) {
+        const QByteArray bytes = m_socket->readAll();
+        if (!m_rawMode) {
+            m_receiveBuffer.append(bytes);
+            continue;
+        }
+        m_rawChunkReader.append(bytes);
+        if (!takeRawChunks())
+            return;
+    }
+    traceBytes("read", m_receiveBuffer);
+
+    if (m_rawMode) {
+        // Only silence ends the picture, also after the end marker.
+        m_rawTimer->start();
+        return;
+    }
+
+    const int result = processAnswer(m_receiveBuffer);
+    if (result == -1 || result == -2) {
+        // Wait for the rest, but not for ever: an answer that stays
+        // incomplete takes the time-out path like one that never came.
+        if (m_busy || !m_receiveBuffer.isEmpty())
+            m_connectionTimer->start();
+        return;
+    }
+    // Bytes behind the answer go with it.
+    m_receiveBuffer.clear();
+    m_busy = false;
+    writeNext();
+}
+
+bool tr4cManagerProtocolTcp::takeRawChunks()
+{
+    for (;;) {
+        // Lengths come from the network: check them before any byte of
+        // the chunk is kept.
+        const qint64 length = m_rawChunkReader.chunkLength();
+        if (length > m_maxRawChunkBytes) {
+            abortRawTransfer(QStringLiteral("chunk of %1 bytes").arg(length));
+            return false;
+        }
+        if (length > 0 && qint64(m_receiveBuffer.size()) + length > m_maxRawPictureBytes) {
+            abortRawTransfer(QStringLiteral("picture beyond %1 bytes").arg(m_maxRawPictureBytes));
+            return false;
+        }
+        const QByteArray chunk = m_rawChunkReader.takeChunk();
+        if (m_rawChunkReader.isComplete())
+            m_rawChunkReader.clear();
+        m_receiveBuffer.append(chunk);
+        if (chunk.isEmpty())
+            return true;
+    }
+}
+
+void tr4cManagerProtocolTcp::abortRawTransfer(const QString& rReason)
+{
+    TC_WARNING() << "raw transfer aborted:" << rReason;
+    // The rest of the stream cannot be told from telegrams any more: the
+    // connection goes, and no picture is delivered.
+    resetExchange();
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
+void tr4cManagerProtocolTcp::slotTimeoutRaw()
+{
+    slotReadSocket();
+    // The last read may have broken a limit, or the connection gone.
+    if (!m_rawMode)
+        return;
+    m_rawTimer->stop();
+    rawFinished(m_currentCommand, m_receiveBuffer);
+    m_rawChunkReader.clear();
+    m_receiveBuffer.clear();
+    m_rawMode = false;
+    m_busy = false;
+    writeNext();
+}
+
+void tr4cManagerProtocolTcp::slotTimeoutConnection()
+{
+    resetExchange();
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
+void tr4cManagerProtocolTcp::writeNext()
+{
+    if (m_queue.isEmpty())
+        return;
+    const tr4cTelegramPackage next = m_queue.takeFirst();
+    slotWriteSocket(next.command, next.package);
+}
+
+void tr4cManagerProtocolTcp::resetExchange()
+{
+    m_rawTimer->stop();
+    m_connectionTimer->stop();
+    m_queue.clear();
+    m_receiveBuffer.clear();
+    m_rawChunkReader.clear();
+    m_rawMode = false;
+    m_busy = false;
+}
+
+// ---------------------------------------------------------------------------
+// Answers
+
+int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
+{
+    // A whole envelope is one answer, consumed whether its frame parses or not.
+    wnipResponseTcp_Control envelope;
+    return envelope.parse(rBuffer);
+}
+
+void tr4cManagerProtocolTcp::answerDiscover(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscoverName(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscoverPassword(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscoverPresetsCount(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscoverPresetName(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscoverVersion(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetAnimationStatus(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetDeviceStatus(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetFrameRectangle(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetGenlockShift(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetGenlockStatus(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetInputConfiguration(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetInputsStatus(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetMultiviewerMode(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerMultiviewerMode(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetTrackRectangle(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetTrackSelect(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerGetTrackSpeed(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerAccepted(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerError(const QByteArray&) {}
+void tr4cManagerProtocolTcp::rawFinished(tr40Telegram::Command, const QByteArray&) {}
+
+// ---------------------------------------------------------------------------
+// Requests
+
+void tr4cManagerProtocolTcp::sendRequest(const tr40Telegram& rTelegram, const QString& rText)
+{
+    trace("request", rText);
+    wnipTelegramTcp_Control envelope;
+    envelope.setPackage(rTelegram.serialize());
+    slotWriteSocket(tr40Telegram::Command(rTelegram.command()), envelope.serialize());
+}
+
+void tr4cManagerProtocolTcp::requestGetDeviceStatus()
+{
+    const tr40Telegram_GetDeviceStatus telegram;
+    sendRequest(telegram, QStringLiteral("command[%1] (device status / get)").arg(hex(telegram.command())));
+}
+
+void tr4cManagerProtocolTcp::requestGetGenlockConfiguration()
+{
+    const tr40Telegram_GetGenlockConfiguration telegram;
+    sendRequest(telegram,
+                QStringLiteral("command[%1] (genlock configuration / get)").arg(hex(telegram.command())));
+}
+
+void tr4cManagerProtocolTcp::requestGetGenlockStatus()
+{
+    const tr40Telegram_GetGenlockStatus telegram;
+    sendRequest(telegram, QStringLiteral("command[%1] (genlock status / get)").arg(hex(telegram.command())));
+}
+
+void tr4cManagerProtocolTcp::requestGetTemperatureAndFanStatus()
+{
+    const tr40Telegram_GetTemperatureAndFanStatus telegram;
+    sendRequest(telegram,
+                QStringLiteral("command[%1] (temperature and fan status / get)").arg(hex(telegram.command())));
+}
+
+void tr4cManagerProtocolTcp::requestGetTrackSelect()
+{
+    const tr40Telegram_GetTrackSelect telegram;
+    sendRequest(telegram, QStringLiteral("command[%1] (track select / get)").arg(hex(telegram.command())));
+}
+
+void tr4cManagerProtocolTcp::requestGetGpoConfiguration(int iGpo)
+{
+    tr40Telegram_GetGpoConfiguration telegram;
+    telegram.setParameter0(iGpo);
+    sendRequest(telegram, QStringLiteral("command[%1] gpo[%2] (gpo configuration / get)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0()));
+}
+
+void tr4cManagerProtocolTcp::requestGetInputConfiguration(int iInput)
+{
+    tr40Telegram_GetInputConfiguration telegram;
+    telegram.setParameter0(iInput);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] (input configuration / get)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0()));
+}
+
+void tr4cManagerProtocolTcp::requestGetInputsStatus(int iInput)
+{
+    tr40Telegram_GetInputsStatus telegram;
+    telegram.setParameter0(iInput);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] (inputs status / get)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0()));
+}
+
+void tr4cManagerProtocolTcp::requestGetOutputsConfiguration(int iOutput)
+{
+    tr40Telegram_GetOutputsConfiguration telegram;
+    telegram.setParameter0(iOutput);
+    sendRequest(telegram, QStringLiteral("command[%1] output[%2] (outputs configuration / get)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0()));
+}
+
+void tr4cManagerProtocolTcp::requestGetAnimationStatus(int iInput, int iFrame)
+{
+    tr40Telegram_GetAnimationStatus telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iFrame);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] (animation status / get)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1()));
+}
+
+void tr4cManagerProtocolTcp::requestGetTrackRectangle(int iInput, int iFrame)
+{
+    tr40Telegram_GetTrackRectangle telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iFrame);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] (track rectangle / get)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1()));
+}
+
+void tr4cManagerProtocolTcp::requestGetTrackSpeed(int iInput, int iFrame)
+{
+    tr40Telegram_GetTrackSpeed telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iFrame);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] (track speed / get)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1()));
+}
+
+namespace {
+
+QString multiviewerGetText(const tr40Telegram& rTelegram)
+{
+    return QStringLiteral("command[%1] multiviewer[%2] mvcommand[%3] (multiviewer mode / get)")
+            .arg(hex(rTelegram.command()))
+            .arg(rTelegram.parameter0())
+            .arg(rTelegram.parameter1());
+}
+
+QString multiviewerSetText(const tr40Telegram& rTelegram)
+{
+    return QStringLiteral("command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / set)")
+            .arg(hex(rTelegram.command()))
+            .arg(rTelegram.parameter0())
+            .arg(rTelegram.parameter1())
+            .arg(rTelegram.parameter2());
+}
+
+QString discoverText(const tr40Telegram& rTelegram, const char* pWhat)
+{
+    return QStringLiteral("command[%1] parameter[%2] (discover / %3)")
+            .arg(hex(rTelegram.command()), hex(rTelegram.parameter0()), QLatin1String(pWhat));
+}
+
+} // namespace
+
+void tr4cManagerProtocolTcp::requestGetMultiviewerMode(int iMultiviewer)
+{
+    tr40Telegram_GetMultiviewerMode telegram;
+    telegram.setParameter0(iMultiviewer);
+    telegram.setParameter1(tr40Telegram::MultiviewerCommand_Mode);
+    sendRequest(telegram, multiviewerGetText(telegram));
+}
+
+void tr4cManagerProtocolTcp::requestGetMultiviewerOutputAssignment(int iMultiviewer)
+{
+    tr40Telegram_GetMultiviewerMode telegram;
+    telegram.setParameter0(iMultiviewer);
+    telegram.setParameter1(tr40Telegram::MultiviewerCommand_OutputAssignment);
+    sendRequest(telegram, multiviewerGetText(telegram));
+}
+
+void tr4cManagerProtocolTcp::requestGetMultiviewerSdiOutput(int iMultiviewer)
+{
+    tr40Telegram_GetMultiviewerMode telegram;
+    telegram.setParameter0(iMultiviewer);
+    telegram.setParameter1(tr40Telegram::MultiviewerCommand_SdiOutputEnabled);
+    sendRequest(telegram, multiviewerGetText(telegram));
+}
+
+void tr4cManagerProtocolTcp::requestDumpInput(int iInput)
+{
+    tr40Telegram_DumpInput telegram;
+    telegram.setParameter0(iInput);
+    sendRequest(telegram,
+                QStringLiteral("command[%1] input[%2] size[%3x%4] quality[%5] chunk[%6] (dump input / get)")
+                        .arg(hex(telegram.command()))
+                        .arg(telegram.parameter0())
+                        .arg(telegram.size().width())
+                        .arg(telegram.size().height())
+                        .arg(telegram.parameter(5))
+                        .arg(telegram.parameter(6)));
+}
+
+void tr4cManagerProtocolTcp::requestDiscoverMacAddress()
+{
+    tr40Telegram_Discover telegram;
+    telegram.setParameter0(tr40Telegram::DiscoverParameter_MacAddress);
+    sendRequest(telegram, discoverText(telegram, "mac address"));
+}
+
+void tr4cManagerProtocolTcp::requestDiscoverIpPortMask()
+{
+    tr40Telegram_Discover telegram;
+    telegram.setParameter0(tr40Telegram::DiscoverParameter_IpPortMask);
+    sendRequest(telegram, discoverText(telegram, "ip port mask"));
+}
+
+void tr4cManagerProtocolTcp::requestDiscoverName()
+{
+    tr40Telegram_Discover telegram;
+    telegram.setParameter0(tr40Telegram::DiscoverParameter_Name);
+    sendRequest(telegram, discoverText(telegram, "name"));
+}
+
+void tr4cManagerProtocolTcp::requestDiscoverDefaultName()
+{
+    tr40Telegram_Discover telegram;
+    telegram.setParameter0(tr40Telegram::DiscoverParameter_DefaultName);
+    sendRequest(telegram, discoverText(telegram, "default name"));
+}
+
+void tr4cManagerProtocolTcp::requestDiscoverVersion()
+{
+    tr40Telegram_Discover telegram;
+    telegram.setParameter0(tr40Telegram::DiscoverParameter_Version);
+    sendRequest(telegram, discoverText(telegram, "version"));
+}
+
+void tr4cManagerProtocolTcp::requestDiscoverPresetName(int iIndex)
+{
+    tr40Telegram_Discover telegram;
+    telegram.setParameter0(tr40Telegram::DiscoverParameter_PresetName1 + iIndex);
+    sendRequest(telegram, discoverText(telegram, "preset name"));
+}
+
+void tr4cManagerProtocolTcp::requestDiscoverVideoFormat()
+{
+    tr40Telegram_Discover telegram;
+    telegram.setParameter0(tr40Telegram::DiscoverParameter_VideoFormat);
+    sendRequest(telegram, discoverText(telegram, "video format"));
+}
+
+void tr4cManagerProtocolTcp::requestSetInputConfiguration(int iInput, int iType)
+{
+    tr40Telegram_SetInputConfiguration telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iType);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] type[%3] (input configuration / set)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1()));
+}
+
+namespace {
+
+QString outputsSetText(const tr40Telegram& rTelegram)
+{
+    return QStringLiteral("command[%1] output[%2] type[%3] (outputs configuration / set)")
+            .arg(hex(rTelegram.command()))
+            .arg(rTelegram.parameter0())
+            .arg(rTelegram.parameter1());
+}
+
+} // namespace
+
+void tr4cManagerProtocolTcp::requestSetOutputsConfiguration(int iOutput, int iType)
+{
+    tr40Telegram_SetOutputsConfiguration telegram;
+    telegram.setParameter0(iOutput);
+    telegram.setType(iType);
+    sendRequest(telegram, outputsSetText(telegram));
+}
+
+void tr4cManagerProtocolTcp::requestSetMappingLevel(int iLevel)
+{
+    // The mapping level is the type of the pseudo-output 16.
+    tr40Telegram_SetOutputsConfiguration telegram;
+    telegram.setParameter0(tr40Telegram::OutputIndex_MappingLevel);
+    telegram.setType(iLevel);
+    sendRequest(telegram, outputsSetText(telegram));
+}
+
+void tr4cManagerProtocolTcp::requestSetString(int iType, const QString& rText)
+{
+    tr40Telegram_SetString telegram;
+    telegram.setType(iType);
+    telegram.setText(rText);
+    // The whole text as given, also where the telegram carries less.
+    sendRequest(telegram, QStringLiteral("command[%1] type[%2] string[%3] (string / set)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.type())
+                                  .arg(telegram.text()));
+}
+
+void tr4cManagerProtocolTcp::requestSetTrackRectangle(int iInput, int iFrame, const QRect& rStart,
+                                                      const QRect& rEnd)
+{
+    tr40Telegram_SetTrackRectangle telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iFrame);
+    telegram.setStartLeft(rStart.left());
+    telegram.setStartRight(rStart.right());
+    telegram.setStartTop(rStart.top());
+    telegram.setStartBottom(rStart.bottom());
+    telegram.setEndLeft(rEnd.left());
+    telegram.setEndRight(rEnd.right());
+    telegram.setEndTop(rEnd.top());
+    telegram.setEndBottom(rEnd.bottom());
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "
+                                         "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / set)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1())
+                                  .arg(telegram.startLeft())
+                                  .arg(telegram.startRight())
+                                  .arg(telegram.startTop())
+                                  .arg(telegram.startBottom())
+                                  .arg(telegram.endLeft())
+                                  .arg(telegram.endRight())
+                                  .arg(telegram.endTop())
+                                  .arg(telegram.endBottom()));
+}
+
+void tr4cManagerProtocolTcp::requestSetTrackSpeed(int iInput, int iFrame, int iMode, int iSpeed1, int iSpeed2,
+                                                  int iTriggers)
+{
+    tr40Telegram_SetTrackSpeed telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iFrame);
+    telegram.setParameter2(iMode);
+    telegram.setSpeed1(iSpeed1);
+    telegram.setSpeed2(iSpeed2);
+    telegram.setTriggers(iTriggers);
+    sendRequest(telegram,
+                QStringLiteral("command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] (track speed / set)")
+                        .arg(hex(telegram.command()))
+                        .arg(telegram.parameter0())
+                        .arg(telegram.parameter1())
+                        .arg(telegram.parameter2())
+                        .arg(pair(telegram, 3))
+                        .arg(pair(telegram, 5))
+                        .arg(telegram.parameter(7)));
+}
+
+void tr4cManagerProtocolTcp::requestSetTrackReset(int iInput, int iFrame, int iType)
+{
+    tr40Telegram_SetTrackReset telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iFrame);
+    telegram.setType(iType);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] type[%4] (track reset / set)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1())
+                                  .arg(telegram.type()));
+}
+
+void tr4cManagerProtocolTcp::requestSetMultiviewerMode(int iMultiviewer, int iMode)
+{
+    tr40Telegram_SetMultiviewerMode telegram;
+    telegram.setMultiviewer(iMultiviewer);
+    telegram.setMvCommand(tr40Telegram::MultiviewerCommand_Mode);
+    telegram.setMode(iMode);
+    sendRequest(telegram, multiviewerSetText(telegram));
+}
+
+void tr4cManagerProtocolTcp::requestSetMultiviewerOutputAssignment(int iMultiviewer, int iAssignment)
+{
+    tr40Telegram_SetMultiviewerMode telegram;
+    telegram.setMultiviewer(iMultiviewer);
+    telegram.setMvCommand(tr40Telegram::MultiviewerCommand_OutputAssignment);
+    telegram.setAssignment(iAssignment);
+    sendRequest(telegram, multiviewerSetText(telegram));
+}
+
+void tr4cManagerProtocolTcp::requestSetMultiviewerSdiOutput(int iMultiviewer, int iSdiOutput)
+{
+    tr40Telegram_SetMultiviewerMode telegram;
+    telegram.setMultiviewer(iMultiviewer);
+    telegram.setMvCommand(tr40Telegram::MultiviewerCommand_SdiOutputEnabled);
+    telegram.setSdiOutput(iSdiOutput);
+    sendRequest(telegram, multiviewerSetText(telegram));
+}
+
+void tr4cManagerProtocolTcp::requestSetGenlockConfiguration(int iMode, int iTermination)
+{
+    tr40Telegram_SetGenlockConfiguration telegram;
+    telegram.setParameter0(iMode);
+    telegram.setParameter1(iTermination);
+    sendRequest(telegram, QStringLiteral("command[%1] mode[%2] termination[%3] (genlock configuration / set)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1()));
+}
+
+void tr4cManagerProtocolTcp::requestSetGpoConfiguration(int iGpo, int iTriggers)
+{
+    tr40Telegram_SetGpoConfiguration telegram;
+    telegram.setParameter0(iGpo);
+    telegram.setParameter1(iTriggers);
+    sendRequest(telegram, QStringLiteral("command[%1] gpo[%2] triggers[%3] (gpo configuration / set)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1()));
+}
+
+void tr4cManagerProtocolTcp::requestSetTrackSelect(int iInput, int iFrame, int iType)
+{
+    tr40Telegram_SetTrackSelect telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iFrame);
+    telegram.setType(iType);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] type[%4] (track select / set)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1())
+                                  .arg(telegram.type()));
+}
+
+void tr4cManagerProtocolTcp::requestSetAnimationStatus(int iInput, int iFrame, int iStatus)
+{
+    tr40Telegram_SetAnimationStatus telegram;
+    telegram.setParameter0(iInput);
+    telegram.setParameter1(iFrame);
+    telegram.setParameter2(iStatus);
+    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] status [%4] (animation status / set)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.parameter0())
+                                  .arg(telegram.parameter1())
+                                  .arg(telegram.parameter2()));
+}
+
+void tr4cManagerProtocolTcp::requestPresetLoad(int iSlot)
+{
+    tr40Telegram_Preset_Load telegram;
+    telegram.setParameter1(iSlot);
+    sendRequest(telegram, QStringLiteral("command[%1] slot[%2] (preset / load)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.slot()));
+}
+
+void tr4cManagerProtocolTcp::requestPresetSave(int iSlot)
+{
+    tr40Telegram_Preset_Save telegram;
+    telegram.setParameter1(iSlot);
+    sendRequest(telegram, QStringLiteral("command[%1] slot[%2] (preset / save)")
+                                  .arg(hex(telegram.command()))
+                                  .arg(telegram.slot()));
+}
+
+} // namespace Vek

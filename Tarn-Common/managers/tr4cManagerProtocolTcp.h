@@ -1,0 +1,198 @@
+#pragma once
+
+#include "Tarn-40/telegrams/tr40Telegram.h"
+#include "Tarn-Common/managers/tr4cTelegramPackage.h"
+#include "Tarn-Common/utils/tr4cRawChunkReader.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class QTcpSocket;
+class QTimer;
+
+namespace Vek {
+
+// The control connection to the device. Telegrams (already in their TCP
+// envelope) go out strictly one at a time: the next one is written only when
+// the answer to the previous one is complete; the others wait in a queue.
+// Answers are handed to the virtual handlers; a dump-input request is
+// answered by a raw picture stream that ends when the device falls silent.
+// Every byte written or read goes into the telegram trace.
+//
+// Derived clients override the answer handlers, rawFinished and the
+// connection slots; the request operations build and send the telegrams.
+class tr4cManagerProtocolTcp : public QObject
+{
+    Q_OBJECT
+public:
+    // The protocol's intervals in milliseconds.
+    static constexpr int ConnectionInterval = 5000;
+    static constexpr int RawInterval = 3000;
+    static constexpr int FreezeInterval = 2500;
+    // Largest raw chunk and largest picture accepted from the device.
+    static constexpr qint64 MaxRawChunkBytes = 32 * 1024 * 1024;
+    static constexpr qint64 MaxRawPictureBytes = 32 * 1024 * 1024;
+
+    explicit tr4cManagerProtocolTcp(QObject* parent = nullptr);
+    ~tr4cManagerProtocolTcp() override;
+
+    // One complete answer at the front of rBuffer: -2 (or -1) while it is
+    // incomplete, anything else once it has been consumed.
+    virtual int processAnswer(QByteArray& rBuffer);
+    // The socket's state; unconnected without a socket.
+    virtual QAbstractSocket::SocketState state() const;
+
+    // Answer handlers. Each gets the whole receive buffer, envelope included.
+    virtual void answerDiscover(const QByteArray& rAnswer);
+    virtual void answerDiscoverIpPortMask(const QByteArray& rAnswer);
+    virtual void answerDiscoverMacAddress(const QByteArray& rAnswer);
+    virtual void answerDiscoverName(const QByteArray& rAnswer);
+    virtual void answerDiscoverPassword(const QByteArray& rAnswer);
+    virtual void answerDiscoverPresetsCount(const QByteArray& rAnswer);
+    virtual void answerDiscoverPresetName(const QByteArray& rAnswer);
+    virtual void answerDiscoverVersion(const QByteArray& rAnswer);
+    virtual void answerDiscoverVideoFormat(const QByteArray& rAnswer);
+    virtual void answerGetAnimationStatus(const QByteArray& rAnswer);
+    virtual void answerGetDeviceStatus(const QByteArray& rAnswer);
+    virtual void answerGetFrameRectangle(const QByteArray& rAnswer);
+    virtual void answerGetGenlockConfiguration(const QByteArray& rAnswer);
+    virtual void answerGetGenlockShift(const QByteArray& rAnswer);
+    virtual void answerGetGenlockStatus(const QByteArray& rAnswer);
+    virtual void answerGetGpoConfiguration(const QByteArray& rAnswer);
+    virtual void answerGetInputConfiguration(const QByteArray& rAnswer);
+    virtual void answerGetInputsStatus(const QByteArray& rAnswer);
+    virtual void answerGetMultiviewerMode(const QByteArray& rAnswer);
+    virtual void answerMultiviewerMode(const QByteArray& rAnswer);
+    virtual void answerMultiviewerOutputAssignment(const QByteArray& rAnswer);
+    virtual void answerMultiviewerSdiOutput(const QByteArray& rAnswer);
+    virtual void answerGetOutputsConfiguration(const QByteArray& rAnswer);
+    virtual void answerGetTemperatureAndFanStatus(const QByteArray& rAnswer);
+    virtual void answerGetTrackRectangle(const QByteArray& rAnswer);
+    virtual void answerGetTrackSelect(const QByteArray& rAnswer);
+    virtual void answerGetTrackSpeed(const QByteArray& rAnswer);
+    // The device accepted or refused the telegram in flight (its envelope).
+    virtual void answerAccepted(const QByteArray& rPackage);
+    virtual void answerError(const QByteArray& rPackage);
+    // A raw transfer has ended with the picture bytes received.
+    virtual void rawFinished(tr40Telegram::Command eCommand, const QByteArray& rData);
+
+    // Creates the socket (owned by the engine) and wires it; true when it exists.
+    bool createSocket();
+    // Schedules the socket's deletion and forgets it; the exchange ends.
+    void deleteSocket();
+    // Stores the address and port and connects; nothing without a socket.
+    void connectToHost(const QHostAddress& rAddress, int iPort);
+    // Closes the connection and ends the exchange: queue, buffers, raw mode
+    // and timers are all dropped.
+    void disconnectFromHost();
+    QHostAddress address() const { return m_address; }
+    int port() const { return m_port; }
+
+    bool isRawMode() const { return m_rawMode; }
+    // Drops the waiting telegrams; the one in flight is not touched.
+    void clearQueue();
+    void setUpdatingFromDevice(int iFlag) { m_updatingFromDevice = iFlag; }
+    int isUpdatingFromDevice() const { return m_updatingFromDevice; }
+
+    // For tests only: shorter intervals and smaller raw limits.
+    void setConnectionInterval(int iMilliseconds);
+    void setRawInterval(int iMilliseconds);
+    void setFreezeInterval(int iMilliseconds) { m_freezeInterval = iMilliseconds; }
+    void setRawLimits(qint64 iMaxChunkBytes, qint64 iMaxPictureBytes);
+
+    // Read requests.
+    void requestGetDeviceStatus();
+    void requestGetGenlockConfiguration();
+    void requestGetGenlockStatus();
+    void requestGetTemperatureAndFanStatus();
+    void requestGetTrackSelect();
+    void requestGetGpoConfiguration(int iGpo);
+    void requestGetInputConfiguration(int iInput);
+    void requestGetInputsStatus(int iInput);
+    void requestGetOutputsConfiguration(int iOutput);
+    void requestGetAnimationStatus(int iInput, int iFrame);
+    void requestGetTrackRectangle(int iInput, int iFrame);
+    void requestGetTrackSpeed(int iInput, int iFrame);
+    void requestGetMultiviewerMode(int iMultiviewer);
+    void requestGetMultiviewerOutputAssignment(int iMultiviewer);
+    void requestGetMultiviewerSdiOutput(int iMultiviewer);
+    void requestDumpInput(int iInput);
+    void requestDiscoverMacAddress();
+    void requestDiscoverIpPortMask();
+    void requestDiscoverName();
+    void requestDiscoverDefaultName();
+    void requestDiscoverVersion();
+    // iIndex 0..14 asks for preset name iIndex + 1.
+    void requestDiscoverPresetName(int iIndex);
+    void requestDiscoverVideoFormat();
+
+    // Setting requests; the device answers accepted or error.
+    void requestSetInputConfiguration(int iInput, int iType);
+    void requestSetOutputsConfiguration(int iOutput, int iType);
+    void requestSetMappingLevel(int iLevel);
+    void requestSetString(int iType, const QString& rText);
+    void requestSetTrackRectangle(int iInput, int iFrame, const QRect& rStart, const QRect& rEnd);
+    void requestSetTrackSpeed(int iInput, int iFrame, int iMode, int iSpeed1, int iSpeed2, int iTriggers);
+    void requestSetTrackReset(int iInput, int iFrame, int iType);
+    void requestSetMultiviewerMode(int iMultiviewer, int iMode);
+    void requestSetMultiviewerOutputAssignment(int iMultiviewer, int iAssignment);
+    void requestSetMultiviewerSdiOutput(int iMultiviewer, int iSdiOutput);
+    void requestSetGenlockConfiguration(int iMode, int iTermination);
+    void requestSetGpoConfiguration(int iGpo, int iTriggers);
+    void requestSetTrackSelect(int iInput, int iFrame, int iType);
+    void requestSetAnimationStatus(int iInput, int iFrame, int iStatus);
+    void requestPresetLoad(int iSlot);
+    void requestPresetSave(int iSlot);
+
+signals:
+    // Emitted by derived clients, never by the engine itself.
+    void signalConnected();
+    void signalDisconnected();
+
+public slots:
+    virtual void slotConnected();
+    virtual void slotDisconnected();
+    virtual void slotTimeoutRaw();
+    virtual void slotTimeoutConnection();
+    void setup();
+    void slotReadSocket();
+    // Writes the telegram now, or queues it while another is in flight.
+    void slotWriteSocket(Vek::tr40Telegram::Command eCommand, const QByteArray& rPackage);
+
+private:
+    // Traces the request line, wraps the telegram and hands it over.
+    void sendRequest(const tr40Telegram& rTelegram, const QString& rText);
+    void writeNext();
+    // Ends whatever exchange is open: timers, queue, buffers, raw mode, busy.
+    void resetExchange();
+    // Moves the whole chunks of the raw stream into the picture; false
+    // when the stream breaks a limit.
+    bool takeRawChunks();
+    void abortRawTransfer(const QString& rReason);
+
+    QPointer<QTcpSocket> m_socket;
+    bool m_busy = false;
+    int m_updatingFromDevice = 0;
+    QByteArray m_currentPackage;
+    tr40Telegram::Command m_currentCommand = tr40Telegram::Command_Invalid;
+    QByteArray m_receiveBuffer;
+    QList<tr4cTelegramPackage> m_queue;
+    QHostAddress m_address;
+    int m_port = -1;
+    bool m_rawMode = false;
+    QTimer* m_rawTimer = nullptr;
+    QTimer* m_connectionTimer = nullptr;
+    tr4cRawChunkReader m_rawChunkReader;
+
+    int m_freezeInterval = FreezeInterval;
+    qint64 m_maxRawChunkBytes = MaxRawChunkBytes;
+    qint64 m_maxRawPictureBytes = MaxRawPictureBytes;
+};
+
+} // namespace Vek

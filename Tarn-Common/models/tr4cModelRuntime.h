@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
+#include "Tarn-Common/data/tr4cDataRuntimeColor.h"
+#include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
+#include "Tarn-Common/data/tr4cDataRuntimeGpoOutputs.h"
+#include "Tarn-Common/data/tr4cDataRuntimeMultiviewer.h"
+#include "Tarn-Common/data/tr4cDataRuntimeSession.h"
+#include "Tarn-Common/data/tr4cDataRuntimeSignalGenlock.h"
+#include "Tarn-Common/data/tr4cDataRuntimeSignalInput1.h"
+#include "Tarn-Common/data/tr4cDataRuntimeSignalInput2.h"
+#include "Tarn-Common/data/tr4cDataRuntimeSignalOutputs.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrackComputer.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrackInputCapture.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrackOutputStream.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrackOverlay.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTriggers.h"
+#include "common/models/tcAbstractModelData.h"
+
+#include <QPointer>
+
+#include <array>
+
+namespace Vek {
+
+class tcObserverDataSignal;
+
+// What the user sets up for the device and a session file stores. Edited
+// like the backend model (look up under tr4cLockerRuntime, set, commit);
+// every commit also marks the session modified.
+class tr4cModelRuntime : public tcAbstractModelData
+{
+    Q_OBJECT
+public:
+    explicit tr4cModelRuntime(QObject* parent = nullptr);
+    ~tr4cModelRuntime() override;
+
+    // Lookups: null when the path does not resolve; tracks and frames count
+    // from 0. The first node of each root-level pair belongs to track 0.
+    tr4cDataRuntimeTrack* track(int track) const;
+    tr4cDataRuntimeAnimation* animation(int track, int index) const;
+    tr4cDataRuntimeColor* color(int track, int index) const;
+    tr4cDataRuntimeFrame* frame(int track, int index) const;
+    // Index 0 is the only node.
+    tr4cDataRuntimeGpoOutputs* gpoOutputs(int track, int index) const;
+    tr4cDataRuntimeMultiviewer* multiviewer(int track) const;
+    tr4cDataRuntimeTriggers* triggers(int track, int index) const;
+    tr4cDataRuntimeSignalGenlock* signalGenlock() const;
+    tr4cDataRuntimeSignalInput1* signalInput1() const;
+    tr4cDataRuntimeSignalInput2* signalInput2() const;
+    tr4cDataRuntimeSignalOutputs* signalOutputs() const;
+    tr4cDataRuntimeTrackComputer* trackComputer(int index) const;
+    tr4cDataRuntimeTrackInputCapture* trackInputCapture(int index) const;
+    tr4cDataRuntimeTrackOutputStream* trackOutputStream(int index) const;
+    tr4cDataRuntimeTrackOverlay* trackOverlay(int index) const;
+
+    // As in the backend model: the existing node of the item's name is
+    // replaced by a copy and its signal emitted; without such a node (or,
+    // for the forms without an index, with several) nothing happens.
+    // "SignalGenlock", "SignalInput1", "SignalInput2" or "SignalOutputs".
+    void commit(const tcData& item);
+    // "Track" or one of the four track-source pairs.
+    void commitAt(int index, const tcData& item);
+    // "Animation", "Color", "Frame", "GpoOutputs" or "Triggers".
+    void commitTrack(int track, int index, const tcData& item);
+    // "Multiviewer".
+    void commitTrack(int track, const tcData& item);
+
+    bool isModified() const;
+    // Emits signalModified, also when the flag does not change.
+    void setModified(bool bModified);
+    // The current session file.
+    QString path() const;
+    void setPath(const QString& rPath);
+
+    // Takes over the other model's signal settings and, per track, the
+    // track, frames, GPO outputs, animations, colours, multiviewer and
+    // triggers, committing each node. A node the other model lacks is left
+    // as it is. The track-source pairs are not taken over.
+    virtual void copyFrom(const tr4cModelRuntime& other);
+
+signals:
+    void signalModified();
+    void signalNotifyAnimation0();
+    void signalNotifyAnimation1();
+    void signalNotifyColor0();
+    void signalNotifyColor1();
+    void signalNotifyFrame0();
+    void signalNotifyFrame1();
+    void signalNotifyGpoOutputs0();
+    void signalNotifyGpoOutputs1();
+    void signalNotifyMultiviewer0();
+    void signalNotifyMultiviewer1();
+    void signalNotifySignalGenlock();
+    void signalNotifySignalInput1();
+    void signalNotifySignalInput2();
+    void signalNotifySignalOutputs();
+    // Either track.
+    void signalNotifyTrack();
+    void signalNotifyTrackInputCapture();
+    void signalNotifyTrackComputer();
+    void signalNotifyTrackOutputStream();
+    void signalNotifyTrackOverlay();
+    void signalNotifyTriggers0();
+    void signalNotifyTriggers1();
+
+public slots:
+    // Marks the session modified and emits signalModified.
+    void slotModified();
+
+private:
+    static constexpr int ObserverCount = 21;
+
+    template <class Lookup, class Commit>
+    void copyNode(const tr4cModelRuntime& other, Lookup lookup, Commit commitNode);
+
+    tr4cDataRuntimeSession m_root;
+    QPointer<tcObserverDataSignal> m_observerModified;
+    std::array<QPointer<tcObserverDataSignal>, ObserverCount> m_observers;
+};
+
+} // namespace Vek

@@ -1,0 +1,200 @@
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+
+#include "Tarn-Common/data/tr4cDataBackendColor.h"
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationMode.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationStatus.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_FrameFormat.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_InputType.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_MultiviewerMode.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_OutputFormat.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_PreviewOutput.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_SourceFrame.h"
+#include "common/converters/tcConverter_Bool.h"
+#include "common/converters/tcConverter_Double.h"
+#include "common/converters/tcConverter_Float.h"
+#include "common/converters/tcConverter_Int.h"
+#include "common/converters/tcConverter_QBrush.h"
+#include "common/converters/tcConverter_QByteArray.h"
+#include "common/converters/tcConverter_QColor.h"
+#include "common/converters/tcConverter_QDate.h"
+#include "common/converters/tcConverter_QFont.h"
+#include "common/converters/tcConverter_QGradient.h"
+#include "common/converters/tcConverter_QGradientStop.h"
+#include "common/converters/tcConverter_QGradientStops.h"
+#include "common/converters/tcConverter_QGradient_Spread.h"
+#include "common/converters/tcConverter_QGradient_Type.h"
+#include "common/converters/tcConverter_QImage.h"
+#include "common/converters/tcConverter_QInt64.h"
+#include "common/converters/tcConverter_QList_UInt.h"
+#include "common/converters/tcConverter_QLocale.h"
+#include "common/converters/tcConverter_QLocale_Country.h"
+#include "common/converters/tcConverter_QLocale_Language.h"
+#include "common/converters/tcConverter_QLongLong.h"
+#include "common/converters/tcConverter_QPen.h"
+#include "common/converters/tcConverter_QPointF.h"
+#include "common/converters/tcConverter_QRectF.h"
+#include "common/converters/tcConverter_QSize.h"
+#include "common/converters/tcConverter_QSizeF.h"
+#include "common/converters/tcConverter_QString.h"
+#include "common/converters/tcConverter_QStringList.h"
+#include "common/converters/tcConverter_QUrl.h"
+#include "common/converters/tcConverter_QVector3D.h"
+#include "common/converters/tcConverter_Qt_BrushStyle.h"
+#include "common/converters/tcConverter_Qt_PenCapStyle.h"
+#include "common/converters/tcConverter_Qt_PenJoinStyle.h"
+#include "common/converters/tcConverter_Qt_PenStyle.h"
+#include "common/converters/tcConverter_Qt_SortOrder.h"
+#include "common/converters/tcConverter_UInt.h"
+#include "common/managers/tcTrackerConverter.h"
+#include "common/utils/tcLog.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QList>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+
+namespace Vek {
+
+namespace {
+
+struct ColorFlags
+{
+    quint32 start = 0;
+    quint32 current = 0;
+    quint32 end = 0;
+};
+
+// The flags of one frame's backend "Color" item; 0 without model or item.
+ColorFlags colorFlags(int track, int index)
+{
+    const tr4cDataBackendColor* color = nullptr;
+    {
+        tr4cLockerBackend locker;
+        if (const tr4cModelBackend* model = tr4cLockerBackend::model())
+            color = model->color(track, index);
+    }
+    ColorFlags flags;
+    if (color) {
+        flags.start = color->startFlags();
+        flags.current = color->currentFlags();
+        flags.end = color->endFlags();
+    }
+    return flags;
+}
+
+constexpr int FrameCount = 4;
+constexpr quint32 VisibleBit = 0x1;
+
+} // namespace
+
+void tr4cUtilsApplication::registerConverters()
+{
+    tcTrackerConverter* tracker = tcTrackerConverter::instance();
+    tracker->registerConverter(new tcConverter_Bool());
+    tracker->registerConverter(new tcConverter_Double());
+    tracker->registerConverter(new tcConverter_Float());
+    tracker->registerConverter(new tcConverter_Int());
+    tracker->registerConverter(new tcConverter_QBrush());
+    tracker->registerConverter(new tcConverter_QByteArray());
+    tracker->registerConverter(new tcConverter_QColor());
+    tracker->registerConverter(new tcConverter_QDate());
+    tracker->registerConverter(new tcConverter_QFont());
+    tracker->registerConverter(new tcConverter_QGradient());
+    tracker->registerConverter(new tcConverter_QGradientStop());
+    tracker->registerConverter(new tcConverter_QGradientStops());
+    tracker->registerConverter(new tcConverter_QGradient_Spread());
+    tracker->registerConverter(new tcConverter_QGradient_Type());
+    tracker->registerConverter(new tcConverter_QImage());
+    tracker->registerConverter(new tcConverter_QInt64());
+    tracker->registerConverter(new tcConverter_QList_UInt());
+    tracker->registerConverter(new tcConverter_QLocale());
+    tracker->registerConverter(new tcConverter_QLocale_Country());
+    tracker->registerConverter(new tcConverter_QLocale_Language());
+    tracker->registerConverter(new tcConverter_QLongLong());
+    tracker->registerConverter(new tcConverter_QPen());
+    tracker->registerConverter(new tcConverter_QPointF());
+    tracker->registerConverter(new tcConverter_QRectF());
+    tracker->registerConverter(new tcConverter_QSize());
+    tracker->registerConverter(new tcConverter_QSizeF());
+    tracker->registerConverter(new tcConverter_QString());
+    tracker->registerConverter(new tcConverter_QStringList());
+    tracker->registerConverter(new tcConverter_Qt_BrushStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenCapStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenJoinStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenStyle());
+    tracker->registerConverter(new tcConverter_Qt_SortOrder());
+    tracker->registerConverter(new tcConverter_QUrl());
+    tracker->registerConverter(new tcConverter_QVector3D());
+    tracker->registerConverter(new tcConverter_UInt());
+    tracker->registerConverter(new tr4cConverter_tr4cTypes_AnimationMode());
+    tracker->registerConverter(new tr4cConverter_tr4cTypes_AnimationStatus());
+    tracker->registerConverter(new tr4cConverter_tr4cTypes_FrameFormat());
+    tracker->registerConverter(new tr4cConverter_tr4cTypes_InputType());
+    tracker->registerConverter(new tr4cConverter_tr4cTypes_MultiviewerMode());
+    tracker->registerConverter(new tr4cConverter_tr4cTypes_OutputFormat());
+    tracker->registerConverter(new tr4cConverter_tr4cTypes_PreviewOutput());
+    tracker->registerConverter(new tr4cConverter_tr4cTypes_SourceFrame());
+}
+
+bool tr4cUtilsApplication::isFramesColorAll(int iTrack)
+{
+    for (int i = 0; i < FrameCount; ++i) {
+        const ColorFlags flags = colorFlags(iTrack, i);
+        if (!(flags.start & VisibleBit) || !(flags.current & VisibleBit) || !(flags.end & VisibleBit))
+            return false;
+    }
+    return true;
+}
+
+bool tr4cUtilsApplication::isFramesColorStartOnly(int iTrack)
+{
+    for (int i = 0; i < FrameCount; ++i) {
+        const ColorFlags flags = colorFlags(iTrack, i);
+        if (!(flags.start & VisibleBit) || (flags.current & VisibleBit) || (flags.end & VisibleBit))
+            return false;
+    }
+    return true;
+}
+
+
+void tr4cUtilsApplication::halt(int iMilliseconds)
+{
+    TC_DEBUG_PLAIN() << "halt:" << iMilliseconds;
+
+    // Widgets are held by QPointer: events run meanwhile and may destroy
+    // one. Only widgets that this call disables are enabled again, so a
+    // window disabled by its owner (or by an outer halt) stays disabled.
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    QList<QPointer<QWidget>> disabled;
+    if (widgets) {
+        const QWidgetList topLevels = QApplication::topLevelWidgets();
+        for (QWidget* widget : topLevels) {
+            if (widget->isEnabled()) {
+                disabled.append(widget);
+                widget->setEnabled(false);
+            }
+        }
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+
+    const qint64 rounds = iMilliseconds > 0 ? (qint64(iMilliseconds) + 99) / 100 : 0;
+    for (qint64 round = 0; round < rounds; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(100);
+    }
+
+    if (widgets) {
+        QApplication::restoreOverrideCursor();
+        for (const QPointer<QWidget>& widget : qAsConst(disabled)) {
+            if (widget)
+                widget->setEnabled(true);
+        }
+    }
+}
+
+} // namespace Vek

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Vek {
+
+// Process-wide helpers of the configuration application.
+class tr4cUtilsApplication
+{
+public:
+    // Registers the application's 44 value converters, once, before any
+    // document is read. The converters are never deleted.
+    static void registerConverters();
+
+    // True when each of the track's four frames has bit 0 set in the start,
+    // current and end flags of its backend "Color" item; false when the
+    // model or an item is missing.
+    static bool isFramesColorAll(int iTrack);
+    // True when each frame has bit 0 set in the start flags only.
+    static bool isFramesColorStartOnly(int iTrack);
+
+    // Freezes the user interface for the milliseconds while events keep
+    // being processed: every top-level widget is disabled and the wait
+    // cursor shown, then events run in rounds of 100 ms.
+    static void halt(int iMilliseconds);
+};
+
+} // namespace Vek

@@ -1,0 +1,128 @@
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
+#include "tools/simulator/simDevice.h"
+#include "tools/simulator/simPicture.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace Vek;
+
+namespace {
+
+const QHostAddress DeviceAddress(QStringLiteral("127.0.0.2"));
+
+class RecordingEngine : public tr4cManagerProtocolTcp
+{
+public:
+    void rawFinished(tr40Telegram::Command eCommand, const QByteArray& rData) override
+    {
+        m_rawCommands.append(int(eCommand));
+        m_rawData.append(rData);
+    }
+
+    QList<int> m_rawCommands;
+    QList<QByteArray> m_rawData;
+};
+
+bool anyTimerActive(const QObject& rEngine)
+{
+    const QList<QTimer*> timers = rEngine.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QTimer* timer : timers) {
+        if (timer->isActive())
+            return true;
+    }
+    return false;
+}
+
+QList<int> commands(const QList<simRequestLogEntry>& rLog)
+{
+    QList<int> result;
+    for (const simRequestLogEntry& entry : rLog)
+        result.append(entry.command);
+    return result;
+}
+
+} // namespace
+
+// The engine against the simulated device.
+class tst_tr4cManagerProtocolTcpSimulator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY2(m_device.start(DeviceAddress), qPrintable(m_device.errorString()));
+        m_engine.reset(new RecordingEngine);
+        m_engine->setRawInterval(200);
+        QVERIFY(m_engine->createSocket());
+        m_engine->connectToHost(DeviceAddress, simDevice::DefaultPort);
+        QTRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
+        QTRY_COMPARE(m_device.connections().size(), 1);
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_device.stop();
+    }
+
+    // The picture arrives once, whole, and the queued telegram follows it.
+    void dumpInputDeliversThePictureOnce()
+    {
+        m_engine->requestDumpInput(1);
+        m_engine->requestGetDeviceStatus();
+        QTRY_COMPARE(m_engine->m_rawData.size(), 1);
+        QCOMPARE(m_engine->m_rawCommands.first(), int(tr40Telegram::Command_DumpInput));
+        const QByteArray expected = simPicture::jpeg(1, QSize(960, 540), 74);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(m_engine->m_rawData.first(), expected);
+        QVERIFY(!m_engine->isRawMode());
+
+        const int connection = m_device.connections().first();
+        QTRY_COMPARE(commands(m_device.requestLog(connection)),
+                     QList<int>() << tr40Telegram::Command_DumpInput << tr40Telegram::Command_GetDeviceStatus);
+        QTRY_VERIFY(!anyTimerActive(*m_engine));
+        QCOMPARE(m_engine->m_rawData.size(), 1);
+        QCOMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // A chunk that announces some 4 GiB ends the transfer at once: nothing
+    // is buffered or delivered, and the connection is closed.
+    void hugeChunkAborts()
+    {
+        m_device.injectFault(tr40Telegram::Command_DumpInput, simFault::hugeChunkLength(), 1);
+        m_engine->requestDumpInput(2);
+        QTRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!m_engine->isRawMode());
+        QVERIFY(!anyTimerActive(*m_engine));
+        QVERIFY(m_engine->m_rawData.isEmpty());
+    }
+
+    // An answer cut short ends on the time-out instead of holding the
+    // engine; after reconnecting the next request is answered as usual.
+    void partialAnswerEndsOnTheTimeOut()
+    {
+        m_engine->setConnectionInterval(300);
+        m_device.injectFault(tr40Telegram::Command_GetDeviceStatus, simFault::partialAnswer(), 1);
+        m_engine->requestGetDeviceStatus();
+        m_engine->requestGetGenlockStatus();
+        QTRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!anyTimerActive(*m_engine));
+
+        m_engine->connectToHost(m_engine->address(), m_engine->port());
+        QTRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
+        QTRY_COMPARE(m_device.connections().size(), 1);
+        m_engine->requestGetTrackSelect();
+        QVERIFY(anyTimerActive(*m_engine));
+        QTRY_VERIFY(!anyTimerActive(*m_engine));
+        const int connection = m_device.connections().first();
+        QCOMPARE(commands(m_device.requestLog(connection)), QList<int>() << tr40Telegram::Command_GetTrackSelect);
+        QCOMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
+    }
+
+private:
+    simDevice m_device;
+    QScopedPointer<RecordingEngine> m_engine;
+};
+
+QTEST_GUILESS_MAIN(tst_tr4cManagerProtocolTcpSimulator)
+#include "tst_tr4cManagerProtocolTcpSimulator.moc"

@@ -1,0 +1,65 @@
+#include "tests/tools/simRawClient.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace simTest;
+
+// The program: what it prints, that it serves, and what it refuses.
+class tst_tarn40sim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void servesAndLogsEachRequest()
+    {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(SIM_PROGRAM),
+                      { QStringLiteral("--bind"), QStringLiteral("127.0.0.3"), QStringLiteral("--bind"),
+                        QStringLiteral("127.0.0.4"), QStringLiteral("--verbose") });
+        QVERIFY(program.waitForStarted());
+        QByteArray output;
+        const auto lines = [&] {
+            output.append(program.readAll());
+            return output.count('\n');
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lines() >= 4, 10000);
+        QVERIFY2(output.contains("listening on 127.0.0.3 TCP 5002"), output.constData());
+        QVERIFY2(output.contains("listening on 127.0.0.4 TCP 5002"), output.constData());
+        QVERIFY2(output.contains("Tarn-40 (efbe:55aa)"), output.constData());
+        QVERIFY2(output.contains("MAC 02:54:34:30:00:03"), output.constData());
+
+        ControlClient client;
+        QVERIFY(client.connectTo(QHostAddress(QStringLiteral("127.0.0.4"))));
+        QCOMPARE(client.request(175, { 2, 1 }).command, 175);
+        QTRY_VERIFY_WITH_TIMEOUT(lines() >= 5, 10000);
+        const QByteArray last = output.split('\n').at(4);
+        QVERIFY2(last.contains("tcp#1") && last.contains("GetAnimationStatus [2 1]") && last.contains("0008aa04af0201b2"),
+                 last.constData());
+
+        program.terminate();
+        QVERIFY(program.waitForFinished());
+    }
+
+    void refusesAnAddressOutsideLoopback_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("device default") << "192.168.1.150";
+        QTest::newRow("any") << "0.0.0.0";
+        QTest::newRow("not an address") << "localhost";
+    }
+    void refusesAnAddressOutsideLoopback()
+    {
+        QFETCH(QString, address);
+        QProcess program;
+        program.start(QStringLiteral(SIM_PROGRAM), { QStringLiteral("--bind"), address });
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        const QByteArray error = program.readAllStandardError();
+        QVERIFY2(error.contains("refusing"), error.constData());
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_tarn40sim)
+#include "tst_tarn40sim.moc"

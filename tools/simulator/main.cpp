@@ -1,0 +1,93 @@
+// tarn40-sim: plays one or more devices on loopback addresses so that the
+// suite can be tried and tested without hardware.
+
+#include "tools/simulator/simDevice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <memory>
+#include <vector>
+
+using namespace Vek;
+
+namespace {
+
+QString versionText(qint64 iValue)
+{
+    return QStringLiteral("0x%1").arg(quint32(iValue), 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarn40-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+            "Simulated Tarn-40 device: control protocol on TCP, discovery on UDP, loopback addresses only."));
+    parser.addHelpOption();
+    const QCommandLineOption bindOption(QStringLiteral("bind"),
+                                        QStringLiteral("Address in 127.0.0.0/8 to play a device on; repeat for "
+                                                       "several devices (default 127.0.0.2)."),
+                                        QStringLiteral("address"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("TCP and UDP port (default 5002)."), QStringLiteral("port"),
+                                        QString::number(simDevice::DefaultPort));
+    const QCommandLineOption verboseOption(QStringLiteral("verbose"), QStringLiteral("Print one line per request."));
+    parser.addOption(bindOption);
+    parser.addOption(portOption);
+    parser.addOption(verboseOption);
+    parser.process(application);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port == 0 || port > 65535) {
+        err << "tarn40-sim: invalid port " << parser.value(portOption) << "\n";
+        return 2;
+    }
+    QStringList addresses = parser.values(bindOption);
+    if (addresses.isEmpty())
+        addresses.append(QStringLiteral("127.0.0.2"));
+
+    std::vector<std::unique_ptr<simDevice>> devices;
+    for (const QString& text : addresses) {
+        QHostAddress address;
+        if (!address.setAddress(text) || !simDevice::isAllowedAddress(address)) {
+            err << "tarn40-sim: refusing to bind to " << text
+                << ": only single addresses of 127.0.0.0/8 are allowed\n";
+            return 2;
+        }
+        auto device = std::make_unique<simDevice>();
+        if (!device->start(address, quint16(port))) {
+            err << "tarn40-sim: " << device->errorString() << "\n";
+            return 1;
+        }
+        const simDeviceState& state = device->state();
+        out << "tarn40-sim: device \"" << QString::fromUtf8(state.text(QStringLiteral("Name"))) << "\", model "
+            << QString::fromUtf8(state.text(QStringLiteral("ModelName")))
+            << QStringLiteral(" (%1:%2)")
+                       .arg(state.number(QStringLiteral("VendorId")), 4, 16, QLatin1Char('0'))
+                       .arg(state.number(QStringLiteral("ProductId")), 4, 16, QLatin1Char('0'))
+            << ", MAC " << device->value(QStringLiteral("Mac")).toString() << ", firmware arm "
+            << versionText(state.number(QStringLiteral("VersionArm"))) << " fpga "
+            << versionText(state.number(QStringLiteral("VersionFpga"))) << "\n";
+        out << "tarn40-sim: listening on " << address.toString() << " TCP " << port << " (control) and UDP "
+            << port << " (discovery, also 127.255.255.255)\n";
+        out.flush();
+        if (parser.isSet(verboseOption)) {
+            QObject::connect(device.get(), &simDevice::signalRequest, [&out](const simRequestLogEntry& rEntry) {
+                out << rEntry.toString() << "\n";
+                out.flush();
+            });
+        }
+        devices.push_back(std::move(device));
+    }
+    return application.exec();
+}
