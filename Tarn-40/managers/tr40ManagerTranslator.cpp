@@ -1,5 +1,9 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 
+#include "Tarn-Common/data/tr4cDataSettingsLocale.h"
+#include "Tarn-Common/managers/tr4cLockerSettings.h"
+#include "Tarn-Common/models/tr4cModelSettings.h"
+
 namespace Vek {
 
 tr40ManagerTranslator::tr40ManagerTranslator(QObject* parent) : tcManagerTranslator(parent)
@@ -8,6 +12,27 @@ tr40ManagerTranslator::tr40ManagerTranslator(QObject* parent) : tcManagerTransla
                 QLocale(QLocale::Chinese, QLocale::Taiwan),
                 QLocale(QLocale::Japanese, QLocale::Japan),
                 QLocale(QLocale::Polish, QLocale::Poland)});
+}
+
+void tr40ManagerTranslator::storeLocale()
+{
+    tr4cModelSettings* model = nullptr;
+    tr4cDataSettingsLocale* item = nullptr;
+    {
+        tr4cLockerSettings locker;
+        model = tr4cLockerSettings::model();
+        if (model)
+            item = model->locale();
+    }
+    if (!item)
+        return;
+    item->setLocale(locale());
+    model->commit(*item);
+}
+
+void tr40ManagerTranslator::retranslate()
+{
+    storeLocale();
 }
 
 } // namespace Vek

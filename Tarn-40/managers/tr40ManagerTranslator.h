@@ -11,6 +11,12 @@ class tr40ManagerTranslator : public tcManagerTranslator
     Q_OBJECT
 public:
     explicit tr40ManagerTranslator(QObject* parent);
+
+    // Keeps the locale now in use in the settings model.
+    void storeLocale();
+
+protected:
+    void retranslate() override;
 };
 
 } // namespace Vek

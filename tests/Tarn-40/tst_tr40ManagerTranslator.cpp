@@ -1,4 +1,7 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/data/tr4cDataSettingsLocale.h"
+#include "Tarn-Common/managers/tr4cTrackerSettings.h"
+#include "Tarn-Common/models/tr4cModelSettings.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -152,6 +155,29 @@ private slots:
 
 private:
     tr40ManagerTranslator* m_manager = nullptr;
+
+    // The settings keep the locale in use, after the fallback.
+    void languageIsStoredInTheSettings_data()
+    {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QLocale::Country>("country");
+        QTest::addColumn<QLocale>("stored");
+        QTest::newRow("offered") << QLocale::Japanese << QLocale::Japan << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("not offered") << QLocale::German << QLocale::Germany << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void languageIsStoredInTheSettings()
+    {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QLocale::Country, country);
+        QFETCH(QLocale, stored);
+        m_manager->setLanguage(QLocale::Polish, QLocale::Poland);
+
+        tr4cModelSettings model;
+        tr4cTrackerSettings::instance()->setModel(&model);
+        m_manager->setLanguage(language, country);
+        tr4cTrackerSettings::instance()->setModel(nullptr);
+        QCOMPARE(model.locale()->locale(), stored);
+    }
 };
 
 QTEST_MAIN(tst_tr40ManagerTranslator)

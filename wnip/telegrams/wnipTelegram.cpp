@@ -93,4 +93,60 @@ QByteArray wnipTelegram::serializeDatagram(bool bWithMacAddress) const
     return datagram;
 }
 
+int wnipTelegram::parseReply(const QByteArray& rData, quint8 iCategory)
+{
+    // Nothing is read before the length is known to be present and whole.
+    const int length = peekLength(rData);
+    if (length < 0)
+        return -1;
+    if (rData.size() < length)
+        return -2;
+    if (length < 4)
+        return -3;
+    const int status = wnipTelegram::parse(rData);
+    if (status != 0)
+        return status;
+    if (m_category != iCategory)
+        return 0;
+    m_command = quint8(rData.at(3));
+    return parseParameters(rData, 4, length - 4);
+}
+
+QByteArray wnipTelegram::parameterBytes(int iFirst, int iCount) const
+{
+    QByteArray bytes;
+    bytes.reserve(qMax(iCount, 0));
+    for (int i = 0; i < iCount; ++i)
+        bytes.append(char(parameter(iFirst + i) & 0xFF));
+    return bytes;
+}
+
+QString wnipTelegram::parameterText(int iFirst) const
+{
+    const QByteArray bytes = parameterBytes(iFirst, m_parameters.size() - iFirst);
+    const int end = bytes.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
+
+QHostAddress wnipTelegram::parameterAddress(int iFirst) const
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | quint32(parameter(iFirst + i) & 0xFF);
+    return QHostAddress(value);
+}
+
+int wnipTelegram::parameterBigEndian16(int iFirst) const
+{
+    return (parameter(iFirst) & 0xFF) << 8 | (parameter(iFirst + 1) & 0xFF);
+}
+
+quint32 wnipTelegram::parameterLittleEndian32(int iFirst) const
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | quint32(parameter(iFirst + i) & 0xFF);
+    return value;
+}
+
 } // namespace Vek

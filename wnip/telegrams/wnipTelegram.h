@@ -3,6 +3,7 @@
 #include "common/utils/tcMacAddress.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -61,6 +62,23 @@ protected:
     void setParameter(int iIndex, int iValue);
     // The wire form, with or without the stored MAC bytes.
     QByteArray serializeDatagram(bool bWithMacAddress) const;
+
+    // The reply parse of one category: the header, then command and payload
+    // when the datagram is of that category. -1 and -2 as the header parse,
+    // -3 when the length field does not even cover category and command.
+    int parseReply(const QByteArray& rData, quint8 iCategory);
+
+    // Getter helpers of the replies; a missing parameter reads as 0.
+    // iCount bytes from iFirst, the low 8 bits of each.
+    QByteArray parameterBytes(int iFirst, int iCount) const;
+    // The parameters from iFirst on, as UTF-8 up to the first zero byte.
+    QString parameterText(int iFirst) const;
+    // Four parameters, most significant byte first.
+    QHostAddress parameterAddress(int iFirst) const;
+    // Two parameters, most significant byte first.
+    int parameterBigEndian16(int iFirst) const;
+    // Four parameters, least significant byte first.
+    quint32 parameterLittleEndian32(int iFirst) const;
 
 private:
     QVector<int> m_parameters;

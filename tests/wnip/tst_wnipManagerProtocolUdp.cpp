@@ -1,0 +1,526 @@
+#include "common/utils/tcUtilsApplication.h"
+#include "wnip/managers/wnipManagerProtocolUdp.h"
+#include "wnip/telegrams/wnipResponseBroadcasting_EthernetRequest.h"
+#include "wnip/telegrams/wnipResponseBroadcasting_FirmwareVersionRequest.h"
+#include "wnip/telegrams/wnipResponseBroadcasting_GetModel.h"
+#include "wnip/telegrams/wnipResponseBroadcasting_GetModelName.h"
+#include "wnip/telegrams/wnipResponseBroadcasting_GetVersion.h"
+#include "wnip/telegrams/wnipResponseBroadcasting_Reset.h"
+#include "wnip/telegrams/wnipResponseBroadcasting_SetDhcpMode.h"
+#include "wnip/telegrams/wnipResponseUdp_EthernetRequest.h"
+#include "wnip/telegrams/wnipResponseUdp_FirmwareVersionRequest.h"
+#include "wnip/telegrams/wnipResponseUdp_GetPresetCount.h"
+#include "wnip/telegrams/wnipResponseUdp_GetPresetName.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Vek;
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray datagram(const char* head, const char* commandName, const char* tail = "")
+{
+    return hex(head) + QByteArray(commandName) + hex(tail);
+}
+
+// The devices' side: a socket on port 5002 of a loopback address. Datagrams
+// are read straight from the socket, so what a synchronous send delivered
+// is visible at once, without running the event loop.
+class Peer : public QObject
+{
+public:
+    explicit Peer(const QString& rAddress, const QElapsedTimer* pClock = nullptr)
+        : m_clock(pClock)
+    {
+        m_socket.bind(QHostAddress(rAddress), wnipManagerProtocolUdp::Port);
+        connect(&m_socket, &QUdpSocket::readyRead, this, [this] { collect(); });
+    }
+
+    bool isBound() const { return m_socket.state() == QAbstractSocket::BoundState; }
+    QHostAddress address() const { return m_socket.localAddress(); }
+
+    QList<QByteArray> collect()
+    {
+        while (m_socket.hasPendingDatagrams()) {
+            QByteArray data(int(qMax<qint64>(m_socket.pendingDatagramSize(), 0)), Qt::Uninitialized);
+            const qint64 size = m_socket.readDatagram(data.data(), data.size());
+            if (size < 0)
+                break;
+            data.resize(int(size));
+            m_received.append(data);
+            m_stamps.append(m_clock ? m_clock->elapsed() : 0);
+        }
+        return m_received;
+    }
+    // What arrived since the last call.
+    QList<QByteArray> take()
+    {
+        collect();
+        const QList<QByteArray> received = m_received;
+        m_received.clear();
+        m_stamps.clear();
+        return received;
+    }
+    QList<qint64> stamps() const { return m_stamps; }
+
+    void send(const QByteArray& rData, const QHostAddress& rAddress, quint16 iPort)
+    {
+        m_socket.writeDatagram(rData, rAddress, iPort);
+    }
+
+private:
+    QUdpSocket m_socket;
+    const QElapsedTimer* m_clock;
+    QList<QByteArray> m_received;
+    QList<qint64> m_stamps;
+};
+
+struct Call
+{
+    QString hook;
+    QHostAddress sender;
+    QVector<int> parameters;
+};
+
+// Records every reply hook that is called.
+class Recorder : public wnipManagerProtocolUdp
+{
+public:
+    QList<Call> calls;
+
+    quint16 port() const
+    {
+        const QUdpSocket* socket = findChild<QUdpSocket*>();
+        return socket ? socket->localPort() : 0;
+    }
+    QStringList hooks() const
+    {
+        QStringList names;
+        for (const Call& call : calls)
+            names.append(call.hook);
+        return names;
+    }
+
+protected:
+    void record(const char* hook, const wnipTelegram& rReply, const QHostAddress& rSender)
+    {
+        calls.append({QString::fromLatin1(hook), rSender, rReply.parameters()});
+    }
+
+    void replyBroadcastingEthernetRequest(const wnipResponseBroadcasting_EthernetRequest& r,
+                                          const QHostAddress& s) override
+    {
+        record("replyBroadcastingEthernetRequest", r, s);
+    }
+    void replyBroadcastingGetVersion(const wnipResponseBroadcasting_GetVersion& r, const QHostAddress& s) override
+    {
+        record("replyBroadcastingGetVersion", r, s);
+    }
+    void replyBroadcastingGetModel(const wnipResponseBroadcasting_GetModel& r, const QHostAddress& s) override
+    {
+        record("replyBroadcastingGetModel", r, s);
+    }
+    void replyBroadcastingFirmwareVersionRequest(const wnipResponseBroadcasting_FirmwareVersionRequest& r,
+                                                 const QHostAddress& s) override
+    {
+        record("replyBroadcastingFirmwareVersionRequest", r, s);
+    }
+    void replyBroadcastingGetModelName(const wnipResponseBroadcasting_GetModelName& r,
+                                       const QHostAddress& s) override
+    {
+        record("replyBroadcastingGetModelName", r, s);
+    }
+    void replyBroadcastingReset(const wnipResponseBroadcasting_Reset& r, const QHostAddress& s) override
+    {
+        record("replyBroadcastingReset", r, s);
+    }
+    void replyBroadcastingSetDhcpMode(const wnipResponseBroadcasting_SetDhcpMode& r, const QHostAddress& s) override
+    {
+        record("replyBroadcastingSetDhcpMode", r, s);
+    }
+    void replyUdpEthernetRequest(const wnipResponseUdp_EthernetRequest& r, const QHostAddress& s) override
+    {
+        record("replyUdpEthernetRequest", r, s);
+    }
+    void replyUdpFirmwareVersionRequest(const wnipResponseUdp_FirmwareVersionRequest& r,
+                                        const QHostAddress& s) override
+    {
+        record("replyUdpFirmwareVersionRequest", r, s);
+    }
+    void replyUdpGetPresetCount(const wnipResponseUdp_GetPresetCount& r, const QHostAddress& s) override
+    {
+        record("replyUdpGetPresetCount", r, s);
+    }
+    void replyUdpGetPresetName(const wnipResponseUdp_GetPresetName& r, const QHostAddress& s) override
+    {
+        record("replyUdpGetPresetName", r, s);
+    }
+};
+
+using Action = std::function<void(wnipManagerProtocolUdp&, const QHostAddress& rDevice)>;
+
+// One send of a queue scenario: to the destination (target -1) or to the
+// address of peer 0 or 1.
+struct Send
+{
+    int target;
+    QByteArray bytes;
+    int pause;
+};
+
+const QString s_manager = QStringLiteral("127.0.0.1");
+const QString s_destination = QStringLiteral("127.0.0.2");
+const QString s_device = QStringLiteral("127.0.0.3");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(QList<Send>)
+
+class tst_wnipManagerProtocolUdp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
+    }
+
+    void constructed()
+    {
+        wnipManagerProtocolUdp manager;
+        QCOMPARE(manager.address(), QHostAddress(QHostAddress::Broadcast));
+        QVERIFY(!manager.hasSocket());
+        QVERIFY(manager.localAddress().isNull());
+    }
+
+    // Every request slot: the exact bytes, at the destination or at the
+    // address given to the slot.
+    void requests_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<bool>("toDestination");
+        QTest::addColumn<QByteArray>("bytes");
+
+        const tcMacAddress mac(QStringLiteral("00:11:22:33:44:55"));
+        QTest::newRow("broadcasting ETH_REQ")
+                << Action([](wnipManagerProtocolUdp& m, const QHostAddress&) { m.slotBroadcastingEthernetRequest(); })
+                << true << datagram("000B8000", "ETH_REQ");
+        QTest::newRow("GET_VERSION") << Action([mac](wnipManagerProtocolUdp& m, const QHostAddress&) {
+            m.slotBroadcastingGetVersion(mac);
+        }) << true << datagram("00158042001122334455", "GET_VERSION");
+        QTest::newRow("GET_MODEL") << Action([mac](wnipManagerProtocolUdp& m, const QHostAddress&) {
+            m.slotBroadcastingGetModel(mac);
+        }) << true << datagram("00138040001122334455", "GET_MODEL");
+        QTest::newRow("GET_MODEL_NAME") << Action([mac](wnipManagerProtocolUdp& m, const QHostAddress&) {
+            m.slotBroadcastingGetModelName(mac);
+        }) << true << datagram("00188041001122334455", "GET_MODEL_NAME");
+        QTest::newRow("unicast ETH_REQ to the destination")
+                << Action([](wnipManagerProtocolUdp& m, const QHostAddress&) { m.slotUdpEthernetRequest(); })
+                << true << hex("000B81004554485F524551");
+        QTest::newRow("unicast ETH_REQ to a device") << Action([](wnipManagerProtocolUdp& m, const QHostAddress& d) {
+            m.slotUdpEthernetRequest(d);
+        }) << false << datagram("000B8100", "ETH_REQ");
+        QTest::newRow("GET_PRESET_COUNT") << Action([](wnipManagerProtocolUdp& m, const QHostAddress& d) {
+            m.slotUdpGetPresetsCount(d);
+        }) << false << datagram("00148143", "GET_PRESET_COUNT");
+        QTest::newRow("GET_PRESET_NAME") << Action([](wnipManagerProtocolUdp& m, const QHostAddress& d) {
+            m.slotUdpGetPresetName(d, 3);
+        }) << false << datagram("00148144", "GET_PRESET_NAME", "03");
+        QTest::newRow("SET_DHCPMODE on")
+                << Action([](wnipManagerProtocolUdp& m, const QHostAddress&) { m.slotUdpSetDhcpMode(true); })
+                << true << datagram("00118102", "SET_DHCPMODE", "01");
+        QTest::newRow("SET_DHCPMODE off")
+                << Action([](wnipManagerProtocolUdp& m, const QHostAddress&) { m.slotUdpSetDhcpMode(false); })
+                << true << datagram("00118102", "SET_DHCPMODE", "00");
+        QTest::newRow("SET_IPADR") << Action([](wnipManagerProtocolUdp& m, const QHostAddress&) {
+            m.slotUdpSetIpAddress(QHostAddress(QStringLiteral("192.168.0.10")),
+                                  QHostAddress(QStringLiteral("192.168.0.1")));
+        }) << true << hex("00158103") + "SET_IPADR" + hex("C0A8000AC0A80001");
+        QTest::newRow("SET_NETMASK") << Action([](wnipManagerProtocolUdp& m, const QHostAddress&) {
+            m.slotUdpSetNetworkMask(QHostAddress(QStringLiteral("255.255.255.0")));
+        }) << true << datagram("0013810B", "SET_NETMASK", "FFFFFF00");
+        QTest::newRow("ready datagram to the destination")
+                << Action([](wnipManagerProtocolUdp& m, const QHostAddress&) { m.slotWriteSocket("abc", 0); })
+                << true << QByteArray("abc");
+        QTest::newRow("ready datagram to a device") << Action([](wnipManagerProtocolUdp& m, const QHostAddress& d) {
+            m.slotWriteSocket(d, "abc", 0);
+        }) << false << QByteArray("abc");
+    }
+    void requests()
+    {
+        QFETCH(Action, action);
+        QFETCH(bool, toDestination);
+        QFETCH(QByteArray, bytes);
+        Peer destination(s_destination);
+        Peer device(s_device);
+        QVERIFY(destination.isBound() && device.isBound());
+        wnipManagerProtocolUdp manager;
+        manager.setAddress(destination.address());
+        QVERIFY(manager.bind(QHostAddress(s_manager)));
+        QCOMPARE(manager.localAddress(), QHostAddress(s_manager));
+
+        action(manager, device.address());
+        // Sends with pause 0 leave at once.
+        const QList<QByteArray> expected{bytes};
+        QCOMPARE(destination.take(), toDestination ? expected : QList<QByteArray>());
+        QCOMPARE(device.take(), toDestination ? QList<QByteArray>() : expected);
+    }
+
+    // Which hook each datagram reaches. Each is followed by a preset-count
+    // reply, so a datagram that reaches no hook is known to be done with.
+    void dispatch_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("hook");
+        QTest::addColumn<QVector<int>>("parameters");
+
+        const QString none;
+        QTest::newRow("broadcasting 0") << hex("0006800001FF") << "replyBroadcastingEthernetRequest"
+                                        << QVector<int>{1, 255};
+        QTest::newRow("broadcasting 1") << hex("000680010102") << "replyBroadcastingFirmwareVersionRequest"
+                                        << QVector<int>{1, 2};
+        QTest::newRow("broadcasting 2") << hex("0005800200") << "replyBroadcastingSetDhcpMode" << QVector<int>{0};
+        QTest::newRow("broadcasting 3 is only read") << hex("0005800300") << none << QVector<int>();
+        QTest::newRow("broadcasting 4") << hex("0005800401") << "replyBroadcastingReset" << QVector<int>{1};
+        QTest::newRow("broadcasting 64") << hex("0008804001020304") << "replyBroadcastingGetModel"
+                                         << QVector<int>{1, 2, 3, 4};
+        QTest::newRow("broadcasting 65") << hex("00068041414200") << "replyBroadcastingGetModelName"
+                                         << QVector<int>{0x41, 0x42};
+        QTest::newRow("broadcasting 66") << hex("0005804207") << "replyBroadcastingGetVersion" << QVector<int>{7};
+        QTest::newRow("broadcasting 67 ignored") << hex("000680430002") << none << QVector<int>();
+        QTest::newRow("unicast 0") << hex("0005810001") << "replyUdpEthernetRequest" << QVector<int>{1};
+        QTest::newRow("unicast 1") << hex("000681010304") << "replyUdpFirmwareVersionRequest" << QVector<int>{3, 4};
+        for (const int command : {2, 3, 4, 9, 10, 11, 12, 13, 14, 15}) {
+            QByteArray data = hex("0005810000");
+            data[3] = char(command);
+            QTest::newRow(qPrintable(QStringLiteral("unicast %1 is only read").arg(command))) << data << none
+                                                                                              << QVector<int>();
+        }
+        QTest::newRow("unicast 5 ignored") << hex("0005810500") << none << QVector<int>();
+        QTest::newRow("unicast 64 ignored") << hex("0008814001020304") << none << QVector<int>();
+        QTest::newRow("unicast 67") << hex("000681430009") << "replyUdpGetPresetCount" << QVector<int>{0, 9};
+        QTest::newRow("unicast 68") << hex("000681445800") << "replyUdpGetPresetName" << QVector<int>{0x58, 0};
+        QTest::newRow("unicast 68, byte beyond the length") << hex("00058144585A") << "replyUdpGetPresetName"
+                                                            << QVector<int>{0x58};
+
+        QTest::newRow("empty datagram") << QByteArray() << none << QVector<int>();
+        QTest::newRow("one byte") << hex("00") << none << QVector<int>();
+        QTest::newRow("truncated ETH_REQ reply") << hex("0030810001") << none << QVector<int>();
+        QTest::newRow("length 2 before an ETH_REQ reply") << hex("0002810001") << none << QVector<int>();
+        QTest::newRow("length 3 before an ETH_REQ reply") << hex("0003800001") << none << QVector<int>();
+        QTest::newRow("length 0") << hex("0000810001") << none << QVector<int>();
+        QTest::newRow("category 0x82") << hex("0005820001") << none << QVector<int>();
+    }
+    void dispatch()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, hook);
+        QFETCH(QVector<int>, parameters);
+        Peer device(s_device);
+        QVERIFY(device.isBound());
+        Recorder manager;
+        manager.setAddress(device.address());
+        manager.bind(QHostAddress(s_manager));
+
+        const QByteArray sentinel = hex("000681430042");
+        device.send(data, manager.localAddress(), manager.port());
+        device.send(sentinel, manager.localAddress(), manager.port());
+        QTRY_VERIFY(!manager.calls.isEmpty() && manager.calls.last().parameters == QVector<int>({0, 0x42}));
+
+        QStringList hooks;
+        if (!hook.isEmpty())
+            hooks << hook;
+        hooks << QStringLiteral("replyUdpGetPresetCount");
+        QCOMPARE(manager.hooks(), hooks);
+        if (!hook.isEmpty()) {
+            QCOMPARE(manager.calls.first().parameters, parameters);
+            QCOMPARE(manager.calls.first().sender, device.address());
+        }
+    }
+
+    void ownDatagramsDropped()
+    {
+        Peer own(s_manager);
+        Peer device(s_device);
+        QVERIFY(own.isBound() && device.isBound());
+        Recorder manager;
+        manager.setAddress(device.address());
+        manager.bind(QHostAddress(s_manager));
+
+        const QByteArray reply = hex("0005810001");
+        own.send(reply, manager.localAddress(), manager.port());
+        device.send(reply, manager.localAddress(), manager.port());
+        QTRY_COMPARE(manager.calls.size(), 1);
+        QCOMPARE(manager.calls.first().sender, device.address());
+        QCOMPARE(manager.processDatagram(reply, QHostAddress(s_manager)), 0);
+        QCOMPARE(manager.calls.size(), 1);
+    }
+
+    // A pause holds back the next datagram for that long; pause 0 holds
+    // back nothing.
+    void pause()
+    {
+        QElapsedTimer clock;
+        Peer destination(s_destination, &clock);
+        QVERIFY(destination.isBound());
+        wnipManagerProtocolUdp manager;
+        manager.setAddress(destination.address());
+        manager.bind(QHostAddress(s_manager));
+
+        clock.start();
+        manager.slotWriteSocket("A", 500);
+        manager.slotWriteSocket("B", 0);
+        QCOMPARE(destination.collect(), QList<QByteArray>{"A"});
+        QTRY_COMPARE_WITH_TIMEOUT(destination.collect().size(), 2, 5000);
+        QCOMPARE(destination.collect().at(1), QByteArray("B"));
+        QVERIFY2(destination.stamps().at(1) >= 500, qPrintable(QString::number(destination.stamps().at(1))));
+
+        // Not busy any more: both go out within the calls.
+        destination.take();
+        manager.slotWriteSocket("C", 0);
+        manager.slotWriteSocket("D", 0);
+        QCOMPARE(destination.take(), (QList<QByteArray>{"C", "D"}));
+    }
+
+    // What a pause holds back, and what it sends when it ends. Each row starts
+    // with a paused datagram; a marker to each peer shows when all is out.
+    void queue_data()
+    {
+        QTest::addColumn<QList<Send>>("sends");
+        QTest::addColumn<QList<QByteArray>>("atDestination");
+        QTest::addColumn<QList<QByteArray>>("atDevice");
+
+        const int hold = 100;
+        QTest::newRow("equal entry queued once")
+                << QList<Send>{{-1, "H", hold}, {-1, "B", 0}, {-1, "B", 0}, {-1, "C", 0}}
+                << QList<QByteArray>{"H", "B", "C"} << QList<QByteArray>();
+        QTest::newRow("equal entry to an explicit address queued once")
+                << QList<Send>{{-1, "H", hold}, {1, "B", 0}, {1, "B", 0}}
+                << QList<QByteArray>{"H"} << QList<QByteArray>{"B"};
+        QTest::newRow("same bytes to two addresses queued twice")
+                << QList<Send>{{-1, "H", hold}, {0, "B", 0}, {1, "B", 0}}
+                << QList<QByteArray>{"H", "B"} << QList<QByteArray>{"B"};
+        QTest::newRow("destination and its explicit address are two entries")
+                << QList<Send>{{-1, "H", hold}, {-1, "B", 0}, {0, "B", 0}}
+                << QList<QByteArray>{"H", "B", "B"} << QList<QByteArray>();
+        QTest::newRow("same bytes with two pauses queued twice")
+                << QList<Send>{{-1, "H", hold}, {-1, "B", 0}, {-1, "B", 10}}
+                << QList<QByteArray>{"H", "B", "B"} << QList<QByteArray>();
+        QTest::newRow("everything behind the pause goes out in order")
+                << QList<Send>{{-1, "H", hold}, {-1, "B", 0}, {1, "C", 0}, {-1, "D", 0}}
+                << QList<QByteArray>{"H", "B", "D"} << QList<QByteArray>{"C"};
+        QTest::newRow("a queued pause holds back the rest")
+                << QList<Send>{{-1, "H", hold}, {-1, "B", hold}, {-1, "C", 0}, {-1, "H", hold}}
+                << QList<QByteArray>{"H", "B", "C", "H"} << QList<QByteArray>();
+    }
+    void queue()
+    {
+        QFETCH(QList<Send>, sends);
+        QFETCH(QList<QByteArray>, atDestination);
+        QFETCH(QList<QByteArray>, atDevice);
+        Peer destination(s_destination);
+        Peer device(s_device);
+        QVERIFY(destination.isBound() && device.isBound());
+        const QHostAddress targets[] = {destination.address(), device.address()};
+        wnipManagerProtocolUdp manager;
+        manager.setAddress(destination.address());
+        manager.bind(QHostAddress(s_manager));
+
+        for (const Send& send : sends) {
+            if (send.target < 0)
+                manager.slotWriteSocket(send.bytes, send.pause);
+            else
+                manager.slotWriteSocket(targets[send.target], send.bytes, send.pause);
+        }
+        QCOMPARE(destination.collect(), QList<QByteArray>{sends.first().bytes});
+        manager.slotWriteSocket(targets[0], "end", 0);
+        manager.slotWriteSocket(targets[1], "end", 0);
+        QTRY_VERIFY(!destination.collect().isEmpty() && destination.collect().last() == "end");
+        QTRY_VERIFY(!device.collect().isEmpty() && device.collect().last() == "end");
+
+        QCOMPARE(destination.take(), atDestination + QList<QByteArray>{"end"});
+        QCOMPARE(device.take(), atDevice + QList<QByteArray>{"end"});
+    }
+
+    // Without a socket a datagram is dropped with a warning, and holds
+    // nothing back.
+    void sendWithoutSocket()
+    {
+        Peer destination(s_destination);
+        QVERIFY(destination.isBound());
+        wnipManagerProtocolUdp manager;
+        manager.setAddress(destination.address());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No discovery socket is bound"));
+        manager.slotWriteSocket("A", 200);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No discovery socket is bound"));
+        manager.slotUdpEthernetRequest();
+
+        QVERIFY(manager.bind(QHostAddress(s_manager)));
+        manager.slotWriteSocket("B", 0);
+        QCOMPARE(destination.take(), QList<QByteArray>{"B"});
+
+        manager.deleteSocket();
+        QVERIFY(!manager.hasSocket());
+        QVERIFY(manager.localAddress().isNull());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No discovery socket is bound"));
+        manager.slotWriteSocket("C", 0);
+        manager.deleteSocket();
+        QCOMPARE(destination.take(), QList<QByteArray>());
+    }
+
+    // The queue outlives the socket: what a pause held back goes out through
+    // the socket bound when the pause ends.
+    void socketReplacedDuringPause()
+    {
+        Peer destination(s_destination);
+        QVERIFY(destination.isBound());
+        wnipManagerProtocolUdp manager;
+        manager.setAddress(destination.address());
+        manager.bind(QHostAddress(s_manager));
+
+        manager.slotWriteSocket("A", 100);
+        manager.slotWriteSocket("B", 0);
+        manager.deleteSocket();
+        QVERIFY(manager.bind(QHostAddress(QStringLiteral("127.0.0.4"))));
+        QCOMPARE(destination.take(), QList<QByteArray>{"A"});
+        QTRY_COMPARE(destination.collect(), QList<QByteArray>{"B"});
+    }
+
+    void rebind()
+    {
+        Peer device(s_device);
+        QVERIFY(device.isBound());
+        Recorder manager;
+        manager.setAddress(device.address());
+        QVERIFY(manager.bind(QHostAddress(s_manager)));
+        QPointer<QUdpSocket> first = manager.findChild<QUdpSocket*>();
+
+        QVERIFY(manager.bind(QHostAddress(QStringLiteral("127.0.0.4"))));
+        QCOMPARE(manager.localAddress(), QHostAddress(QStringLiteral("127.0.0.4")));
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(manager.findChildren<QUdpSocket*>().size(), 1);
+        device.send(hex("0005810001"), manager.localAddress(), manager.port());
+        QTRY_COMPARE(manager.calls.size(), 1);
+
+        // A failed bind still leaves a socket, with a null local address.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot bind the discovery socket"));
+        QVERIFY(manager.bind(QHostAddress(QStringLiteral("192.0.2.1"))));
+        QVERIFY(manager.hasSocket());
+        QVERIFY(manager.localAddress().isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_wnipManagerProtocolUdp)
+#include "tst_wnipManagerProtocolUdp.moc"

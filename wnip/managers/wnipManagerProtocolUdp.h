@@ -1,0 +1,117 @@
+#pragma once
+
+#include "common/utils/tcHostAddressMetaType.h"
+#include "common/utils/tcMacAddress.h"
+#include "wnip/managers/wnipDatagram.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+
+class QUdpSocket;
+
+namespace Vek {
+
+class wnipResponseBroadcasting_EthernetRequest;
+class wnipResponseBroadcasting_FirmwareVersionRequest;
+class wnipResponseBroadcasting_GetModel;
+class wnipResponseBroadcasting_GetModelName;
+class wnipResponseBroadcasting_GetVersion;
+class wnipResponseBroadcasting_Reset;
+class wnipResponseBroadcasting_SetDhcpMode;
+class wnipResponseUdp_EthernetRequest;
+class wnipResponseUdp_FirmwareVersionRequest;
+class wnipResponseUdp_GetPresetCount;
+class wnipResponseUdp_GetPresetName;
+
+// The UDP socket of the discovery protocol. Slots build request datagrams and
+// send them to port 5002; a datagram sent with a pause holds back the ones
+// after it until the pause has elapsed. Every datagram that arrives, except
+// those from the socket's own address, is parsed and handed to the reply
+// hook of its kind; the hooks do nothing here, applications override them.
+class wnipManagerProtocolUdp : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 Port = 5002;
+
+    explicit wnipManagerProtocolUdp(QObject* pParent = nullptr);
+    ~wnipManagerProtocolUdp() override;
+
+    // Replaces the socket by a new one bound to the address on a free port.
+    // True when a socket exists; a failed bind leaves a socket whose local
+    // address is null.
+    bool bind(const QHostAddress& rAddress);
+    void deleteSocket();
+    bool hasSocket() const;
+    // The socket's local address; null without a socket.
+    QHostAddress localAddress() const;
+
+    // Where the slots without an address send; 255.255.255.255 until set.
+    void setAddress(const QHostAddress& rAddress);
+    QHostAddress address() const;
+
+    // Parses one received datagram and calls its reply hook. 0 when it was
+    // handled or ignored, negative when it was malformed; datagrams from the
+    // socket's own address are dropped.
+    virtual int processDatagram(const QByteArray& rDatagram, const QHostAddress& rSender);
+
+public slots:
+    void slotBroadcastingEthernetRequest();
+    void slotBroadcastingGetVersion(const Vek::tcMacAddress& rAddress);
+    void slotBroadcastingGetModel(const Vek::tcMacAddress& rAddress);
+    void slotBroadcastingGetModelName(const Vek::tcMacAddress& rAddress);
+    void slotUdpEthernetRequest();
+    void slotUdpEthernetRequest(const QHostAddress& rAddress);
+    void slotUdpGetPresetsCount(const QHostAddress& rAddress);
+    void slotUdpGetPresetName(const QHostAddress& rAddress, int iPresetIndex);
+    void slotUdpSetDhcpMode(bool bDhcpEnabled);
+    void slotUdpSetIpAddress(const QHostAddress& rHost, const QHostAddress& rGateway);
+    void slotUdpSetNetworkMask(const QHostAddress& rMask);
+    void slotReadSocket();
+    void slotWriteSocket(const QByteArray& rDatagram, int iPause);
+    void slotWriteSocket(const QHostAddress& rAddress, const QByteArray& rDatagram, int iPause);
+    void slotProcessingReset();
+
+protected:
+    virtual int processBroadcasting(const QByteArray& rDatagram, const QHostAddress& rSender);
+    virtual int processUdp(const QByteArray& rDatagram, const QHostAddress& rSender);
+
+    virtual void replyBroadcastingEthernetRequest(const wnipResponseBroadcasting_EthernetRequest& rReply,
+                                                  const QHostAddress& rSender);
+    virtual void replyBroadcastingGetVersion(const wnipResponseBroadcasting_GetVersion& rReply,
+                                             const QHostAddress& rSender);
+    virtual void replyBroadcastingGetModel(const wnipResponseBroadcasting_GetModel& rReply,
+                                           const QHostAddress& rSender);
+    virtual void replyBroadcastingFirmwareVersionRequest(
+            const wnipResponseBroadcasting_FirmwareVersionRequest& rReply, const QHostAddress& rSender);
+    virtual void replyBroadcastingGetModelName(const wnipResponseBroadcasting_GetModelName& rReply,
+                                               const QHostAddress& rSender);
+    virtual void replyBroadcastingReset(const wnipResponseBroadcasting_Reset& rReply, const QHostAddress& rSender);
+    virtual void replyBroadcastingSetDhcpMode(const wnipResponseBroadcasting_SetDhcpMode& rReply,
+                                              const QHostAddress& rSender);
+    virtual void replyUdpEthernetRequest(const wnipResponseUdp_EthernetRequest& rReply, const QHostAddress& rSender);
+    virtual void replyUdpFirmwareVersionRequest(const wnipResponseUdp_FirmwareVersionRequest& rReply,
+                                                const QHostAddress& rSender);
+    virtual void replyUdpGetPresetCount(const wnipResponseUdp_GetPresetCount& rReply, const QHostAddress& rSender);
+    virtual void replyUdpGetPresetName(const wnipResponseUdp_GetPresetName& rReply, const QHostAddress& rSender);
+
+private:
+    // Sends at once, or queues the entry while a pause runs.
+    void send(const wnipDatagram& rEntry);
+    void transmit(const wnipDatagram& rEntry);
+
+    // Parses the datagram into a reply of that class and, when it parses,
+    // calls the hook (none for replies that are only read).
+    template <class Reply>
+    int dispatch(const QByteArray& rDatagram, const QHostAddress& rSender,
+                 void (wnipManagerProtocolUdp::*pHook)(const Reply&, const QHostAddress&) = nullptr);
+
+    QUdpSocket* m_socket = nullptr;
+    QHostAddress m_address;
+    QList<wnipDatagram> m_queue;
+    bool m_busy = false;
+};
+
+} // namespace Vek

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "wnip/telegrams/wnipResponseUdp_Status.h"
+
+namespace Vek {
+
+// Status reply to the request that sets the second DNS server.
+class wnipResponseUdp_SetDnsSecondary : public wnipResponseUdp_Status
+{
+    Q_GADGET
+public:
+    wnipResponseUdp_SetDnsSecondary();
+    ~wnipResponseUdp_SetDnsSecondary() override;
+};
+
+} // namespace Vek

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "wnip/telegrams/wnipResponseUdp_Status.h"
+
+namespace Vek {
+
+// Status reply to the request that sets the gateway.
+class wnipResponseUdp_SetGateway : public wnipResponseUdp_Status
+{
+    Q_GADGET
+public:
+    wnipResponseUdp_SetGateway();
+    ~wnipResponseUdp_SetGateway() override;
+};
+
+} // namespace Vek

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "wnip/telegrams/wnipResponseUdp_Status.h"
+
+namespace Vek {
+
+// Status reply to "SET_NETMASK".
+class wnipResponseUdp_SetNetworkMask : public wnipResponseUdp_Status
+{
+    Q_GADGET
+public:
+    wnipResponseUdp_SetNetworkMask();
+    ~wnipResponseUdp_SetNetworkMask() override;
+};
+
+} // namespace Vek
