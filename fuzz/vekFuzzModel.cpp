@@ -19,6 +19,10 @@ struct Program
 {
     Program()
     {
+        // Whatever the program writes (pictures, test-mode folders) stays
+        // in the run's own folder.
+        for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(variable, folder.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         qputenv(tr40ProjectConstants::DataDirectoryVariable, folder.filePath(QStringLiteral("data")).toLocal8Bit());
         tr4cTrackerProject::instance()->setProjectConstants(new tr40ProjectConstants());

@@ -1,7 +1,8 @@
 // Answers arriving on the control connection, handled as the engine handles
 // them: each block the first input byte sizes is appended to the receive
-// buffer, and once processAnswer has consumed a whole answer the buffer is
-// emptied. No socket exists and nothing is sent.
+// buffer, and once processAnswer has consumed a whole answer (dispatched it
+// to the engine's own handlers) the buffer is emptied. No socket exists and
+// nothing is sent.
 #include "fuzz/vekFuzz.h"
 
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
