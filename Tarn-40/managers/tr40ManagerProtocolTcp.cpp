@@ -34,7 +34,9 @@
 #include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsApplication.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QSaveFile>
 
 #include <type_traits>
@@ -214,8 +216,21 @@ void setVideoBlock(Item& rItem, const QSize& rResolution, int iFormat, int iMode
 // as a whole: a failed transfer leaves the last good picture in place.
 bool storePicture(const QString& rPath, const QByteArray& rData)
 {
+    QBuffer buffer;
+    buffer.setData(rData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The header is checked before any pixel memory is taken: a few bytes
+    // can declare a picture of gigabytes, and the device's pictures are never
+    // larger than its canvas.
+    const QSize size = reader.size();
+    if (size.isValid()
+        && (size.width() > tr40ManagerProtocolTcp::CanvasWidth || size.height() > tr40ManagerProtocolTcp::CanvasHeight)) {
+        TC_WARNING() << "snapshot not stored, picture of" << size << "beyond the canvas for" << rPath;
+        return false;
+    }
     QImage picture;
-    if (rData.isEmpty() || !picture.loadFromData(rData)) {
+    if (rData.isEmpty() || !reader.read(&picture)) {
         TC_WARNING() << "snapshot not stored, no picture in" << rData.size() << "bytes received for" << rPath;
         return false;
     }

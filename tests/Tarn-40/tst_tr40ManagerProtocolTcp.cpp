@@ -160,9 +160,9 @@ void setColorFlags(int iTrack, quint32 iStart, quint32 iCurrent, quint32 iEnd)
     }
 }
 
-QByteArray jpeg(const QColor& rColor)
+QByteArray jpeg(const QColor& rColor, const QSize& rSize = QSize(64, 36))
 {
-    QImage image(64, 36, QImage::Format_RGB32);
+    QImage image(rSize, QImage::Format_RGB32);
     image.fill(rColor);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -596,6 +596,14 @@ private slots:
         QTest::newRow("no picture") << QByteArray("not a picture at all") << 1 << true << false;
         QTest::newRow("picture cut short") << picture.left(16) << 0 << true << false;
         QTest::newRow("folder cannot be made") << picture << 1 << false << false;
+        // A picture's header may declare any size; nothing beyond the canvas
+        // is decoded.
+        QTest::newRow("picture as wide as the canvas")
+            << jpeg(Qt::darkGreen, QSize(tr40ManagerProtocolTcp::CanvasWidth, 1)) << 0 << true << true;
+        QTest::newRow("picture wider than the canvas")
+            << jpeg(Qt::darkGreen, QSize(tr40ManagerProtocolTcp::CanvasWidth + 1, 1)) << 0 << true << false;
+        QTest::newRow("picture taller than the canvas")
+            << jpeg(Qt::darkGreen, QSize(1, tr40ManagerProtocolTcp::CanvasHeight + 1)) << 1 << true << false;
     }
     void snapshot()
     {
