@@ -55,4 +55,28 @@ Application will be closed.</source>
 アプリケーションを終了します。</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cDialogMessageBox</name>
+    <message>
+        <source>Connection lost!
+Do you want to reconnect?</source>
+        <translation>接続が切断されました！
+再接続しますか？</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>接続タイムアウト</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogRetrievingData</name>
+    <message>
+        <source>Retrieving data</source>
+        <translation>データを取得中</translation>
+    </message>
+    <message>
+        <source>Retrieving data...</source>
+        <translation>データを取得中...</translation>
+    </message>
+</context>
 </TS>
