@@ -1,5 +1,6 @@
 #include "Tarn-40/mains/tr40BuilderTrackerManagers.h"
 
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/managers/tr4cManagerConfiguration.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
@@ -27,8 +28,8 @@ void tr40BuilderTrackerManagers::build()
     managers->setManagerFirmwareProtocolUdp(new tr4cManagerFirmwareProtocolUdp(application));
     managers->setManagerMenu(new tr4cManagerMenu(application));
     managers->setManagerPresets(new tr4cManagerPresets(application));
-    // Still to come here: the device client over the TCP engine, then the
-    // discovery protocol manager.
+    managers->setManagerProtocolTcp(new tr40ManagerProtocolTcp(application));
+    // Still to come here: the discovery protocol manager.
     managers->setManagerSession(new tr4cManagerSession(application));
     managers->setManagerSettings(new tr4cManagerSettings(application));
     managers->setManagerStyle(new tr4cManagerStyle_Tarn(application));

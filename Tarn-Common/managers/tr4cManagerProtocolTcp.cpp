@@ -1,5 +1,28 @@
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 
+#include "Tarn-40/telegrams/tr40Response_Discover_IpPortMask.h"
+#include "Tarn-40/telegrams/tr40Response_Discover_MacAddress.h"
+#include "Tarn-40/telegrams/tr40Response_Discover_Name.h"
+#include "Tarn-40/telegrams/tr40Response_Discover_Password.h"
+#include "Tarn-40/telegrams/tr40Response_Discover_PresetName.h"
+#include "Tarn-40/telegrams/tr40Response_Discover_PresetsCount.h"
+#include "Tarn-40/telegrams/tr40Response_Discover_Version.h"
+#include "Tarn-40/telegrams/tr40Response_Discover_VideoFormat.h"
+#include "Tarn-40/telegrams/tr40Response_GetAnimationStatus.h"
+#include "Tarn-40/telegrams/tr40Response_GetDeviceStatus.h"
+#include "Tarn-40/telegrams/tr40Response_GetFrameRectangle.h"
+#include "Tarn-40/telegrams/tr40Response_GetGenlockConfiguration.h"
+#include "Tarn-40/telegrams/tr40Response_GetGenlockShift.h"
+#include "Tarn-40/telegrams/tr40Response_GetGenlockStatus.h"
+#include "Tarn-40/telegrams/tr40Response_GetGpoConfiguration.h"
+#include "Tarn-40/telegrams/tr40Response_GetInputConfiguration.h"
+#include "Tarn-40/telegrams/tr40Response_GetInputsStatus.h"
+#include "Tarn-40/telegrams/tr40Response_GetMultiviewerMode.h"
+#include "Tarn-40/telegrams/tr40Response_GetOutputsConfiguration.h"
+#include "Tarn-40/telegrams/tr40Response_GetTemperatureAndFanStatus.h"
+#include "Tarn-40/telegrams/tr40Response_GetTrackRectangle.h"
+#include "Tarn-40/telegrams/tr40Response_GetTrackSelect.h"
+#include "Tarn-40/telegrams/tr40Response_GetTrackSpeed.h"
 #include "Tarn-40/telegrams/tr40Telegram_Discover.h"
 #include "Tarn-40/telegrams/tr40Telegram_DumpInput.h"
 #include "Tarn-40/telegrams/tr40Telegram_GetAnimationStatus.h"
@@ -36,6 +59,7 @@
 #include "wnip/telegrams/wnipTelegramTcp_Control.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -353,36 +377,449 @@ int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
 {
     // A whole envelope is one answer, consumed whether its frame parses or not.
     wnipResponseTcp_Control envelope;
-    return envelope.parse(rBuffer);
+    const int status = envelope.parse(rBuffer);
+    if (status != 0)
+        return status;
+    // The handlers get the envelope's package: the frame they parse again is
+    // then the one parsed here, whatever the length bytes or any bytes
+    // behind the envelope look like.
+    const QByteArray package = envelope.package();
+    tr40Telegram telegram;
+    if (telegram.parse(package) != tr40Telegram::Status_Ok)
+        return 0;
+
+    switch (telegram.command()) {
+    case tr40Telegram::Command_Discover:
+        answerDiscover(package);
+        break;
+    case tr40Telegram::Command_GetInputsStatus:
+        answerGetInputsStatus(package);
+        break;
+    case tr40Telegram::Command_GetGenlockStatus:
+        answerGetGenlockStatus(package);
+        break;
+    case tr40Telegram::Command_GetTemperatureAndFanStatus:
+        answerGetTemperatureAndFanStatus(package);
+        break;
+    case tr40Telegram::Command_GetDeviceStatus:
+        answerGetDeviceStatus(package);
+        break;
+    case tr40Telegram::Command_ResponseError:
+        trace("answer", QStringLiteral("command[%1] (error)").arg(hex(telegram.command())));
+        answerError(m_currentPackage);
+        break;
+    case tr40Telegram::Command_ResponseAccepted:
+        trace("answer", QStringLiteral("command[%1] (accepted)").arg(hex(telegram.command())));
+        answerAccepted(m_currentPackage);
+        break;
+    case tr40Telegram::Command_GetInputConfiguration:
+        answerGetInputConfiguration(package);
+        break;
+    case tr40Telegram::Command_GetOutputsConfiguration:
+        answerGetOutputsConfiguration(package);
+        break;
+    case tr40Telegram::Command_GetFrameRectangle:
+        answerGetFrameRectangle(package);
+        break;
+    case tr40Telegram::Command_GetTrackRectangle:
+        answerGetTrackRectangle(package);
+        break;
+    case tr40Telegram::Command_GetTrackSpeed:
+        answerGetTrackSpeed(package);
+        break;
+    case tr40Telegram::Command_GetMultiviewerMode:
+        answerGetMultiviewerMode(package);
+        break;
+    case tr40Telegram::Command_GetGenlockConfiguration:
+        answerGetGenlockConfiguration(package);
+        break;
+    case tr40Telegram::Command_GetGpoConfiguration:
+        answerGetGpoConfiguration(package);
+        break;
+    case tr40Telegram::Command_GetTrackSelect:
+        answerGetTrackSelect(package);
+        break;
+    case tr40Telegram::Command_GetAnimationStatus:
+        answerGetAnimationStatus(package);
+        break;
+    default:
+        // Frame colour, genlock shift and the setting commands have no handler.
+        break;
+    }
+    return 0;
 }
 
-void tr4cManagerProtocolTcp::answerDiscover(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerDiscoverName(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerDiscoverPassword(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerDiscoverPresetsCount(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerDiscoverPresetName(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerDiscoverVersion(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetAnimationStatus(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetDeviceStatus(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetFrameRectangle(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetGenlockShift(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetGenlockStatus(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetInputConfiguration(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetInputsStatus(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetMultiviewerMode(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerMultiviewerMode(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetTrackRectangle(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetTrackSelect(const QByteArray&) {}
-void tr4cManagerProtocolTcp::answerGetTrackSpeed(const QByteArray&) {}
+void tr4cManagerProtocolTcp::answerDiscover(const QByteArray& rAnswer)
+{
+    tr40Telegram telegram;
+    if (telegram.parse(rAnswer) != tr40Telegram::Status_Ok)
+        return;
+    const int parameter = telegram.parameter0();
+    if (parameter >= tr40Telegram::DiscoverParameter_PresetName1
+        && parameter <= tr40Telegram::DiscoverParameter_PresetName15) {
+        answerDiscoverPresetName(rAnswer);
+        return;
+    }
+    switch (parameter) {
+    case tr40Telegram::DiscoverParameter_Password:
+        answerDiscoverPassword(rAnswer);
+        break;
+    case tr40Telegram::DiscoverParameter_MacAddress:
+        answerDiscoverMacAddress(rAnswer);
+        break;
+    case tr40Telegram::DiscoverParameter_IpPortMask:
+        answerDiscoverIpPortMask(rAnswer);
+        break;
+    case tr40Telegram::DiscoverParameter_Name:
+    case tr40Telegram::DiscoverParameter_DefaultName:
+        answerDiscoverName(rAnswer);
+        break;
+    case tr40Telegram::DiscoverParameter_Version:
+        answerDiscoverVersion(rAnswer);
+        break;
+    case tr40Telegram::DiscoverParameter_PresetsCount:
+        answerDiscoverPresetsCount(rAnswer);
+        break;
+    case tr40Telegram::DiscoverParameter_VideoFormat:
+        answerDiscoverVideoFormat(rAnswer);
+        break;
+    default:
+        break;
+    }
+}
+
+void tr4cManagerProtocolTcp::answerGetMultiviewerMode(const QByteArray& rAnswer)
+{
+    tr40Telegram telegram;
+    if (telegram.parse(rAnswer) != tr40Telegram::Status_Ok)
+        return;
+    switch (telegram.parameter1()) {
+    case tr40Telegram::MultiviewerCommand_Mode:
+        answerMultiviewerMode(rAnswer);
+        break;
+    case tr40Telegram::MultiviewerCommand_OutputAssignment:
+        answerMultiviewerOutputAssignment(rAnswer);
+        break;
+    case tr40Telegram::MultiviewerCommand_SdiOutputEnabled:
+        answerMultiviewerSdiOutput(rAnswer);
+        break;
+    default:
+        break;
+    }
+}
+
+// The base handlers decode the answer and trace it. The parse status is
+// not looked at: an answer that its class holds not valid is traced with
+// what arrived.
+
+void tr4cManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
+{
+    tr40Response_Discover_IpPortMask answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] address[%2] mask[%3] gateway[%4] (discover / ip port mask)")
+                            .arg(hex(answer.command()), answer.address().toString(), answer.mask().toString(),
+                                 answer.gateway().toString()));
+}
+
+void tr4cManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
+{
+    tr40Response_Discover_MacAddress answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] mac[%2] (discover / mac address)")
+                            .arg(hex(answer.command()), answer.macAddress().toString()));
+}
+
+void tr4cManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
+{
+    tr40Response_Discover_Name answer;
+    answer.parse(rAnswer);
+    if (answer.parameter0() == tr40Telegram::DiscoverParameter_Name)
+        trace("answer", QStringLiteral("command[%1] name[%2] (discover / name)")
+                                .arg(hex(answer.command()), answer.text()));
+    else if (answer.parameter0() == tr40Telegram::DiscoverParameter_DefaultName)
+        trace("answer", QStringLiteral("command[%1] name[%2] (discover / default name)")
+                                .arg(hex(answer.command()), answer.text()));
+}
+
+void tr4cManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
+{
+    tr40Response_Discover_Password answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] password[%2] (discover / password)")
+                            .arg(hex(answer.command()), answer.password()));
+}
+
+void tr4cManagerProtocolTcp::answerDiscoverPresetsCount(const QByteArray& rAnswer)
+{
+    tr40Response_Discover_PresetsCount answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] count[%2] (discover / presets count)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.presetsCount()));
+}
+
+void tr4cManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
+{
+    tr40Response_Discover_PresetName answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] preset[%2] name[%3] (discover / preset name)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.text()));
+}
+
+void tr4cManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
+{
+    tr40Response_Discover_Version answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] arm[%2] fpga[%3] nios[%4] hardware[%5] (discover / version)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.arm())
+                            .arg(answer.fpga())
+                            .arg(answer.nios())
+                            .arg(answer.hardware()));
+}
+
+namespace {
+
+// "res[W x H] format[F] mode[M] fps[R]" of one block, the rate with six
+// significant digits.
+QString videoBlock(const char* pName, const QSize& rSize, int iFormat, int iMode, double dFps)
+{
+    const QString name = QLatin1String(pName);
+    return QStringLiteral("%1res[%2 x %3] %1format[%4] %1mode[%5] %1fps[%6]")
+            .arg(name)
+            .arg(rSize.width())
+            .arg(rSize.height())
+            .arg(iFormat)
+            .arg(iMode)
+            .arg(dFps, 0, 'g');
+}
+
+} // namespace
+
+void tr4cManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer)
+{
+    tr40Response_Discover_VideoFormat answer;
+    answer.parse(rAnswer);
+    const QString blocks = QStringList{
+            videoBlock("in1", answer.input1Resolution(), answer.input1Format(), answer.input1Mode(),
+                       answer.input1Fps()),
+            videoBlock("in2", answer.input2Resolution(), answer.input2Format(), answer.input2Mode(),
+                       answer.input2Fps()),
+            videoBlock("out", answer.outputResolution(), answer.outputFormat(), answer.outputMode(),
+                       answer.outputFps()),
+            videoBlock("mv", answer.multiviewerResolution(), answer.multiviewerFormat(), answer.multiviewerMode(),
+                       answer.multiviewerFps()),
+    }.join(QLatin1Char(' '));
+    trace("answer", QStringLiteral("command[%1] %2 (discover / video format)").arg(hex(answer.command()), blocks));
+}
+
+void tr4cManagerProtocolTcp::answerGetAnimationStatus(const QByteArray& rAnswer)
+{
+    tr40Response_GetAnimationStatus answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] input[%2] track[%3] status[%4] (animation status / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1())
+                            .arg(answer.parameter2()));
+}
+
+void tr4cManagerProtocolTcp::answerGetDeviceStatus(const QByteArray& rAnswer)
+{
+    // Decoded only; the device client acts on the change flags.
+    tr40Response_GetDeviceStatus answer;
+    answer.parse(rAnswer);
+}
+
+void tr4cManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
+{
+    tr40Response_GetFrameRectangle answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] rect[L: %4, R: %5, T: %6, B: %7] "
+                                   "(frame rectangle / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1())
+                            .arg(answer.left())
+                            .arg(answer.right())
+                            .arg(answer.top())
+                            .arg(answer.bottom()));
+}
+
+void tr4cManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAnswer)
+{
+    tr40Response_GetGenlockConfiguration answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] mode[%2] termination[%3] (genlock configuration / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1()));
+}
+
+void tr4cManagerProtocolTcp::answerGetGenlockShift(const QByteArray& rAnswer)
+{
+    tr40Response_GetGenlockShift answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] line[%2] pixel[%3] (genlock shift / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.line())
+                            .arg(answer.pixel()));
+}
+
+void tr4cManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
+{
+    tr40Response_GetGenlockStatus answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] signal[%2] lock[%3] format[%4] (genlock status / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1())
+                            .arg(answer.parameter2()));
+}
+
+void tr4cManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer)
+{
+    tr40Response_GetGpoConfiguration answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] gpo[%2] triggers[%3] (gpo configuration / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1()));
+}
+
+void tr4cManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnswer)
+{
+    tr40Response_GetInputConfiguration answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] input[%2] type[%3] (input configuration / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1()));
+}
+
+void tr4cManagerProtocolTcp::answerGetInputsStatus(const QByteArray& rAnswer)
+{
+    tr40Response_GetInputsStatus answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] input[%2] sdi1[%3] sdi2[%4] sdi3[%5] sdi4[%6] hdmi[%7] dp[%8] "
+                                   "(inputs status / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.sdi1())
+                            .arg(answer.sdi2())
+                            .arg(answer.sdi3())
+                            .arg(answer.sdi4())
+                            .arg(answer.hdmi())
+                            .arg(answer.displayPort()));
+}
+
+namespace {
+
+QString multiviewerAnswerText(const tr40Telegram& rAnswer, const char* pValue)
+{
+    return QStringLiteral("command[%1] multiviewer[%2] mvcommand[%3] %4[%5] (multiviewer mode / get)")
+            .arg(hex(rAnswer.command()))
+            .arg(rAnswer.parameter0())
+            .arg(rAnswer.parameter1())
+            .arg(QLatin1String(pValue))
+            .arg(rAnswer.parameter2());
+}
+
+} // namespace
+
+void tr4cManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
+{
+    tr40Response_GetMultiviewerMode answer;
+    answer.parse(rAnswer);
+    trace("answer", multiviewerAnswerText(answer, "mode"));
+}
+
+void tr4cManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray& rAnswer)
+{
+    tr40Response_GetMultiviewerMode answer;
+    answer.parse(rAnswer);
+    trace("answer", multiviewerAnswerText(answer, "assignment"));
+}
+
+void tr4cManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswer)
+{
+    tr40Response_GetMultiviewerMode answer;
+    answer.parse(rAnswer);
+    trace("answer", multiviewerAnswerText(answer, "sdioutput"));
+}
+
+void tr4cManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAnswer)
+{
+    tr40Response_GetOutputsConfiguration answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] output[%2] type[%3] (outputs configuration / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1()));
+}
+
+void tr4cManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& rAnswer)
+{
+    tr40Response_GetTemperatureAndFanStatus answer;
+    answer.parse(rAnswer);
+    // "temperatur" is how the line has always read; trace readers match it.
+    trace("answer", QStringLiteral("command[%1] tempfpga[%2] temppcb[%3] templm63[%4] fan1[%5] fan2[%6] "
+                                   "(temperatur and fan status / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.temperatureFpga())
+                            .arg(answer.temperaturePcb())
+                            .arg(answer.temperatureLm63())
+                            .arg(answer.fan1())
+                            .arg(answer.fan2()));
+}
+
+void tr4cManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
+{
+    tr40Response_GetTrackRectangle answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "
+                                   "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1())
+                            .arg(answer.startLeft())
+                            .arg(answer.startRight())
+                            .arg(answer.startTop())
+                            .arg(answer.startBottom())
+                            .arg(answer.endLeft())
+                            .arg(answer.endRight())
+                            .arg(answer.endTop())
+                            .arg(answer.endBottom()));
+}
+
+void tr4cManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
+{
+    tr40Response_GetTrackSelect answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] type[%4] (track select / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1())
+                            .arg(answer.parameter2()));
+}
+
+void tr4cManagerProtocolTcp::answerGetTrackSpeed(const QByteArray& rAnswer)
+{
+    tr40Response_GetTrackSpeed answer;
+    answer.parse(rAnswer);
+    trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] "
+                                   "(track speed / get)")
+                            .arg(hex(answer.command()))
+                            .arg(answer.parameter0())
+                            .arg(answer.parameter1())
+                            .arg(answer.parameter2())
+                            .arg(answer.speed1())
+                            .arg(answer.speed2())
+                            .arg(answer.triggers()));
+}
+
 void tr4cManagerProtocolTcp::answerAccepted(const QByteArray&) {}
 void tr4cManagerProtocolTcp::answerError(const QByteArray&) {}
 void tr4cManagerProtocolTcp::rawFinished(tr40Telegram::Command, const QByteArray&) {}

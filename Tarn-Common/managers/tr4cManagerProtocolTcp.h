@@ -42,13 +42,18 @@ public:
     explicit tr4cManagerProtocolTcp(QObject* parent = nullptr);
     ~tr4cManagerProtocolTcp() override;
 
-    // One complete answer at the front of rBuffer: -2 (or -1) while it is
-    // incomplete, anything else once it has been consumed.
+    // One complete answer at the front of rBuffer: -2 while its envelope is
+    // incomplete, else 0 once it has been consumed. A frame that parses is
+    // dispatched by its command to the handler below; accepted and error
+    // answers are traced and handed on with the telegram in flight.
     virtual int processAnswer(QByteArray& rBuffer);
     // The socket's state; unconnected without a socket.
     virtual QAbstractSocket::SocketState state() const;
 
-    // Answer handlers. Each gets the whole receive buffer, envelope included.
+    // Answer handlers. Each gets the answer's frame (a leading envelope
+    // length is skipped by the parse) and traces it as an "answer" line;
+    // answerDiscover and answerGetMultiviewerMode only pass it on by the
+    // discover parameter and the multiviewer sub-command.
     virtual void answerDiscover(const QByteArray& rAnswer);
     virtual void answerDiscoverIpPortMask(const QByteArray& rAnswer);
     virtual void answerDiscoverMacAddress(const QByteArray& rAnswer);

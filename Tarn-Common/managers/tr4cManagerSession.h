@@ -14,6 +14,8 @@ public:
 
     // True while a session file is being loaded.
     bool isLoading() const { return m_loading; }
+    // Raised first and cleared last by a load.
+    void setLoading(bool bLoading) { m_loading = bLoading; }
 
 private:
     bool m_loading = false;

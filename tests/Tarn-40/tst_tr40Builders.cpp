@@ -2,6 +2,7 @@
 #include "Tarn-40/mains/tr40BuilderTrackerConfiguration.h"
 #include "Tarn-40/mains/tr40BuilderTrackerManagers.h"
 #include "Tarn-40/mains/tr40ProjectConstants.h"
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
@@ -90,8 +91,9 @@ private slots:
                 managers->managerConfiguration(),       managers->managerFirmware(),
                 managers->managerFirmwareProtocolTcp(), managers->managerFirmwareProtocolUdp(),
                 managers->managerMenu(),                managers->managerPresets(),
-                managers->managerSession(),             managers->managerSettings(),
-                managers->managerStyle(),               managers->managerTranslator(),
+                managers->managerProtocolTcp(),         managers->managerSession(),
+                managers->managerSettings(),            managers->managerStyle(),
+                managers->managerTranslator(),
         };
         for (QObject* manager : created) {
             QVERIFY(manager);

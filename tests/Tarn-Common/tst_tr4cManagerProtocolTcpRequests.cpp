@@ -206,7 +206,8 @@ private slots:
 
         QStringList lines;
         for (const QString& line : tail.lines()) {
-            if (!line.startsWith(QLatin1String("read: ")))
+            // What came back is not the request's business.
+            if (!line.startsWith(QLatin1String("read: ")) && !line.startsWith(QLatin1String("answer: ")))
                 lines.append(line);
         }
         const QString requestLine = QStringLiteral("request: ") + trace;
