@@ -1,5 +1,7 @@
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerConfiguration.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
@@ -75,55 +77,17 @@ int roundHalfUp(double dValue)
     return int(std::floor(qBound(-bound, dValue, bound) + 0.5));
 }
 
-// Telegram numbers of the application's values (reverse lookups of the
-// value tables; a value no row holds gives the table's default).
+// Telegram numbers of the application's values, through the value tables.
+using Values = tr40UtilsTelegramValues;
+
 int inputOfTrack(int iTrack)
 {
-    return iTrack == 1 ? 2 : 1;
+    return Values::inputIndexKey(iTrack);
 }
 
 int frameNumber(int iFrame)
 {
-    return iFrame >= 0 && iFrame < FrameCount ? iFrame + 1 : 1;
-}
-
-int multiviewerOfTrack(int iTrack)
-{
-    return iTrack == 1 ? 2 : 1;
-}
-
-int animationStatusValue(int iStatus)
-{
-    return iStatus >= tr4cTypes::AnimationStatus_Stop && iStatus <= tr4cTypes::AnimationStatus_Pause ? iStatus : 0;
-}
-
-int movementModeValue(int iMode)
-{
-    return iMode >= tr4cTypes::AnimationMode_Single && iMode <= tr4cTypes::AnimationMode_TriggeredDoublePingPong
-               ? iMode + 1
-               : 1;
-}
-
-int multiviewerModeValue(int iMode)
-{
-    return iMode >= tr4cTypes::MultiviewerMode_Preview && iMode <= tr4cTypes::MultiviewerMode_Full ? iMode + 1 : 1;
-}
-
-int assignmentValue(int iAssignment)
-{
-    return iAssignment == 1 ? 2 : 1;
-}
-
-int frameTypeValue(int iType)
-{
-    return iType == 1 ? 2 : 1;
-}
-
-int videoFormatOfOutput(int iFormat)
-{
-    // Output formats 0..17 in their order, then the default.
-    static const int formats[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26, 27, 0};
-    return iFormat >= 0 && iFormat < int(sizeof(formats) / sizeof(formats[0])) ? formats[iFormat] : 255;
+    return Values::frameIndexKey(iFrame);
 }
 
 struct Geometry
@@ -194,7 +158,9 @@ bool tr4cManagerCommunicator::isSyncActive() const
 
 tr4cManagerProtocolTcp* tr4cManagerCommunicator::protocolTcp()
 {
-    return s_protocolTcp.data();
+    if (s_protocolTcp)
+        return s_protocolTcp.data();
+    return tr4cTrackerManagers::instance()->managerProtocolTcp();
 }
 
 void tr4cManagerCommunicator::setProtocolTcp(tr4cManagerProtocolTcp* pEngine)
@@ -379,7 +345,8 @@ void tr4cManagerCommunicator::sendTrack(int iTrack, bool bForce)
     if (!engine)
         return;
     for (int frame = 0; frame < FrameCount; ++frame) {
-        const Geometry start = Geometry::of(lookupRuntime([&](tr4cModelRuntime* m) { return m->frame(iTrack, frame); }).second);
+        const Geometry start =
+                Geometry::of(lookupRuntime([&](tr4cModelRuntime* m) { return m->frame(iTrack, frame); }).second);
         const Geometry end =
                 Geometry::of(lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, frame); }).second);
         const auto sentStart = lookupBackend([&](tr4cModelBackend* m) { return m->frame(iTrack, frame); });
@@ -415,7 +382,8 @@ void tr4cManagerCommunicator::sendAnimationStatus(int iTrack, int iFrame)
     int status = 0;
     if (const auto* animation = lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, iFrame); }).second)
         status = animation->status();
-    engine->requestSetAnimationStatus(inputOfTrack(iTrack), frameNumber(iFrame), animationStatusValue(status));
+    engine->requestSetAnimationStatus(inputOfTrack(iTrack), frameNumber(iFrame),
+                                      Values::animationStatusKey(tr4cTypes::AnimationStatus(status)));
 }
 
 void tr4cManagerCommunicator::sendTriggers(int iTrack, int iFrame)
@@ -431,14 +399,15 @@ void tr4cManagerCommunicator::sendTrackSpeed(int iTrack, int iFrame)
     int mode = 0;
     int speed = 1;
     int triggers = 0;
-    if (const auto* animation = lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, iFrame); }).second) {
-        mode = animation->mode();
-        speed = animation->speed();
+    const auto animation = lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, iFrame); });
+    if (animation.second) {
+        mode = animation.second->mode();
+        speed = animation.second->speed();
     }
     if (const auto* item = lookupRuntime([&](tr4cModelRuntime* m) { return m->triggers(iTrack, iFrame); }).second)
         triggers = item->triggers();
-    engine->requestSetTrackSpeed(inputOfTrack(iTrack), frameNumber(iFrame), movementModeValue(mode), speed, 0,
-                                 triggers);
+    engine->requestSetTrackSpeed(inputOfTrack(iTrack), frameNumber(iFrame),
+                                 Values::movementModeKey(tr4cTypes::AnimationMode(mode)), speed, 0, triggers);
 }
 
 void tr4cManagerCommunicator::requestTrackRectangles(int iTrack)
@@ -490,7 +459,7 @@ void tr4cManagerCommunicator::sendMultiviewerParts(int iTrack, bool bForceMode, 
         sentAssignment = sent->assignment();
         sentSdiOutput = sent->sdiOutput();
     }
-    const int multiviewer = multiviewerOfTrack(iTrack);
+    const int multiviewer = Values::multiviewerIndexKey(iTrack);
 
     // Each setting is stored as sent before its request; every commit
     // replaces the node, so each one looks it up again.
@@ -503,15 +472,16 @@ void tr4cManagerCommunicator::sendMultiviewerParts(int iTrack, bool bForceMode, 
     };
     if (mode != sentMode || bForceMode || bForceAll) {
         store([mode](tr4cDataBackendMultiviewerView* view) { view->setMode(mode); });
-        engine->requestSetMultiviewerMode(multiviewer, multiviewerModeValue(mode));
+        engine->requestSetMultiviewerMode(multiviewer, Values::multiviewerModeKey(mode));
     }
     if (assignment != sentAssignment || bForceAll) {
         store([assignment](tr4cDataBackendMultiviewerView* view) { view->setAssignment(assignment); });
-        engine->requestSetMultiviewerOutputAssignment(multiviewer, assignmentValue(assignment));
+        engine->requestSetMultiviewerOutputAssignment(multiviewer,
+                                                      Values::multiviewerOutputAssignmentKey(assignment));
     }
     if (sdiOutput != sentSdiOutput || bForceAll) {
         store([sdiOutput](tr4cDataBackendMultiviewerView* view) { view->setSdiOutput(sdiOutput); });
-        engine->requestSetMultiviewerSdiOutput(multiviewer, sdiOutput ? 1 : 0);
+        engine->requestSetMultiviewerSdiOutput(multiviewer, Values::multiviewerSdiOutputKey(sdiOutput));
     }
 }
 
@@ -576,7 +546,8 @@ void tr4cManagerCommunicator::sendSignalGenlock()
         mode = genlock->mode();
         termination = genlock->termination();
     }
-    engine->requestSetGenlockConfiguration(mode ? 1 : 0, termination ? 1 : 0);
+    engine->requestSetGenlockConfiguration(Values::genlockModeKey(mode),
+                                           Values::genlockTerminationKey(termination));
 }
 
 void tr4cManagerCommunicator::sendSignalOutputs()
@@ -587,7 +558,8 @@ void tr4cManagerCommunicator::sendSignalOutputs()
     int format = tr4cTypes::OutputFormat_1080p50;
     if (const auto* outputs = lookupRuntime([](tr4cModelRuntime* m) { return m->signalOutputs(); }).second)
         format = outputs->format();
-    engine->requestSetOutputsConfiguration(tr40Telegram::OutputIndex_Output, videoFormatOfOutput(format));
+    engine->requestSetOutputsConfiguration(tr40Telegram::OutputIndex_Output,
+                                           Values::videoFormatKey(tr4cTypes::OutputFormat(format)));
 }
 
 // ---------------------------------------------------------------------------
@@ -668,7 +640,7 @@ void tr4cManagerCommunicator::slotUpdateBackendTrackSelect()
         frame = select->frameIndex();
         type = select->frameType();
     }
-    engine->requestSetTrackSelect(inputOfTrack(track), frameNumber(frame), frameTypeValue(type));
+    engine->requestSetTrackSelect(inputOfTrack(track), frameNumber(frame), Values::frameTypeKey(type));
 }
 
 void tr4cManagerCommunicator::slotUpdateRuntimeAnimation0()

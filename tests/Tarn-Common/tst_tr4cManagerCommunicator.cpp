@@ -234,10 +234,10 @@ private slots:
     }
     void cleanup()
     {
-        tr4cManagerCommunicator::setProtocolTcp(nullptr);
-        m_engine.reset();
-        m_server.reset();
         m_communicator.reset();
+        m_engine.reset();
+        tr4cManagerCommunicator::setProtocolTcp(nullptr);
+        m_server.reset();
         m_udp.reset();
         m_session.reset();
         tr4cTrackerBackend::instance()->setModel(nullptr);
@@ -382,7 +382,8 @@ private slots:
     }
 
     // Polls never pile up: while one status request waits no other is
-    // queued; nothing is polled before the connection is up.
+    // queued; nothing is polled before the connection is up, nor while a
+    // session file loads.
     void pollKeepsOneStatusRequest()
     {
         m_communicator->slotSyncFromDevice();
@@ -394,6 +395,12 @@ private slots:
         m_server->setAutoAnswer([](const QByteArray& rEnvelope) {
             return quint8(rEnvelope.at(4)) == 46 ? QByteArray() : tr4cScriptedServer::accepted();
         });
+        // Nothing while a session file loads.
+        m_session->setLoading(true);
+        m_communicator->slotSyncFromDevice();
+        QVERIFY(!m_engine->isPending(tr40Telegram::Command_GetDeviceStatus));
+        m_session->setLoading(false);
+
         for (int tick = 0; tick < 5; ++tick)
             m_communicator->slotSyncFromDevice();
         QTRY_COMPARE(m_server->envelopes().size(), readBackEnd + 1);
