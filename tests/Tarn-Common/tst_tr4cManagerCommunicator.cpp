@@ -93,23 +93,6 @@ QList<QList<int>> readBack()
     return expected;
 }
 
-// Waits in the event loop, woken by the sockets, instead of sleeping
-// between checks as QTest's waits do.
-template <class Predicate>
-bool waitFor(Predicate predicate, int iTimeout = 5000)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!predicate()) {
-        if (elapsed.elapsed() > iTimeout)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 template <class Lookup, class Change, class Commit>
 void editRuntime(Lookup lookup, Change change, Commit commit)
 {
@@ -669,7 +652,7 @@ private:
     QList<QByteArray> sentEnvelopesAfterMarker()
     {
         m_engine->requestGetGenlockStatus();
-        const bool arrived = waitFor([this]() {
+        const bool arrived = waitInEventLoop([this]() {
             return m_server->envelopes().size() > m_marked && telegram(m_server->envelopes().last()) == QList<int>{41};
         });
         if (!arrived)
