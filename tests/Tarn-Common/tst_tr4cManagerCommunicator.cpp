@@ -19,6 +19,7 @@
 #include "tr4cModalAnswerer.h"
 #include "tr4cScriptedServer.h"
 #include "tr4cTestSupport.h"
+#include "tr4cTestFrames.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -67,30 +68,6 @@ QList<int> rectangle(int iLeft, int iTop, int iRight, int iBottom)
     for (int value : {iLeft, iRight, iTop, iBottom})
         result << ((value >> 8) & 0xFF) << (value & 0xFF);
     return result;
-}
-
-// The full read-back, written out from the device protocol.
-QList<QList<int>> readBack()
-{
-    QList<QList<int>> expected = {
-        {28, 2}, {28, 3}, {28, 17}, {28, 18}, {28, 19}, {28, 33}, {28, 34}, {28, 35}, {28, 36},
-        {167}, {41}, {43}, {172, 1}, {172, 2}, {37, 1}, {37, 2}, {154, 1}, {154, 2},
-        {155, 3}, {155, 5}, {155, 16}, {28, 49},
-    };
-    for (int command : {161, 175}) {
-        for (int input = 1; input <= 2; ++input) {
-            for (int frame = 1; frame <= 4; ++frame)
-                expected.append({command, input, frame});
-        }
-    }
-    expected << QList<int>{164, 1, 1} << QList<int>{164, 2, 1} << QList<int>{164, 1, 2} << QList<int>{164, 2, 2}
-             << QList<int>{164, 1, 3} << QList<int>{164, 2, 3};
-    for (int input = 1; input <= 2; ++input) {
-        for (int frame = 1; frame <= 4; ++frame)
-            expected.append({162, input, frame});
-    }
-    expected.append({173});
-    return expected;
 }
 
 template <class Lookup, class Change, class Commit>
