@@ -2,12 +2,14 @@
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerConfiguration.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
 #include "Tarn-Common/managers/tr4cManagerPresets.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cManagerSettings.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
@@ -21,7 +23,7 @@ void tr40BuilderTrackerManagers::build()
 {
     QObject* application = QCoreApplication::instance();
     tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-    // Still to come here, first of all: the communicator.
+    managers->setManagerCommunicator(new tr4cManagerCommunicator(application));
     managers->setManagerConfiguration(new tr4cManagerConfiguration(application));
     managers->setManagerFirmware(new tr4cManagerFirmware(application));
     managers->setManagerFirmwareProtocolTcp(new tr4cManagerFirmwareProtocolTcp(application));
@@ -29,7 +31,7 @@ void tr40BuilderTrackerManagers::build()
     managers->setManagerMenu(new tr4cManagerMenu(application));
     managers->setManagerPresets(new tr4cManagerPresets(application));
     managers->setManagerProtocolTcp(new tr40ManagerProtocolTcp(application));
-    // Still to come here: the discovery protocol manager.
+    managers->setManagerProtocolUdp(new tr4cManagerProtocolUdp(application));
     managers->setManagerSession(new tr4cManagerSession(application));
     managers->setManagerSettings(new tr4cManagerSettings(application));
     managers->setManagerStyle(new tr4cManagerStyle_Tarn(application));

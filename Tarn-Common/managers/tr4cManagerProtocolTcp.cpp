@@ -189,6 +189,17 @@ void tr4cManagerProtocolTcp::clearQueue()
     m_queue.clear();
 }
 
+bool tr4cManagerProtocolTcp::isPending(tr40Telegram::Command eCommand) const
+{
+    if (m_busy && m_currentCommand == eCommand)
+        return true;
+    for (const tr4cTelegramPackage& package : m_queue) {
+        if (package.command == eCommand)
+            return true;
+    }
+    return false;
+}
+
 void tr4cManagerProtocolTcp::setConnectionInterval(int iMilliseconds)
 {
     m_connectionTimer->setInterval(iMilliseconds);

@@ -102,6 +102,10 @@ public:
     bool isRawMode() const { return m_rawMode; }
     // Drops the waiting telegrams; the one in flight is not touched.
     void clearQueue();
+    // Telegrams waiting behind the one in flight.
+    int queueLength() const { return m_queue.size(); }
+    // True while a telegram of the command is in flight or waiting.
+    bool isPending(tr40Telegram::Command eCommand) const;
     void setUpdatingFromDevice(int iFlag) { m_updatingFromDevice = iFlag; }
     int isUpdatingFromDevice() const { return m_updatingFromDevice; }
 

@@ -2,6 +2,10 @@
 
 #include "Tarn-Common/data/tr4cDataBackendColor.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationMode.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationStatus.h"
@@ -194,6 +198,40 @@ void tr4cUtilsApplication::halt(int iMilliseconds)
             if (widget)
                 widget->setEnabled(true);
         }
+    }
+}
+
+void tr4cUtilsApplication::wireCommunicator()
+{
+    tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator();
+    {
+        tr4cLockerRuntime locker;
+        if (tr4cModelRuntime* runtime = tr4cLockerRuntime::model()) {
+            using R = tr4cModelRuntime;
+            using C = tr4cManagerCommunicator;
+            QObject::connect(runtime, &R::signalNotifySignalGenlock, communicator, &C::slotUpdateRuntimeSignalGenlock);
+            QObject::connect(runtime, &R::signalNotifySignalInput1, communicator, &C::slotUpdateRuntimeSignalInput1);
+            QObject::connect(runtime, &R::signalNotifySignalInput2, communicator, &C::slotUpdateRuntimeSignalInput2);
+            QObject::connect(runtime, &R::signalNotifySignalOutputs, communicator, &C::slotUpdateRuntimeSignalOutputs);
+            QObject::connect(runtime, &R::signalNotifyAnimation0, communicator, &C::slotUpdateRuntimeAnimation0);
+            QObject::connect(runtime, &R::signalNotifyAnimation1, communicator, &C::slotUpdateRuntimeAnimation1);
+            QObject::connect(runtime, &R::signalNotifyFrame0, communicator, &C::slotUpdateRuntimeFrame0);
+            QObject::connect(runtime, &R::signalNotifyFrame1, communicator, &C::slotUpdateRuntimeFrame1);
+            QObject::connect(runtime, &R::signalNotifyGpoOutputs0, communicator, &C::slotUpdateRuntimeGpoOutputs0);
+            QObject::connect(runtime, &R::signalNotifyGpoOutputs1, communicator, &C::slotUpdateRuntimeGpoOutputs1);
+            QObject::connect(runtime, &R::signalNotifyMultiviewer0, communicator, &C::slotUpdateRuntimeMultiviewer0);
+            QObject::connect(runtime, &R::signalNotifyMultiviewer1, communicator, &C::slotUpdateRuntimeMultiviewer1);
+            QObject::connect(runtime, &R::signalNotifyTrack, communicator, &C::slotUpdateRuntimeTrack);
+        }
+    }
+    tr4cLockerBackend locker;
+    if (tr4cModelBackend* backend = tr4cLockerBackend::model()) {
+        using B = tr4cModelBackend;
+        using C = tr4cManagerCommunicator;
+        QObject::connect(backend, &B::signalNotifyCommunicator, communicator, &C::slotUpdateBackendCommunicator);
+        QObject::connect(backend, &B::signalNotifySdi3gOutput, communicator, &C::slotUpdateBackendSdi3gOutput);
+        QObject::connect(backend, &B::signalNotifyRetrievingData, communicator, &C::slotUpdateBackendRetrievingData);
+        QObject::connect(backend, &B::signalNotifyTrackSelect, communicator, &C::slotUpdateBackendTrackSelect);
     }
 }
 

@@ -21,6 +21,11 @@ public:
     // being processed: every top-level widget is disabled and the wait
     // cursor shown, then events run in rounds of 100 ms.
     static void halt(int iMilliseconds);
+
+    // Connects the runtime and backend model signals to the communicator's
+    // slots (all but the two trigger slots: the triggers dialog sends those
+    // itself). The models and the communicator must be registered.
+    static void wireCommunicator();
 };
 
 } // namespace Vek

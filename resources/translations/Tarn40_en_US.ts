@@ -53,4 +53,38 @@ Application will be closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cControlStatusBarContent</name>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogMessageBox</name>
+    <message>
+        <source>Connection lost!
+Do you want to reconnect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogRetrievingData</name>
+    <message>
+        <source>Retrieving data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -55,4 +55,39 @@ Application will be closed.</source>
 アプリケーションを終了します。</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cControlStatusBarContent</name>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogMessageBox</name>
+    <message>
+        <source>Connection lost!
+Do you want to reconnect?</source>
+        <translation>接続が切断されました！
+再接続しますか？</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>接続タイムアウト</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogRetrievingData</name>
+    <message>
+        <source>Retrieving data</source>
+        <translation>データを取得中</translation>
+    </message>
+    <message>
+        <source>Retrieving data...</source>
+        <translation>データを取得中...</translation>
+    </message>
+</context>
 </TS>

@@ -55,4 +55,39 @@ Application will be closed.</source>
 Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cControlStatusBarContent</name>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogMessageBox</name>
+    <message>
+        <source>Connection lost!
+Do you want to reconnect?</source>
+        <translation>Utracono połączenie!
+Czy chcesz połączyć ponownie?</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>Przekroczono czas połączenia</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogRetrievingData</name>
+    <message>
+        <source>Retrieving data</source>
+        <translation>Pobieranie danych</translation>
+    </message>
+    <message>
+        <source>Retrieving data...</source>
+        <translation>Pobieranie danych...</translation>
+    </message>
+</context>
 </TS>

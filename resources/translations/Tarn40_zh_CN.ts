@@ -55,4 +55,39 @@ Application will be closed.</source>
 应用程序将关闭。</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cControlStatusBarContent</name>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogMessageBox</name>
+    <message>
+        <source>Connection lost!
+Do you want to reconnect?</source>
+        <translation>连接已断开！
+是否重新连接？</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>连接超时</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogRetrievingData</name>
+    <message>
+        <source>Retrieving data</source>
+        <translation>正在获取数据</translation>
+    </message>
+    <message>
+        <source>Retrieving data...</source>
+        <translation>正在获取数据...</translation>
+    </message>
+</context>
 </TS>

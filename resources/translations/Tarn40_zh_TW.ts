@@ -55,4 +55,39 @@ Application will be closed.</source>
 應用程式將會關閉。</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cControlStatusBarContent</name>
+    <message>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>中斷連線</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogMessageBox</name>
+    <message>
+        <source>Connection lost!
+Do you want to reconnect?</source>
+        <translation>連線已中斷！
+是否重新連線？</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>連線逾時</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogRetrievingData</name>
+    <message>
+        <source>Retrieving data</source>
+        <translation>正在擷取資料</translation>
+    </message>
+    <message>
+        <source>Retrieving data...</source>
+        <translation>正在擷取資料...</translation>
+    </message>
+</context>
 </TS>

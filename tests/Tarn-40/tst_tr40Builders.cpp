@@ -10,12 +10,14 @@
 #include "Tarn-Common/managers/tr4cLockerConfiguration.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cLockerSettings.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerConfiguration.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
 #include "Tarn-Common/managers/tr4cManagerPresets.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cManagerSettings.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
@@ -88,6 +90,7 @@ private slots:
         tr4cTrackerProject::instance()->builderManagers()->build();
         const tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
         const QList<QObject*> created = {
+                managers->managerCommunicator(),        managers->managerProtocolUdp(),
                 managers->managerConfiguration(),       managers->managerFirmware(),
                 managers->managerFirmwareProtocolTcp(), managers->managerFirmwareProtocolUdp(),
                 managers->managerMenu(),                managers->managerPresets(),

@@ -10,6 +10,7 @@
 #include "tests/Tarn-Common/tr4cScriptedServer.h"
 #include "tests/Tarn-Common/tr4cTestSupport.h"
 #include "tests/Tarn-Common/tr4cTraceTail.h"
+#include "tests/Tarn-Common/tr4cTestFrames.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -28,41 +29,6 @@ Q_DECLARE_METATYPE(Expectations)
 Q_DECLARE_METATYPE(Setup)
 
 namespace {
-
-QByteArray envelope(int iCommand, const QVector<int>& rParameters)
-{
-    QByteArray frame;
-    frame.append(char(0xAA));
-    frame.append(char(rParameters.size() + 2));
-    frame.append(char(iCommand));
-    int sum = iCommand;
-    for (int parameter : rParameters) {
-        frame.append(char(parameter));
-        sum += parameter & 0xFF;
-    }
-    frame.append(char(sum & 0xFF));
-    const int length = frame.size() + 2;
-    return QByteArray(1, char(length >> 8)) + char(length & 0xFF) + frame;
-}
-
-QVector<int> text(QVector<int> parameters, const QByteArray& rText, int iPadTo = 0)
-{
-    for (char byte : rText)
-        parameters.append(quint8(byte));
-    while (parameters.size() < iPadTo)
-        parameters.append(0);
-    return parameters;
-}
-
-QVector<int> le32(quint32 value)
-{
-    return {int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF), int(value >> 24)};
-}
-
-QVector<int> be16(int value)
-{
-    return {(value >> 8) & 0xFF, value & 0xFF};
-}
 
 QVector<int> rectangle(int iLeft, int iRight, int iTop, int iBottom)
 {

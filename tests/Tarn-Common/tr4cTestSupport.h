@@ -7,9 +7,12 @@
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "common/models/tcData.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -45,6 +48,24 @@ inline tr4cTestConstants* installTestConstants(const QString& dataDirectory)
     constants->setDataDirectory(dataDirectory);
     tr4cTrackerProject::instance()->setProjectConstants(constants);
     return constants;
+}
+
+// Waits for the predicate in the event loop, woken by sockets and timers
+// as they fire; QTest's waits sleep between checks, which makes long
+// telegram exchanges crawl.
+template <class Predicate>
+bool waitInEventLoop(Predicate predicate, int iTimeout = 5000)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!predicate()) {
+        if (elapsed.elapsed() > iTimeout)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }
 
 // Spies on every signal that the object's own class declares.

@@ -2,49 +2,13 @@
 
 #include "tr4cScriptedServer.h"
 #include "tr4cTraceTail.h"
+#include "tr4cTestFrames.h"
 
 #include <QtTest>
 
 using namespace Vek;
 
 namespace {
-
-// An answer in its envelope, built here independently of the telegram
-// classes: length, AA, L, command, parameters, checksum.
-QByteArray envelope(int iCommand, const QVector<int>& rParameters)
-{
-    QByteArray frame;
-    frame.append(char(0xAA));
-    frame.append(char(rParameters.size() + 2));
-    frame.append(char(iCommand));
-    int sum = iCommand;
-    for (int parameter : rParameters) {
-        frame.append(char(parameter));
-        sum += parameter & 0xFF;
-    }
-    frame.append(char(sum & 0xFF));
-    const int length = frame.size() + 2;
-    return QByteArray(1, char(length >> 8)) + char(length & 0xFF) + frame;
-}
-
-QVector<int> text(QVector<int> parameters, const QByteArray& rText, int iPadTo = 0)
-{
-    for (char byte : rText)
-        parameters.append(quint8(byte));
-    while (parameters.size() < iPadTo)
-        parameters.append(0);
-    return parameters;
-}
-
-QVector<int> le32(quint32 value)
-{
-    return {int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF), int(value >> 24)};
-}
-
-QVector<int> be16(int value)
-{
-    return {(value >> 8) & 0xFF, value & 0xFF};
-}
 
 // width, height, format, mode, rate in thousandths.
 QVector<int> videoBlock(int iWidth, int iHeight, int iFormat, int iMode, quint32 iRate)

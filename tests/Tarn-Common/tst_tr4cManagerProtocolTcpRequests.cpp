@@ -2,6 +2,7 @@
 
 #include "tr4cScriptedServer.h"
 #include "tr4cTraceTail.h"
+#include "tr4cTestFrames.h"
 
 #include <QtTest>
 
@@ -17,24 +18,6 @@ namespace {
 QByteArray hex(const char* text)
 {
     return QByteArray::fromHex(text);
-}
-
-// The envelope of a telegram, built here independently of the telegram
-// classes: length, AA, L, command, parameters, checksum.
-QByteArray envelope(int iCommand, const QVector<int>& rParameters)
-{
-    QByteArray frame;
-    frame.append(char(0xAA));
-    frame.append(char(rParameters.size() + 2));
-    frame.append(char(iCommand));
-    int sum = iCommand;
-    for (int parameter : rParameters) {
-        frame.append(char(parameter));
-        sum += parameter & 0xFF;
-    }
-    frame.append(char(sum & 0xFF));
-    const int length = frame.size() + 2;
-    return QByteArray(1, char(length >> 8)) + char(length & 0xFF) + frame;
 }
 
 QVector<int> withText(QVector<int> parameters, const QByteArray& rText)

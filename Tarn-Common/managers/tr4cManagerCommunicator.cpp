@@ -1,0 +1,761 @@
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cLockerConfiguration.h"
+#include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/models/tr4cModelConfiguration.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "common/utils/tcLog.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cmath>
+#include <utility>
+
+namespace Vek {
+
+QPointer<tr4cManagerProtocolTcp> tr4cManagerCommunicator::s_protocolTcp;
+
+namespace {
+
+constexpr int FrameCount = 4;
+constexpr int TrackCount = 2;
+
+// Looks a node up under the model's locker; the locker is gone before the
+// caller reads, sets or commits. Model and node are null when missing.
+template <class Locker, class Lookup>
+auto lookup(Lookup find)
+{
+    Locker locker;
+    auto* model = Locker::model();
+    decltype(find(model)) node = model ? find(model) : nullptr;
+    return std::make_pair(model, node);
+}
+
+template <class Lookup>
+auto lookupRuntime(Lookup find)
+{
+    return lookup<tr4cLockerRuntime>(find);
+}
+
+template <class Lookup>
+auto lookupBackend(Lookup find)
+{
+    return lookup<tr4cLockerBackend>(find);
+}
+
+// A position or size as the sender uses it: 0 when missing, and a value
+// that is no number (a damaged session file) counts as missing.
+double finite(double dValue)
+{
+    return std::isfinite(dValue) ? dValue : 0.0;
+}
+
+bool near(double dRuntime, double dBackend)
+{
+    return dBackend - tr4cManagerCommunicator::Tolerance <= dRuntime
+        && dRuntime <= dBackend + tr4cManagerCommunicator::Tolerance;
+}
+
+// Nearest integer, an exact half going up. Bounded first: a value far off
+// the canvas must not overflow the conversion.
+int roundHalfUp(double dValue)
+{
+    if (!std::isfinite(dValue))
+        return 0;
+    const double bound = 1.0e6;
+    return int(std::floor(qBound(-bound, dValue, bound) + 0.5));
+}
+
+// Telegram numbers of the application's values, through the value tables.
+using Values = tr40UtilsTelegramValues;
+
+int inputOfTrack(int iTrack)
+{
+    return Values::inputIndexKey(iTrack);
+}
+
+int frameNumber(int iFrame)
+{
+    return Values::frameIndexKey(iFrame);
+}
+
+struct Geometry
+{
+    double x = 0.0;
+    double y = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+
+    template <class Item>
+    static Geometry of(const Item* item)
+    {
+        if (!item)
+            return Geometry();
+        return Geometry{finite(item->x()), finite(item->y()), finite(item->width()), finite(item->height())};
+    }
+
+    bool near(const Geometry& rOther) const
+    {
+        return Vek::near(x, rOther.x) && Vek::near(y, rOther.y) && Vek::near(width, rOther.width)
+            && Vek::near(height, rOther.height);
+    }
+
+    template <class Item>
+    void storeInto(Item* item) const
+    {
+        item->setX(x);
+        item->setY(y);
+        item->setWidth(width);
+        item->setHeight(height);
+    }
+};
+
+// One edge of the rectangle on an axis of the canvas: first pixel and
+// count, clamped so that the whole rectangle lies on the canvas.
+std::pair<int, int> deviceSpan(double dPosition, double dSize, int iCanvas)
+{
+    int first = roundHalfUp((iCanvas - dSize) * (dPosition + 1.0) * 0.5);
+    const int count = roundHalfUp(dSize);
+    const qint64 last = qint64(first) + count - 1;
+    first = qMax(0, qMin(first, iCanvas - 1));
+    const qint64 clamped = qMax<qint64>(0, qMin<qint64>(last - first + 1, iCanvas - first));
+    return {first, int(clamped)};
+}
+
+} // namespace
+
+tr4cManagerCommunicator::tr4cManagerCommunicator(QObject* parent) : QObject(parent)
+{
+    m_syncTimer = new QTimer(this);
+    connect(m_syncTimer, &QTimer::timeout, this, &tr4cManagerCommunicator::slotSyncFromDevice);
+}
+
+void tr4cManagerCommunicator::setConnected(bool bConnected)
+{
+    m_connected = bConnected;
+}
+
+int tr4cManagerCommunicator::syncInterval() const
+{
+    return m_syncTimer->interval();
+}
+
+bool tr4cManagerCommunicator::isSyncActive() const
+{
+    return m_syncTimer->isActive();
+}
+
+tr4cManagerProtocolTcp* tr4cManagerCommunicator::protocolTcp()
+{
+    if (s_protocolTcp)
+        return s_protocolTcp.data();
+    return tr4cTrackerManagers::instance()->managerProtocolTcp();
+}
+
+void tr4cManagerCommunicator::setProtocolTcp(tr4cManagerProtocolTcp* pEngine)
+{
+    s_protocolTcp = pEngine;
+}
+
+namespace {
+
+// The engine unless it is writing device values into the models.
+tr4cManagerProtocolTcp* guardedEngine()
+{
+    tr4cManagerProtocolTcp* engine = tr4cManagerCommunicator::protocolTcp();
+    return engine && !engine->isUpdatingFromDevice() ? engine : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Connection and polling
+
+void tr4cManagerCommunicator::slotUpdateBackendCommunicator()
+{
+    bool connected = false;
+    bool firmwareUpdate = false;
+    if (const auto* communicator = lookupBackend([](tr4cModelBackend* m) { return m->communicator(); }).second) {
+        connected = communicator->connected();
+        firmwareUpdate = communicator->firmwareUpdate();
+    }
+    if (connected == m_deviceConnected)
+        return;
+    m_deviceConnected = connected;
+    if (connected)
+        onConnectionUp();
+    else
+        onConnectionLost(firmwareUpdate);
+}
+
+void tr4cManagerCommunicator::onConnectionUp()
+{
+    // Every new connection, also one the user asked for, starts from the
+    // device's state: without it the window would show, and later push,
+    // values the device never held.
+    m_connected = true;
+    requestAll();
+    tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpEthernetRequest();
+
+    int refresh = 0;
+    if (const auto* communication =
+                lookup<tr4cLockerConfiguration>([](tr4cModelConfiguration* m) { return m->communication(); }).second)
+        refresh = communication->refresh();
+    // Zero would poll on every idle pass of the event loop.
+    if (refresh <= 0)
+        refresh = DefaultRefresh;
+    m_syncTimer->setInterval(refresh);
+    m_syncTimer->setSingleShot(false);
+    m_syncTimer->start();
+}
+
+void tr4cManagerCommunicator::onConnectionLost(bool bFirmwareUpdate)
+{
+    const bool wanted = m_connected;
+    m_connected = false;
+    // The user closed it, or the firmware update did.
+    if (!wanted || bFirmwareUpdate)
+        return;
+    if (!tr4cDialogMessageBox::connectionTimeout(nullptr))
+        return;
+    if (tr4cManagerProtocolTcp* engine = protocolTcp()) {
+        m_connected = true;
+        engine->connectToHost(engine->address(), engine->port());
+    }
+}
+
+void tr4cManagerCommunicator::slotSyncFromDevice()
+{
+    if (tr4cTrackerManagers::instance()->managerSession()->isLoading()) {
+        TC_DEBUG_PLAIN() << "loading...";
+        return;
+    }
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (!engine || !m_connected || !m_deviceConnected || engine->isRawMode())
+        return;
+    // One status request at a time: on a slow device the polls would pile
+    // up and hold back every edit behind them.
+    if (engine->isPending(tr40Telegram::Command_GetDeviceStatus))
+        return;
+    engine->requestGetDeviceStatus();
+}
+
+void tr4cManagerCommunicator::requestAll()
+{
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (engine) {
+        engine->requestDiscoverMacAddress();
+        engine->requestDiscoverIpPortMask();
+        engine->requestDiscoverName();
+        engine->requestDiscoverDefaultName();
+        engine->requestDiscoverVersion();
+        for (int preset = 0; preset < 4; ++preset)
+            engine->requestDiscoverPresetName(preset);
+        engine->requestGetGenlockConfiguration();
+        engine->requestGetGenlockStatus();
+        engine->requestGetTemperatureAndFanStatus();
+        engine->requestGetGpoConfiguration(1);
+        engine->requestGetGpoConfiguration(2);
+        engine->requestGetInputsStatus(1);
+        engine->requestGetInputsStatus(2);
+        engine->requestGetInputConfiguration(1);
+        engine->requestGetInputConfiguration(2);
+        engine->requestGetOutputsConfiguration(tr40Telegram::OutputIndex_Output);
+        engine->requestGetOutputsConfiguration(tr40Telegram::OutputIndex_Multiviewer);
+        engine->requestGetOutputsConfiguration(tr40Telegram::OutputIndex_MappingLevel);
+        engine->requestDiscoverVideoFormat();
+        for (int input = 1; input <= 2; ++input) {
+            for (int frame = 1; frame <= FrameCount; ++frame)
+                engine->requestGetTrackRectangle(input, frame);
+        }
+        for (int input = 1; input <= 2; ++input) {
+            for (int frame = 1; frame <= FrameCount; ++frame)
+                engine->requestGetAnimationStatus(input, frame);
+        }
+        engine->requestGetMultiviewerMode(1);
+        engine->requestGetMultiviewerMode(2);
+        engine->requestGetMultiviewerOutputAssignment(1);
+        engine->requestGetMultiviewerOutputAssignment(2);
+        engine->requestGetMultiviewerSdiOutput(1);
+        engine->requestGetMultiviewerSdiOutput(2);
+        for (int input = 1; input <= 2; ++input) {
+            for (int frame = 1; frame <= FrameCount; ++frame)
+                engine->requestGetTrackSpeed(input, frame);
+        }
+        engine->requestGetTrackSelect();
+    }
+    tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpEthernetRequest();
+}
+
+// ---------------------------------------------------------------------------
+// Session push
+
+void tr4cManagerCommunicator::sync()
+{
+    TC_DEBUG_PLAIN() << "sync";
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (!engine)
+        return;
+    // Waiting reads would write the device's old values over the session.
+    // What the load itself queued goes too, so everything is sent here,
+    // whatever the backend says was sent last.
+    engine->clearQueue();
+    sendSignalGenlock();
+    sendSignalInput(1, false);
+    sendSignalInput(2, false);
+    sendSignalOutputs();
+    for (int track = 0; track < TrackCount; ++track) {
+        sendMultiviewerParts(track, true, true);
+        sendGpoOutputs(track);
+    }
+    sendTrack(0, true);
+    sendTrack(1, true);
+    for (int track = 0; track < TrackCount; ++track) {
+        for (int frame = 0; frame < FrameCount; ++frame) {
+            sendTriggers(track, frame);
+            sendAnimationStatus(track, frame);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Frames
+
+QRect tr4cManagerCommunicator::deviceRectangle(double dX, double dY, double dWidth, double dHeight)
+{
+    const std::pair<int, int> horizontal = deviceSpan(dX, dWidth, CanvasWidth);
+    const std::pair<int, int> vertical = deviceSpan(dY, dHeight, CanvasHeight);
+    return QRect(horizontal.first, vertical.first, horizontal.second, vertical.second);
+}
+
+void tr4cManagerCommunicator::sendTrack(int iTrack, bool bForce)
+{
+    tr4cManagerProtocolTcp* engine = guardedEngine();
+    if (!engine)
+        return;
+    for (int frame = 0; frame < FrameCount; ++frame) {
+        const Geometry start =
+                Geometry::of(lookupRuntime([&](tr4cModelRuntime* m) { return m->frame(iTrack, frame); }).second);
+        const Geometry end =
+                Geometry::of(lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, frame); }).second);
+        const auto sentStart = lookupBackend([&](tr4cModelBackend* m) { return m->frame(iTrack, frame); });
+        const auto sentEnd = lookupBackend([&](tr4cModelBackend* m) { return m->animation(iTrack, frame); });
+        const bool changed = !start.near(Geometry::of(sentStart.second)) || !end.near(Geometry::of(sentEnd.second));
+        if (!changed && !bForce)
+            continue;
+
+        // What is sent now is what the next comparison starts from.
+        if (sentStart.second) {
+            start.storeInto(sentStart.second);
+            sentStart.first->commitTrack(iTrack, frame, *sentStart.second);
+        }
+        if (auto sentEndNow = lookupBackend([&](tr4cModelBackend* m) { return m->animation(iTrack, frame); });
+            sentEndNow.second) {
+            end.storeInto(sentEndNow.second);
+            sentEndNow.first->commitTrack(iTrack, frame, *sentEndNow.second);
+        }
+
+        engine->requestSetTrackRectangle(inputOfTrack(iTrack), frameNumber(frame),
+                                         deviceRectangle(start.x, start.y, start.width, start.height),
+                                         deviceRectangle(end.x, end.y, end.width, end.height));
+        sendAnimationStatus(iTrack, frame);
+        sendTrackSpeed(iTrack, frame);
+    }
+}
+
+void tr4cManagerCommunicator::sendAnimationStatus(int iTrack, int iFrame)
+{
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (!engine)
+        return;
+    int status = 0;
+    if (const auto* animation = lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, iFrame); }).second)
+        status = animation->status();
+    engine->requestSetAnimationStatus(inputOfTrack(iTrack), frameNumber(iFrame),
+                                      Values::animationStatusKey(tr4cTypes::AnimationStatus(status)));
+}
+
+void tr4cManagerCommunicator::sendTriggers(int iTrack, int iFrame)
+{
+    sendTrackSpeed(iTrack, iFrame);
+}
+
+void tr4cManagerCommunicator::sendTrackSpeed(int iTrack, int iFrame)
+{
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (!engine)
+        return;
+    int mode = 0;
+    int speed = 1;
+    int triggers = 0;
+    const auto animation = lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, iFrame); });
+    if (animation.second) {
+        mode = animation.second->mode();
+        speed = animation.second->speed();
+    }
+    if (const auto* item = lookupRuntime([&](tr4cModelRuntime* m) { return m->triggers(iTrack, iFrame); }).second)
+        triggers = item->triggers();
+    engine->requestSetTrackSpeed(inputOfTrack(iTrack), frameNumber(iFrame),
+                                 Values::movementModeKey(tr4cTypes::AnimationMode(mode)), speed, 0, triggers);
+}
+
+void tr4cManagerCommunicator::requestTrackRectangles(int iTrack)
+{
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (!engine)
+        return;
+    for (int frame = 1; frame <= FrameCount; ++frame)
+        engine->requestGetTrackRectangle(inputOfTrack(iTrack), frame);
+}
+
+// ---------------------------------------------------------------------------
+// Other settings
+
+void tr4cManagerCommunicator::sendGpoOutputs(int iTrack)
+{
+    tr4cManagerProtocolTcp* engine = guardedEngine();
+    if (!engine)
+        return;
+    int outputs = 0;
+    if (const auto* gpo = lookupRuntime([&](tr4cModelRuntime* m) { return m->gpoOutputs(iTrack, 0); }).second)
+        outputs = gpo->gpoOutputs();
+    engine->requestSetGpoConfiguration(inputOfTrack(iTrack), outputs);
+}
+
+void tr4cManagerCommunicator::sendMultiviewer(int iTrack, bool bForce)
+{
+    sendMultiviewerParts(iTrack, bForce, false);
+}
+
+void tr4cManagerCommunicator::sendMultiviewerParts(int iTrack, bool bForceMode, bool bForceAll)
+{
+    tr4cManagerProtocolTcp* engine = guardedEngine();
+    if (!engine)
+        return;
+    tr4cTypes::MultiviewerMode mode = tr4cTypes::MultiviewerMode_Full;
+    int assignment = 0;
+    bool sdiOutput = false;
+    if (const auto* wanted = lookupRuntime([&](tr4cModelRuntime* m) { return m->multiviewer(iTrack); }).second) {
+        mode = wanted->mode();
+        assignment = wanted->assignment();
+        sdiOutput = wanted->sdiOutput();
+    }
+    tr4cTypes::MultiviewerMode sentMode = tr4cTypes::MultiviewerMode_Full;
+    int sentAssignment = 0;
+    bool sentSdiOutput = false;
+    if (const auto* sent = lookupBackend([&](tr4cModelBackend* m) { return m->multiviewerView(iTrack); }).second) {
+        sentMode = sent->mode();
+        sentAssignment = sent->assignment();
+        sentSdiOutput = sent->sdiOutput();
+    }
+    const int multiviewer = Values::multiviewerIndexKey(iTrack);
+
+    // Each setting is stored as sent before its request; every commit
+    // replaces the node, so each one looks it up again.
+    auto store = [iTrack](auto setter) {
+        const auto sent = lookupBackend([&](tr4cModelBackend* m) { return m->multiviewerView(iTrack); });
+        if (!sent.second)
+            return;
+        setter(sent.second);
+        sent.first->commitTrack(iTrack, *sent.second);
+    };
+    if (mode != sentMode || bForceMode || bForceAll) {
+        store([mode](tr4cDataBackendMultiviewerView* view) { view->setMode(mode); });
+        engine->requestSetMultiviewerMode(multiviewer, Values::multiviewerModeKey(mode));
+    }
+    if (assignment != sentAssignment || bForceAll) {
+        store([assignment](tr4cDataBackendMultiviewerView* view) { view->setAssignment(assignment); });
+        engine->requestSetMultiviewerOutputAssignment(multiviewer,
+                                                      Values::multiviewerOutputAssignmentKey(assignment));
+    }
+    if (sdiOutput != sentSdiOutput || bForceAll) {
+        store([sdiOutput](tr4cDataBackendMultiviewerView* view) { view->setSdiOutput(sdiOutput); });
+        engine->requestSetMultiviewerSdiOutput(multiviewer, Values::multiviewerSdiOutputKey(sdiOutput));
+    }
+}
+
+void tr4cManagerCommunicator::sendSignalInput1(bool bWithRectangles)
+{
+    sendSignalInput(1, bWithRectangles);
+}
+
+void tr4cManagerCommunicator::sendSignalInput2(bool bWithRectangles)
+{
+    sendSignalInput(2, bWithRectangles);
+}
+
+void tr4cManagerCommunicator::sendSignalInput(int iInput, bool bWithRectangles)
+{
+    int type = 0;
+    if (iInput == 1) {
+        if (const auto* input = lookupRuntime([](tr4cModelRuntime* m) { return m->signalInput1(); }).second)
+            type = input->type();
+    } else if (const auto* input = lookupRuntime([](tr4cModelRuntime* m) { return m->signalInput2(); }).second) {
+        type = input->type();
+    }
+    tr4cManagerProtocolTcp* engine = guardedEngine();
+    if (!engine)
+        return;
+    int value = 0;
+    switch (type) {
+    case tr4cTypes::InputType_4xSDI:
+        value = tr40Telegram::InputType_SdiQuad;
+        break;
+    case tr4cTypes::InputType_1xSDI:
+        value = tr40Telegram::InputType_Sdi;
+        break;
+    case tr4cTypes::InputType_HDMI:
+        value = tr40Telegram::InputType_Hdmi;
+        break;
+    case tr4cTypes::InputType_DP:
+        // The second input has no DisplayPort.
+        if (iInput != 1)
+            return;
+        value = tr40Telegram::InputType_DisplayPort;
+        break;
+    case tr4cTypes::InputType_SecondInput:
+        value = tr40Telegram::InputType_OtherInput;
+        break;
+    default:
+        return;
+    }
+    engine->requestSetInputConfiguration(iInput, value);
+    if (bWithRectangles)
+        requestTrackRectangles(iInput - 1);
+}
+
+void tr4cManagerCommunicator::sendSignalGenlock()
+{
+    tr4cManagerProtocolTcp* engine = guardedEngine();
+    if (!engine)
+        return;
+    bool mode = false;
+    bool termination = false;
+    if (const auto* genlock = lookupRuntime([](tr4cModelRuntime* m) { return m->signalGenlock(); }).second) {
+        mode = genlock->mode();
+        termination = genlock->termination();
+    }
+    engine->requestSetGenlockConfiguration(Values::genlockModeKey(mode),
+                                           Values::genlockTerminationKey(termination));
+}
+
+void tr4cManagerCommunicator::sendSignalOutputs()
+{
+    tr4cManagerProtocolTcp* engine = guardedEngine();
+    if (!engine)
+        return;
+    int format = tr4cTypes::OutputFormat_1080p50;
+    if (const auto* outputs = lookupRuntime([](tr4cModelRuntime* m) { return m->signalOutputs(); }).second)
+        format = outputs->format();
+    engine->requestSetOutputsConfiguration(tr40Telegram::OutputIndex_Output,
+                                           Values::videoFormatKey(tr4cTypes::OutputFormat(format)));
+}
+
+// ---------------------------------------------------------------------------
+// Class-level operations of the dialogs
+
+void tr4cManagerCommunicator::dumpInput(int iInput)
+{
+    const auto retrieving = lookupBackend([](tr4cModelBackend* m) { return m->retrievingData(); });
+    if (retrieving.second) {
+        retrieving.second->setActive(true);
+        retrieving.second->setInput(iInput);
+        retrieving.first->commit(*retrieving.second);
+    }
+    if (tr4cManagerProtocolTcp* engine = protocolTcp())
+        engine->requestDumpInput(inputOfTrack(iInput));
+}
+
+void tr4cManagerCommunicator::setDeviceName(const QString& rName)
+{
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (!engine)
+        return;
+    engine->requestSetString(tr40Telegram::StringType_Name, rName);
+    engine->requestDiscoverName();
+}
+
+void tr4cManagerCommunicator::setPresetName(int iIndex, const QString& rName)
+{
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (!engine || iIndex < 0 || iIndex > 3)
+        return;
+    engine->requestSetString(tr40Telegram::StringType_Preset1 + iIndex, rName);
+    engine->requestDiscoverPresetName(iIndex);
+}
+
+void tr4cManagerCommunicator::setDhcpMode(bool bEnabled)
+{
+    tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpSetDhcpMode(bEnabled);
+}
+
+void tr4cManagerCommunicator::setIpAddress(const QHostAddress& rHost, const QHostAddress& rGateway)
+{
+    tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpSetIpAddress(rHost, rGateway);
+}
+
+void tr4cManagerCommunicator::setNetworkMask(const QHostAddress& rMask)
+{
+    tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpSetNetworkMask(rMask);
+}
+
+// ---------------------------------------------------------------------------
+// Slots of the model signals
+
+void tr4cManagerCommunicator::slotUpdateBackendSdi3gOutput()
+{
+    tr4cManagerProtocolTcp* engine = guardedEngine();
+    if (!engine)
+        return;
+    int type = tr4cTypes::Sdi3gOutput_TypeB;
+    if (const auto* output = lookupBackend([](tr4cModelBackend* m) { return m->sdi3gOutput(); }).second)
+        type = output->type();
+    if (type == tr4cTypes::Sdi3gOutput_TypeA)
+        engine->requestSetMappingLevel(tr40Telegram::MappingLevel_TypeA);
+    else if (type == tr4cTypes::Sdi3gOutput_TypeB)
+        engine->requestSetMappingLevel(tr40Telegram::MappingLevel_TypeB);
+}
+
+void tr4cManagerCommunicator::slotUpdateBackendTrackSelect()
+{
+    tr4cManagerProtocolTcp* engine = guardedEngine();
+    if (!engine)
+        return;
+    int track = 0;
+    int frame = 0;
+    int type = 0;
+    if (const auto* select = lookupBackend([](tr4cModelBackend* m) { return m->trackSelect(); }).second) {
+        track = select->trackIndex();
+        frame = select->frameIndex();
+        type = select->frameType();
+    }
+    engine->requestSetTrackSelect(inputOfTrack(track), frameNumber(frame), Values::frameTypeKey(type));
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeAnimation0()
+{
+    sendTrack(0, false);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeAnimation1()
+{
+    sendTrack(1, false);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeFrame0()
+{
+    sendTrack(0, false);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeFrame1()
+{
+    sendTrack(1, false);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeGpoOutputs0()
+{
+    sendGpoOutputs(0);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeGpoOutputs1()
+{
+    sendGpoOutputs(1);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeTriggers0()
+{
+    if (!guardedEngine())
+        return;
+    for (int frame = 0; frame < FrameCount; ++frame)
+        sendTriggers(0, frame);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeTriggers1()
+{
+    if (!guardedEngine())
+        return;
+    for (int frame = 0; frame < FrameCount; ++frame)
+        sendTriggers(1, frame);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeMultiviewer0()
+{
+    sendMultiviewer(0, false);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeMultiviewer1()
+{
+    sendMultiviewer(1, false);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeSignalGenlock()
+{
+    sendSignalGenlock();
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeSignalInput1()
+{
+    sendSignalInput1(true);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeSignalInput2()
+{
+    sendSignalInput2(true);
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeSignalOutputs()
+{
+    sendSignalOutputs();
+}
+
+void tr4cManagerCommunicator::slotUpdateRuntimeTrack()
+{
+    for (int track = 0; track < TrackCount; ++track) {
+        int page = 0;
+        if (const auto* wanted = lookupRuntime([&](tr4cModelRuntime* m) { return m->track(track); }).second)
+            page = wanted->currentPage();
+        const auto shown = lookupBackend([&](tr4cModelBackend* m) { return m->track(track); });
+        const int shownPage = shown.second ? shown.second->currentPage() : 0;
+        if (page == shownPage)
+            continue;
+        if (shown.second) {
+            shown.second->setCurrentPage(page);
+            shown.first->commitAt(track, *shown.second);
+        }
+        // The page decides what the multiviewer shows.
+        sendMultiviewer(track, true);
+    }
+}
+
+void tr4cManagerCommunicator::slotUpdateBackendRetrievingData()
+{
+    bool active = false;
+    if (const auto* retrieving = lookupBackend([](tr4cModelBackend* m) { return m->retrievingData(); }).second)
+        active = retrieving->active();
+    // Only real changes: the cursor stack must stay balanced however often
+    // the item is committed.
+    if (active == m_retrievingData)
+        return;
+    m_retrievingData = active;
+    // Without a widget application (headless use) there is nothing to show.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    tr4cTrackerDialogMisc::instance()->setDialogRetrievingDataVisible(active);
+    if (active)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace Vek

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class QTimer;
+
+namespace Vek {
+
+class tr4cManagerProtocolTcp;
+
+// Keeps the models and the device in step. Edits of the runtime model (and
+// of a few backend items) become setting requests; a new connection gets a
+// full read-back of the device; while connected the device status is polled
+// so that changes made on the device are read back; a lost connection asks
+// the user whether to reconnect.
+//
+// Nothing is sent while the device client writes values read from the
+// device (the engine's updatingFromDevice), so those never go back.
+class tr4cManagerCommunicator : public QObject
+{
+    Q_OBJECT
+public:
+    // Poll period when the configuration gives none that can be used.
+    static constexpr int DefaultRefresh = 250;
+    // The device's frame canvas in pixels.
+    static constexpr int CanvasWidth = 7680;
+    static constexpr int CanvasHeight = 4320;
+    // Two positions or sizes closer than this count as equal.
+    static constexpr double Tolerance = 0.0001;
+
+    explicit tr4cManagerCommunicator(QObject* parent = nullptr);
+
+    // Whether the connection is wanted: the status bar clears it before it
+    // closes the connection on the user's request, so that the loss raises
+    // no question, and sets it before it connects.
+    void setConnected(bool bConnected);
+    bool isConnected() const { return m_connected; }
+    // The poll period in use, in milliseconds.
+    int syncInterval() const;
+    bool isSyncActive() const;
+
+    // Pushes the whole runtime model (a loaded session) to the device.
+    void sync();
+    // Sends the frames of the track that differ from what was last sent
+    // (all four with bForce): rectangle, animation status and speed.
+    void sendTrack(int iTrack, bool bForce);
+    void sendAnimationStatus(int iTrack, int iFrame);
+    // The input type; with bWithRectangles the track's rectangles are read
+    // back afterwards, since a new input format moves them on the device.
+    void sendSignalInput1(bool bWithRectangles);
+    void sendSignalInput2(bool bWithRectangles);
+
+    // Class-level operations for dialogs and panels.
+    // The full read-back: 53 requests, then the network identity.
+    static void requestAll();
+    // Starts the picture transfer of input 0 or 1.
+    static void dumpInput(int iInput);
+    static void setDeviceName(const QString& rName);
+    // Index 0..3; any other sends nothing.
+    static void setPresetName(int iIndex, const QString& rName);
+    static void setDhcpMode(bool bEnabled);
+    static void setIpAddress(const QHostAddress& rHost, const QHostAddress& rGateway);
+    static void setNetworkMask(const QHostAddress& rMask);
+    static void requestTrackRectangles(int iTrack);
+    static void sendGpoOutputs(int iTrack);
+    // With bForce the mode is sent even when unchanged.
+    static void sendMultiviewer(int iTrack, bool bForce);
+    static void sendTriggers(int iTrack, int iFrame);
+    static void sendTrackSpeed(int iTrack, int iFrame);
+
+    // The device rectangle (inclusive, clamped into the canvas) of a frame
+    // at X, Y in -1..1 with a size in canvas pixels.
+    static QRect deviceRectangle(double dX, double dY, double dWidth, double dHeight);
+
+    // The engine that carries the requests: the one set here, else the
+    // registered device client.
+    static tr4cManagerProtocolTcp* protocolTcp();
+    static void setProtocolTcp(tr4cManagerProtocolTcp* pEngine);
+
+public slots:
+    void slotSyncFromDevice();
+    void slotUpdateBackendCommunicator();
+    void slotUpdateBackendSdi3gOutput();
+    void slotUpdateBackendTrackSelect();
+    void slotUpdateRuntimeAnimation0();
+    void slotUpdateRuntimeAnimation1();
+    void slotUpdateRuntimeFrame0();
+    void slotUpdateRuntimeFrame1();
+    void slotUpdateRuntimeGpoOutputs0();
+    void slotUpdateRuntimeGpoOutputs1();
+    void slotUpdateRuntimeTriggers0();
+    void slotUpdateRuntimeTriggers1();
+    void slotUpdateRuntimeMultiviewer0();
+    void slotUpdateRuntimeMultiviewer1();
+    void slotUpdateRuntimeSignalGenlock();
+    void slotUpdateRuntimeSignalInput1();
+    void slotUpdateRuntimeSignalInput2();
+    void slotUpdateRuntimeSignalOutputs();
+    void slotUpdateRuntimeTrack();
+    void slotUpdateBackendRetrievingData();
+
+private:
+    // The three multiviewer settings of a track; bForceMode sends the mode,
+    // bForceAll every setting, whether changed or not.
+    static void sendMultiviewerParts(int iTrack, bool bForceMode, bool bForceAll);
+    static void sendSignalInput(int iInput, bool bWithRectangles);
+    void sendSignalGenlock();
+    void sendSignalOutputs();
+    void onConnectionUp();
+    void onConnectionLost(bool bFirmwareUpdate);
+
+    QTimer* m_syncTimer = nullptr;
+    // The connection is wanted: a loss asks the user.
+    bool m_connected = false;
+    // "Connected" of the backend as last seen: its rising edge starts the
+    // read-back and the polling.
+    bool m_deviceConnected = false;
+    // "Active" of the backend's picture transfer as last seen, so that the
+    // wait cursor is pushed and popped once per transfer.
+    bool m_retrievingData = false;
+
+    static QPointer<tr4cManagerProtocolTcp> s_protocolTcp;
+};
+
+} // namespace Vek

@@ -1,0 +1,17 @@
+#include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
+
+#include "common/utils/tcUtilsMessageBox.h"
+
+namespace Vek {
+
+bool tr4cDialogMessageBox::connectionTimeout(QWidget* parent)
+{
+    // No default button: a stray Enter must not decide for the user.
+    const int answer = tcUtilsMessageBox::question(tr("Connection lost!\nDo you want to reconnect?"),
+                                                   tr("Connection timeout"),
+                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+                                                   parent);
+    return answer == QMessageBox::Yes;
+}
+
+} // namespace Vek

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QCoreApplication>
+
+class QWidget;
+
+namespace Vek {
+
+// The application's own questions, asked through the common message boxes.
+class tr4cDialogMessageBox
+{
+    Q_DECLARE_TR_FUNCTIONS(Vek::tr4cDialogMessageBox)
+public:
+    // Asks whether to reconnect after the device connection was lost; a null
+    // parent means the main window. True for Yes.
+    static bool connectionTimeout(QWidget* parent = nullptr);
+};
+
+} // namespace Vek

@@ -1,0 +1,500 @@
+// tarn40-bench-communicator: how the communicator and the device client
+// keep up with a simulated device. Run by hand, on loopback only, e.g.
+//
+//   unshare -n sh -c 'ip link set lo up && exec "$0" "$@"' tarn40-bench-communicator
+//
+// The simulated device runs in the same process on a thread of its own, so
+// that the CPU time of the application's thread is the application's alone.
+// Figures:
+// - read-back: time from "Connected" to the 53rd answer applied to the
+//   models, at device latencies of 0, 2 and 10 ms, and the application's
+//   own handling time per answer (parse, models, signals, trace);
+// - drag storm: 200 frame commits at 100 Hz with 5 ms latency: longest
+//   queue, time to drain after the last commit, telegrams sent, and whether
+//   the device ends with the model's rectangle;
+// - idle: CPU time of the application's thread per minute of polling.
+
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/mains/tr4cProjectConstants.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/managers/tr4cTrackerRuntime.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/models/tr4cModelConfiguration.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "tools/simulator/simDevice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+using namespace Vek;
+
+namespace {
+
+const QHostAddress DeviceAddress(QStringLiteral("127.0.0.2"));
+const QHostAddress LocalAddress(QStringLiteral("127.0.0.1"));
+constexpr int ReadBackAnswers = 53;
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+class BenchConstants : public tr4cProjectConstants
+{
+public:
+    explicit BenchConstants(const QString& rData) : m_data(rData) {}
+    QString applicationName() const override { return QStringLiteral("Tarn40"); }
+    QString applicationDisplayName() const override { return QStringLiteral("Tarn-40"); }
+    QString configurationScope() const override { return QStringLiteral("Tarn40Configuration"); }
+    QString configurationFileName() const override { return QStringLiteral("tarn40.configuration"); }
+    QString configurationDirectory() const override { return m_data; }
+    QString dataDirectory() const override { return m_data; }
+    QString dumpInputDirectory() const override { return m_data + QStringLiteral("/DumpInput"); }
+    QString settingsScope() const override { return QStringLiteral("Tarn40Settings"); }
+    QString settingsFileName() const override { return QStringLiteral("tarn40.settings"); }
+    QString settingsDirectory() const override { return m_data; }
+    tr4cBuilderTrackerSettings* builderSettings() override { return nullptr; }
+
+private:
+    QString m_data;
+};
+
+// The device client, timing its handling of every answer.
+class BenchClient : public tr40ManagerProtocolTcp
+{
+public:
+    int processAnswer(QByteArray& rBuffer) override
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const int result = tr40ManagerProtocolTcp::processAnswer(rBuffer);
+        const qint64 elapsed = timer.nsecsElapsed();
+        if (result != -1 && result != -2) {
+            ++m_answers;
+            m_handling.push_back(elapsed);
+            if (m_onAnswer)
+                m_onAnswer(m_answers);
+        }
+        return result;
+    }
+
+    int m_answers = 0;
+    std::vector<qint64> m_handling;
+    std::function<void(int)> m_onAnswer;
+};
+
+// The simulated device, living on its own thread.
+class Device
+{
+public:
+    Device()
+    {
+        m_device = new simDevice;
+        m_device->moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~Device()
+    {
+        call([this]() {
+            m_device->stop();
+            delete m_device;
+        });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    // Runs the function on the device's thread and waits for it.
+    template <class Function>
+    void call(Function function)
+    {
+        QMetaObject::invokeMethod(m_device, function, Qt::BlockingQueuedConnection);
+    }
+
+    bool start()
+    {
+        bool started = false;
+        call([&]() { started = m_device->start(DeviceAddress); });
+        return started;
+    }
+    void setLatency(int iMilliseconds)
+    {
+        call([&]() { m_device->setLatency(iMilliseconds); });
+    }
+    void clearLog()
+    {
+        call([&]() { m_device->clearRequestLog(); });
+    }
+    QList<simRequestLogEntry> log()
+    {
+        QList<simRequestLogEntry> log;
+        call([&]() { log = m_device->requestLog(); });
+        return log;
+    }
+    QRect startRectangle(int iTrack, int iFrame)
+    {
+        QRect rectangle;
+        call([&]() {
+            auto number = [&](const char* pKey) {
+                return int(m_device->state().number(simDeviceState::frameKey(iTrack, iFrame, pKey)));
+            };
+            rectangle = QRect(QPoint(number("StartLeft"), number("StartTop")),
+                              QPoint(number("StartRight"), number("StartBottom")));
+        });
+        return rectangle;
+    }
+
+private:
+    QThread m_thread;
+    simDevice* m_device = nullptr;
+};
+
+// The application side: models, managers and the wiring.
+class Application
+{
+public:
+    Application()
+    {
+        tr4cTrackerBackend::instance()->setModel(&m_backend);
+        tr4cTrackerRuntime::instance()->setModel(&m_runtime);
+        tr4cTrackerConfiguration::instance()->setModel(m_configuration);
+        m_udp.setAddress(DeviceAddress);
+        m_udp.bind(LocalAddress);
+        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerCommunicator(&m_communicator);
+        managers->setManagerSession(&m_session);
+        managers->setManagerProtocolUdp(&m_udp);
+        managers->setManagerProtocolTcp(&m_client);
+        tr4cUtilsApplication::wireCommunicator();
+        m_client.createSocket();
+    }
+
+    bool isConnected() const { return m_backend.communicator()->connected(); }
+
+    bool connect()
+    {
+        m_communicator.setConnected(true);
+        m_client.connectToHost(DeviceAddress, simDevice::DefaultPort);
+        return waitFor([this]() { return isConnected(); }, 5000);
+    }
+    bool disconnect()
+    {
+        m_communicator.setConnected(false);
+        m_client.disconnectFromHost();
+        return waitFor([this]() { return !isConnected(); }, 5000);
+    }
+
+    // Nothing queued and no edit in flight.
+    bool isDrained() const
+    {
+        if (m_client.queueLength() > 0)
+            return false;
+        for (tr40Telegram::Command command : {tr40Telegram::Command_SetTrackRectangle,
+                                              tr40Telegram::Command_SetAnimationStatus,
+                                              tr40Telegram::Command_SetTrackSpeed})
+            if (m_client.isPending(command))
+                return false;
+        return true;
+    }
+
+    // Runs the event loop for the time, without waking in between.
+    static void pause(int iMilliseconds)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(iMilliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    static bool waitFor(const std::function<bool()>& rPredicate, int iTimeout)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!rPredicate()) {
+            if (elapsed.elapsed() > iTimeout)
+                return false;
+            QEventLoop loop;
+            QTimer::singleShot(1, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return true;
+    }
+
+    tr4cModelBackend m_backend;
+    tr4cModelRuntime m_runtime;
+    tr4cModelConfiguration* m_configuration = new tr4cModelConfiguration;
+    tr4cManagerSession m_session{nullptr};
+    tr4cManagerProtocolUdp m_udp;
+    BenchClient m_client;
+    tr4cManagerCommunicator m_communicator;
+};
+
+double percentile(std::vector<double> values, double dFraction)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(dFraction * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+double threadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+bool readBack(Device& rDevice, Application& rApplication, int iLatency, int iRuns)
+{
+    rDevice.setLatency(iLatency);
+    std::vector<double> totals;
+    std::vector<double> handling;
+    for (int run = 0; run < iRuns; ++run) {
+        QElapsedTimer clock;
+        qint64 connectedAt = -1;
+        qint64 appliedAt = -1;
+        const QMetaObject::Connection edge = QObject::connect(
+                &rApplication.m_backend, &tr4cModelBackend::signalNotifyCommunicator, [&]() {
+                    if (connectedAt < 0 && rApplication.isConnected()) {
+                        clock.start();
+                        connectedAt = 0;
+                        rApplication.m_client.m_answers = 0;
+                        rApplication.m_client.m_handling.clear();
+                    }
+                });
+        rApplication.m_client.m_onAnswer = [&](int iAnswers) {
+            if (connectedAt == 0 && iAnswers == ReadBackAnswers && appliedAt < 0)
+                appliedAt = clock.nsecsElapsed();
+        };
+        const bool ok = rApplication.connect()
+                     && Application::waitFor([&]() { return appliedAt >= 0; }, 30000);
+        QObject::disconnect(edge);
+        rApplication.m_client.m_onAnswer = nullptr;
+        if (!ok) {
+            out() << "read-back at " << iLatency << " ms latency did not complete\n";
+            return false;
+        }
+        totals.push_back(double(appliedAt) / 1.0e6);
+        const std::vector<qint64>& times = rApplication.m_client.m_handling;
+        for (int i = 0; i < ReadBackAnswers && i < int(times.size()); ++i)
+            handling.push_back(double(times[size_t(i)]) / 1.0e3);
+        rApplication.disconnect();
+    }
+    double handlingSum = 0.0;
+    for (double value : handling)
+        handlingSum += value;
+    out() << QStringLiteral("  latency %1 ms: connected -> 53rd answer applied: median %2 ms (min %3, max %4); "
+                            "handling per answer: mean %5 us, median %6 us, p95 %7 us, max %8 us\n")
+                     .arg(iLatency, 2)
+                     .arg(percentile(totals, 0.5), 0, 'f', 1)
+                     .arg(*std::min_element(totals.begin(), totals.end()), 0, 'f', 1)
+                     .arg(*std::max_element(totals.begin(), totals.end()), 0, 'f', 1)
+                     .arg(handlingSum / double(handling.size()), 0, 'f', 1)
+                     .arg(percentile(handling, 0.5), 0, 'f', 1)
+                     .arg(percentile(handling, 0.95), 0, 'f', 1)
+                     .arg(percentile(handling, 1.0), 0, 'f', 1);
+    out().flush();
+    return true;
+}
+
+bool dragStorm(Device& rDevice, Application& rApplication, int iCommits)
+{
+    rDevice.setLatency(5);
+    rApplication.m_client.m_onAnswer = nullptr;
+    if (!rApplication.connect()
+        || !Application::waitFor([&]() { return rApplication.m_client.m_answers >= ReadBackAnswers
+                                                 && rApplication.isDrained(); }, 30000)) {
+        out() << "drag storm: no connection\n";
+        return false;
+    }
+    rDevice.clearLog();
+
+    int commits = 0;
+    int longestQueue = 0;
+    QElapsedTimer clock;
+    qint64 lastCommitAt = 0;
+    QTimer storm;
+    storm.setTimerType(Qt::PreciseTimer);
+    storm.setInterval(10);
+    QObject::connect(&storm, &QTimer::timeout, [&]() {
+        // A drag across the canvas: the frame moves on every commit.
+        const double position = -1.0 + 2.0 * double(commits) / double(iCommits - 1);
+        tr4cDataRuntimeFrame* frame = rApplication.m_runtime.frame(0, 0);
+        frame->setX(position);
+        frame->setY(-position * 0.5);
+        frame->setWidth(1920.0);
+        frame->setHeight(1080.0);
+        rApplication.m_runtime.commitTrack(0, 0, *frame);
+        ++commits;
+        longestQueue = std::max(longestQueue, rApplication.m_client.queueLength());
+        if (commits == iCommits) {
+            storm.stop();
+            lastCommitAt = clock.elapsed();
+        }
+    });
+    rApplication.m_client.m_onAnswer = [&](int) {
+        longestQueue = std::max(longestQueue, rApplication.m_client.queueLength());
+    };
+    clock.start();
+    storm.start();
+    if (!Application::waitFor([&]() { return commits == iCommits && rApplication.isDrained(); }, 120000)) {
+        out() << "drag storm: the queue did not drain\n";
+        return false;
+    }
+    const qint64 drainedAt = clock.elapsed();
+    rApplication.m_client.m_onAnswer = nullptr;
+
+    // Let the polls read the last change back before comparing.
+    Application::pause(1500);
+    int sets = 0;
+    int total = 0;
+    int polls = 0;
+    int reads = 0;
+    for (const simRequestLogEntry& entry : rDevice.log()) {
+        if (entry.connection == 0)
+            continue;
+        ++total;
+        if (entry.command == 33 || entry.command == 47 || entry.command == 34)
+            ++sets;
+        else if (entry.command == 46)
+            ++polls;
+        else
+            ++reads;
+    }
+    const tr4cDataRuntimeFrame* frame = rApplication.m_runtime.frame(0, 0);
+    const QRect model = tr4cManagerCommunicator::deviceRectangle(frame->x(), frame->y(), frame->width(),
+                                                                 frame->height());
+    const QRect device = rDevice.startRectangle(1, 1);
+    out() << QStringLiteral("  %1 commits in %2 ms; longest queue %3 telegrams; drained %4 ms after the last "
+                            "commit\n  telegrams: %5 in all, %6 settings (rectangle, status, speed), %7 status "
+                            "polls, %8 follow-up reads\n  device's final rectangle %9 the model's (%10,%11 "
+                            "%12x%13)\n")
+                     .arg(commits)
+                     .arg(lastCommitAt)
+                     .arg(longestQueue)
+                     .arg(drainedAt - lastCommitAt)
+                     .arg(total)
+                     .arg(sets)
+                     .arg(polls)
+                     .arg(reads)
+                     .arg(model == device ? QStringLiteral("equals") : QStringLiteral("DIFFERS FROM"))
+                     .arg(device.left())
+                     .arg(device.top())
+                     .arg(device.width())
+                     .arg(device.height());
+    out().flush();
+    return model == device;
+}
+
+bool idle(Device& rDevice, int iSeconds)
+{
+    rDevice.setLatency(0);
+    rDevice.clearLog();
+    const double cpuBefore = threadCpuMilliseconds();
+    QElapsedTimer clock;
+    clock.start();
+    Application::pause(iSeconds * 1000);
+    const double wall = double(clock.elapsed());
+    const double cpu = threadCpuMilliseconds() - cpuBefore;
+    int polls = 0;
+    int other = 0;
+    for (const simRequestLogEntry& entry : rDevice.log()) {
+        if (entry.connection == 0)
+            continue;
+        if (entry.command == 46)
+            ++polls;
+        else
+            ++other;
+    }
+    const double perMinute = 60000.0 / wall;
+    out() << QStringLiteral("  %1 s idle: CPU of the application's thread %2 ms per minute (%3 % of a core); "
+                            "%4 status polls per minute, %5 other telegrams\n")
+                     .arg(wall / 1000.0, 0, 'f', 1)
+                     .arg(cpu * perMinute, 0, 'f', 1)
+                     .arg(cpu / wall * 100.0, 0, 'f', 3)
+                     .arg(double(polls) * perMinute, 0, 'f', 0)
+                     .arg(other);
+    out().flush();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarn40-bench-communicator"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+            "Measures the communicator against a simulated device on 127.0.0.2 (loopback only)."));
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Connections per latency (20)."),
+                                        QStringLiteral("count"), QStringLiteral("20"));
+    const QCommandLineOption idleOption(QStringLiteral("idle-seconds"),
+                                        QStringLiteral("Length of the idle measurement (60)."),
+                                        QStringLiteral("seconds"), QStringLiteral("60"));
+    parser.addOption(runsOption);
+    parser.addOption(idleOption);
+    parser.process(application);
+    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const int idleSeconds = qMax(1, parser.value(idleOption).toInt());
+
+    // The telegram trace goes to the working directory: a throw-away one.
+    QTemporaryDir work;
+    if (!work.isValid() || !QDir::setCurrent(work.path())) {
+        out() << "no temporary working directory\n";
+        return 1;
+    }
+    BenchConstants constants(work.path());
+    tr4cTrackerProject::instance()->setProjectConstants(&constants);
+    tr4cUtilsApplication::registerConverters();
+
+    Device device;
+    if (!device.start()) {
+        out() << "cannot start the simulated device on " << DeviceAddress.toString()
+              << " (run inside a network namespace with loopback up)\n";
+        return 1;
+    }
+    Application rig;
+
+#if defined(__SANITIZE_ADDRESS__)
+    const char* build = "sanitizer build";
+#elif defined(NDEBUG)
+    const char* build = "release build";
+#else
+    const char* build = "debug build";
+#endif
+    out() << "tarn40-bench-communicator (" << build << ", Qt " << qVersion() << ")\n";
+    out() << "Read-back (" << runs << " connections per latency):\n";
+    out().flush();
+    bool ok = true;
+    for (int latency : {0, 2, 10})
+        ok = readBack(device, rig, latency, runs) && ok;
+    out() << "Drag storm (200 commits at 100 Hz, 5 ms latency):\n";
+    out().flush();
+    ok = dragStorm(device, rig, 200) && ok;
+    out() << "Idle polling (poll period " << rig.m_communicator.syncInterval() << " ms):\n";
+    out().flush();
+    ok = idle(device, idleSeconds) && ok;
+    rig.disconnect();
+    return ok ? 0 : 1;
+}
