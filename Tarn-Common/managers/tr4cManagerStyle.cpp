@@ -2,6 +2,13 @@
 
 namespace Vek {
 
-tr4cManagerStyle::tr4cManagerStyle(QObject* parent) : QObject(parent) {}
+QStringList tr4cManagerStyle::styleSheetPaths()
+{
+    return {
+#define TR4C_STYLE_SHEET_PATH(name, file) QStringLiteral(":/stylesheets/" file),
+        TR4C_STYLE_SHEETS(TR4C_STYLE_SHEET_PATH)
+#undef TR4C_STYLE_SHEET_PATH
+    };
+}
 
 } // namespace Vek

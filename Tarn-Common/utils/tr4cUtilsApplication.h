@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QBrush>
+#include <QPen>
+#include <QPixmap>
+#include <QSize>
+
 namespace Vek {
 
 // Process-wide helpers of the configuration application.
@@ -21,6 +26,31 @@ public:
     // being processed: every top-level widget is disabled and the wait
     // cursor shown, then events run in rounds of 100 ms.
     static void halt(int iMilliseconds);
+
+    // Makes UTF-8 the codec for the locale.
+    static void setCodecForLocale();
+
+    // Drawing state of the grid placeholder picture: a solid gray brush and
+    // a black pen; the track views replace the pen when they resize.
+    static QBrush gridBrush();
+    static QPen gridPen();
+    static void setGridPen(const QPen& rPen);
+    // The grid placeholder: the brush's fill, lines through the middle and
+    // four small crosses at the quarter points.
+    static QPixmap gridPixmap(const QSize& rSize);
+
+    // The resolution of the input that the track shows: the other track's
+    // input when this one takes the second input; (-1, -1) when the model
+    // or the item is missing.
+    static QSize inputResolution(int iTrack);
+
+    // Runtime "Type" of SignalInput1 / SignalInput2; 0 when missing.
+    static int signalInput1Type();
+    static int signalInput2Type();
+    static bool isSecondInput1();
+    static bool isSecondInput2();
+    // Track 0 or 1 takes the other track's input; false for other tracks.
+    static bool isSecondInput(int iTrack);
 
     // Connects the runtime and backend model signals to the communicator's
     // slots (all but the two trigger slots: the triggers dialog sends those

@@ -1,19 +1,33 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QObject>
 
 class QWidget;
 
 namespace Vek {
 
-// The application's own questions, asked through the common message boxes.
-class tr4cDialogMessageBox
+// The application's fixed questions and notices, asked through the common
+// message boxes. Texts are translated at each call, so a language change
+// shows in the next box. A null parent means the main window.
+class tr4cDialogMessageBox : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(Vek::tr4cDialogMessageBox)
+    Q_OBJECT
 public:
-    // Asks whether to reconnect after the device connection was lost; a null
-    // parent means the main window. True for Yes.
+    // True only when Yes was clicked; No, Escape and closing give false.
+    static bool cancelConfirmation(QWidget* parent = nullptr);
     static bool connectionTimeout(QWidget* parent = nullptr);
+
+    // Notices with the single button Ok.
+    static void firmwareUpdateCompleted();
+    static void firmwareUpdateCompletedReset();
+    static void firmwareUpdateFailed();
+    static void invalidFirmwareFile();
+
+    // The standard button that closed the box: Save, Discard or Cancel.
+    static int sessionNotSaved(QWidget* parent = nullptr);
+
+private:
+    tr4cDialogMessageBox() = delete;
 };
 
 } // namespace Vek

@@ -1,0 +1,14 @@
+#include "Tarn-Common/utils/tr4cUtilsComboBoxDecorator.h"
+
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+
+namespace Vek {
+
+QColor tr4cUtilsComboBoxDecorator::itemColor() const
+{
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    return style ? style->highlightColor() : QColor();
+}
+
+} // namespace Vek
