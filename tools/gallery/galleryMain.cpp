@@ -1,0 +1,462 @@
+// Renders a gallery of the application's styled widgets offscreen into PNG
+// files, one per page, in the folder given on the command line:
+//
+//   tarn40-gallery <folder>
+//
+// Windows of later work add a row to the page table at the end.
+
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
+#include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "common/models/tcModelTableVariantList.h"
+#include "common/utils/tcUtilsApplication.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace Vek;
+
+namespace {
+
+tr4cManagerStyle_Tarn* style()
+{
+    return tr4cTrackerManagers::instance()->managerStyle();
+}
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    tcUtilsApplication::applyWidgetPalette(label, style()->paletteLabel());
+    return label;
+}
+
+// A black window as every dialog of the application has.
+QWidget* window(const QString& title)
+{
+    auto* widget = new QWidget;
+    widget->setWindowTitle(title);
+    widget->setAutoFillBackground(true);
+    tcUtilsApplication::applyWidgetPalette(widget, style()->paletteWindow());
+    return widget;
+}
+
+// Marks a widget as under the pointer so that ":hover" rules apply offscreen.
+template <class T>
+T* hovered(T* widget)
+{
+    widget->setAttribute(Qt::WA_UnderMouse, true);
+    return widget;
+}
+
+QWidget* pageControls()
+{
+    QWidget* page = window(QStringLiteral("Controls"));
+    auto* grid = new QGridLayout(page);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(10);
+    const char* states[] = {"normal", "hover", "pressed / focus", "checked", "disabled"};
+    for (int c = 0; c < 5; ++c)
+        grid->addWidget(caption(QString::fromLatin1(states[c]), page), 0, c + 1);
+
+    int row = 1;
+    // Push and tool buttons.
+    grid->addWidget(caption(QStringLiteral("QPushButton"), page), row, 0);
+    for (int c = 0; c < 5; ++c) {
+        auto* button = new QPushButton(QStringLiteral("Save"), page);
+        button->setStyleSheet(style()->styleSheetQPushButton());
+        button->setMinimumSize(75, 32);
+        if (c == 1) hovered(button);
+        if (c == 2) button->setDown(true);
+        if (c == 3) { button->setCheckable(true); button->setChecked(true); }
+        if (c == 4) button->setEnabled(false);
+        grid->addWidget(button, row, c + 1);
+    }
+    ++row;
+    grid->addWidget(caption(QStringLiteral("QToolButton"), page), row, 0);
+    for (int c = 0; c < 5; ++c) {
+        auto* button = new QToolButton(page);
+        button->setText(QStringLiteral("Factor: 8"));
+        button->setIcon(QIcon(QStringLiteral(":/pixmaps/multiviewer/icon_multiviewer_refresh.png")));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setStyleSheet(style()->styleSheetQToolButton());
+        if (c == 1) hovered(button);
+        if (c == 2) button->setDown(true);
+        if (c == 3) { button->setCheckable(true); button->setChecked(true); }
+        if (c == 4) button->setEnabled(false);
+        grid->addWidget(button, row, c + 1);
+    }
+    ++row;
+    // Check boxes and radio buttons.
+    grid->addWidget(caption(QStringLiteral("QCheckBox"), page), row, 0);
+    for (int c = 0; c < 5; ++c) {
+        auto* box = new QCheckBox(QStringLiteral("Termination"), page);
+        box->setStyleSheet(style()->styleSheetQCheckBox());
+        box->setChecked(c >= 2);
+        if (c == 1) hovered(box);
+        if (c == 2) box->setDown(true);
+        if (c == 4) box->setEnabled(false);
+        grid->addWidget(box, row, c + 1);
+    }
+    ++row;
+    grid->addWidget(caption(QStringLiteral("QRadioButton"), page), row, 0);
+    for (int c = 0; c < 5; ++c) {
+        auto* radio = new QRadioButton(QStringLiteral("DHCP"), page);
+        radio->setAutoExclusive(false);
+        radio->setStyleSheet(style()->styleSheetQRadioButton());
+        radio->setChecked(c >= 2);
+        if (c == 1) hovered(radio);
+        if (c == 4) radio->setEnabled(false);
+        grid->addWidget(radio, row, c + 1);
+    }
+    ++row;
+    // Fields.
+    grid->addWidget(caption(QStringLiteral("QComboBox"), page), row, 0);
+    for (int c = 0; c < 5; ++c) {
+        auto* combo = new QComboBox(page);
+        combo->addItems({QStringLiteral("1080p50"), QStringLiteral("720p60")});
+        combo->setStyleSheet(style()->styleSheetQComboBox());
+        if (c == 1) hovered(combo);
+        if (c == 4) combo->setEnabled(false);
+        grid->addWidget(combo, row, c + 1);
+    }
+    ++row;
+    grid->addWidget(caption(QStringLiteral("QLineEdit"), page), row, 0);
+    for (int c = 0; c < 5; ++c) {
+        auto* edit = new QLineEdit(QStringLiteral("Tarn-40 Studio A"), page);
+        edit->setStyleSheet(style()->styleSheetQLineEdit());
+        if (c == 1) hovered(edit);
+        if (c == 2) edit->setFocus();
+        if (c == 4) edit->setEnabled(false);
+        grid->addWidget(edit, row, c + 1);
+    }
+    ++row;
+    grid->addWidget(caption(QStringLiteral("QSpinBox / QDoubleSpinBox"), page), row, 0);
+    for (int c = 0; c < 5; ++c) {
+        QAbstractSpinBox* spin = nullptr;
+        if (c % 2 == 0) {
+            auto* box = new QSpinBox(page);
+            box->setRange(1, 15);
+            box->setValue(8);
+            box->setStyleSheet(style()->styleSheetQSpinBox());
+            spin = box;
+        } else {
+            auto* box = new QDoubleSpinBox(page);
+            box->setRange(-1, 1);
+            box->setValue(0.25);
+            box->setStyleSheet(style()->styleSheetQDoubleSpinBox());
+            spin = box;
+        }
+        if (c == 1) hovered(spin);
+        if (c == 4) spin->setEnabled(false);
+        grid->addWidget(spin, row, c + 1);
+    }
+    ++row;
+    grid->addWidget(caption(QStringLiteral("switchers"), page), row, 0);
+    const QString switchers[] = {style()->styleSheetSwitcherGreen(), style()->styleSheetSwitcherOrange(),
+                                 style()->styleSheetSwitcherRed()};
+    for (int c = 0; c < 5; ++c) {
+        auto* button = new QToolButton(page);
+        button->setText(c == 0 ? QStringLiteral("OFF") : QStringLiteral("ON"));
+        button->setCheckable(true);
+        button->setChecked(c != 0 && c != 4);
+        button->setStyleSheet(switchers[c % 3]);
+        if (c == 1) hovered(button);
+        if (c == 4) button->setEnabled(false);
+        grid->addWidget(button, row, c + 1);
+    }
+    ++row;
+    grid->addWidget(caption(QStringLiteral("QProgressBar"), page), row, 0);
+    auto* progress = new QProgressBar(page);
+    progress->setValue(62);
+    tcUtilsApplication::applyWidgetPalette(progress, style()->paletteProgressBar());
+    grid->addWidget(progress, row, 1, 1, 2);
+    auto* disabledLabel = caption(QStringLiteral("disabled label"), page);
+    disabledLabel->setEnabled(false);
+    grid->addWidget(disabledLabel, row, 3);
+    return page;
+}
+
+QWidget* pagePanels()
+{
+    QWidget* page = window(QStringLiteral("Panels"));
+    auto* grid = new QGridLayout(page);
+
+    auto* tabs = new QTabWidget(page);
+    tabs->setStyleSheet(style()->styleSheetQTabWidget());
+    tabs->setIconSize(QSize(24, 24));
+    const char* names[][2] = {{"Connection", "connection"}, {"Stream 1", "stream_1"}, {"Stream 2", "stream_2"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->addWidget(caption(QStringLiteral("Page %1").arg(i + 1), content));
+        const QString icon = QStringLiteral(":/pixmaps/tabs/icon_tab_%1%2.png")
+                                 .arg(QString::fromLatin1(names[i][1]), i == 0 ? QStringLiteral("_selected") : QString());
+        tabs->addTab(content, QIcon(icon), QString::fromLatin1(names[i][0]));
+    }
+    tabs->setMinimumSize(420, 110);
+    grid->addWidget(tabs, 0, 0, 1, 2);
+
+    for (int g = 0; g < 2; ++g) {
+        auto* box = new QGroupBox(g == 0 ? QStringLiteral("Genlock") : QStringLiteral("Multiviewer (framelight)"), page);
+        box->setStyleSheet(g == 0 ? style()->styleSheetQGroupBox() : style()->styleSheetQGroupBoxWithFrameLight());
+        auto* layout = new QGridLayout(box);
+        const char* rows[][2] = {{"Format:", "1080p50"}, {"Resolution:", "1920x1080"}, {"FPS:", "50.00 / Locked"}};
+        for (int r = 0; r < 3; ++r) {
+            layout->addWidget(caption(QString::fromLatin1(rows[r][0]), box), r, 0);
+            layout->addWidget(caption(QString::fromLatin1(rows[r][1]), box), r, 1);
+        }
+        auto* check = new QCheckBox(QStringLiteral("Enabled"), box);
+        check->setStyleSheet(style()->styleSheetQCheckBox());
+        check->setChecked(true);
+        layout->addWidget(check, 3, 0, 1, 2);
+        box->setMinimumWidth(220);
+        grid->addWidget(box, 1, g);
+    }
+
+    auto* title = new QLabel(QStringLiteral("Device name"), page);
+    title->setStyleSheet(style()->styleSheetLabelGreyBackground());
+    title->setAlignment(Qt::AlignCenter);
+    title->setFixedHeight(32);
+    grid->addWidget(title, 2, 0);
+    auto* labelTitle = new QLabel(QStringLiteral("Area"), page);
+    labelTitle->setStyleSheet(style()->styleSheetLabelTitle());
+    grid->addWidget(labelTitle, 2, 1);
+
+    auto* line = new QFrame(page);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(style()->styleSheetLine());
+    grid->addWidget(line, 3, 0, 1, 2);
+
+    auto* frameTitle = new QFrame(page);
+    frameTitle->setObjectName(QStringLiteral("title"));
+    frameTitle->setStyleSheet(style()->styleSheetFrameTitle());
+    auto* frameLayout = new QVBoxLayout(frameTitle);
+    frameLayout->addWidget(caption(QStringLiteral("Framed title"), frameTitle));
+    grid->addWidget(frameTitle, 4, 0, 1, 2);
+    return page;
+}
+
+QWidget* pageMenus()
+{
+    QWidget* page = window(QStringLiteral("Menus"));
+    auto* layout = new QVBoxLayout(page);
+    auto* bar = new QMenuBar(page);
+    bar->setStyleSheet(style()->styleSheetQMenuBar());
+    for (const char* name : {"File", "Options", "Language", "Help"})
+        bar->addMenu(QString::fromLatin1(name));
+    layout->setMenuBar(bar);
+
+    auto* menu = new QMenu(page);
+    menu->setStyleSheet(style()->styleSheetQMenu());
+    menu->addAction(QStringLiteral("Load session"));
+    menu->addAction(QStringLiteral("Save session"));
+    menu->addSeparator();
+    QAction* disabled = menu->addAction(QStringLiteral("Update firmware"));
+    disabled->setEnabled(false);
+    QAction* check = menu->addAction(QStringLiteral("Debug"));
+    check->setCheckable(true);
+    check->setChecked(true);
+    // A menu needs its window before an entry can be made current.
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    menu->setActiveAction(menu->actions().at(1));
+    auto* menuPicture = new QLabel(page);
+    menuPicture->setPixmap(menu->grab());
+    menu->hide();
+    layout->addWidget(menuPicture);
+
+    // The pop-up list of an application combo box, its current row orange.
+    auto* list = new tcModelTableVariantList(page);
+    for (const char* row : {"4xSDI", "1xSDI", "HDMI", "DP", "Input signal B"})
+        list->appendRow({QString::fromLatin1(row), list->rowCount()});
+    auto* combo = new tr4cComboBoxVariantList(page);
+    combo->setStyleSheet(style()->styleSheetQComboBox());
+    combo->setSourceModel(list);
+    combo->setValue(2);
+    layout->addWidget(combo);
+    QListView* view = combo->listView();
+    view->setParent(page);
+    view->setFixedSize(160, 110);
+    layout->addWidget(view);
+    return page;
+}
+
+QWidget* pageMessageBox()
+{
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Connection timeout"),
+                                QStringLiteral("Connection lost!\nDo you want to reconnect?"),
+                                QMessageBox::Yes | QMessageBox::No);
+    tr4cUtilsMessageBoxDecorator::decorate(box);
+    return box;
+}
+
+// The connection diagram's pictures as the connection page places them,
+// with the connector hover areas outlined and every LED lit, so that
+// misplaced layers or LEDs show at a glance.
+QWidget* pageConnectionDiagram()
+{
+    const QString dir = QStringLiteral(":/pixmaps/connections/image_connection_panel_");
+    QPixmap canvas(QPixmap(dir + QStringLiteral("main.png")).size() + QSize(0, 360));
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    const struct { QString input1, input2, outputs; bool genlock; int y; } states[] = {
+        {QStringLiteral("inputs_1_track_1_4SDI"), QStringLiteral("inputs_2_track_2_HDMI"),
+         QStringLiteral("outputs_track_1_2_D"), true, 0},
+        {QStringLiteral("inputs_1_track_1_2_DP"), QString(), QStringLiteral("outputs_track_1_2_D_H_swapped"), false, 360},
+    };
+    const QPoint leds[] = {{210, 278}, {290, 278}, {359, 278}, {417, 278}, {359, 221}, {417, 221},
+                           {510, 278}, {578, 278}, {635, 278}, {578, 221}, {635, 221}};
+    const QRect areas[] = {QRect(QPoint(141, 282), QPoint(215, 321)), QRect(QPoint(236, 282), QPoint(300, 321)),
+                           QRect(QPoint(328, 282), QPoint(367, 321)), QRect(QPoint(386, 282), QPoint(425, 321)),
+                           QRect(QPoint(328, 225), QPoint(367, 264)), QRect(QPoint(386, 225), QPoint(425, 264)),
+                           QRect(QPoint(455, 282), QPoint(519, 321)), QRect(QPoint(548, 282), QPoint(587, 321)),
+                           QRect(QPoint(606, 282), QPoint(645, 321)), QRect(QPoint(548, 225), QPoint(587, 264)),
+                           QRect(QPoint(606, 225), QPoint(645, 264)), QRect(QPoint(1022, 225), QPoint(1061, 264))};
+    const char* colours[] = {"gray", "red", "green", "blue", "cyan", "magenta", "yellow"};
+    for (const auto& state : states) {
+        painter.save();
+        painter.translate(0, state.y);
+        painter.drawPixmap(0, 0, QPixmap(dir + QStringLiteral("main.png")));
+        painter.drawPixmap(1006, 0, QPixmap(dir + (state.genlock ? QStringLiteral("genlock_enabled.png")
+                                                                 : QStringLiteral("genlock_disabled.png"))));
+        painter.drawPixmap(1, 0, QPixmap(dir + state.input1 + QStringLiteral(".png")));
+        if (!state.input2.isEmpty())
+            painter.drawPixmap(1, 0, QPixmap(dir + state.input2 + QStringLiteral(".png")));
+        painter.drawPixmap(636, -3, QPixmap(dir + state.outputs + QStringLiteral(".png")));
+        for (int i = 0; i < 11; ++i)
+            painter.drawPixmap(leds[i], QPixmap(QStringLiteral(":/pixmaps/inputs/%1.png").arg(QLatin1String(colours[i % 7]))));
+        if (state.y == 0) {
+            painter.setPen(QPen(QColor(48, 140, 198), 1, Qt::DashLine));
+            for (const QRect& area : areas)
+                painter.drawRect(area);
+        }
+        painter.restore();
+    }
+    painter.end();
+    auto* label = new QLabel;
+    label->setPixmap(canvas);
+    return label;
+}
+
+// Every picture of the three programs with its path, on black.
+QWidget* pagePictures()
+{
+    QStringList paths;
+    QDirIterator it(QStringLiteral(":/pixmaps"), QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".png")))
+            paths.append(path);
+    }
+    paths.sort();
+    const int cellWidth = 230;
+    const int cellHeight = 70;
+    const int columns = 6;
+    QPixmap sheet(columns * cellWidth, ((paths.size() + columns - 1) / columns) * cellHeight);
+    sheet.fill(QColor(12, 12, 13));
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QRect cell((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight);
+        QPixmap pixmap(paths.at(i));
+        if (pixmap.width() > cellWidth - 10 || pixmap.height() > cellHeight - 16)
+            pixmap = pixmap.scaled(cellWidth - 10, cellHeight - 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(cell.left() + 5, cell.top() + 3, pixmap);
+        painter.setPen(QColor(158, 165, 181));
+        painter.drawText(cell.adjusted(4, 0, -2, -2), Qt::AlignBottom | Qt::AlignLeft,
+                         QString(paths.at(i)).remove(QStringLiteral(":/pixmaps/")));
+    }
+    painter.end();
+    auto* label = new QLabel;
+    label->setPixmap(sheet);
+    return label;
+}
+
+// file name, builder
+const struct Page
+{
+    const char* file;
+    std::function<QWidget*()> build;
+} s_pages[] = {
+    {"controls.png", pageControls},
+    {"panels.png", pagePanels},
+    {"menus.png", pageMenus},
+    {"messagebox.png", pageMessageBox},
+    {"connection_diagram.png", pageConnectionDiagram},
+    {"pictures.png", pagePictures},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: tarn40-gallery <folder>\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.absolutePath())) {
+        QTextStream(stderr) << "cannot create " << folder.absolutePath() << "\n";
+        return 1;
+    }
+
+    // The look as start-up sets it.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
+
+    int failures = 0;
+    for (const Page& page : s_pages) {
+        QWidget* widget = page.build();
+        // Not adjustSize(): it would keep a window within the small
+        // offscreen screen.
+        widget->resize(widget->sizeHint());
+        widget->show();
+        QApplication::processEvents();
+        const QString path = folder.filePath(QString::fromLatin1(page.file));
+        // A picture page is saved as drawn, whatever the screen's size.
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const QPixmap picture = label && label->pixmap() ? *label->pixmap() : widget->grab();
+        if (!picture.save(path)) {
+            QTextStream(stderr) << "cannot write " << path << "\n";
+            ++failures;
+        } else {
+            QTextStream(stdout) << path << "\n";
+        }
+        delete widget;
+    }
+    tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
+    return failures ? 1 : 0;
+}
