@@ -55,14 +55,65 @@ private slots:
         QVERIFY(kept.isEnabled());
     }
 
-    // Rounds of 100 ms, rounded up: 250 ms run three rounds.
-    void haltRunsWholeRounds()
+    // Timers go on firing during the freeze while every window stays
+    // disabled; all are enabled again afterwards.
+    void haltKeepsTimersRunning()
     {
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 250$")));
+        QWidget first;
+        QWidget second;
+        first.show();
+        second.show();
+        int ticks = 0;
+        bool allDisabled = true;
+        QTimer timer;
+        timer.setInterval(50);
+        connect(&timer, &QTimer::timeout, this, [&]() {
+            ++ticks;
+            allDisabled = allDisabled && !first.isEnabled() && !second.isEnabled();
+        });
+        timer.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
+        tr4cUtilsApplication::halt(300);
+        timer.stop();
+        QVERIFY2(ticks >= 2, QByteArray::number(ticks).constData());
+        QVERIFY(allDisabled);
+        QVERIFY(first.isEnabled());
+        QVERIFY(second.isEnabled());
+    }
+
+    // Passes of 100 ms, the value rounded up: (ms - 1) / 100 + 1, none for 0.
+    void haltRunsWholePasses_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<int>("passes");
+        QTest::newRow("0: none") << 0 << 0;
+        QTest::newRow("1: one") << 1 << 1;
+        QTest::newRow("100: one") << 100 << 1;
+        QTest::newRow("101: two") << 101 << 2;
+        QTest::newRow("250: three") << 250 << 3;
+        QTest::newRow("300: three") << 300 << 3;
+    }
+    void haltRunsWholePasses()
+    {
+        QFETCH(int, milliseconds);
+        QFETCH(int, passes);
+        QWidget window;
+        window.show();
+        // A zero timer fires once in each pass's event processing.
+        int seen = 0;
+        QTimer counter;
+        counter.setInterval(0);
+        connect(&counter, &QTimer::timeout, this, [&]() { ++seen; });
+        counter.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: %1$").arg(milliseconds)));
         QElapsedTimer elapsed;
         elapsed.start();
-        tr4cUtilsApplication::halt(250);
-        QVERIFY2(elapsed.elapsed() >= 300, QByteArray::number(elapsed.elapsed()).constData());
+        tr4cUtilsApplication::halt(milliseconds);
+        const qint64 took = elapsed.elapsed();
+        counter.stop();
+        QCOMPARE(seen, passes);
+        QVERIFY2(took >= passes * 100, QByteArray::number(took).constData());
+        QVERIFY(window.isEnabled());
     }
 };
 
