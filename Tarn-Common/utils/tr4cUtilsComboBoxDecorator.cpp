@@ -7,8 +7,7 @@ namespace Vek {
 
 QColor tr4cUtilsComboBoxDecorator::itemColor() const
 {
-    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    return style ? style->highlightColor() : QColor();
+    return tr4cTrackerManagers::instance()->managerStyle()->highlightColor();
 }
 
 } // namespace Vek

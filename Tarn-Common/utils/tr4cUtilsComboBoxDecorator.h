@@ -11,7 +11,7 @@ class tr4cUtilsComboBoxDecorator : public tcUtilsComboBoxDecorator
 public:
     using tcUtilsComboBoxDecorator::tcUtilsComboBoxDecorator;
 
-    // The style manager's highlight colour; invalid without a style manager.
+    // The style manager's highlight colour.
     QColor itemColor() const override;
 };
 

@@ -8,6 +8,10 @@
         <extracomment>The product name; it stays the same in every language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcByteSizeFormatter</name>
@@ -73,6 +77,41 @@ Do you want to reconnect?</source>
     </message>
     <message>
         <source>Connection timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current session is not saved.
+Please select action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session not saved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,6 +8,10 @@
         <extracomment>The product name; it stays the same in every language.</extracomment>
         <translation>Tarn-40</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcByteSizeFormatter</name>
@@ -77,6 +81,44 @@ Do you want to reconnect?</source>
     <message>
         <source>Connection timeout</source>
         <translation>接続タイムアウト</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>ファームウェアの更新を中止してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>中止の確認</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>ファームウェアの更新が完了しました。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>ファームウェアの更新が完了しました。
+デバイスをリセットしてください。
+アプリケーションを終了します</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>ファームウェアの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>無効なファームウェアファイル</translation>
+    </message>
+    <message>
+        <source>Current session is not saved.
+Please select action.</source>
+        <translation>現在のセッションは保存されていません。
+操作を選択してください。</translation>
+    </message>
+    <message>
+        <source>Session not saved</source>
+        <translation>セッション未保存</translation>
     </message>
 </context>
 <context>

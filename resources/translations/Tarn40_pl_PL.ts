@@ -8,6 +8,10 @@
         <extracomment>The product name; it stays the same in every language.</extracomment>
         <translation>Tarn-40</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcByteSizeFormatter</name>
@@ -77,6 +81,44 @@ Czy chcesz połączyć ponownie?</translation>
     <message>
         <source>Connection timeout</source>
         <translation>Przekroczono czas połączenia</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>Czy na pewno chcesz przerwać aktualizację oprogramowania?</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>Potwierdzenie przerwania</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>Aktualizacja oprogramowania zakończona.</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>Aktualizacja oprogramowania zakończona.
+Uruchom urządzenie ponownie.
+Aplikacja zostanie zamknięta</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>Aktualizacja oprogramowania nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>Nieprawidłowy plik oprogramowania</translation>
+    </message>
+    <message>
+        <source>Current session is not saved.
+Please select action.</source>
+        <translation>Bieżąca sesja nie została zapisana.
+Wybierz działanie.</translation>
+    </message>
+    <message>
+        <source>Session not saved</source>
+        <translation>Sesja nie została zapisana</translation>
     </message>
 </context>
 <context>

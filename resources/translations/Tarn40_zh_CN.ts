@@ -8,6 +8,10 @@
         <extracomment>The product name; it stays the same in every language.</extracomment>
         <translation>Tarn-40</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcByteSizeFormatter</name>
@@ -77,6 +81,44 @@ Do you want to reconnect?</source>
     <message>
         <source>Connection timeout</source>
         <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>确定要取消固件更新吗？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>取消确认</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>固件更新已完成。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>固件更新已完成。
+请重启设备。
+应用程序将关闭</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>固件更新失败。</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>无效的固件文件</translation>
+    </message>
+    <message>
+        <source>Current session is not saved.
+Please select action.</source>
+        <translation>当前会话尚未保存。
+请选择操作。</translation>
+    </message>
+    <message>
+        <source>Session not saved</source>
+        <translation>会话未保存</translation>
     </message>
 </context>
 <context>

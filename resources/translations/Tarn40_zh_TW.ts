@@ -8,6 +8,10 @@
         <extracomment>The product name; it stays the same in every language.</extracomment>
         <translation>Tarn-40</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcByteSizeFormatter</name>
@@ -77,6 +81,44 @@ Do you want to reconnect?</source>
     <message>
         <source>Connection timeout</source>
         <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>確定要取消韌體更新嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>取消確認</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>韌體更新已完成。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>韌體更新已完成。
+請重新啟動裝置。
+應用程式將關閉</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>韌體更新失敗。</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>無效的韌體檔案</translation>
+    </message>
+    <message>
+        <source>Current session is not saved.
+Please select action.</source>
+        <translation>目前的工作階段尚未儲存。
+請選擇動作。</translation>
+    </message>
+    <message>
+        <source>Session not saved</source>
+        <translation>工作階段未儲存</translation>
     </message>
 </context>
 <context>

@@ -19,8 +19,7 @@ tr4cComboBoxStandardItemModel::tr4cComboBoxStandardItemModel(QWidget* parent) : 
     checker.check();
 
     setView(m_view);
-    if (tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle())
-        m_view->setStyleSheet(style->styleSheetComboList());
+    m_view->setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetComboList());
     // The proxy becomes the box's model only with a source (setSourceModel).
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), m_proxy, &tr4cProxyComboBox::slotCurrentIndex);
 }

@@ -19,8 +19,7 @@ tr4cComboBoxVariantList::tr4cComboBoxVariantList(QWidget* parent) : tcComboBoxVa
     checker.check();
 
     setView(m_view);
-    if (tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle())
-        m_view->setStyleSheet(style->styleSheetComboList());
+    m_view->setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetComboList());
     setModel(m_proxy);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), m_proxy, &tr4cProxyComboBox::slotCurrentIndex);
 }

@@ -23,13 +23,11 @@ void tr4cUtilsMessageBoxDecorator::decorate(QMessageBox* box)
     if (!box)
         return;
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    if (style) {
-        tcUtilsApplication::applyWidgetPalette(box, style->paletteWindow());
-        const QList<QLabel*> labels = box->findChildren<QLabel*>();
-        for (QLabel* label : labels)
-            tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
-    }
-    const QString buttonSheet = style ? style->styleSheetQPushButton() : QString();
+    tcUtilsApplication::applyWidgetPalette(box, style->paletteWindow());
+    const QList<QLabel*> labels = box->findChildren<QLabel*>();
+    for (QLabel* label : labels)
+        tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
+    const QString buttonSheet = style->styleSheetQPushButton();
     const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
     for (QPushButton* button : buttons) {
         button->setStyleSheet(buttonSheet);
