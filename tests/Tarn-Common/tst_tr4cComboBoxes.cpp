@@ -6,7 +6,7 @@
 #include "Tarn-Common/utils/tr4cUtilsComboBoxDecorator.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
-#include "common/models/tcModelTableVariantList.h"
+#include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/widgets/controls/tcComboBoxVariantList.h"
 
 #include <QIdentityProxyModel>

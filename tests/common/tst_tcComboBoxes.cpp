@@ -1,5 +1,5 @@
-#include "common/models/tcModelTableVariantList.h"
-#include "common/models/tcProxyComboBox.h"
+#include "common/widgets/models/tcModelTableVariantList.h"
+#include "common/widgets/models/tcProxyComboBox.h"
 #include "common/utils/tcUtilsComboBoxDecorator.h"
 #include "common/widgets/controls/tcComboBoxStandardItemModel.h"
 #include "common/widgets/controls/tcComboBoxVariantList.h"

@@ -10,7 +10,7 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
-#include "common/models/tcModelTableVariantList.h"
+#include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/utils/tcUtilsApplication.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "common/converters/tcAbstractConverter.h"
 #include "common/managers/tcTrackerConverter.h"
-#include "common/models/tcModelTableVariantList.h"
+#include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/utils/tcLog.h"
 
 #include <QAbstractProxyModel>

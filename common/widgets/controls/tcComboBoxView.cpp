@@ -1,6 +1,6 @@
 #include "common/widgets/controls/tcComboBoxView.h"
 
-#include "common/models/tcProxyComboBox.h"
+#include "common/widgets/models/tcProxyComboBox.h"
 #include "common/utils/tcPointerChecker.h"
 
 #include <QListView>

@@ -1,4 +1,4 @@
-#include "common/models/tcModelTableVariantList.h"
+#include "common/widgets/models/tcModelTableVariantList.h"
 
 namespace Vek {
 
@@ -28,30 +28,19 @@ QList<QVariant> tcModelTableVariantList::row(int i) const
     return m_rows.value(i);
 }
 
-void tcModelTableVariantList::setHeaderLabels(const QStringList& labels)
+int tcModelTableVariantList::rowCount(const QModelIndex& parent) const
 {
-    m_headerLabels = labels;
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
-void tcModelTableVariantList::setColumnCount(int count)
+int tcModelTableVariantList::columnCount(const QModelIndex& parent) const
 {
-    m_columnCount = count;
-}
-
-int tcModelTableVariantList::rowCount(const QModelIndex&) const
-{
-    return m_rows.size();
-}
-
-int tcModelTableVariantList::columnCount(const QModelIndex&) const
-{
-    return m_columnCount;
+    return parent.isValid() ? 0 : m_columnCount;
 }
 
 QVariant tcModelTableVariantList::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size()
-        || index.column() >= m_columnCount)
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return QVariant();
     return m_rows.at(index.row()).value(index.column());
 }
@@ -61,8 +50,7 @@ QVariant tcModelTableVariantList::headerData(int section, Qt::Orientation orient
     if (role == Qt::DisplayRole)
         return orientation == Qt::Horizontal ? QVariant(m_headerLabels.value(section)) : QVariant(section + 1);
     if (role == Qt::TextAlignmentRole)
-        return orientation == Qt::Horizontal ? int(Qt::AlignHCenter | Qt::AlignVCenter)
-                                             : int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(orientation == Qt::Horizontal ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
 }
 

@@ -7,17 +7,17 @@ namespace Vek {
 
 class tcUtilsComboBoxDecorator;
 
-// Passes its source model through and paints the combo box's current row
-// in the decorator's colour.
+// Passes a combo box's model through and paints its current row in the
+// decorator's colour.
 class tcProxyComboBox : public QIdentityProxyModel
 {
     Q_OBJECT
 public:
     explicit tcProxyComboBox(QObject* parent = nullptr);
 
-    // Not owned.
     void setDecorator(tcUtilsComboBoxDecorator* decorator);
-    int currentRow() const;
+    tcUtilsComboBoxDecorator* decorator() const;
+    int currentRow() const { return m_currentRow; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 

@@ -7,8 +7,8 @@
 
 namespace Vek {
 
-// Rows of variants: what a combo box shows and, in another column, the
-// value it stands for.
+// Rows of values for combo boxes and small tables; a row may be shorter
+// than the column count.
 class tcModelTableVariantList : public QAbstractTableModel
 {
     Q_OBJECT
@@ -16,17 +16,16 @@ public:
     explicit tcModelTableVariantList(QObject* parent = nullptr);
 
     void appendRow(const QList<QVariant>& row);
-    // Nothing, and no signal, when the model is already empty.
     void clear();
-    // A copy of the row; empty past the end.
+    // A copy; empty past the end.
     QList<QVariant> row(int i) const;
 
-    void setHeaderLabels(const QStringList& labels);
-    void setColumnCount(int count);
+    void setHeaderLabels(const QStringList& labels) { m_headerLabels = labels; }
+    QStringList headerLabels() const { return m_headerLabels; }
+    void setColumnCount(int count) { m_columnCount = count; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    // Display role only; invalid for a column beyond a short row.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
