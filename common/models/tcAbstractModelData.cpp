@@ -1,5 +1,7 @@
 #include "common/models/tcAbstractModelData.h"
 
+#include "common/converters/tcAbstractConverter.h"
+#include "common/managers/tcTrackerConverter.h"
 #include "common/models/tcData.h"
 
 #include <QStringList>
@@ -30,6 +32,61 @@ tcData* tcAbstractModelData::findData(const QString& path) const
         }
     }
     return node;
+}
+
+int tcAbstractModelData::childCount(const QString& path) const
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    tcData* node = m_root;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        if (!node)
+            return 0;
+        const QStringList pieces = parts.at(i).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (pieces.isEmpty()) {
+            const QStringList names = node->childNames();
+            node = names.isEmpty() ? nullptr : node->child(names.first(), 0);
+        } else if (pieces.size() == 1) {
+            node = node->child(pieces.at(0), 0);
+        } else if (pieces.size() == 2) {
+            const int index = pieces.at(1).toInt();
+            node = index < 0 ? nullptr : node->child(pieces.at(0), index);
+        } else {
+            node = nullptr;
+        }
+    }
+    if (!node || parts.isEmpty())
+        return -1;
+    return node->children(parts.last()).size();
+}
+
+int tcAbstractModelData::childIndex(const QString& path, const FilterList& filters, int from) const
+{
+    const int count = childCount(path);
+    if (from >= count)
+        return -1;
+    const QString normalised = path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+    for (int i = qMax(from, 0); i < count; ++i) {
+        const tcData* item = findData(normalised + QLatin1Char(':') + QString::number(i));
+        if (item && matches(*item, filters))
+            return i;
+    }
+    return -1;
+}
+
+bool tcAbstractModelData::matches(const tcData& item, const FilterList& filters)
+{
+    for (const auto& filter : filters) {
+        const QVariant value = item.value(filter.first);
+        if (value == filter.second)
+            continue;
+        if (value.userType() != filter.second.userType())
+            return false;
+        const tcAbstractConverter* converter =
+                tcTrackerConverter::instance()->find(QString::fromLatin1(filter.second.typeName()));
+        if (!converter || converter->toString(value) != converter->toString(filter.second))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Vek
