@@ -13,6 +13,7 @@ QString wlProjectConstants::applicationName() const
 
 QString wlProjectConstants::displayName() const
 {
+    //: The product name; it stays the same in every language.
     return QObject::tr("Wn-Link");
 }
 
