@@ -84,12 +84,13 @@ private slots:
                     QVERIFY(qAbs(qRed(a) - qRed(b)) <= 4 && qAbs(qBlue(a) - qBlue(b)) <= 4);
             }
         }
-        // The selected variant is the same shape in the highlight colour:
+        // The selected variant is the same drawing in the accent colour:
         // grey normally, orange when selected.
         const QRgb normal = strongest(picture, QIcon::Normal);
         const QRgb selected = strongest(picture, QIcon::Selected);
         QVERIFY(qAbs(qRed(normal) - qBlue(normal)) < 16);
-        QVERIFY(qRed(selected) - qBlue(selected) > 150);
+        QVERIFY(qRed(selected) > qGreen(selected) && qGreen(selected) > qBlue(selected));
+        QVERIFY(qRed(selected) - qBlue(selected) > 100);
     }
 
     void flagsAndEdits()
