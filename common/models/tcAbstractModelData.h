@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace Vek {
@@ -40,6 +41,9 @@ protected:
     void setRoot(tcData* root) { m_root = root; }
 
 private:
+    // The node the parts but the last lead to; failedEarly when a step
+    // before the last one found no node.
+    tcData* parentOf(const QStringList& parts, bool* failedEarly) const;
     static bool matches(const tcData& item, const FilterList& filters);
 
     tcData* m_root = nullptr;

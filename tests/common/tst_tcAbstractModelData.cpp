@@ -228,6 +228,9 @@ private slots:
         QFETCH(int, index);
         const Networks model(2);
         QCOMPARE(model.childIndex(QStringLiteral("Network:0/Device"), filters, from), index);
+        // The same devices reached through other spellings of the path.
+        QCOMPARE(model.childIndex(QStringLiteral("/Network//Device"), filters, from), index);
+        QCOMPARE(model.childIndex(QStringLiteral(":/Device"), filters, from), index);
     }
 
     // Without a converter, values that are not equal variants never match,
