@@ -6,6 +6,7 @@
 #include "Link/Link-Common/managers/klTrackerRuntime.h"
 #include "Link/Link-Common/managers/klTrackerSettings.h"
 #include "Link/Link-Common/models/klModelSettings.h"
+#include "common/observers/tcObserverDataSignal.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -85,8 +86,12 @@ private slots:
         klDataSettingsLocale edited(*source.locale());
         edited.setLocale(QLocale(QLocale::Polish, QLocale::Poland));
         source.root()->setChild(edited);
-        QSignalSpy spy(&target, &QObject::destroyed);
+        // The commit replaces the item, which the root's observers hear of.
+        tcObserverDataSignal observer({QStringLiteral("Locale")}, nullptr);
+        target.root()->addObserver(&observer);
+        QSignalSpy spy(&observer, &tcObserverDataSignal::signalNotify);
         target.assign(source);
+        QCOMPARE(spy.count(), 1);
         QCOMPARE(target.locale()->locale(), QLocale(QLocale::Polish, QLocale::Poland));
         QCOMPARE(source.locale()->locale(), QLocale(QLocale::Polish, QLocale::Poland));
         QCOMPARE(target.root()->children(QStringLiteral("Locale")).size(), 1);
