@@ -5,6 +5,7 @@
 #include "Link/Link-Common/utils/klConverter_klTypes_DeviceStatus.h"
 #include "Link/Link-Common/utils/klConverter_klTypes_NetworkType.h"
 #include "Link/Link-Common/utils/klTypes.h"
+#include "common/observers/tcObserverData.h"
 
 #include <QtTest>
 
@@ -67,6 +68,25 @@ QVariant address(const char* text)
     return v(QHostAddress(QString::fromLatin1(text)));
 }
 
+// The same value made again from its text, sharing nothing with the first.
+QVariant rebuilt(const QVariant& value)
+{
+    if (value.userType() == qMetaTypeId<QHostAddress>())
+        return v(QHostAddress(value.value<QHostAddress>().toString()));
+    if (value.userType() == qMetaTypeId<tcMacAddress>())
+        return v(tcMacAddress(value.value<tcMacAddress>().toString()));
+    if (value.userType() == qMetaTypeId<QStringList>())
+        return v(value.toStringList().join(QLatin1Char('\n')).split(QLatin1Char('\n')));
+    return value;
+}
+
+class Recorder : public tcObserverData
+{
+public:
+    void notify(const QString& key) override { keys.append(key); }
+    QStringList keys;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ItemCheck)
@@ -125,6 +145,8 @@ private slots:
         QFETCH(QList<KeyRow>, keys);
         std::unique_ptr<tcData> fresh(item.make());
         QCOMPARE(fresh->name(), item.element);
+        Recorder recorder;
+        fresh->addObserver(&recorder);
 
         QStringList withDefault;
         for (const KeyRow& row : keys) {
@@ -144,9 +166,16 @@ private slots:
             const QVariant expected = row.defaultValue.isValid() ? row.defaultValue : QVariant(type, nullptr);
             QVERIFY2(read == expected, where.constData());
 
+            recorder.keys.clear();
             item.set(*fresh, row.key, row.otherValue);
+            QVERIFY2(recorder.keys == QStringList{row.key}, where.constData());
             QVERIFY2(item.get(*fresh, row.key) == row.otherValue, where.constData());
             QVERIFY2(fresh->value(row.key).userType() == type, where.constData());
+
+            // An equal value built apart is no change.
+            recorder.keys.clear();
+            item.set(*fresh, row.key, rebuilt(row.otherValue));
+            QVERIFY2(recorder.keys.isEmpty(), where.constData());
         }
         // A copy keeps the class and every value.
         std::unique_ptr<tcData> copy(fresh->clone());
