@@ -1,4 +1,4 @@
-# Pictures of the configuration application. Each one is an SVG drawing in
+# Pictures of the applications. Each one is an SVG drawing in
 # this folder, rendered at build time by tools/pictures (Qt's SVG renderer)
 # to a PNG under the resource path the code asks for (":/pixmaps/...").
 #
@@ -44,6 +44,8 @@ endfunction()
 vek_picture(icons/app_icon.svg             pixmaps/icons/app_icon.png                  256x256)
 vek_picture(icons/app_icon.svg             pixmaps/splashicons/wn_vexa_icon.png        64x64)
 vek_picture(splashicons/splash_screen.svg  pixmaps/splashicons/wn_vexa_splash_screen.png 640x360)
+vek_picture(actions/action_file_rename.svg pixmaps/actions/action_file_rename.png     24x24
+            disabled pixmaps/actions/action_file_rename_disabled.png)
 
 # The dark look: style-sheet pictures (drawings in look/), icons, handles,
 # labels and the connection diagram with its layers.
@@ -150,7 +152,6 @@ vek_picture(labels/width.svg pixmaps/labels/icon_width.png 16x16)
 vek_picture(labels/height.svg pixmaps/labels/icon_height.png 16x16)
 vek_picture(statusbar/connected.svg pixmaps/statusbar/icon_connection_status_connected.png 16x16)
 vek_picture(statusbar/disconnected.svg pixmaps/statusbar/icon_connection_status_disconnected.png 16x16)
-vek_picture(actions/rename.svg pixmaps/actions/action_file_rename.png 24x24 disabled pixmaps/actions/action_file_rename_disabled.png)
 vek_picture(about/side_graph.svg pixmaps/about/about_screen_side_graph.png 160x400)
 vek_picture(about/app_name.svg pixmaps/about/about_screen_app_name.png 320x64)
 vek_picture(help/code.svg pixmaps/help/Help_QR_code.png 180x180)
@@ -182,23 +183,60 @@ vek_picture(connections/outputs_track_1_2_D_H_swapped.svg pixmaps/connections/im
 vek_picture(connections/genlock_enabled.svg pixmaps/connections/image_connection_panel_genlock_enabled.png 94x350)
 vek_picture(connections/genlock_disabled.svg pixmaps/connections/image_connection_panel_genlock_disabled.png 94x350)
 
-# One resource file over every rendered picture, compiled by rcc once they
-# exist (qt5_add_resources would list the files before they are rendered).
-set(qrc_entries)
-foreach(output ${picture_outputs})
-    file(RELATIVE_PATH alias ${VEK_PICTURE_OUTPUT} ${output})
-    string(APPEND qrc_entries "    <file alias=\"${alias}\">${output}</file>\n")
-endforeach()
-file(CONFIGURE OUTPUT ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc CONTENT
+# Compiles the pictures rendered since the last call into one resource
+# named <name> (qt5_add_resources would list the files before they are
+# rendered, so rcc runs once they exist); the generated source goes to the
+# variable named by out_source.
+function(vek_picture_resource name out_source)
+    set(qrc_entries)
+    foreach(output ${picture_outputs})
+        file(RELATIVE_PATH alias ${VEK_PICTURE_OUTPUT} ${output})
+        string(APPEND qrc_entries "    <file alias=\"${alias}\">${output}</file>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${VEK_PICTURE_OUTPUT}/${name}.qrc CONTENT
 "<!DOCTYPE RCC>
 <RCC version=\"1.0\">
 <qresource prefix=\"/\">
 ${qrc_entries}</qresource>
 </RCC>
 ")
-set(rcc_output ${VEK_PICTURE_OUTPUT}/qrc_tarn40_pictures.cpp)
-add_custom_command(OUTPUT ${rcc_output}
-    COMMAND Qt5::rcc --name tarn40_pictures -o ${rcc_output} ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc
-    DEPENDS ${picture_outputs} ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc
-    VERBATIM)
-set(VEK_PICTURE_SOURCES ${rcc_output})
+    set(rcc_output ${VEK_PICTURE_OUTPUT}/qrc_${name}.cpp)
+    add_custom_command(OUTPUT ${rcc_output}
+        COMMAND Qt5::rcc --name ${name} -o ${rcc_output} ${VEK_PICTURE_OUTPUT}/${name}.qrc
+        DEPENDS ${picture_outputs} ${VEK_PICTURE_OUTPUT}/${name}.qrc
+        VERBATIM)
+    set(${out_source} ${rcc_output} PARENT_SCOPE)
+endfunction()
+
+vek_picture_resource(tarn40_pictures VEK_PICTURE_SOURCES)
+
+# Pictures of the device manager, in a resource of their own.
+set(picture_outputs)
+vek_picture(networks/cable_network.svg     pixmaps/networks/icon_cable_network.png    20x20
+            selected pixmaps/networks/icon_cable_network_selected.png)
+vek_picture(networks/wifi_network.svg      pixmaps/networks/icon_wifi_network.png     20x20
+            selected pixmaps/networks/icon_wifi_network_selected.png)
+# Presets, titles, buttons, the device picture stand-in and the start-up
+# pictures of the device manager.
+vek_picture(presets/preset_1.svg pixmaps/presets/icon_preset_1.png 32x32 selected pixmaps/presets/icon_preset_1_selected.png)
+vek_picture(presets/preset_2.svg pixmaps/presets/icon_preset_2.png 32x32 selected pixmaps/presets/icon_preset_2_selected.png)
+vek_picture(presets/preset_3.svg pixmaps/presets/icon_preset_3.png 32x32 selected pixmaps/presets/icon_preset_3_selected.png)
+vek_picture(presets/preset_4.svg pixmaps/presets/icon_preset_4.png 32x32 selected pixmaps/presets/icon_preset_4_selected.png)
+vek_picture(titles/networks.svg pixmaps/titles/icon_title_networks.png 24x24)
+vek_picture(titles/devices.svg pixmaps/titles/icon_title_devices.png 24x24)
+vek_picture(titles/device_details.svg pixmaps/titles/icon_title_device_details.png 24x24)
+vek_picture(titles/preset_settings.svg pixmaps/titles/icon_title_preset_settings.png 24x24)
+vek_picture(buttons/documentation.svg pixmaps/buttons/button_documentation.png 24x24)
+vek_picture(buttons/refresh.svg pixmaps/buttons/button_refresh.png 24x24)
+vek_picture(buttons/update.svg pixmaps/buttons/button_update.png 24x24)
+vek_picture(buttons/connect.svg pixmaps/buttons/icon_connect.png 32x32 hover pixmaps/buttons/icon_connect_hover.png)
+vek_picture(buttons/disconnect.svg pixmaps/buttons/icon_disconnect.png 32x32 hover pixmaps/buttons/icon_disconnect_hover.png)
+vek_picture(devices/unknown.svg pixmaps/devices/unknown.png 300x180)
+vek_picture(splashicons/link_icon.svg pixmaps/splashicons/wn_link_app_icon.png 256x256)
+vek_picture(splashicons/link_splash.svg pixmaps/splashicons/wn_link_splash_screen.png 640x360)
+vek_picture_resource(wnlink_pictures VEK_WNLINK_PICTURE_SOURCES)
+
+# The device plug-in carries only its device picture.
+set(picture_outputs)
+vek_picture(devices/tarn40.svg pixmaps/devices/image_tarn40.png 300x180)
+vek_picture_resource(plugin_pictures VEK_PLUGIN_PICTURE_SOURCES)
