@@ -70,6 +70,7 @@ QWidget* window(const QString& title)
 template <class T>
 T* hovered(T* widget)
 {
+    widget->setAttribute(Qt::WA_Hover, true);
     widget->setAttribute(Qt::WA_UnderMouse, true);
     return widget;
 }
