@@ -449,7 +449,8 @@ int main(int argc, char** argv)
         const QString path = folder.filePath(QString::fromLatin1(page.file));
         // A picture page is saved as drawn, whatever the screen's size.
         const auto* label = qobject_cast<QLabel*>(widget);
-        const QPixmap picture = label && label->pixmap() ? *label->pixmap() : widget->grab();
+        const QPixmap picture = label && !label->pixmap(Qt::ReturnByValue).isNull() ? label->pixmap(Qt::ReturnByValue)
+                                                                                    : widget->grab();
         if (!picture.save(path)) {
             QTextStream(stderr) << "cannot write " << path << "\n";
             ++failures;
