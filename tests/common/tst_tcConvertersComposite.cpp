@@ -143,6 +143,13 @@ private slots:
         QVERIFY(converter);
         const QVariant read = converter->fromString(text);
         QCOMPARE(read.typeName(), value.typeName());
+        if (value.userType() == qMetaTypeId<QGradient>()) {
+            // A QVariant compares a type without registered comparison byte
+            // for byte, and a QGradient leaves bytes uninitialised that its
+            // own comparison rightly skips.
+            QCOMPARE(read.value<QGradient>(), value.value<QGradient>());
+            return;
+        }
         QCOMPARE(read, value);
     }
 
