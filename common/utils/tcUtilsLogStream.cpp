@@ -43,7 +43,9 @@ void writeTrace(const QString& text)
     if (text.contains(QLatin1Char('\n'))) {
         file.flush();
         // Only at a line's end, so that no line is split over two files.
-        if (file.size() >= s_maxFileBytes)
+        // The position of an appending file is its size, without a call
+        // to the system for every line.
+        if (file.pos() >= s_maxFileBytes)
             rotate(file);
     }
 }
