@@ -355,11 +355,12 @@ void tr4cManagerProtocolTcp::freeze(quint64 iExchange)
         QMetaObject::invokeMethod(this, [this, iExchange]() { freeze(iExchange); }, Qt::QueuedConnection);
         return;
     }
+    const QPointer<tr4cManagerProtocolTcp> self(this);
     tr4cUtilsApplication::halt(m_freezeInterval);
-    // Events ran meanwhile: the answer may be in and the next telegram
-    // written (with its own timer), or the connection gone. The timer is
-    // this telegram's only while it is still the one in flight.
-    if (m_busy && m_exchange == iExchange)
+    // Events ran meanwhile: the engine may be gone, the answer in and the
+    // next telegram written (with its own timer), or the connection gone.
+    // The timer is this telegram's only while it is still the one in flight.
+    if (self && m_busy && m_exchange == iExchange)
         m_connectionTimer->start();
 }
 

@@ -20,7 +20,10 @@ namespace Vek {
 
 // The control connection to the device. Telegrams (already in their TCP
 // envelope) go out strictly one at a time: the next one is written only when
-// the answer to the previous one is complete; the others wait in a queue.
+// the answer to the previous one is complete; the others wait in a queue,
+// where a newer setting for the same target takes the place of a waiting
+// one. The freeze after an output change never runs inside the read
+// handler, so the answer to it is read while the windows are frozen.
 // Answers are handed to the virtual handlers; a dump-input request is
 // answered by a raw picture stream that ends when the device falls silent.
 // Every byte written or read goes into the telegram trace.
