@@ -51,7 +51,7 @@
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackReset.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackSelect.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackSpeed.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsLogStream.h"
@@ -356,7 +356,7 @@ void tr4cManagerProtocolTcp::freeze(quint64 iExchange)
         return;
     }
     const QPointer<tr4cManagerProtocolTcp> self(this);
-    tr4cUtilsApplication::halt(m_freezeInterval);
+    tr4cInterfaceGui::halt(m_freezeInterval);
     // Events ran meanwhile: the engine may be gone, the answer in and the
     // next telegram written (with its own timer), or the connection gone.
     // The timer is this telegram's only while it is still the one in flight.
