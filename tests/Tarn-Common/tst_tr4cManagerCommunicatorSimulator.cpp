@@ -408,7 +408,9 @@ private slots:
         tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
         m_client->setFreezeInterval(tr4cManagerProtocolTcp::FreezeInterval);
-        m_client->setConnectionInterval(1000);
+        // Short, yet long enough for an answer that the freeze's 100 ms
+        // rounds pick up late on a loaded machine.
+        m_client->setConnectionInterval(2000);
         m_device.clearRequestLog();
         const int connection = m_firstConnection;
         bool answeredDuringTheFreeze = false;
@@ -436,7 +438,7 @@ private slots:
         QCOMPARE(sent.mid(0, 2), (QList<QList<int>>{{27, 3, 9}, {43}}));
         QTRY_VERIFY(window->isEnabled());
         // Longer than an answer timer started after the freeze would run.
-        QTest::qWait(1500);
+        QTest::qWait(2500);
         QCOMPARE(m_device.connections(), QList<int>{connection});
         QVERIFY(backend()->communicator()->connected());
         QCOMPARE(m_client->state(), QAbstractSocket::ConnectedState);

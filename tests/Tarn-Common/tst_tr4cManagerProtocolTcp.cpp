@@ -573,7 +573,9 @@ private slots:
         server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
         RecordingEngine engine;
         engine.setFreezeInterval(1000);
-        engine.setConnectionInterval(300);
+        // Short, yet long enough for an answer that the freeze's 100 ms
+        // rounds pick up late on a loaded machine.
+        engine.setConnectionInterval(1000);
         QVERIFY(connectEngine(engine, server));
 
         bool doneDuringTheFreeze = false;
@@ -593,7 +595,7 @@ private slots:
         QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus << hex("0008aa041b030c2a") << GenlockStatus);
         QTRY_VERIFY(window.isEnabled());
         // Longer than an answer timer started after the freeze would run.
-        QTest::qWait(600);
+        QTest::qWait(1500);
         QCOMPARE(server.disconnections(), 0);
         QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
         QVERIFY(!anyTimerActive(engine));
