@@ -52,14 +52,20 @@
 #include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
 #include "common/managers/tcTrackerConverter.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
+#include "common/utils/tcFileMark.h"
 #include "common/utils/tcLog.h"
+#include "common/utils/tcStatus.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QList>
 #include <QPointer>
 #include <QThread>
+#include <QVector3D>
 #include <QWidget>
 
 namespace Vek {
@@ -95,6 +101,16 @@ constexpr int FrameCount = 4;
 constexpr quint32 VisibleBit = 0x1;
 
 } // namespace
+
+void tr4cUtilsApplication::registerMetaTypes()
+{
+    tr4cTypes::registerMetaTypes();
+    qRegisterMetaType<qint64>("qint64");
+    qRegisterMetaType<Qt::Key>("Qt::Key");
+    qRegisterMetaType<QVector3D>("QVector3D");
+    qRegisterMetaType<tcStatus::Status>("Vek::tcStatus::Status");
+    qRegisterMetaType<tcFileMark>("Vek::tcFileMark");
+}
 
 void tr4cUtilsApplication::registerConverters()
 {
@@ -233,6 +249,42 @@ void tr4cUtilsApplication::wireCommunicator()
         QObject::connect(backend, &B::signalNotifyRetrievingData, communicator, &C::slotUpdateBackendRetrievingData);
         QObject::connect(backend, &B::signalNotifyTrackSelect, communicator, &C::slotUpdateBackendTrackSelect);
     }
+}
+
+namespace {
+
+// The first action of that object name in any window, at any depth.
+QAction* findAction(const QString& name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (QAction* action = window->findChild<QAction*>(name))
+            return action;
+    }
+    return nullptr;
+}
+
+template <class Receiver, class Slot>
+void connectAction(const QString& name, Receiver* receiver, Slot slot)
+{
+    QAction* action = findAction(name);
+    if (!action) {
+        qWarning() << "no sender for receiver:" << receiver;
+        return;
+    }
+    QObject::connect(action, &QAction::triggered, receiver, slot);
+}
+
+} // namespace
+
+void tr4cUtilsApplication::wireGui()
+{
+    // Exit ends the loop directly, without the last-window handler, so it
+    // stores no settings.
+    connectAction(QStringLiteral("MainMenuActionExit"), QCoreApplication::instance(), &QCoreApplication::quit);
+    connectAction(QStringLiteral("MainMenuActionRefresh"), tr4cTrackerManagers::instance()->managerCommunicator(),
+                  &tr4cManagerCommunicator::slotSyncFromDevice);
+    wireCommunicator();
 }
 
 } // namespace Vek

@@ -6,6 +6,11 @@ namespace Vek {
 class tr4cUtilsApplication
 {
 public:
+    // Registers the meta types of values that travel in variants and queued
+    // signals: the application's enumerations first, then the few library
+    // types. A name that already has an id becomes an alias of it.
+    static void registerMetaTypes();
+
     // Registers the application's 44 value converters, once, before any
     // document is read. The converters are never deleted.
     static void registerConverters();
@@ -26,6 +31,10 @@ public:
     // slots (all but the two trigger slots: the triggers dialog sends those
     // itself). The models and the communicator must be registered.
     static void wireCommunicator();
+
+    // Connects the menu actions, found by object name among the windows, and
+    // the communicator; run once at start-up after the main window exists.
+    static void wireGui();
 };
 
 } // namespace Vek

@@ -1,0 +1,6 @@
+#include "Tarn-40/mains/tr40Main.h"
+
+int main(int argc, char** argv)
+{
+    return Vek::tr40Main::run(argc, argv);
+}
