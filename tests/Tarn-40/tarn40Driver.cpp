@@ -1,0 +1,88 @@
+// The configuration application's entry, run as the program runs it, with a
+// hook that acts like a user once the main window shows: what the process
+// tests cannot do from outside an offscreen window.
+//
+// Environment:
+//   TARN40_DRIVER_ACTION       "close" closes the main window, "exit"
+//                              triggers the Exit menu action
+//   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
+// It prints "driver: locale=<name>" and "driver: version=<version>" first.
+
+#include "Tarn-40/mains/tr40Main.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
+#include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "common/managers/tcTrackerGui.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+void setBackground(int track, const QString& path)
+{
+    Vek::tr4cModelRuntime* model = nullptr;
+    Vek::tr4cDataRuntimeTrack* item = nullptr;
+    {
+        Vek::tr4cLockerRuntime locker;
+        model = Vek::tr4cLockerRuntime::model();
+        item = model ? model->track(track) : nullptr;
+    }
+    if (!item)
+        return;
+    Vek::tr4cDataRuntimeTrack copy(*item);
+    copy.setBackgroundPath(path);
+    model->commitAt(track, copy);
+}
+
+void act()
+{
+    std::printf("driver: locale=%s\n", qPrintable(QLocale().name()));
+    std::printf("driver: version=%s\n", qPrintable(QCoreApplication::applicationVersion()));
+    std::fflush(stdout);
+
+    for (int track = 0; track < 2; ++track) {
+        const QByteArray variable = "TARN40_DRIVER_BACKGROUND" + QByteArray::number(track);
+        if (qEnvironmentVariableIsSet(variable.constData()))
+            setBackground(track, qEnvironmentVariable(variable.constData()));
+    }
+
+    QWidget* window = Vek::tcTrackerGui::instance()->widget();
+    const QString action = qEnvironmentVariable("TARN40_DRIVER_ACTION");
+    if (action == QLatin1String("close")) {
+        window->close();
+    } else if (action == QLatin1String("exit")) {
+        if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
+            exit->trigger();
+    }
+}
+
+// Runs as the application object is made, before the entry goes on.
+void hook()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        QWidget* window = Vek::tcTrackerGui::instance()->widget();
+        if (!window || !window->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(hook)
+
+int main(int argc, char** argv)
+{
+    return Vek::tr40Main::run(argc, argv);
+}
