@@ -6,6 +6,8 @@
 //   TARN40_DRIVER_ACTION       "close" closes the main window, "exit"
 //                              triggers the Exit menu action
 //   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
+//   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
+//                              main window (for looking at them)
 // It prints "driver: locale=<name>" and "driver: version=<version>" first.
 
 #include "Tarn-40/mains/tr40Main.h"
@@ -13,8 +15,11 @@
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/managers/tcTrackerGui.h"
+#include "common/widgets/controls/tcSplash.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QProgressBar>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTimer>
@@ -53,6 +58,8 @@ void act()
     }
 
     QWidget* window = Vek::tcTrackerGui::instance()->widget();
+    if (qEnvironmentVariableIsSet("TARN40_DRIVER_SHOTS"))
+        window->grab().save(qEnvironmentVariable("TARN40_DRIVER_SHOTS") + QStringLiteral("/main-window.png"));
     const QString action = qEnvironmentVariable("TARN40_DRIVER_ACTION");
     if (action == QLatin1String("close")) {
         window->close();
@@ -68,6 +75,17 @@ void hook()
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer] {
+        static bool splashShot = false;
+        if (!splashShot && qEnvironmentVariableIsSet("TARN40_DRIVER_SHOTS")) {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* splash = qobject_cast<Vek::tcSplash*>(widget);
+                QProgressBar* bar = splash ? splash->findChild<QProgressBar*>() : nullptr;
+                if (bar && splash->isVisible() && bar->value() >= 50) {
+                    splash->grab().save(qEnvironmentVariable("TARN40_DRIVER_SHOTS") + QStringLiteral("/splash.png"));
+                    splashShot = true;
+                }
+            }
+        }
         QWidget* window = Vek::tcTrackerGui::instance()->widget();
         if (!window || !window->isVisible())
             return;
