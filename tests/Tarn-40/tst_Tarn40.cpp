@@ -372,6 +372,7 @@ private slots:
         QTest::newRow("Refresh 500") << QByteArray("<!DOCTYPE Tarn40Configuration>\n"
                                                    "<Configuration Version=\"'1.0'\">\n"
                                                    " <Communication Refresh=\"500\"/>\n"
+                                                   " <Paths Sessions=\"'/elsewhere'\"/>\n"
                                                    "</Configuration>\n") << 500;
         QTest::newRow("not XML") << QByteArray("Refresh=500 \x01\x02 <<<") << 250;
     }
@@ -406,7 +407,8 @@ private slots:
         QVERIFY2(written.startsWith("<!DOCTYPE Tarn40Configuration>"), written.constData());
         QVERIFY2(written.contains(QStringLiteral("<Communication Refresh=\"%1\"/>").arg(interval).toUtf8()),
                  written.constData());
-        // The data folder stand-in is where sessions and pictures go.
+        // The data folder stand-in is where sessions and pictures go; a
+        // file's own Paths are not taken over.
         QVERIFY2(written.contains(QStringLiteral("Sessions=\"'%1/Sessions'\"").arg(sandbox.path("data-folder")).toUtf8()),
                  written.constData());
         QVERIFY(written.contains("MinResolution=\"256,144\""));
