@@ -15,6 +15,8 @@
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_OutputFormat.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_PreviewOutput.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_SourceFrame.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/converters/tcConverter_Bool.h"
 #include "common/converters/tcConverter_Double.h"
 #include "common/converters/tcConverter_Float.h"
@@ -52,21 +54,13 @@
 #include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
 #include "common/managers/tcTrackerConverter.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "common/utils/tcFileMark.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcStatus.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QDebug>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QList>
-#include <QPointer>
-#include <QThread>
 #include <QVector3D>
-#include <QWidget>
 
 namespace Vek {
 
@@ -184,37 +178,7 @@ bool tr4cUtilsApplication::isFramesColorStartOnly(int iTrack)
 
 void tr4cUtilsApplication::halt(int iMilliseconds)
 {
-    TC_DEBUG_PLAIN() << "halt:" << iMilliseconds;
-
-    // Widgets are held by QPointer: events run meanwhile and may destroy
-    // one. Only widgets that this call disables are enabled again, so a
-    // window disabled by its owner (or by an outer halt) stays disabled.
-    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    QList<QPointer<QWidget>> disabled;
-    if (widgets) {
-        const QWidgetList topLevels = QApplication::topLevelWidgets();
-        for (QWidget* widget : topLevels) {
-            if (widget->isEnabled()) {
-                disabled.append(widget);
-                widget->setEnabled(false);
-            }
-        }
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-
-    const qint64 rounds = iMilliseconds > 0 ? (qint64(iMilliseconds) + 99) / 100 : 0;
-    for (qint64 round = 0; round < rounds; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(100);
-    }
-
-    if (widgets) {
-        QApplication::restoreOverrideCursor();
-        for (const QPointer<QWidget>& widget : qAsConst(disabled)) {
-            if (widget)
-                widget->setEnabled(true);
-        }
-    }
+    tr4cInterfaceGui::halt(iMilliseconds);
 }
 
 void tr4cUtilsApplication::wireCommunicator()
@@ -249,42 +213,6 @@ void tr4cUtilsApplication::wireCommunicator()
         QObject::connect(backend, &B::signalNotifyRetrievingData, communicator, &C::slotUpdateBackendRetrievingData);
         QObject::connect(backend, &B::signalNotifyTrackSelect, communicator, &C::slotUpdateBackendTrackSelect);
     }
-}
-
-namespace {
-
-// The first action of that object name in any window, at any depth.
-QAction* findAction(const QString& name)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (QAction* action = window->findChild<QAction*>(name))
-            return action;
-    }
-    return nullptr;
-}
-
-template <class Receiver, class Slot>
-void connectAction(const QString& name, Receiver* receiver, Slot slot)
-{
-    QAction* action = findAction(name);
-    if (!action) {
-        qWarning() << "no sender for receiver:" << receiver;
-        return;
-    }
-    QObject::connect(action, &QAction::triggered, receiver, slot);
-}
-
-} // namespace
-
-void tr4cUtilsApplication::wireGui()
-{
-    // Exit ends the loop directly, without the last-window handler, so it
-    // stores no settings.
-    connectAction(QStringLiteral("MainMenuActionExit"), QCoreApplication::instance(), &QCoreApplication::quit);
-    connectAction(QStringLiteral("MainMenuActionRefresh"), tr4cTrackerManagers::instance()->managerCommunicator(),
-                  &tr4cManagerCommunicator::slotSyncFromDevice);
-    wireCommunicator();
 }
 
 } // namespace Vek

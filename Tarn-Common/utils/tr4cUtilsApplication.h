@@ -23,18 +23,15 @@ public:
     static bool isFramesColorStartOnly(int iTrack);
 
     // Freezes the user interface for the milliseconds while events keep
-    // being processed: every top-level widget is disabled and the wait
-    // cursor shown, then events run in rounds of 100 ms.
+    // being processed, in rounds of 100 ms; what is frozen is up to the
+    // installed tr4cInterfaceGui (the application's: every top-level widget
+    // disabled and the wait cursor shown).
     static void halt(int iMilliseconds);
 
     // Connects the runtime and backend model signals to the communicator's
     // slots (all but the two trigger slots: the triggers dialog sends those
     // itself). The models and the communicator must be registered.
     static void wireCommunicator();
-
-    // Connects the menu actions, found by object name among the windows, and
-    // the communicator; run once at start-up after the main window exists.
-    static void wireGui();
 };
 
 } // namespace Vek

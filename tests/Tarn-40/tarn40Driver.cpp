@@ -10,11 +10,11 @@
 //                              main window (for looking at them)
 // It prints "driver: locale=<name>" and "driver: version=<version>" first.
 
-#include "Tarn-40/mains/tr40Main.h"
+#include "programs/Tarn40/tr40Main.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "common/managers/tcTrackerGui.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/controls/tcSplash.h"
 
 #include <QAction>

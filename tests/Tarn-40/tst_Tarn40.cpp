@@ -5,7 +5,7 @@
 // directory, and its own copy of the program, whose folder holds the
 // configuration file.
 
-#include "Tarn-40/mains/tr40Main.h"
+#include "programs/Tarn40/tr40Main.h"
 #include "tests/Tarn-Common/tr4cTestFrames.h"
 #include "tools/simulator/simDevice.h"
 

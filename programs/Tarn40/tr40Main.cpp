@@ -1,4 +1,4 @@
-#include "Tarn-40/mains/tr40Main.h"
+#include "programs/Tarn40/tr40Main.h"
 
 #include "Tarn-40/mains/tr40BuilderTrackerBackend.h"
 #include "Tarn-40/mains/tr40BuilderTrackerConfiguration.h"
@@ -6,7 +6,6 @@
 #include "Tarn-40/mains/tr40ProjectConstants.h"
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
-#include "Tarn-Common/mains/tr4cApplication.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
@@ -17,13 +16,14 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/mains/tr4cApplication.h"
+#include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/widgets/pages/tr4cSplash.h"
-#include "common/managers/tcTrackerGui.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -101,7 +101,7 @@ int tr40Main::run(int& argc, char** argv)
     }
     splash->finish(window);
 
-    tr4cUtilsApplication::wireGui();
+    tr4cUtilsApplicationGui::wireGui();
 
     tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
     managers->managerConfiguration()->load();

@@ -1,4 +1,4 @@
-#include "Tarn-40/mains/tr40Main.h"
+#include "programs/Tarn40/tr40Main.h"
 
 int main(int argc, char** argv)
 {

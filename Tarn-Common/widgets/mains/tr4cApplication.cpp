@@ -1,4 +1,4 @@
-#include "Tarn-Common/mains/tr4cApplication.h"
+#include "Tarn-Common/widgets/mains/tr4cApplication.h"
 
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/data/tr4cDataSettingsLocale.h"
