@@ -8,12 +8,14 @@
 //   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
 //   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
 //                              main window (for looking at them)
-// It prints "driver: locale=<name>" and "driver: version=<version>" first.
+// It prints "driver: locale=<name>", "driver: version=<version>" and which
+// user interface the protocol code reaches ("driver: interface=widgets") first.
 
 #include "programs/Tarn40/tr40Main.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/controls/tcSplash.h"
 
@@ -49,6 +51,7 @@ void act()
 {
     std::printf("driver: locale=%s\n", qPrintable(QLocale().name()));
     std::printf("driver: version=%s\n", qPrintable(QCoreApplication::applicationVersion()));
+    std::printf("driver: interface=%s\n", dynamic_cast<Vek::tr4cInterfaceGui_Widgets*>(Vek::tr4cInterfaceGui::instance()) ? "widgets" : "none");
     std::fflush(stdout);
 
     for (int track = 0; track < 2; ++track) {

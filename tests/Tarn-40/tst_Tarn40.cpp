@@ -308,6 +308,8 @@ private slots:
         QVERIFY(drive(sandbox, action, &output, &errors, &exitCode));
         QCOMPARE(exitCode, 0);
         QVERIFY2(output.contains("driver: version=1.0.13932"), output.constData());
+        // The protocol code can freeze the windows and ask to reconnect.
+        QVERIFY2(output.contains("driver: interface=widgets"), output.constData());
         QCOMPARE(QFile::exists(sandbox.settingsFile()), stored);
         QCOMPARE(errors.contains("Bye, bye ..."), stored);
         if (withLink) {

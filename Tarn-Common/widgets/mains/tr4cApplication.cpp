@@ -15,6 +15,7 @@
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -58,6 +59,10 @@ void tr4cApplication::initialize()
     project->builderManagers()->build();
 
     initializeLook();
+    // The protocol code reaches the windows (freeze, reconnect question,
+    // retrieving-data dialog) only through this.
+    static tr4cInterfaceGui_Widgets gui;
+    tr4cInterfaceGui::setInstance(&gui);
     tr4cTrackerManagers::instance()->managerSettings()->load();
     initializeLanguage();
 
