@@ -3,12 +3,12 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/controls/tcHSpacerItem.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpacerItem>
 
 namespace Vek {
 
@@ -36,7 +36,7 @@ void tr4cUtilsMessageBoxDecorator::decorate(QMessageBox* box)
 
     // A fixed 400-pixel gap in a new last row keeps short boxes readable.
     if (QGridLayout* grid = qobject_cast<QGridLayout*>(box->layout())) {
-        grid->addItem(new QSpacerItem(400, 0, QSizePolicy::Fixed, QSizePolicy::Ignored),
+        grid->addItem(new tcHSpacerItem(400),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
 }
