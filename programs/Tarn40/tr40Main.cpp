@@ -16,6 +16,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/mains/tr4cApplication.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
@@ -32,7 +33,6 @@
 #include <QHostAddress>
 #include <QLocalSocket>
 #include <QRegularExpression>
-#include <QTextCodec>
 #include <QThread>
 
 namespace Vek {
@@ -66,7 +66,7 @@ int tr40Main::run(int& argc, char** argv)
     project->setBuilderManagers(builderManagers);
     project->setBuilderRuntime(builderRuntime);
 
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    tr4cUtilsApplication::setCodecForLocale();
 
     auto* application = new tr4cApplication(argc, argv);
 

@@ -9,13 +9,15 @@
 //   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
 //                              main window (for looking at them)
 // It prints "driver: locale=<name>", "driver: version=<version>" and which
-// user interface the protocol code reaches ("driver: interface=widgets") first.
+// user interface the protocol code reaches ("driver: interface=widgets") and
+// the look ("driver: look=<style> <font pixels> <message-box decorator>") first.
 
 #include "programs/Tarn40/tr40Main.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
+#include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/controls/tcSplash.h"
 
@@ -24,6 +26,7 @@
 #include <QProgressBar>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,6 +55,9 @@ void act()
     std::printf("driver: locale=%s\n", qPrintable(QLocale().name()));
     std::printf("driver: version=%s\n", qPrintable(QCoreApplication::applicationVersion()));
     std::printf("driver: interface=%s\n", dynamic_cast<Vek::tr4cInterfaceGui_Widgets*>(Vek::tr4cInterfaceGui::instance()) ? "widgets" : "none");
+    std::printf("driver: look=%s %d %s\n", qPrintable(QApplication::style()->objectName()),
+                QApplication::font().pixelSize(),
+                dynamic_cast<Vek::tr4cUtilsMessageBoxDecorator*>(Vek::tcUtilsMessageBoxDecorator::instance()) ? "decorated" : "plain");
     std::fflush(stdout);
 
     for (int track = 0; track < 2; ++track) {

@@ -310,6 +310,8 @@ private slots:
         QVERIFY2(output.contains("driver: version=1.0.13932"), output.constData());
         // The protocol code can freeze the windows and ask to reconnect.
         QVERIFY2(output.contains("driver: interface=widgets"), output.constData());
+        // The dark look: Fusion, 11-pixel font, message boxes decorated.
+        QVERIFY2(output.contains("driver: look=fusion 11 decorated"), output.constData());
         QCOMPARE(QFile::exists(sandbox.settingsFile()), stored);
         QCOMPARE(errors.contains("Bye, bye ..."), stored);
         if (withLink) {

@@ -16,6 +16,7 @@
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
+#include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -78,6 +79,9 @@ void tr4cApplication::initializeLook()
     QFont font = QApplication::font();
     font.setPixelSize(11);
     setFont(font);
+    // Every message box of the process takes the application's look.
+    static tr4cUtilsMessageBoxDecorator decorator;
+    tcUtilsMessageBoxDecorator::setInstance(&decorator);
     QPalette palette = QApplication::palette();
     palette.setBrush(QPalette::All, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
     setPalette(palette);
