@@ -134,6 +134,13 @@ public:
         LedColor_Yellow = 6
     };
 
+    // The device's geometry: two tracks (one per channel) of four frames
+    // each, placed on a canvas of 7680 x 4320 pixels.
+    static constexpr int TrackCount = 2;
+    static constexpr int FrameCount = 4;
+    static constexpr int CanvasWidth = 7680;
+    static constexpr int CanvasHeight = 4320;
+
     // Makes the eight enumerations with a text form known to the meta-type
     // system under their namespaced names. Idempotent.
     static void registerMetaTypes();

@@ -47,6 +47,7 @@
 #include "common/converters/tcConverter_UInt.h"
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcLog.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -80,7 +81,6 @@ ColorFlags colorFlags(int track, int index)
     return flags;
 }
 
-constexpr int FrameCount = 4;
 constexpr quint32 VisibleBit = 0x1;
 
 } // namespace
@@ -136,7 +136,7 @@ void tr4cUtilsApplication::registerConverters()
 
 bool tr4cUtilsApplication::isFramesColorAll(int iTrack)
 {
-    for (int i = 0; i < FrameCount; ++i) {
+    for (int i = 0; i < tr4cTypes::FrameCount; ++i) {
         const ColorFlags flags = colorFlags(iTrack, i);
         if (!(flags.start & VisibleBit) || !(flags.current & VisibleBit) || !(flags.end & VisibleBit))
             return false;
@@ -146,7 +146,7 @@ bool tr4cUtilsApplication::isFramesColorAll(int iTrack)
 
 bool tr4cUtilsApplication::isFramesColorStartOnly(int iTrack)
 {
-    for (int i = 0; i < FrameCount; ++i) {
+    for (int i = 0; i < tr4cTypes::FrameCount; ++i) {
         const ColorFlags flags = colorFlags(iTrack, i);
         if (!(flags.start & VisibleBit) || (flags.current & VisibleBit) || (flags.end & VisibleBit))
             return false;
