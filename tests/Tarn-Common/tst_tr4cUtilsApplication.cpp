@@ -40,6 +40,7 @@
 #include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
 #include "common/managers/tcTrackerConverter.h"
+#include "tr4cTestRegistration.h"
 
 #include <QtTest>
 
@@ -169,8 +170,10 @@ private slots:
         QFETCH(bool, startOnly);
 
         // Flags are written to track 1, the track is asked as given.
-        auto* model = new tr4cModelBackend(nullptr);
-        tr4cTrackerBackend::instance()->setModel(model);
+        tr4cModelBackend backend(nullptr);
+        tr4cModelBackend* model = &backend;
+        tr4cTestRegistration registration;
+        registration.setModel<tr4cTrackerBackend>(model);
         for (int i = 0; i < 4; ++i) {
             tr4cDataBackendColor* color = model->color(1, i);
             color->setStartFlags(flags[i][0]);
@@ -180,8 +183,6 @@ private slots:
         }
         QCOMPARE(tr4cUtilsApplication::isFramesColorAll(track), all);
         QCOMPARE(tr4cUtilsApplication::isFramesColorStartOnly(track), startOnly);
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        delete model;
     }
 };
 
