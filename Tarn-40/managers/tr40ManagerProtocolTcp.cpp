@@ -212,9 +212,9 @@ tr40ManagerProtocolTcp::~tr40ManagerProtocolTcp() = default;
 
 void tr40ManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverIpPortMask(rAnswer);
     tr40Response_Discover_IpPortMask answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.device(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
@@ -227,9 +227,9 @@ void tr40ManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverMacAddress(rAnswer);
     tr40Response_Discover_MacAddress answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.device(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
@@ -240,9 +240,9 @@ void tr40ManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverName(rAnswer);
     tr40Response_Discover_Name answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     const int which = answer.parameter0();
     if (which != tr40Telegram::DiscoverParameter_Name && which != tr40Telegram::DiscoverParameter_DefaultName)
         return;
@@ -259,9 +259,9 @@ void tr40ManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverPassword(rAnswer);
     tr40Response_Discover_Password answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.device(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
@@ -272,9 +272,9 @@ void tr40ManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverPresetName(rAnswer);
     tr40Response_Discover_PresetName answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     const int index = answer.parameter0() - tr40Telegram::DiscoverParameter_PresetName1;
     if (index < 0 || index > tr40Telegram::DiscoverParameter_PresetName15 - tr40Telegram::DiscoverParameter_PresetName1)
         return;
@@ -292,9 +292,9 @@ void tr40ManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverVersion(rAnswer);
     tr40Response_Discover_Version answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.device(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
@@ -315,9 +315,9 @@ void tr40ManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverVideoFormat(rAnswer);
     tr40Response_Discover_VideoFormat answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.input(0); },
         [&](tr4cModelBackend& m, tr4cDataBackendInput& item) {
@@ -353,9 +353,9 @@ void tr40ManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer
 
 void tr40ManagerProtocolTcp::answerGetAnimationStatus(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetAnimationStatus(rAnswer);
     tr40Response_GetAnimationStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -432,9 +432,9 @@ void tr40ManagerProtocolTcp::answerGetDeviceStatus(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetFrameRectangle(rAnswer);
     tr40Response_GetFrameRectangle answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -445,9 +445,9 @@ void tr40ManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetGenlockConfiguration(rAnswer);
     tr40Response_GetGenlockConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const bool mode = V::genlockMode(tr40Telegram::GenlockMode(answer.parameter0()));
     const bool termination = V::genlockTermination(tr40Telegram::GenlockTermination(answer.parameter1()));
@@ -462,9 +462,9 @@ void tr40ManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAn
 
 void tr40ManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetGenlockStatus(rAnswer);
     tr40Response_GetGenlockStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const bool signal = V::genlockSignal(tr40Telegram::GenlockSignal(answer.parameter0()));
     const bool locked = V::genlockLock(tr40Telegram::GenlockLock(answer.parameter1()));
@@ -480,9 +480,9 @@ void tr40ManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetGpoConfiguration(rAnswer);
     tr40Response_GetGpoConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     if (track < 0)
@@ -497,9 +497,9 @@ void tr40ManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer
 
 void tr40ManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetInputConfiguration(rAnswer);
     tr40Response_GetInputConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int input = answer.parameter0();
     if (input != tr40Telegram::InputIndex_1 && input != tr40Telegram::InputIndex_2)
@@ -524,9 +524,9 @@ void tr40ManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnsw
 
 void tr40ManagerProtocolTcp::answerGetInputsStatus(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetInputsStatus(rAnswer);
     tr40Response_GetInputsStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int input = answer.parameter0();
     if (input != tr40Telegram::InputIndex_1 && input != tr40Telegram::InputIndex_2)
@@ -572,9 +572,9 @@ void writeMultiviewer(int iTrack, Set set)
 
 void tr40ManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerMultiviewerMode(rAnswer);
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
+    traceAnswer(answer, "mode");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     tr4cTypes::MultiviewerMode mode = V::multiviewerMode(tr40Telegram::MultiviewerMode(answer.parameter2()));
@@ -589,9 +589,9 @@ void tr40ManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerMultiviewerOutputAssignment(rAnswer);
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
+    traceAnswer(answer, "assignment");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     const int assignment =
@@ -601,9 +601,9 @@ void tr40ManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray&
 
 void tr40ManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerMultiviewerSdiOutput(rAnswer);
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
+    traceAnswer(answer, "sdioutput");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     const bool enabled = V::multiviewerSdiOutput(tr40Telegram::MultiviewerSdiOutput(answer.parameter2()));
@@ -612,9 +612,9 @@ void tr40ManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswe
 
 void tr40ManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetOutputsConfiguration(rAnswer);
     tr40Response_GetOutputsConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     switch (answer.parameter0()) {
     case tr40Telegram::OutputIndex_Output: {
@@ -648,9 +648,9 @@ void tr40ManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAn
 
 void tr40ManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetTemperatureAndFanStatus(rAnswer);
     tr40Response_GetTemperatureAndFanStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.deviceSensors(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDeviceSensors& item) {
@@ -665,9 +665,9 @@ void tr40ManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& 
 
 void tr40ManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetTrackRectangle(rAnswer);
     tr40Response_GetTrackRectangle answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -680,9 +680,9 @@ void tr40ManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetTrackSelect(rAnswer);
     tr40Response_GetTrackSelect answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     // The indices are values here, not part of a path: -1 is stored.
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
@@ -700,9 +700,9 @@ void tr40ManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetTrackSpeed(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetTrackSpeed(rAnswer);
     tr40Response_GetTrackSpeed answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));

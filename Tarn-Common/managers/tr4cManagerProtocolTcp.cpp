@@ -634,68 +634,103 @@ void tr4cManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
 {
     tr40Response_Discover_IpPortMask answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_IpPortMask& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] address[%2] mask[%3] gateway[%4] (discover / ip port mask)")
-                            .arg(hex(answer.command()), answer.address().toString(), answer.mask().toString(),
-                                 answer.gateway().toString()));
+                            .arg(hex(rAnswer.command()), rAnswer.address().toString(), rAnswer.mask().toString(),
+                                 rAnswer.gateway().toString()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
 {
     tr40Response_Discover_MacAddress answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_MacAddress& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] mac[%2] (discover / mac address)")
-                            .arg(hex(answer.command()), answer.macAddress().toString()));
+                            .arg(hex(rAnswer.command()), rAnswer.macAddress().toString()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
 {
     tr40Response_Discover_Name answer;
     answer.parse(rAnswer);
-    if (answer.parameter0() == tr40Telegram::DiscoverParameter_Name)
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Name& rAnswer)
+{
+    if (rAnswer.parameter0() == tr40Telegram::DiscoverParameter_Name)
         trace("answer", QStringLiteral("command[%1] name[%2] (discover / name)")
-                                .arg(hex(answer.command()), answer.text()));
-    else if (answer.parameter0() == tr40Telegram::DiscoverParameter_DefaultName)
+                                .arg(hex(rAnswer.command()), rAnswer.text()));
+    else if (rAnswer.parameter0() == tr40Telegram::DiscoverParameter_DefaultName)
         trace("answer", QStringLiteral("command[%1] name[%2] (discover / default name)")
-                                .arg(hex(answer.command()), answer.text()));
+                                .arg(hex(rAnswer.command()), rAnswer.text()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
 {
     tr40Response_Discover_Password answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Password& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] password[%2] (discover / password)")
-                            .arg(hex(answer.command()), answer.password()));
+                            .arg(hex(rAnswer.command()), rAnswer.password()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverPresetsCount(const QByteArray& rAnswer)
 {
     tr40Response_Discover_PresetsCount answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_PresetsCount& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] count[%2] (discover / presets count)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.presetsCount()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.presetsCount()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
 {
     tr40Response_Discover_PresetName answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_PresetName& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] preset[%2] name[%3] (discover / preset name)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.text()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.text()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
 {
     tr40Response_Discover_Version answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Version& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] arm[%2] fpga[%3] nios[%4] hardware[%5] (discover / version)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.arm())
-                            .arg(answer.fpga())
-                            .arg(answer.nios())
-                            .arg(answer.hardware()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.arm())
+                            .arg(rAnswer.fpga())
+                            .arg(rAnswer.nios())
+                            .arg(rAnswer.hardware()));
 }
 
 namespace {
@@ -720,28 +755,38 @@ void tr4cManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer
 {
     tr40Response_Discover_VideoFormat answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_VideoFormat& rAnswer)
+{
     const QString blocks = QStringList{
-            videoBlock("in1", answer.input1Resolution(), answer.input1Format(), answer.input1Mode(),
-                       answer.input1Fps()),
-            videoBlock("in2", answer.input2Resolution(), answer.input2Format(), answer.input2Mode(),
-                       answer.input2Fps()),
-            videoBlock("out", answer.outputResolution(), answer.outputFormat(), answer.outputMode(),
-                       answer.outputFps()),
-            videoBlock("mv", answer.multiviewerResolution(), answer.multiviewerFormat(), answer.multiviewerMode(),
-                       answer.multiviewerFps()),
+            videoBlock("in1", rAnswer.input1Resolution(), rAnswer.input1Format(), rAnswer.input1Mode(),
+                       rAnswer.input1Fps()),
+            videoBlock("in2", rAnswer.input2Resolution(), rAnswer.input2Format(), rAnswer.input2Mode(),
+                       rAnswer.input2Fps()),
+            videoBlock("out", rAnswer.outputResolution(), rAnswer.outputFormat(), rAnswer.outputMode(),
+                       rAnswer.outputFps()),
+            videoBlock("mv", rAnswer.multiviewerResolution(), rAnswer.multiviewerFormat(), rAnswer.multiviewerMode(),
+                       rAnswer.multiviewerFps()),
     }.join(QLatin1Char(' '));
-    trace("answer", QStringLiteral("command[%1] %2 (discover / video format)").arg(hex(answer.command()), blocks));
+    trace("answer", QStringLiteral("command[%1] %2 (discover / video format)").arg(hex(rAnswer.command()), blocks));
 }
 
 void tr4cManagerProtocolTcp::answerGetAnimationStatus(const QByteArray& rAnswer)
 {
     tr40Response_GetAnimationStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetAnimationStatus& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] track[%3] status[%4] (animation status / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.parameter2()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.parameter2()));
 }
 
 void tr4cManagerProtocolTcp::answerGetDeviceStatus(const QByteArray& rAnswer)
@@ -755,82 +800,117 @@ void tr4cManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
 {
     tr40Response_GetFrameRectangle answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetFrameRectangle& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] rect[L: %4, R: %5, T: %6, B: %7] "
                                    "(frame rectangle / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.left())
-                            .arg(answer.right())
-                            .arg(answer.top())
-                            .arg(answer.bottom()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.left())
+                            .arg(rAnswer.right())
+                            .arg(rAnswer.top())
+                            .arg(rAnswer.bottom()));
 }
 
 void tr4cManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAnswer)
 {
     tr40Response_GetGenlockConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockConfiguration& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] mode[%2] termination[%3] (genlock configuration / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1()));
 }
 
 void tr4cManagerProtocolTcp::answerGetGenlockShift(const QByteArray& rAnswer)
 {
     tr40Response_GetGenlockShift answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockShift& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] line[%2] pixel[%3] (genlock shift / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.line())
-                            .arg(answer.pixel()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.line())
+                            .arg(rAnswer.pixel()));
 }
 
 void tr4cManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
 {
     tr40Response_GetGenlockStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockStatus& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] signal[%2] lock[%3] format[%4] (genlock status / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.parameter2()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.parameter2()));
 }
 
 void tr4cManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer)
 {
     tr40Response_GetGpoConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGpoConfiguration& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] gpo[%2] triggers[%3] (gpo configuration / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1()));
 }
 
 void tr4cManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnswer)
 {
     tr40Response_GetInputConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetInputConfiguration& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] type[%3] (input configuration / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1()));
 }
 
 void tr4cManagerProtocolTcp::answerGetInputsStatus(const QByteArray& rAnswer)
 {
     tr40Response_GetInputsStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetInputsStatus& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] sdi1[%3] sdi2[%4] sdi3[%5] sdi4[%6] hdmi[%7] dp[%8] "
                                    "(inputs status / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.sdi1())
-                            .arg(answer.sdi2())
-                            .arg(answer.sdi3())
-                            .arg(answer.sdi4())
-                            .arg(answer.hdmi())
-                            .arg(answer.displayPort()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.sdi1())
+                            .arg(rAnswer.sdi2())
+                            .arg(rAnswer.sdi3())
+                            .arg(rAnswer.sdi4())
+                            .arg(rAnswer.hdmi())
+                            .arg(rAnswer.displayPort()));
 }
 
 namespace {
@@ -851,91 +931,121 @@ void tr4cManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 {
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
-    trace("answer", multiviewerAnswerText(answer, "mode"));
+    traceAnswer(answer, "mode");
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetMultiviewerMode& rAnswer, const char* pValue)
+{
+    trace("answer", multiviewerAnswerText(rAnswer, pValue));
 }
 
 void tr4cManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray& rAnswer)
 {
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
-    trace("answer", multiviewerAnswerText(answer, "assignment"));
+    traceAnswer(answer, "assignment");
 }
 
 void tr4cManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswer)
 {
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
-    trace("answer", multiviewerAnswerText(answer, "sdioutput"));
+    traceAnswer(answer, "sdioutput");
 }
 
 void tr4cManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAnswer)
 {
     tr40Response_GetOutputsConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetOutputsConfiguration& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] output[%2] type[%3] (outputs configuration / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1()));
 }
 
 void tr4cManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& rAnswer)
 {
     tr40Response_GetTemperatureAndFanStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTemperatureAndFanStatus& rAnswer)
+{
     // "temperatur" is how the line has always read; trace readers match it.
     trace("answer", QStringLiteral("command[%1] tempfpga[%2] temppcb[%3] templm63[%4] fan1[%5] fan2[%6] "
                                    "(temperatur and fan status / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.temperatureFpga())
-                            .arg(answer.temperaturePcb())
-                            .arg(answer.temperatureLm63())
-                            .arg(answer.fan1())
-                            .arg(answer.fan2()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.temperatureFpga())
+                            .arg(rAnswer.temperaturePcb())
+                            .arg(rAnswer.temperatureLm63())
+                            .arg(rAnswer.fan1())
+                            .arg(rAnswer.fan2()));
 }
 
 void tr4cManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 {
     tr40Response_GetTrackRectangle answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackRectangle& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "
                                    "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.startLeft())
-                            .arg(answer.startRight())
-                            .arg(answer.startTop())
-                            .arg(answer.startBottom())
-                            .arg(answer.endLeft())
-                            .arg(answer.endRight())
-                            .arg(answer.endTop())
-                            .arg(answer.endBottom()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.startLeft())
+                            .arg(rAnswer.startRight())
+                            .arg(rAnswer.startTop())
+                            .arg(rAnswer.startBottom())
+                            .arg(rAnswer.endLeft())
+                            .arg(rAnswer.endRight())
+                            .arg(rAnswer.endTop())
+                            .arg(rAnswer.endBottom()));
 }
 
 void tr4cManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
 {
     tr40Response_GetTrackSelect answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackSelect& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] type[%4] (track select / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.parameter2()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.parameter2()));
 }
 
 void tr4cManagerProtocolTcp::answerGetTrackSpeed(const QByteArray& rAnswer)
 {
     tr40Response_GetTrackSpeed answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackSpeed& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] "
                                    "(track speed / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.parameter2())
-                            .arg(answer.speed1())
-                            .arg(answer.speed2())
-                            .arg(answer.triggers()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.parameter2())
+                            .arg(rAnswer.speed1())
+                            .arg(rAnswer.speed2())
+                            .arg(rAnswer.triggers()));
 }
 
 void tr4cManagerProtocolTcp::answerAccepted(const QByteArray&) {}
