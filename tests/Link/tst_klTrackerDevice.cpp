@@ -1,7 +1,9 @@
 #include "Link/Link-Common/interfaces/klInterfaceDevice.h"
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,6 +123,38 @@ private slots:
         QCOMPARE(object->property("initialized").toInt(), 1);
         // The plug-in loaded before is still there.
         QVERIFY(klTrackerDevice::instance()->device(QStringLiteral("efbe:55aa")));
+    }
+
+    // The default folder: "WnLinkPlugins/devices" beside the program. A
+    // missing level leaves the listing at the last folder entered.
+    void defaultFolderBesideTheProgram_data()
+    {
+        QTest::addColumn<QString>("pluginFolder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plug-in in its devices folder") << "WnLinkPlugins/devices" << "efbe:55aa: Tarn-40";
+        QTest::newRow("devices folder missing") << "WnLinkPlugins" << "efbe:55aa: Tarn-40";
+        QTest::newRow("plug-in folder missing") << "" << "efbe:55aa: none";
+        QTest::newRow("plug-in elsewhere") << "WnLinkPlugins/other" << "efbe:55aa: none";
+    }
+    void defaultFolderBesideTheProgram()
+    {
+        QFETCH(QString, pluginFolder);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString program = root.filePath(QStringLiteral("WnLink"));
+        QVERIFY(QFile::copy(QStringLiteral(LOADER_CHILD), program));
+        if (!pluginFolder.isEmpty()) {
+            QVERIFY(QDir(root.path()).mkpath(pluginFolder));
+            QVERIFY(QFile::copy(QStringLiteral(PLUGIN_FILE), root.filePath(pluginFolder + QStringLiteral("/libPluginDeviceTarn40.so"))));
+        }
+        QProcess child;
+        child.start(program, {QStringLiteral("efbe:55aa")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), expected);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardError()), QString());
     }
 
     void lastRegisteredWins()
