@@ -133,9 +133,12 @@ private slots:
         const QPixmap picture = m_plugin->devicePixmap(type);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.width() * 3, picture.height() * 5);
-        // Drawn, not blank: the chassis is dark, the accent orange is there.
+        // The drawing itself, not an empty picture of the right size: the
+        // middle of the box is opaque and dark.
         const QImage image = picture.toImage();
-        QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0);
+        const QRgb middle = image.pixel(image.width() / 2, image.height() / 2);
+        QCOMPARE(qAlpha(middle), 255);
+        QVERIFY(qGray(middle) < 96);
         QCOMPARE(m_plugin->connectionState(type, QHostAddress(QStringLiteral("127.0.0.9"))), 0);
     }
 
