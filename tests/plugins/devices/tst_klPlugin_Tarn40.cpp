@@ -21,6 +21,13 @@ QByteArray bytes(const char* pHex)
     return QByteArray::fromHex(pHex);
 }
 
+QList<QByteArray> s_messages;
+
+void collect(QtMsgType, const QMessageLogContext&, const QString& rText)
+{
+    s_messages.append(rText.toUtf8());
+}
+
 // Everything the plug-in traced so far: its trace file is the only one in
 // the test's working directory.
 QStringList traceLines()
@@ -85,15 +92,14 @@ private slots:
         qRegisterMetaType<QHostAddress>("QHostAddress");
         tcMacAddress::registerMetaType();
 
-        QList<QByteArray> messages;
-        static QList<QByteArray>* s_messages = &messages;
-        const QtMessageHandler previous = qInstallMessageHandler(
-                [](QtMsgType, const QMessageLogContext&, const QString& rText) { s_messages->append(rText.toUtf8()); });
+        // Loading says nothing: no meta type or comparator is refused.
+        s_messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collect);
         QPluginLoader loader(QStringLiteral(PLUGIN_FILE));
         m_root = loader.instance();
         qInstallMessageHandler(previous);
         QVERIFY2(m_root, qPrintable(loader.errorString()));
-        QVERIFY2(messages.isEmpty(), messages.join('\n').constData());
+        QVERIFY2(s_messages.isEmpty(), s_messages.join('\n').constData());
 
         QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(),
                  QStringLiteral("org.example.VekLink.klInterfaceDevice"));
