@@ -7,6 +7,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace Vek;
@@ -115,12 +116,18 @@ private slots:
     {
         QVERIFY(!m_plugin->notifier());
         QVERIFY(m_plugin->versionLabels(DeviceType).isEmpty());
+        // The captions come from the manager's catalogue, in its language
+        // at the time of initialize, and stay as they were made.
+        QTranslator polish;
+        QVERIFY(polish.load(QStringLiteral(":/translations/WnLink_pl_PL.qm")));
+        QCoreApplication::installTranslator(&polish);
         m_plugin->initialize();
+        QCoreApplication::removeTranslator(&polish);
         QVERIFY(m_plugin->notifier());
         QCOMPARE(m_plugin->notifier()->parent(), m_root.data());
-        QCOMPARE(m_plugin->versionLabels(DeviceType),
-                 (QStringList{QStringLiteral("ARM:"), QStringLiteral("FPGA:"), QStringLiteral("NIOS:"),
-                              QStringLiteral("Hardware:")}));
+        const QStringList polishLabels{QStringLiteral("ARM:"), QStringLiteral("FPGA:"), QStringLiteral("NIOS:"),
+                                       QStringLiteral("Sprzęt:")};
+        QCOMPARE(m_plugin->versionLabels(DeviceType), polishLabels);
     }
 
     void names_data()
