@@ -9,7 +9,8 @@ namespace Vek {
 
 namespace {
 
-void traceAnswer(const QString& rText)
+// An "answer" line of the telegram trace, in the plug-in's shorter form.
+void traceShort(const QString& rText)
 {
     tcUtilsLogStream() << QStringLiteral("%1: ").arg(QStringLiteral("answer")) << rText << '\n';
 }
@@ -29,7 +30,7 @@ void klManagerProtocolTcp_Tarn40::answerMultiviewerMode(const QByteArray& rAnswe
 {
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
-    traceAnswer(QStringLiteral("command[%1] multiviewer[%2] mode[%3] (multiviewer mode / get)")
+    traceShort(QStringLiteral("command[%1] multiviewer[%2] mode[%3] (multiviewer mode / get)")
                         .arg(hex(answer.command()))
                         .arg(answer.parameter0())
                         .arg(answer.parameter2()));
@@ -39,7 +40,7 @@ void klManagerProtocolTcp_Tarn40::answerGetOutputsConfiguration(const QByteArray
 {
     tr40Response_GetOutputsConfiguration answer;
     answer.parse(rAnswer);
-    traceAnswer(QStringLiteral("command[%1] output[%2] type[%3] (outputs configuration / get)")
+    traceShort(QStringLiteral("command[%1] output[%2] type[%3] (outputs configuration / get)")
                         .arg(hex(answer.command()))
                         .arg(answer.parameter0())
                         .arg(answer.parameter1()));
@@ -49,7 +50,7 @@ void klManagerProtocolTcp_Tarn40::answerGetTrackSpeed(const QByteArray& rAnswer)
 {
     tr40Response_GetTrackSpeed answer;
     answer.parse(rAnswer);
-    traceAnswer(QStringLiteral("command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] (track speed / get)")
+    traceShort(QStringLiteral("command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] (track speed / get)")
                         .arg(hex(answer.command()))
                         .arg(answer.parameter0())
                         .arg(answer.parameter1())
