@@ -216,7 +216,7 @@ vek_picture(networks/cable_network.svg     pixmaps/networks/icon_cable_network.p
             selected pixmaps/networks/icon_cable_network_selected.png)
 vek_picture(networks/wifi_network.svg      pixmaps/networks/icon_wifi_network.png     20x20
             selected pixmaps/networks/icon_wifi_network_selected.png)
-# Presets, titles, buttons, the device picture stand-in and the start-up
+# Presets, titles, buttons, the unknown-device picture and the start-up
 # pictures of the device manager.
 vek_picture(presets/preset_1.svg pixmaps/presets/icon_preset_1.png 32x32 selected pixmaps/presets/icon_preset_1_selected.png)
 vek_picture(presets/preset_2.svg pixmaps/presets/icon_preset_2.png 32x32 selected pixmaps/presets/icon_preset_2_selected.png)
@@ -236,7 +236,7 @@ vek_picture(splashicons/link_icon.svg pixmaps/splashicons/wn_link_app_icon.png 2
 vek_picture(splashicons/link_splash.svg pixmaps/splashicons/wn_link_splash_screen.png 640x360)
 vek_picture_resource(wnlink_pictures VEK_WNLINK_PICTURE_SOURCES)
 
-# The device plug-in carries only its device picture.
+# The device plug-in's one picture, in the plug-in's own resource.
 set(picture_outputs)
-vek_picture(devices/tarn40.svg pixmaps/devices/image_tarn40.png 300x180)
-vek_picture_resource(plugin_pictures VEK_PLUGIN_PICTURE_SOURCES)
+vek_picture(devices/tarn40.svg             pixmaps/devices/image_tarn40.png           500x300)
+vek_picture_resource(plugin_tarn40_pictures VEK_PLUGIN_TARN40_PICTURE_SOURCES)
