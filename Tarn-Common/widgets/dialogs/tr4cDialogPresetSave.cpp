@@ -115,10 +115,13 @@ void tr4cDialogPresetSave::slotSave()
         return;
     tr4cManagerCommunicator::setPresetName(m_selectedSlot, m_name->text());
     tr4cManagerPresets* presets = tr4cTrackerManagers::instance()->managerPresets();
-    using Save = void (tr4cManagerPresets::*)();
-    static const Save saves[SlotCount] = {&tr4cManagerPresets::slotSave1, &tr4cManagerPresets::slotSave2,
-                                          &tr4cManagerPresets::slotSave3, &tr4cManagerPresets::slotSave4};
-    (presets->*saves[m_selectedSlot])();
+    switch (m_selectedSlot) {
+    case 0: presets->slotSave1(); break;
+    case 1: presets->slotSave2(); break;
+    case 2: presets->slotSave3(); break;
+    case 3: presets->slotSave4(); break;
+    default: break;
+    }
     accept();
 }
 
