@@ -94,6 +94,21 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogDeviceName</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>デバイス名：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -107,6 +122,87 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogNetwork</name>
+    <message>
+        <source>You can acquire network settings automatically using DHCP, provided your network supports this function. If not, you should use a static IP address, which you can obtain from your network administrator.</source>
+        <translation>ネットワークが DHCP に対応していれば、ネットワーク設定を自動的に取得できます。対応していない場合は、ネットワーク管理者から入手した固定 IP アドレスを使用してください。</translation>
+    </message>
+    <message>
+        <source>Automatic configuration</source>
+        <translation>自動設定</translation>
+    </message>
+    <message>
+        <source>Static configuration</source>
+        <translation>固定設定</translation>
+    </message>
+    <message>
+        <source>Static parameters</source>
+        <translation>固定パラメーター</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP アドレス：</translation>
+    </message>
+    <message>
+        <source>IP mask:</source>
+        <translation>IP マスク：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>ゲートウェイ：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogOutputSdi3g</name>
+    <message>
+        <source>Type A</source>
+        <translation>タイプ A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>タイプ B</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogPresetSave</name>
+    <message>
+        <source>All key settings will be overwritten. Choose name and slot which should be overwritten. Old settings will be deleted in chosen slot.</source>
+        <translation>すべての主要設定が上書きされます。名前と上書きするスロットを選んでください。選んだスロットの古い設定は削除されます。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Select device slot</source>
+        <translation>デバイスのスロットを選択</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogRetrievingData</name>
     <message>
         <source>Retrieving data</source>
@@ -115,6 +211,37 @@ Do you want to reconnect?</source>
     <message>
         <source>Retrieving data...</source>
         <translation>データを取得中...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTriggers</name>
+    <message>
+        <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
+        <translation>この設定パネルでは、各フレームのアニメーションを開始するトリガーを選択できます。GPO 出力も設定できます。</translation>
+    </message>
+    <message>
+        <source>Animation triggers configuration</source>
+        <translation>アニメーショントリガー設定</translation>
+    </message>
+    <message>
+        <source>Output GPO configuration</source>
+        <translation>GPO 出力設定</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>フレーム %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,21 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogDeviceName</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nazwa urządzenia:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -107,6 +122,87 @@ Czy chcesz połączyć ponownie?</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogNetwork</name>
+    <message>
+        <source>You can acquire network settings automatically using DHCP, provided your network supports this function. If not, you should use a static IP address, which you can obtain from your network administrator.</source>
+        <translation>Ustawienia sieci można uzyskać automatycznie przez DHCP, jeśli sieć obsługuje tę funkcję. W przeciwnym razie należy użyć statycznego adresu IP, który można uzyskać od administratora sieci.</translation>
+    </message>
+    <message>
+        <source>Automatic configuration</source>
+        <translation>Konfiguracja automatyczna</translation>
+    </message>
+    <message>
+        <source>Static configuration</source>
+        <translation>Konfiguracja statyczna</translation>
+    </message>
+    <message>
+        <source>Static parameters</source>
+        <translation>Parametry statyczne</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adres IP:</translation>
+    </message>
+    <message>
+        <source>IP mask:</source>
+        <translation>Maska IP:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Brama:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogOutputSdi3g</name>
+    <message>
+        <source>Type A</source>
+        <translation>Typ A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>Typ B</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogPresetSave</name>
+    <message>
+        <source>All key settings will be overwritten. Choose name and slot which should be overwritten. Old settings will be deleted in chosen slot.</source>
+        <translation>Wszystkie kluczowe ustawienia zostaną nadpisane. Wybierz nazwę i gniazdo do nadpisania. Stare ustawienia w wybranym gnieździe zostaną usunięte.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Select device slot</source>
+        <translation>Wybierz gniazdo urządzenia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogRetrievingData</name>
     <message>
         <source>Retrieving data</source>
@@ -115,6 +211,37 @@ Czy chcesz połączyć ponownie?</translation>
     <message>
         <source>Retrieving data...</source>
         <translation>Pobieranie danych...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTriggers</name>
+    <message>
+        <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
+        <translation>W tym panelu można wybrać wyzwalacze uruchamiające animację danej ramki. Można też ustawić wyjście GPO.</translation>
+    </message>
+    <message>
+        <source>Animation triggers configuration</source>
+        <translation>Konfiguracja wyzwalaczy animacji</translation>
+    </message>
+    <message>
+        <source>Output GPO configuration</source>
+        <translation>Konfiguracja wyjść GPO</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>Ramka %1:</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
