@@ -233,7 +233,7 @@ Czy chcesz połączyć ponownie?</translation>
     </message>
     <message>
         <source>GPO %1:</source>
-        <translation>GPO %1:</translation>
+        <translation>GPO nr %1:</translation>
     </message>
     <message>
         <source>Save</source>
