@@ -2,6 +2,7 @@
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
@@ -38,11 +39,18 @@ void tr4cTrackerDialogMisc::createDialogs()
     tcPointerChecker::checkPointer(this, root);
     create(this, m_dialogRetrievingData, root);
     create(this, m_dialogPresetSave, root);
+    create(this, m_dialogConfiguration, root);
     create(this, m_dialogDeviceName, root);
     create(this, m_dialogFirmware, root);
     create(this, m_dialogNetwork, root);
     create(this, m_dialogOutputSdi3g, root);
     create(this, m_dialogTriggers, root);
+}
+
+int tr4cTrackerDialogMisc::execDialogConfiguration()
+{
+    createDialogs();
+    return m_dialogConfiguration->exec();
 }
 
 int tr4cTrackerDialogMisc::execDialogFirmware()
@@ -105,6 +113,8 @@ void tr4cTrackerDialogMisc::retranslate()
         m_dialogRetrievingData->retranslate();
     if (m_dialogPresetSave)
         m_dialogPresetSave->retranslate();
+    if (m_dialogConfiguration)
+        m_dialogConfiguration->retranslate();
     if (m_dialogDeviceName)
         m_dialogDeviceName->retranslate();
     if (m_dialogNetwork)

@@ -7,6 +7,7 @@
 
 namespace Vek {
 
+class tr4cDialogConfiguration;
 class tr4cDialogDeviceName;
 class tr4cDialogFirmware;
 class tr4cDialogNetwork;
@@ -24,6 +25,7 @@ class tr4cTrackerDialogMisc : public QObject, public tcSingleton<tr4cTrackerDial
 public:
     tr4cTrackerDialogMisc();
 
+    int execDialogConfiguration();
     int execDialogFirmware();
     // Fills the dialog with the backend's device name first.
     void execDialogDeviceName();
@@ -45,6 +47,7 @@ private:
 
     QPointer<tr4cDialogRetrievingData> m_dialogRetrievingData;
     QPointer<tr4cDialogPresetSave> m_dialogPresetSave;
+    QPointer<tr4cDialogConfiguration> m_dialogConfiguration;
     QPointer<tr4cDialogDeviceName> m_dialogDeviceName;
     QPointer<tr4cDialogFirmware> m_dialogFirmware;
     QPointer<tr4cDialogNetwork> m_dialogNetwork;
