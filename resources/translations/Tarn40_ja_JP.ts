@@ -94,6 +94,32 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>アプリケーションのバージョン：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Tarn-40 configuration software. All rights reserved.</source>
+        <translation>Tarn-40 設定ソフトウェア。無断複写・転載を禁じます。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogConfiguration</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogDeviceName</name>
     <message>
         <source>Device Name:</source>
@@ -242,6 +268,150 @@ Do you want to reconnect?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfiguration</name>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationDeviceName</name>
+    <message>
+        <source>Information about the device</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFan</name>
+    <message>
+        <source>Fans speed</source>
+        <translation>ファン速度</translation>
+    </message>
+    <message>
+        <source>Fan 1:</source>
+        <translation>ファン 1：</translation>
+    </message>
+    <message>
+        <source>Fan 2:</source>
+        <translation>ファン 2：</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFirmware</name>
+    <message>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>ファームウェアのバージョン：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationNetwork</name>
+    <message>
+        <source>Network configuration</source>
+        <translation>ネットワーク設定</translation>
+    </message>
+    <message>
+        <source>MAC adress:</source>
+        <translation>MAC アドレス：</translation>
+    </message>
+    <message>
+        <source>DHCP:</source>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
+        <translation>DHCP：</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP アドレス：</translation>
+    </message>
+    <message>
+        <source>Net mask:</source>
+        <translation>ネットマスク：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>ゲートウェイ：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationOutputSdi3g</name>
+    <message>
+        <source>SDI 3G output type</source>
+        <translation>SDI 3G 出力タイプ</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ：</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>タイプ A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>タイプ B</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTemperature</name>
+    <message>
+        <source>Temperatures</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>FPGA：</translation>
+    </message>
+    <message>
+        <source>Main board:</source>
+        <translation>メインボード：</translation>
+    </message>
+    <message>
+        <source>LM63:</source>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>LM63：</translation>
+    </message>
+    <message>
+        <source>&amp;deg;C</source>
+        <extracomment>The unit sign: stays the same in every language.</extracomment>
+        <translation>&amp;deg;C</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTriggers</name>
+    <message>
+        <source>Triggers</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>フレーム %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
     </message>
 </context>
 <context>

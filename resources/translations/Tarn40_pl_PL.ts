@@ -94,6 +94,32 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>Wersja aplikacji:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Tarn-40 configuration software. All rights reserved.</source>
+        <translation>Oprogramowanie konfiguracyjne Tarn-40. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogConfiguration</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogDeviceName</name>
     <message>
         <source>Device Name:</source>
@@ -242,6 +268,150 @@ Czy chcesz połączyć ponownie?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfiguration</name>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationDeviceName</name>
+    <message>
+        <source>Information about the device</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFan</name>
+    <message>
+        <source>Fans speed</source>
+        <translation>Prędkość wentylatorów</translation>
+    </message>
+    <message>
+        <source>Fan 1:</source>
+        <translation>Wentylator 1:</translation>
+    </message>
+    <message>
+        <source>Fan 2:</source>
+        <translation>Wentylator 2:</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>obr./min</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFirmware</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Oprogramowanie układowe</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Wersja oprogramowania układowego:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationNetwork</name>
+    <message>
+        <source>Network configuration</source>
+        <translation>Konfiguracja sieci</translation>
+    </message>
+    <message>
+        <source>MAC adress:</source>
+        <translation>Adres MAC:</translation>
+    </message>
+    <message>
+        <source>DHCP:</source>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adres IP:</translation>
+    </message>
+    <message>
+        <source>Net mask:</source>
+        <translation>Maska sieci:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Brama:</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationOutputSdi3g</name>
+    <message>
+        <source>SDI 3G output type</source>
+        <translation>Typ wyjścia SDI 3G</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>Typ A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>Typ B</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTemperature</name>
+    <message>
+        <source>Temperatures</source>
+        <translation>Temperatury</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>FPGA:</translation>
+    </message>
+    <message>
+        <source>Main board:</source>
+        <translation>Płyta główna:</translation>
+    </message>
+    <message>
+        <source>LM63:</source>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>LM63:</translation>
+    </message>
+    <message>
+        <source>&amp;deg;C</source>
+        <extracomment>The unit sign: stays the same in every language.</extracomment>
+        <translation>&amp;deg;C</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTriggers</name>
+    <message>
+        <source>Triggers</source>
+        <translation>Wyzwalacze</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>Ramka %1:</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO nr %1:</translation>
     </message>
 </context>
 <context>

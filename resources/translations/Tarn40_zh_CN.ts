@@ -94,6 +94,32 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>应用程序版本：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Tarn-40 configuration software. All rights reserved.</source>
+        <translation>Tarn-40 配置软件。保留所有权利。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogConfiguration</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogDeviceName</name>
     <message>
         <source>Device Name:</source>
@@ -242,6 +268,150 @@ Do you want to reconnect?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfiguration</name>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationDeviceName</name>
+    <message>
+        <source>Information about the device</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFan</name>
+    <message>
+        <source>Fans speed</source>
+        <translation>风扇转速</translation>
+    </message>
+    <message>
+        <source>Fan 1:</source>
+        <translation>风扇 1：</translation>
+    </message>
+    <message>
+        <source>Fan 2:</source>
+        <translation>风扇 2：</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>转/分</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFirmware</name>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>固件版本：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationNetwork</name>
+    <message>
+        <source>Network configuration</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>MAC adress:</source>
+        <translation>MAC 地址：</translation>
+    </message>
+    <message>
+        <source>DHCP:</source>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
+        <translation>DHCP：</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Net mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationOutputSdi3g</name>
+    <message>
+        <source>SDI 3G output type</source>
+        <translation>SDI 3G 输出类型</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>A 型</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>B 型</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTemperature</name>
+    <message>
+        <source>Temperatures</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>FPGA：</translation>
+    </message>
+    <message>
+        <source>Main board:</source>
+        <translation>主板：</translation>
+    </message>
+    <message>
+        <source>LM63:</source>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>LM63：</translation>
+    </message>
+    <message>
+        <source>&amp;deg;C</source>
+        <extracomment>The unit sign: stays the same in every language.</extracomment>
+        <translation>&amp;deg;C</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTriggers</name>
+    <message>
+        <source>Triggers</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>画面 %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
     </message>
 </context>
 <context>

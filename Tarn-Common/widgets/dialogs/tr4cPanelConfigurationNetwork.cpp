@@ -29,6 +29,7 @@ void tr4cPanelConfigurationNetwork::retranslate()
 {
     retranslateTitle(tr("Network configuration"));
     caption(Row_Mac)->setText(tr("MAC adress:"));
+    //: The protocol's name: stays the same in every language.
     caption(Row_Dhcp)->setText(tr("DHCP:"));
     caption(Row_Address)->setText(tr("IP address:"));
     caption(Row_Mask)->setText(tr("Net mask:"));

@@ -30,10 +30,13 @@ tr4cPanelConfigurationTemperature::tr4cPanelConfigurationTemperature(QWidget* pa
 void tr4cPanelConfigurationTemperature::retranslate()
 {
     retranslateTitle(tr("Temperatures"));
+    //: The chip's name: stays the same in every language.
     caption(Row_Fpga)->setText(tr("FPGA:"));
     caption(Row_Pcb)->setText(tr("Main board:"));
+    //: The sensor chip's name: stays the same in every language.
     caption(Row_Lm63)->setText(tr("LM63:"));
     for (int row = 0; row < Row_Count; ++row)
+        //: The unit sign: stays the same in every language.
         unit(row)->setText(tr("&deg;C"));
 }
 
