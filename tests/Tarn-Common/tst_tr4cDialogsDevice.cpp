@@ -443,14 +443,18 @@ private slots:
         QCOMPARE(runtime()->triggers(0, 1)->triggers(), 0);
     }
 
-    // The busy window follows the read-back.
-    void retrievingDataVisibility()
+    // The busy window is up exactly while the backend says a picture is
+    // being read.
+    void retrievingDataFollowsTheBackend()
     {
         tr4cTrackerDialogMisc* tracker = tr4cTrackerDialogMisc::instance();
-        tracker->setDialogRetrievingDataVisible(true);
-        QVERIFY(tracker->isDialogRetrievingDataVisible());
-        tracker->setDialogRetrievingDataVisible(false);
         QVERIFY(!tracker->isDialogRetrievingDataVisible());
+        for (bool active : {true, false}) {
+            tr4cDataBackendRetrievingData* item = backend()->retrievingData();
+            item->setActive(active);
+            backend()->commit(*item);
+            QTRY_COMPARE(tracker->isDialogRetrievingDataVisible(), active);
+        }
     }
 
 private:
