@@ -171,6 +171,32 @@ private slots:
         QCOMPARE(firmware().requestLog().first().code(), 0x0001);
     }
 
+    // The application binds UDP 18517 on every address, shared, before or
+    // after the device starts; the reply must still reach it.
+    void answersAnApplicationBoundOnTheSamePort_data()
+    {
+        QTest::addColumn<bool>("applicationFirst");
+        QTest::newRow("device first") << false;
+        QTest::newRow("application first") << true;
+    }
+    void answersAnApplicationBoundOnTheSamePort()
+    {
+        QFETCH(bool, applicationFirst);
+        if (applicationFirst)
+            m_device->stop();
+        QUdpSocket application;
+        QVERIFY(application.bind(QHostAddress::Any, DiscoverPort, QAbstractSocket::ShareAddress));
+        if (applicationFirst)
+            QVERIFY2(m_device->start(Device), qPrintable(m_device->errorString()));
+        application.writeDatagram(discover(), Device, DiscoverPort);
+        QTRY_VERIFY(application.hasPendingDatagrams());
+        const QNetworkDatagram reply = application.receiveDatagram();
+        QVERIFY(reply.senderAddress().isEqual(Device, QHostAddress::ConvertV4MappedToIPv4));
+        QCOMPARE(reply.data().size(), 156);
+        QCOMPARE(quint16(quint8(reply.data().at(28)) | quint8(reply.data().at(29)) << 8), firmware().tcpPort());
+        QCOMPARE(firmware().requestLog().size(), 1);
+    }
+
     void writesAndReadsBack_data()
     {
         QTest::addColumn<simFirmwareMessage::LengthMode>("mode");
