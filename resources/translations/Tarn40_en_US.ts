@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.
@@ -75,6 +82,14 @@ Do you want to reconnect?</source>
         <source>Connection timeout</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogRetrievingData</name>
@@ -84,6 +99,13 @@ Do you want to reconnect?</source>
     </message>
     <message>
         <source>Retrieving data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>ファイル:</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.
@@ -78,6 +85,14 @@ Do you want to reconnect?</source>
         <source>Connection timeout</source>
         <translation>接続タイムアウト</translation>
     </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>ファームウェアの更新をキャンセルしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>キャンセルの確認</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogRetrievingData</name>
@@ -88,6 +103,13 @@ Do you want to reconnect?</source>
     <message>
         <source>Retrieving data...</source>
         <translation>データを取得中...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

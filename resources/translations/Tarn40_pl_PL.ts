@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.
@@ -78,6 +85,14 @@ Czy chcesz połączyć ponownie?</translation>
         <source>Connection timeout</source>
         <translation>Przekroczono czas połączenia</translation>
     </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>Czy na pewno chcesz anulować aktualizację oprogramowania układowego?</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>Potwierdzenie anulowania</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogRetrievingData</name>
@@ -88,6 +103,13 @@ Czy chcesz połączyć ponownie?</translation>
     <message>
         <source>Retrieving data...</source>
         <translation>Pobieranie danych...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 </TS>

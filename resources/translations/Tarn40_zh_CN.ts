@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.
@@ -78,6 +85,14 @@ Do you want to reconnect?</source>
         <source>Connection timeout</source>
         <translation>连接超时</translation>
     </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>确定要取消固件更新吗？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>确认取消</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogRetrievingData</name>
@@ -88,6 +103,13 @@ Do you want to reconnect?</source>
     <message>
         <source>Retrieving data...</source>
         <translation>正在获取数据...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

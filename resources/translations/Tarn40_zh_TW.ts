@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>檔案：</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.
@@ -78,6 +85,14 @@ Do you want to reconnect?</source>
         <source>Connection timeout</source>
         <translation>連線逾時</translation>
     </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>確定要取消韌體更新嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>確認取消</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogRetrievingData</name>
@@ -88,6 +103,13 @@ Do you want to reconnect?</source>
     <message>
         <source>Retrieving data...</source>
         <translation>正在擷取資料...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

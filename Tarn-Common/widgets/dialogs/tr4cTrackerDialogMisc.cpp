@@ -1,6 +1,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "common/managers/tcTrackerGui.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -18,6 +19,15 @@ void tr4cTrackerDialogMisc::createDialogs()
     if (!m_dialogRetrievingData)
         m_dialogRetrievingData = new tr4cDialogRetrievingData(root);
     tcPointerChecker::checkPointer(this, m_dialogRetrievingData.data());
+    if (!m_dialogTransfer)
+        m_dialogTransfer = new tr4cDialogTransfer(root);
+    tcPointerChecker::checkPointer(this, m_dialogTransfer.data());
+}
+
+tr4cDialogTransfer* tr4cTrackerDialogMisc::dialogTransfer()
+{
+    createDialogs();
+    return m_dialogTransfer;
 }
 
 void tr4cTrackerDialogMisc::setDialogRetrievingDataVisible(bool bVisible)
@@ -35,6 +45,8 @@ void tr4cTrackerDialogMisc::retranslate()
 {
     if (m_dialogRetrievingData)
         m_dialogRetrievingData->retranslate();
+    if (m_dialogTransfer)
+        m_dialogTransfer->retranslate();
 }
 
 } // namespace Vek

@@ -8,6 +8,7 @@
 namespace Vek {
 
 class tr4cDialogRetrievingData;
+class tr4cDialogTransfer;
 
 // Owns the application's dialogs, children of the main window, and opens
 // them on request. Reached through instance(); the main window must be
@@ -22,6 +23,9 @@ public:
     void setDialogRetrievingDataVisible(bool bVisible);
     bool isDialogRetrievingDataVisible() const;
 
+    // The firmware update's progress window, for the firmware manager.
+    tr4cDialogTransfer* dialogTransfer();
+
     void retranslate();
 
 private:
@@ -29,6 +33,7 @@ private:
     void createDialogs();
 
     QPointer<tr4cDialogRetrievingData> m_dialogRetrievingData;
+    QPointer<tr4cDialogTransfer> m_dialogTransfer;
 };
 
 } // namespace Vek
