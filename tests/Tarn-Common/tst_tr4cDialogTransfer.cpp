@@ -1,6 +1,6 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
-#include "common/managers/tcTrackerGui.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
 
 #include <QMainWindow>

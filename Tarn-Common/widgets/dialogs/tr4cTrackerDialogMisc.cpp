@@ -2,8 +2,8 @@
 
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
-#include "common/managers/tcTrackerGui.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 
 namespace Vek {
 
