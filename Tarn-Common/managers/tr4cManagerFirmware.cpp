@@ -106,4 +106,6 @@ bool tr4cManagerFirmware::parseFile(const QByteArray& rFile)
     return true;
 }
 
+void tr4cManagerFirmware::startUpdate() {}
+
 } // namespace Vek

@@ -5,7 +5,7 @@
 namespace Vek {
 
 // Firmware files and the firmware update. So far it loads and checks a
-// ".wntf" file into the backend "Firmware" item.
+// ".wntf" file into the backend "Firmware" item; the update does not run yet.
 //
 // File layout (little-endian): "FTNW", header size u32 (at least 160),
 // format version u32 (1), second, minute, hour, day, month, year (u16 each),
@@ -28,6 +28,11 @@ public:
     // layout into the backend "Firmware" item with one commit. A failed
     // check changes nothing.
     bool parseFile(const QByteArray& rFile);
+
+    // Runs one update of the loaded file; the firmware dialog calls it once
+    // the device's firmware port is known. The update sequence itself is
+    // not built yet: so far nothing is sent.
+    void startUpdate();
 };
 
 } // namespace Vek

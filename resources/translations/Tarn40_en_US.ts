@@ -72,6 +72,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -88,6 +119,18 @@ Do you want to reconnect?</source>
     </message>
     <message>
         <source>Cancel confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

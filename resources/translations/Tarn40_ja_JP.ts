@@ -74,6 +74,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation>ファームウェアファイル:</translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation>新しいファームウェアのバージョン:</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>現在のファームウェアのバージョン:</translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation>新しいファームウェアのリリース日:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -92,6 +123,18 @@ Do you want to reconnect?</source>
     <message>
         <source>Cancel confirmation</source>
         <translation>キャンセルの確認</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>ファームウェアの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>無効なファームウェアファイル</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,37 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation>Plik oprogramowania:</translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation>Nowa wersja oprogramowania:</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>Bieżąca wersja oprogramowania:</translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation>Data wydania nowego oprogramowania:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -92,6 +123,18 @@ Czy chcesz połączyć ponownie?</translation>
     <message>
         <source>Cancel confirmation</source>
         <translation>Potwierdzenie anulowania</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>Aktualizacja oprogramowania układowego nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>Nieprawidłowy plik oprogramowania układowego</translation>
     </message>
 </context>
 <context>

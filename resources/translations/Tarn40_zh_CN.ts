@@ -74,6 +74,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation>固件文件：</translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation>新固件版本：</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>当前固件版本：</translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation>新固件发布日期：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -92,6 +123,18 @@ Do you want to reconnect?</source>
     <message>
         <source>Cancel confirmation</source>
         <translation>确认取消</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>固件更新失败。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>无效的固件文件</translation>
     </message>
 </context>
 <context>

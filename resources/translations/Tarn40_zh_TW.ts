@@ -74,6 +74,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation>韌體檔案：</translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation>新韌體版本：</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>目前韌體版本：</translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation>新韌體發佈日期：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態：</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -92,6 +123,18 @@ Do you want to reconnect?</source>
     <message>
         <source>Cancel confirmation</source>
         <translation>確認取消</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>韌體更新失敗。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>無效的韌體檔案</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
@@ -84,12 +86,19 @@ private slots:
     {
         tr4cModelBackend model;
         tr4cTrackerBackend::instance()->setModel(&model);
+        tr4cManagerFirmware manager(nullptr);
+        tr4cTrackerManagers::instance()->setManagerFirmware(&manager);
+        // The update starts only once the device's firmware port is known.
+        tr4cDataBackendFirmware firmware(*model.firmware());
+        firmware.setTcpPort(4660);
+        model.commit(firmware);
         QSignalSpy communicatorChanged(&model, &tr4cModelBackend::signalNotifyCommunicator);
         tr4cDialogFirmware dialog(m_window.data());
         dialog.slotUpdate();
         QCOMPARE(communicatorChanged.count(), 1);
         QVERIFY(model.communicator()->firmwareUpdate());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        tr4cTrackerManagers::instance()->setManagerFirmware(nullptr);
         tr4cTrackerBackend::instance()->setModel(nullptr);
     }
 

@@ -24,4 +24,14 @@ bool tr4cDialogMessageBox::connectionTimeout(QWidget* parent)
     return answer == QMessageBox::Yes;
 }
 
+void tr4cDialogMessageBox::firmwareUpdateFailed()
+{
+    tcUtilsMessageBox::informationOk(tr("Firmware update has failed."), tr("Information"));
+}
+
+void tr4cDialogMessageBox::invalidFirmwareFile()
+{
+    tcUtilsMessageBox::informationOk(tr("Invalid firmware file"), tr("Information"));
+}
+
 } // namespace Vek

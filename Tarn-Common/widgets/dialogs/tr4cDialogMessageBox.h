@@ -16,6 +16,10 @@ public:
     // Asks whether to reconnect after the device connection was lost; a null
     // parent means the main window. True for Yes.
     static bool connectionTimeout(QWidget* parent = nullptr);
+
+    // Notices with the single button Ok.
+    static void firmwareUpdateFailed();
+    static void invalidFirmwareFile();
 };
 
 } // namespace Vek

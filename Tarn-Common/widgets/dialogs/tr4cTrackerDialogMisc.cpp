@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "common/utils/tcPointerChecker.h"
@@ -19,9 +20,18 @@ void tr4cTrackerDialogMisc::createDialogs()
     if (!m_dialogRetrievingData)
         m_dialogRetrievingData = new tr4cDialogRetrievingData(root);
     tcPointerChecker::checkPointer(this, m_dialogRetrievingData.data());
+    if (!m_dialogFirmware)
+        m_dialogFirmware = new tr4cDialogFirmware(root);
+    tcPointerChecker::checkPointer(this, m_dialogFirmware.data());
     if (!m_dialogTransfer)
         m_dialogTransfer = new tr4cDialogTransfer(root);
     tcPointerChecker::checkPointer(this, m_dialogTransfer.data());
+}
+
+tr4cDialogFirmware* tr4cTrackerDialogMisc::dialogFirmware()
+{
+    createDialogs();
+    return m_dialogFirmware;
 }
 
 tr4cDialogTransfer* tr4cTrackerDialogMisc::dialogTransfer()
@@ -45,6 +55,8 @@ void tr4cTrackerDialogMisc::retranslate()
 {
     if (m_dialogRetrievingData)
         m_dialogRetrievingData->retranslate();
+    if (m_dialogFirmware)
+        m_dialogFirmware->retranslate();
     if (m_dialogTransfer)
         m_dialogTransfer->retranslate();
 }

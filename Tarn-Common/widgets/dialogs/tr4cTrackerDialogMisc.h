@@ -7,6 +7,7 @@
 
 namespace Vek {
 
+class tr4cDialogFirmware;
 class tr4cDialogRetrievingData;
 class tr4cDialogTransfer;
 
@@ -23,6 +24,8 @@ public:
     void setDialogRetrievingDataVisible(bool bVisible);
     bool isDialogRetrievingDataVisible() const;
 
+    // The firmware dialog, run modally by whoever opens it.
+    tr4cDialogFirmware* dialogFirmware();
     // The firmware update's progress window, for the firmware manager.
     tr4cDialogTransfer* dialogTransfer();
 
@@ -32,6 +35,7 @@ private:
     // The dialogs go with the main window; a new main window gets new ones.
     void createDialogs();
 
+    QPointer<tr4cDialogFirmware> m_dialogFirmware;
     QPointer<tr4cDialogRetrievingData> m_dialogRetrievingData;
     QPointer<tr4cDialogTransfer> m_dialogTransfer;
 };
