@@ -86,8 +86,7 @@ int main(int argc, char* argv[])
             return 2;
         }
         auto device = std::make_unique<simDevice>();
-        // One fixed firmware port serves a single device only.
-        if (!device->start(address, quint16(port), addresses.size() == 1 ? quint16(firmwarePort) : 0)) {
+        if (!device->start(address, quint16(port), quint16(firmwarePort))) {
             err << "tarn40-sim: " << device->errorString() << "\n";
             return 1;
         }
