@@ -87,8 +87,10 @@ void tr4cDialogTransfer::slotCancel()
 
 void tr4cDialogTransfer::showEvent(QShowEvent* pEvent)
 {
-    // Every update asks afresh.
-    m_cancelConfirmed = false;
+    // Every update asks afresh; a window restored by the system is the
+    // same showing.
+    if (!pEvent->spontaneous())
+        m_cancelConfirmed = false;
     QDialog::showEvent(pEvent);
 }
 
