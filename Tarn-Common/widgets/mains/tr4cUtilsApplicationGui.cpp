@@ -49,6 +49,7 @@ void tr4cUtilsApplicationGui::wireGui()
     connectAction(QStringLiteral("MainMenuActionRefresh"), tr4cTrackerManagers::instance()->managerCommunicator(),
                   &tr4cManagerCommunicator::slotSyncFromDevice);
     tr4cUtilsApplication::wireCommunicator();
+    tr4cUtilsApplication::wireFirmware();
 
     // The firmware dialog follows the device's versions and the chosen file.
     tr4cModelBackend* backend = nullptr;
