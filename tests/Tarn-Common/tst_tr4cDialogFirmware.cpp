@@ -8,6 +8,7 @@
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cTestFirmwareFile.h"
+#include "tr4cTestRegistration.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@ class tst_tr4cDialogFirmware : public QObject
     std::unique_ptr<tr4cManagerFirmware> m_manager;
     std::unique_ptr<tr4cDialogFirmware> m_dialog;
     std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<tr4cTestRegistration> m_registration;
 
     QString text(const char* pName) const { return m_dialog->findChild<QLabel*>(pName)->text(); }
     QPushButton* update() const { return m_dialog->findChild<QPushButton*>("buttonUpdate"); }
@@ -65,9 +67,10 @@ private slots:
     {
         m_folder.reset(new QTemporaryDir);
         m_backend.reset(new tr4cModelBackend);
-        tr4cTrackerBackend::instance()->setModel(m_backend.get());
         m_manager.reset(new tr4cManagerFirmware(nullptr));
-        tr4cTrackerManagers::instance()->setManagerFirmware(m_manager.get());
+        m_registration.reset(new tr4cTestRegistration);
+        m_registration->setModel<tr4cTrackerBackend>(m_backend.get());
+        m_registration->setManager(&tr4cTrackerManagers::setManagerFirmware, m_manager.get());
         m_dialog.reset(new tr4cDialogFirmware(m_window.data()));
         // The application's wiring.
         connect(m_backend.get(), &tr4cModelBackend::signalNotifyDevice, m_dialog.get(),
@@ -78,9 +81,8 @@ private slots:
     void cleanup()
     {
         m_dialog.reset();
-        tr4cTrackerManagers::instance()->setManagerFirmware(nullptr);
+        m_registration.reset();
         m_manager.reset();
-        tr4cTrackerBackend::instance()->setModel(nullptr);
         m_backend.reset();
         m_folder.reset();
     }

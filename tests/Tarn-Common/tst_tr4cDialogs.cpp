@@ -8,6 +8,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
+#include "tr4cTestRegistration.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -85,9 +86,10 @@ private slots:
     void firmwareUpdateSetsTheFlag()
     {
         tr4cModelBackend model;
-        tr4cTrackerBackend::instance()->setModel(&model);
         tr4cManagerFirmware manager(nullptr);
-        tr4cTrackerManagers::instance()->setManagerFirmware(&manager);
+        tr4cTestRegistration registration;
+        registration.setModel<tr4cTrackerBackend>(&model);
+        registration.setManager(&tr4cTrackerManagers::setManagerFirmware, &manager);
         // The update starts only once the device's firmware port is known.
         tr4cDataBackendFirmware firmware(*model.firmware());
         firmware.setTcpPort(4660);
@@ -98,8 +100,6 @@ private slots:
         QCOMPARE(communicatorChanged.count(), 1);
         QVERIFY(model.communicator()->firmwareUpdate());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        tr4cTrackerManagers::instance()->setManagerFirmware(nullptr);
-        tr4cTrackerBackend::instance()->setModel(nullptr);
     }
 
 private:

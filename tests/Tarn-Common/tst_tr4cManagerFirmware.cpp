@@ -4,6 +4,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 
 #include "tr4cTestFirmwareFile.h"
+#include "tr4cTestRegistration.h"
 
 #include <QtTest>
 
@@ -58,6 +59,7 @@ class tst_tr4cManagerFirmware : public QObject
     std::unique_ptr<tr4cModelBackend> m_backend;
     std::unique_ptr<tr4cManagerFirmware> m_manager;
     std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<tr4cTestRegistration> m_registration;
 
     QString write(const tr4cTestFirmwareFile& rFile, const QString& rName = QStringLiteral("file.wntf"))
     {
@@ -71,15 +73,16 @@ private slots:
     void init()
     {
         m_backend.reset(new tr4cModelBackend);
-        tr4cTrackerBackend::instance()->setModel(m_backend.get());
+        m_registration.reset(new tr4cTestRegistration);
+        m_registration->setModel<tr4cTrackerBackend>(m_backend.get());
         m_manager.reset(new tr4cManagerFirmware(nullptr));
         m_folder.reset(new QTemporaryDir);
         QVERIFY(m_folder->isValid());
     }
     void cleanup()
     {
+        m_registration.reset();
         m_manager.reset();
-        tr4cTrackerBackend::instance()->setModel(nullptr);
         m_backend.reset();
         m_folder.reset();
     }
