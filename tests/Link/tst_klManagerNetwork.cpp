@@ -119,10 +119,13 @@ private slots:
         QCOMPARE(m_model->deviceCount(0), 1);
         QCOMPARE(entry(0)->modelName(), QStringLiteral("Tarn-40"));
 
-        // A refresh empties the list at once, before any reply.
+        // A refresh empties the list at once, before any reply; the new
+        // entry is completed again, however soon after the last one.
         m_manager->refresh(0);
         QCOMPARE(m_model->deviceCount(0), 0);
-        QTRY_COMPARE(m_model->deviceCount(0), 1);
+        QTRY_VERIFY(entry(0) && entry(0)->deviceType() == QLatin1String("efbe:55aa")
+                    && entry(0)->modelName() == QLatin1String("Tarn-40"));
+        QCOMPARE(m_model->deviceCount(0), 1);
     }
 
     // Through the loopback broadcast address every device answers.

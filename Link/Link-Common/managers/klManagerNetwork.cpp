@@ -67,6 +67,7 @@ void klManagerNetwork::refresh(int iNetwork)
             network->removeChildren(QStringLiteral("Device"));
     }
     klManagerProtocolUdp* manager = protocol(iNetwork);
+    manager->clearQueryTurns();
     if (manager->hasSocket())
         manager->slotBroadcastingEthernetRequest();
 }

@@ -35,6 +35,11 @@ bool klManagerProtocolUdp::takeQueryTurn(const QString& rMac)
     return true;
 }
 
+void klManagerProtocolUdp::clearQueryTurns()
+{
+    m_queried.clear();
+}
+
 bool klManagerProtocolUdp::commitBySender(const QHostAddress& rSender, const QStringList& rKeys,
                                           const std::function<bool(klDataRuntimeDevice&)>& rEdit)
 {

@@ -33,6 +33,8 @@ public:
     // True when the device with this MAC may be asked for its model now, and
     // then notes the time of asking.
     bool takeQueryTurn(const QString& rMac);
+    // A refresh starts the devices afresh: each may be asked at once again.
+    void clearQueryTurns();
 
 signals:
     void signalUdpEthernetRequestFinished(QHostAddress rAddress);
