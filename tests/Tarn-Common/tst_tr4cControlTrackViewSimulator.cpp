@@ -17,8 +17,9 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
-#include "common/managers/tcTrackerGui.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 #include "tools/simulator/simDevice.h"
 #include "tr4cTestMouse.h"
 #include "tr4cTestSupport.h"
@@ -88,9 +89,11 @@ private slots:
         installTestConstants(m_data.path());
         m_window.reset(new QMainWindow);
         tcTrackerGui::instance()->setWidget(m_window.data());
+        tr4cInterfaceGui::setInstance(&m_gui);
     }
     void cleanupTestCase()
     {
+        tr4cInterfaceGui::setInstance(nullptr);
         tcTrackerGui::instance()->setWidget(nullptr);
         m_window.reset();
     }
@@ -394,6 +397,7 @@ private:
 
     QTemporaryDir m_data;
     QScopedPointer<QMainWindow> m_window;
+    tr4cInterfaceGui_Widgets m_gui;
     simDevice m_device;
     int m_connection = 0;
     QScopedPointer<tr4cModelBackend> m_backend;
