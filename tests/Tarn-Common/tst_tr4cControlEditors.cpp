@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
+#include "tr4cTestShots.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -65,6 +66,7 @@ private slots:
         QTest::keyClick(typedInto, Qt::Key_Return);
         QCOMPARE(sizes.count(), 1);
         QCOMPARE(sizes.first().first().toSizeF(), emitted);
+        saveShot(&control, QStringLiteral("positionSize"));
         QCOMPARE(control.spinBoxWidth()->value(), emitted.width());
         QCOMPARE(control.spinBoxHeight()->value(), emitted.height());
         QCOMPARE(positions.count(), 0);
@@ -177,6 +179,7 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toInt(), 12);
         QCOMPARE(control.slider()->value(), 18);
+        saveShot(&control, QStringLiteral("speed3"));
     }
 
     void speedLayout()

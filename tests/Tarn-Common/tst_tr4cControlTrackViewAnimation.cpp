@@ -14,6 +14,7 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "tr4cTestMouse.h"
+#include "tr4cTestShots.h"
 #include "tr4cTestSupport.h"
 
 #include <QSignalSpy>
@@ -178,6 +179,7 @@ private slots:
         QCOMPARE(select->trackIndex(), 0);
         QCOMPARE(select->frameIndex(), 1);
         QCOMPARE(select->frameType(), 1);
+        saveShot(m_view.data(), QStringLiteral("trackViewAnimation"));
         // The end rectangle is painted in its full colour now.
         const QImage image = m_view->grab().toImage();
         bool green = false;

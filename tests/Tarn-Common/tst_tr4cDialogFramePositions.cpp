@@ -4,6 +4,7 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
+#include "tr4cTestShots.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -71,7 +72,10 @@ private slots:
     {
         QSignalSpy modified(m_runtime.data(), &tr4cModelRuntime::signalModified);
         tr4cDialogFramePositions dialog;
-        QTimer::singleShot(0, dialog.buttonCancel(), &QPushButton::click);
+        QTimer::singleShot(0, &dialog, [&]() {
+            saveShot(&dialog, QStringLiteral("dialogFramePositions"));
+            dialog.buttonCancel()->click();
+        });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(modified.count(), 0);
         QCOMPARE(m_runtime->frame(0, 0)->width(), 1920.0);
