@@ -133,6 +133,23 @@ private slots:
         QVERIFY(m_view->frameSize(0).height() <= maximum.height());
     }
 
+    // Without a configuration the limits would be negative and every drag
+    // would shrink the frame below nothing: the frame may then take what
+    // the input allows, down to no size at all.
+    void limitsWithoutConfiguration()
+    {
+        tr4cTrackerConfiguration::instance()->setModel(nullptr);
+        setFrame(0, 1, QPointF(0, 0), QSizeF(0.25, 0.25));
+        m_view->setTrack(0);
+        m_view->setFrame(1);
+        QCOMPARE(m_view->minimumFrameSize(), QSizeF(0, 0));
+        QCOMPARE(m_view->maximumFrameSize(), QSizeF(1, 1));
+        const QRectF start = tr4cControlTrackView::pixelRect(m_view->framePosition(0), m_view->frameSize(0),
+                                                             s_width, s_height);
+        mouseDrag(m_view.data(), start.bottomRight(), QPointF(40, 0));
+        QCOMPARE(m_view->frameSize(0), QSizeF(0.3, 0.3));
+    }
+
     // The start rectangle carries the frame's letter, the end rectangle
     // "to"; the active one shows the active variant.
     void labels()
