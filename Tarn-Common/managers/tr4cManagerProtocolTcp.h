@@ -18,9 +18,35 @@ class QTimer;
 
 namespace Vek {
 
+class tr40Response_Discover_IpPortMask;
+class tr40Response_Discover_MacAddress;
+class tr40Response_Discover_Name;
+class tr40Response_Discover_Password;
+class tr40Response_Discover_PresetName;
+class tr40Response_Discover_PresetsCount;
+class tr40Response_Discover_Version;
+class tr40Response_Discover_VideoFormat;
+class tr40Response_GetAnimationStatus;
+class tr40Response_GetFrameRectangle;
+class tr40Response_GetGenlockConfiguration;
+class tr40Response_GetGenlockShift;
+class tr40Response_GetGenlockStatus;
+class tr40Response_GetGpoConfiguration;
+class tr40Response_GetInputConfiguration;
+class tr40Response_GetInputsStatus;
+class tr40Response_GetMultiviewerMode;
+class tr40Response_GetOutputsConfiguration;
+class tr40Response_GetTemperatureAndFanStatus;
+class tr40Response_GetTrackRectangle;
+class tr40Response_GetTrackSelect;
+class tr40Response_GetTrackSpeed;
+
 // The control connection to the device. Telegrams (already in their TCP
 // envelope) go out strictly one at a time: the next one is written only when
-// the answer to the previous one is complete; the others wait in a queue.
+// the answer to the previous one is complete; the others wait in a queue,
+// where a newer setting for the same target takes the place of a waiting
+// one. The freeze after an output change never runs inside the read
+// handler, so the answer to it is read while the windows are frozen.
 // Answers are handed to the virtual handlers; a dump-input request is
 // answered by a raw picture stream that ends when the device falls silent.
 // Every byte written or read goes into the telegram trace.
@@ -171,13 +197,47 @@ public slots:
     virtual void slotTimeoutConnection();
     void setup();
     void slotReadSocket();
-    // Writes the telegram now, or queues it while another is in flight.
+    // Writes the telegram now, or queues it while another is in flight. A
+    // setting replaces a waiting one of the same target where it stands.
     void slotWriteSocket(Vek::tr40Telegram::Command eCommand, const QByteArray& rPackage);
+
+protected:
+    // The trace line of each answer, for a handler that has parsed the answer
+    // already (a derived client's override), so that it is not parsed a
+    // second time only to be traced.
+    void traceAnswer(const tr40Response_Discover_IpPortMask& rAnswer);
+    void traceAnswer(const tr40Response_Discover_MacAddress& rAnswer);
+    void traceAnswer(const tr40Response_Discover_Name& rAnswer);
+    void traceAnswer(const tr40Response_Discover_Password& rAnswer);
+    void traceAnswer(const tr40Response_Discover_PresetsCount& rAnswer);
+    void traceAnswer(const tr40Response_Discover_PresetName& rAnswer);
+    void traceAnswer(const tr40Response_Discover_Version& rAnswer);
+    void traceAnswer(const tr40Response_Discover_VideoFormat& rAnswer);
+    void traceAnswer(const tr40Response_GetAnimationStatus& rAnswer);
+    void traceAnswer(const tr40Response_GetFrameRectangle& rAnswer);
+    void traceAnswer(const tr40Response_GetGenlockConfiguration& rAnswer);
+    void traceAnswer(const tr40Response_GetGenlockShift& rAnswer);
+    void traceAnswer(const tr40Response_GetGenlockStatus& rAnswer);
+    void traceAnswer(const tr40Response_GetGpoConfiguration& rAnswer);
+    void traceAnswer(const tr40Response_GetInputConfiguration& rAnswer);
+    void traceAnswer(const tr40Response_GetInputsStatus& rAnswer);
+    void traceAnswer(const tr40Response_GetMultiviewerMode& rAnswer, const char* pValue);
+    void traceAnswer(const tr40Response_GetOutputsConfiguration& rAnswer);
+    void traceAnswer(const tr40Response_GetTemperatureAndFanStatus& rAnswer);
+    void traceAnswer(const tr40Response_GetTrackRectangle& rAnswer);
+    void traceAnswer(const tr40Response_GetTrackSelect& rAnswer);
+    void traceAnswer(const tr40Response_GetTrackSpeed& rAnswer);
 
 private:
     // Traces the request line, wraps the telegram and hands it over.
     void sendRequest(const tr40Telegram& rTelegram, const QString& rText);
     void writeNext();
+    // Puts the setting in the place of a waiting one of the same target;
+    // false when there is none it may replace.
+    bool replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage);
+    // The freeze after command 27, then the wait for its answer when that
+    // exchange is still open.
+    void freeze(quint64 iExchange);
     // Ends whatever exchange is open: timers, queue, buffers, raw mode, busy.
     void resetExchange();
     // Moves the whole chunks of the raw stream into the picture; false
@@ -198,6 +258,10 @@ private:
     QTimer* m_rawTimer = nullptr;
     QTimer* m_connectionTimer = nullptr;
     tr4cRawChunkReader m_rawChunkReader;
+    // Counts the writes, so that a late freeze knows its own exchange.
+    quint64 m_exchange = 0;
+    // Depth of slotReadSocket: inside it the socket announces no new bytes.
+    int m_reading = 0;
 
     int m_freezeInterval = FreezeInterval;
     qint64 m_maxRawChunkBytes = MaxRawChunkBytes;

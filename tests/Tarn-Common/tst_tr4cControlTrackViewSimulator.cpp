@@ -167,14 +167,28 @@ private slots:
         const QPointF from = centreOf(*m_view, 0);
         mouseMove(m_view.data(), from);
         mousePress(m_view.data(), from);
-        for (int step = 1; step <= 5; ++step)
+        // The user's moves are turns of the event loop apart: each step's
+        // rectangle goes out before the next (the queue would otherwise
+        // replace a waiting one by the newer).
+        // What the last step wrote, before a poll can read the device back.
+        double storedX = 0.0;
+        double storedY = 0.0;
+        for (int step = 1; step <= 5; ++step) {
             mouseMove(m_view.data(), from + QPointF(2 * step, 0), Qt::LeftButton);
+            storedX = runtime()->frame(0, 0)->x();
+            storedY = runtime()->frame(0, 0)->y();
+            QVERIFY(waitInEventLoop([&]() {
+                return m_client->queueLength() == 0
+                    && !m_client->isPending(tr40Telegram::Command_SetTrackRectangle);
+            }));
+        }
         mouseRelease(m_view.data(), from + QPointF(10, 0));
 
         const double rectangleWidth = size.width() * s_width;
         const double x = 2.0 * 10 / (s_width - rectangleWidth);
-        QCOMPARE(runtime()->frame(0, 0)->x(), x);
-        QCOMPARE(runtime()->frame(0, 0)->y(), y);
+        QCOMPARE(storedX, x);
+        QCOMPARE(storedY, y);
+        QCOMPARE(m_view->framePosition(0), QPointF(x, y));
         const QRect expected =
                 tr4cManagerCommunicator::deviceRectangle(x, y, size.width() * 7680, size.height() * 4320);
         const QList<QList<int>> sent = setsSent();
