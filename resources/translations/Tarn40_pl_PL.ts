@@ -90,6 +90,25 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlPositionSize</name>
+    <message>
+        <source>Horizontal position</source>
+        <translation>Położenie poziome</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Położenie pionowe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlStatusBarContent</name>
     <message>
         <source>Connect</source>
@@ -166,6 +185,27 @@ Aplikacja zostanie zamknięta.</translation>
     <message>
         <source>Update</source>
         <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogFramePositions</name>
+    <message>
+        <source>Frame positions</source>
+        <translation>Położenie ramek</translation>
+    </message>
+    <message>
+        <source>This dialog allows you set frames positions in default places.
+Please select layout or cancel operation.</source>
+        <translation>To okno pozwala ustawić ramki w domyślnych położeniach.
+Wybierz układ lub anuluj operację.</translation>
+    </message>
+    <message>
+        <source>Grid 2x2</source>
+        <translation>Siatka 2x2</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -606,6 +646,29 @@ Aplikacja zostanie zamknięta</translation>
     <message>
         <source>Refresh</source>
         <translation>Odśwież</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cSpeed3</name>
+    <message>
+        <source>Slow</source>
+        <translation>Wolno</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnio</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Szybko</translation>
+    </message>
+    <message>
+        <source>Factor: %1</source>
+        <translation>Współczynnik: %1</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
     </message>
 </context>
 <context>

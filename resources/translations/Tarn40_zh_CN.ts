@@ -90,6 +90,25 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlPositionSize</name>
+    <message>
+        <source>Horizontal position</source>
+        <translation>水平位置</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>垂直位置</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlStatusBarContent</name>
     <message>
         <source>Connect</source>
@@ -166,6 +185,27 @@ Application will be closed.</source>
     <message>
         <source>Update</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogFramePositions</name>
+    <message>
+        <source>Frame positions</source>
+        <translation>画面位置</translation>
+    </message>
+    <message>
+        <source>This dialog allows you set frames positions in default places.
+Please select layout or cancel operation.</source>
+        <translation>此对话框可将画面位置设为默认位置。
+请选择布局或取消操作。</translation>
+    </message>
+    <message>
+        <source>Grid 2x2</source>
+        <translation>2x2 网格</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -606,6 +646,29 @@ Application will be closed</source>
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cSpeed3</name>
+    <message>
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Factor: %1</source>
+        <translation>倍数：%1</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
     </message>
 </context>
 <context>
