@@ -316,8 +316,8 @@ QString tcModelFileSystem::rootName()
 
 QString tcModelFileSystem::computerName()
 {
-    // The text Qt's own file-system model shows for this level.
-    return QCoreApplication::translate("QFileSystemModel", "Computer");
+    // The display name of the level above the drives.
+    return tr("Computer");
 }
 
 } // namespace Vek
