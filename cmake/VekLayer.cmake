@@ -1,13 +1,101 @@
-# A layer is one folder and one static library. Its sources are every
-# .cpp/.h below the folder; include paths are relative to the repository.
-function(vek_add_layer target folder)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
-        ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+# Layers and sub-layers
+# ---------------------
+# A layer (common, wnip, Tarn-40, Tarn-Common) or a sub-layer (common/widgets,
+# Tarn-Common/widgets/dialogs, ...) is one static library, declared with one
+# call in its own folder's CMakeLists.txt:
+#
+#   vek_add_layer(<target> FOLDERS <sub-folders> LIBS <targets it uses> [WIDGETS])
+#
+# (FILES adds and EXCLUDE removes single files, for a core carved out of a
+# folder; use them sparingly.)
+# Its sources are the .cpp/.h files directly inside the listed sub-folders of
+# that folder ("." for the folder itself); nothing is collected recursively,
+# so a deeper folder with its own target never leaks into its parent's.
+#  - new sub-folder of an existing layer: add its name to FOLDERS;
+#  - new sub-layer: add_subdirectory(<folder>) in the parent's CMakeLists and
+#    one vek_add_layer() call in the new folder's CMakeLists.txt.
+# Only a target declared WIDGETS may reach Qt5::Widgets; every other layer is
+# headless, and vek_check_headless() (end of the top-level CMakeLists) stops
+# the configuration when one of them links Qt5::Widgets, even indirectly.
+# Target names: vek_<layer>[_<sub-layer>], e.g. vek_tarncommon_widgets_dialogs.
+function(vek_add_layer target)
+    cmake_parse_arguments(ARG "WIDGETS" "" "FOLDERS;FILES;EXCLUDE;LIBS" ${ARGN})
+    set(sources)
+    foreach(folder ${ARG_FOLDERS})
+        file(GLOB found CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+        list(APPEND sources ${found})
+    endforeach()
+    foreach(file ${ARG_FILES})
+        list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+    foreach(file ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    if(NOT ARG_WIDGETS)
+        set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${target})
+    endif()
+endfunction()
+
+# Every target that target links, directly or through others (cycles allowed).
+function(vek_link_closure target out)
+    set(seen)
+    set(todo ${target})
+    while(todo)
+        list(POP_FRONT todo current)
+        if(current IN_LIST seen OR NOT TARGET ${current})
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(type ${current} TYPE)
+        set(links)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(direct ${current} LINK_LIBRARIES)
+            if(direct)
+                list(APPEND links ${direct})
+            endif()
+        endif()
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND links ${interface})
+        endif()
+        foreach(link ${links})
+            # $<LINK_ONLY:x> and friends: keep the target name inside.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            if(TARGET ${link})
+                list(APPEND todo ${link})
+            endif()
+        endforeach()
+    endwhile()
+    list(REMOVE_ITEM seen ${target})
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when a headless layer reaches Qt5::Widgets, or when
+# a target listed in FORBIDDEN (core targets) reaches one of the given targets.
+function(vek_check_headless)
+    get_property(targets GLOBAL PROPERTY VEK_HEADLESS_TARGETS)
+    foreach(target ${targets})
+        vek_link_closure(${target} closure)
+        if("Qt5::Widgets" IN_LIST closure)
+            message(FATAL_ERROR "${target} is a headless layer but links Qt5::Widgets "
+                                "(through: ${closure}); widget code belongs in a WIDGETS layer")
+        endif()
+    endforeach()
+endfunction()
+
+# Fails the configuration when target links any of the listed targets.
+function(vek_check_links_none target)
+    vek_link_closure(${target} closure)
+    foreach(forbidden ${ARGN})
+        if(forbidden IN_LIST closure)
+            message(FATAL_ERROR "${target} must not link ${forbidden} (links: ${closure})")
+        endif()
+    endforeach()
 endfunction()
 
 # Every tst_*.cpp of a test folder is one Qt Test executable and one ctest

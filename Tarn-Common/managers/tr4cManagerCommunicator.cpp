@@ -12,11 +12,9 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
-#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/utils/tcLog.h"
 
-#include <QApplication>
 #include <QTimer>
 
 #include <cmath>
@@ -227,7 +225,9 @@ void tr4cManagerCommunicator::onConnectionLost(bool bFirmwareUpdate)
     // The user closed it, or the firmware update did.
     if (!wanted || bFirmwareUpdate)
         return;
-    if (!tr4cDialogMessageBox::connectionTimeout(nullptr))
+    // The question is the application's; headless, nobody answers yes.
+    tr4cInterfaceGui* gui = tr4cInterfaceGui::instance();
+    if (!gui || !gui->connectionLost())
         return;
     if (tr4cManagerProtocolTcp* engine = protocolTcp()) {
         m_connected = true;
@@ -748,14 +748,8 @@ void tr4cManagerCommunicator::slotUpdateBackendRetrievingData()
     if (active == m_retrievingData)
         return;
     m_retrievingData = active;
-    // Without a widget application (headless use) there is nothing to show.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    tr4cTrackerDialogMisc::instance()->setDialogRetrievingDataVisible(active);
-    if (active)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
+        gui->retrievingData(active);
 }
 
 } // namespace Vek

@@ -51,7 +51,7 @@
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackReset.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackSelect.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackSpeed.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsLogStream.h"
@@ -243,7 +243,7 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
     traceBytes("write", rPackage);
     if (eCommand == tr40Telegram::Command_SetOutputsConfiguration) {
         // The device reconfigures its outputs; the answer time starts after.
-        tr4cUtilsApplication::halt(m_freezeInterval);
+        tr4cInterfaceGui::halt(m_freezeInterval);
         // Events ran meanwhile: the answer may be in with nothing after it,
         // or the connection gone. Then nothing is waited for.
         if (!m_busy)

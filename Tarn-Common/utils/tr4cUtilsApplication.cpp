@@ -15,6 +15,7 @@
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_OutputFormat.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_PreviewOutput.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_SourceFrame.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/converters/tcConverter_Bool.h"
 #include "common/converters/tcConverter_Double.h"
 #include "common/converters/tcConverter_Float.h"
@@ -54,13 +55,8 @@
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcLog.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QList>
-#include <QPointer>
-#include <QThread>
-#include <QWidget>
 
 namespace Vek {
 
@@ -168,37 +164,7 @@ bool tr4cUtilsApplication::isFramesColorStartOnly(int iTrack)
 
 void tr4cUtilsApplication::halt(int iMilliseconds)
 {
-    TC_DEBUG_PLAIN() << "halt:" << iMilliseconds;
-
-    // Widgets are held by QPointer: events run meanwhile and may destroy
-    // one. Only widgets that this call disables are enabled again, so a
-    // window disabled by its owner (or by an outer halt) stays disabled.
-    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    QList<QPointer<QWidget>> disabled;
-    if (widgets) {
-        const QWidgetList topLevels = QApplication::topLevelWidgets();
-        for (QWidget* widget : topLevels) {
-            if (widget->isEnabled()) {
-                disabled.append(widget);
-                widget->setEnabled(false);
-            }
-        }
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-
-    const qint64 rounds = iMilliseconds > 0 ? (qint64(iMilliseconds) + 99) / 100 : 0;
-    for (qint64 round = 0; round < rounds; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(100);
-    }
-
-    if (widgets) {
-        QApplication::restoreOverrideCursor();
-        for (const QPointer<QWidget>& widget : qAsConst(disabled)) {
-            if (widget)
-                widget->setEnabled(true);
-        }
-    }
+    tr4cInterfaceGui::halt(iMilliseconds);
 }
 
 void tr4cUtilsApplication::wireCommunicator()

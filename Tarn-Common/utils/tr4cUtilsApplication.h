@@ -18,8 +18,9 @@ public:
     static bool isFramesColorStartOnly(int iTrack);
 
     // Freezes the user interface for the milliseconds while events keep
-    // being processed: every top-level widget is disabled and the wait
-    // cursor shown, then events run in rounds of 100 ms.
+    // being processed, in rounds of 100 ms; what is frozen is up to the
+    // installed tr4cInterfaceGui (the application's: every top-level widget
+    // disabled and the wait cursor shown).
     static void halt(int iMilliseconds);
 
     // Connects the runtime and backend model signals to the communicator's

@@ -6,7 +6,6 @@
 #include "common/utils/tcStatus.h"
 #include "common/utils/tcPaletteItem.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +13,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPalette>
-#include <QWidget>
 
 #include <atomic>
 #include <cstdio>
@@ -123,17 +121,6 @@ QByteArray tcUtilsApplication::logPrefix(const char* file, int line, const char*
     const char* name = std::strrchr(file, '/');
     name = name ? name + 1 : file;
     return QByteArray(name) + ':' + QByteArray::number(line) + ':' + category + " [" + kind + ']';
-}
-
-QList<QObject*> tcUtilsApplication::topLevelObjects()
-{
-    QList<QObject*> objects;
-    const QWidgetList widgets = QApplication::topLevelWidgets();
-    for (QWidget* widget : widgets)
-        objects.append(widget);
-    if (QCoreApplication* application = QCoreApplication::instance())
-        objects.append(application);
-    return objects;
 }
 
 void tcUtilsApplication::copyValues(tcData* to, const tcData* from)
@@ -281,15 +268,6 @@ void tcUtilsApplication::applyPalette(QPalette& palette, const QList<tcPaletteIt
                 palette.setBrush(group.group, item->m_role, brush);
         }
     }
-}
-
-void tcUtilsApplication::applyWidgetPalette(QWidget* widget, const QList<tcPaletteItem*>& items)
-{
-    if (!widget)
-        return;
-    QPalette palette = widget->palette();
-    applyPalette(palette, items);
-    widget->setPalette(palette);
 }
 
 } // namespace Vek

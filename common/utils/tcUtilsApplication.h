@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
+#include <QPalette>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class QApplication;
 class QObject;
 class QPalette;
 class QWidget;
@@ -20,6 +23,11 @@ class tcPaletteItem;
 // numbers and UTF-8 text.
 class tcUtilsApplication
 {
+    // Keeps the widget parameter a plain QWidget*: derived pointers and
+    // nullptr convert as they would to a function that is no template.
+    template <class T>
+    struct NoDeduction { using Type = T; };
+
 public:
     static void setLogCategories(const QStringList& categories, bool enabled);
     static bool isLogCategoryEnabled(const QString& category);
@@ -32,7 +40,12 @@ public:
     // "file:line:category [D]" with the file name stripped of its folders.
     static QByteArray logPrefix(const char* file, int line, const char* category, char kind);
 
+    // The two widget helpers are templates over the widget classes: only
+    // widget code, which includes those, instantiates them, and so this
+    // headless library links no Qt Widgets.
+
     // The top-level widgets, then the application object.
+    template <class Application = QApplication>
     static QList<QObject*> topLevelObjects();
 
     // Sets every key of to from the same key of from, notifying per change;
@@ -60,7 +73,32 @@ public:
     static int decodeUtf8(const QString& text, int index, uint& codePoint);
     // Sets each item's brush in the groups of its mask, in list order.
     static void applyPalette(QPalette& palette, const QList<tcPaletteItem*>& items);
-    static void applyWidgetPalette(QWidget* widget, const QList<tcPaletteItem*>& items);
+    template <class Widget = QWidget>
+    static void applyWidgetPalette(typename NoDeduction<Widget>::Type* widget,
+                                   const QList<tcPaletteItem*>& items);
 };
+
+template <class Application>
+QList<QObject*> tcUtilsApplication::topLevelObjects()
+{
+    QList<QObject*> objects;
+    const auto widgets = Application::topLevelWidgets();
+    for (auto* widget : widgets)
+        objects.append(widget);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        objects.append(application);
+    return objects;
+}
+
+template <class Widget>
+void tcUtilsApplication::applyWidgetPalette(typename NoDeduction<Widget>::Type* widget,
+                                            const QList<tcPaletteItem*>& items)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    applyPalette(palette, items);
+    widget->setPalette(palette);
+}
 
 } // namespace Vek

@@ -5,7 +5,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsDialogFile.h"
-#include "common/managers/tcTrackerGui.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/models/tcModelBookmarkList.h"
 #include "tr4cTestSupport.h"
 

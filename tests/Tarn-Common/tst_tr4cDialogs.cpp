@@ -4,7 +4,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
-#include "common/managers/tcTrackerGui.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
 
 #include <QLabel>

@@ -13,9 +13,10 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
-#include "common/managers/tcTrackerGui.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cScriptedServer.h"
 #include "tr4cTestSupport.h"
@@ -148,10 +149,12 @@ private slots:
         installTestConstants(m_dataDirectory.path());
         m_window.reset(new QMainWindow);
         tcTrackerGui::instance()->setWidget(m_window.data());
+        tr4cInterfaceGui::setInstance(&m_gui);
         QVERIFY(m_udpDevice.bind(s_udpDevice, 5002));
     }
     void cleanupTestCase()
     {
+        tr4cInterfaceGui::setInstance(nullptr);
         tcTrackerGui::instance()->setWidget(nullptr);
         m_window.reset();
     }
@@ -660,6 +663,7 @@ private:
 
     QTemporaryDir m_dataDirectory;
     QScopedPointer<QMainWindow> m_window;
+    tr4cInterfaceGui_Widgets m_gui;
     QUdpSocket m_udpDevice;
     QScopedPointer<tr4cModelBackend> m_backend;
     QScopedPointer<tr4cModelRuntime> m_runtime;

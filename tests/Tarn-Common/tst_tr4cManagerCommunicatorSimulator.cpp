@@ -12,8 +12,9 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
-#include "common/managers/tcTrackerGui.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 #include "tools/simulator/simDevice.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cTestSupport.h"
@@ -111,9 +112,11 @@ private slots:
         installTestConstants(m_data.path());
         m_window.reset(new QMainWindow);
         tcTrackerGui::instance()->setWidget(m_window.data());
+        tr4cInterfaceGui::setInstance(&m_gui);
     }
     void cleanupTestCase()
     {
+        tr4cInterfaceGui::setInstance(nullptr);
         tcTrackerGui::instance()->setWidget(nullptr);
         m_window.reset();
     }
@@ -510,6 +513,7 @@ private:
 
     QTemporaryDir m_data;
     QScopedPointer<QMainWindow> m_window;
+    tr4cInterfaceGui_Widgets m_gui;
     simDevice m_device;
     QScopedPointer<tr4cModelBackend> m_backend;
     QScopedPointer<tr4cModelRuntime> m_runtime;

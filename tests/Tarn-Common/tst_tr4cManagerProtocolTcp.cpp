@@ -1,4 +1,5 @@
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 
 #include "common/utils/tcUtilsApplication.h"
 
@@ -112,6 +113,10 @@ class tst_tr4cManagerProtocolTcp : public QObject
 {
     Q_OBJECT
 private slots:
+    // The freeze reaches the windows through the application's interface.
+    void initTestCase() { tr4cInterfaceGui::setInstance(&m_gui); }
+    void cleanupTestCase() { tr4cInterfaceGui::setInstance(nullptr); }
+
     void defaults()
     {
         tr4cManagerProtocolTcp engine;
@@ -603,6 +608,9 @@ private slots:
         QVERIFY(window.isEnabled());
         QVERIFY(anyTimerActive(engine));
     }
+
+private:
+    tr4cInterfaceGui_Widgets m_gui;
 };
 
 QTEST_MAIN(tst_tr4cManagerProtocolTcp)

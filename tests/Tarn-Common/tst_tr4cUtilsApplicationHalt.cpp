@@ -1,4 +1,5 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,9 @@ class tst_tr4cUtilsApplicationHalt : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { tr4cInterfaceGui::setInstance(&m_gui); }
+    void cleanup() { tr4cInterfaceGui::setInstance(nullptr); }
+
     // While it runs every enabled top-level widget is disabled and the wait
     // cursor shows; afterwards each is as it was before.
     void haltFreezesAndRestores()
@@ -32,7 +36,7 @@ private slots:
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         });
         QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression(QStringLiteral("^tr4cUtilsApplication\\.cpp:\\d+: \\[D\\] halt: 200$")));
+                             QRegularExpression(QStringLiteral("^tr4cInterfaceGui\\.cpp:\\d+: \\[D\\] halt: 200$")));
         tr4cUtilsApplication::halt(200);
 
         QVERIFY(checked);
@@ -64,6 +68,27 @@ private slots:
         tr4cUtilsApplication::halt(250);
         QVERIFY2(elapsed.elapsed() >= 300, QByteArray::number(elapsed.elapsed()).constData());
     }
+
+    // Headless (no interface installed) the freeze only runs the events.
+    void haltWithoutInterfaceTouchesNoWidget()
+    {
+        tr4cInterfaceGui::setInstance(nullptr);
+        QWidget window;
+        window.show();
+        bool checked = false;
+        QTimer::singleShot(0, this, [&]() {
+            checked = true;
+            QVERIFY(window.isEnabled());
+            QVERIFY(!QApplication::overrideCursor());
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 200$")));
+        tr4cUtilsApplication::halt(200);
+        QVERIFY(checked);
+        QVERIFY(window.isEnabled());
+    }
+
+private:
+    tr4cInterfaceGui_Widgets m_gui;
 };
 
 QTEST_MAIN(tst_tr4cUtilsApplicationHalt)

@@ -1,7 +1,7 @@
 #include "common/managers/tcTrackerConverter.h"
 #include "common/managers/tcTrackerData.h"
-#include "common/managers/tcTrackerGui.h"
 #include "common/utils/tcSingleton.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 
 #include <QThread>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "common/managers/tcTrackerGui.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 
 #include <QWidget>
 #include <QtTest>

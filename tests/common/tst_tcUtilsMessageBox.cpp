@@ -1,6 +1,6 @@
-#include "common/managers/tcTrackerGui.h"
-#include "common/utils/tcUtilsMessageBox.h"
 #include "common/utils/tcUtilsMessageBoxDecorator.h"
+#include "common/widgets/managers/tcTrackerGui.h"
+#include "common/widgets/utils/tcUtilsMessageBox.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -53,6 +53,43 @@ private slots:
         }
     }
 
+    // The drawings of start-up, rendered at build time: each at its size,
+    // with the dark plate and the accent orange somewhere in it.
+    void startPictures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("transparentCorners");
+        QTest::newRow("application icon") << ":/pixmaps/icons/app_icon.png" << QSize(256, 256) << true;
+        QTest::newRow("window icon") << ":/pixmaps/splashicons/wn_vexa_icon.png" << QSize(64, 64) << true;
+        QTest::newRow("splash") << ":/pixmaps/splashicons/wn_vexa_splash_screen.png" << QSize(640, 360) << false;
+    }
+    void startPictures()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(bool, transparentCorners);
+
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), size);
+        QCOMPARE(qAlpha(image.pixel(0, 0)) == 0, transparentCorners);
+        // The middle of the left edge is dark plate: opaque and dark.
+        const QRgb plate = image.pixel(image.width() / 16, image.height() / 2);
+        QCOMPARE(qAlpha(plate), 255);
+        QVERIFY(qGray(plate) < 60);
+
+        int accent = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) == 255 && qRed(pixel) > 200 && qAbs(qGreen(pixel) - 132) < 40 && qBlue(pixel) < 60)
+                    ++accent;
+            }
+        }
+        QVERIFY2(accent > image.width() * image.height() / 100, qPrintable(QString::number(accent)));
+    }
+
     // Each catalogue is embedded under the name the translator asks for; Qt's
     // own are the real catalogues, not the stubs that only name others.
     void translationCatalogues_data()

@@ -1,6 +1,6 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 
-#include "common/utils/tcUtilsMessageBox.h"
+#include "common/widgets/utils/tcUtilsMessageBox.h"
 
 namespace Vek {
 

@@ -2,7 +2,7 @@
 
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsDialogFile.h"
-#include "common/managers/tcTrackerGui.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/managers/tcTrackerFileSystem.h"

@@ -1,8 +1,8 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
-#include "common/managers/tcTrackerGui.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 
 namespace Vek {
 

@@ -2,7 +2,7 @@
 
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/utils/tcUtilsMessageBox.h"
+#include "common/widgets/utils/tcUtilsMessageBox.h"
 #include "common/widgets/dialogs/tcDialogFileNavigationPanel.h"
 #include "common/widgets/models/tcModelBookmarkList.h"
 #include "common/widgets/models/tcModelFileSystem.h"

@@ -1,4 +1,4 @@
-#include "common/utils/tcUtilsMessageBoxFilter.h"
+#include "common/widgets/utils/tcUtilsMessageBoxFilter.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "common/utils/tcUtilsMessageBox.h"
+#include "common/widgets/utils/tcUtilsMessageBox.h"
 
-#include "common/managers/tcTrackerGui.h"
 #include "common/utils/tcUtilsMessageBoxDecorator.h"
-#include "common/utils/tcUtilsMessageBoxFilter.h"
+#include "common/widgets/managers/tcTrackerGui.h"
+#include "common/widgets/utils/tcUtilsMessageBoxFilter.h"
 
 #include <QPointer>
 

@@ -1,0 +1,56 @@
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
+
+#include "common/utils/tcLog.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace Vek {
+
+tr4cInterfaceGui* tr4cInterfaceGui::s_instance = nullptr;
+
+tr4cInterfaceGui::~tr4cInterfaceGui() = default;
+
+QList<QPointer<QObject>> tr4cInterfaceGui::haltBegin()
+{
+    return {};
+}
+
+void tr4cInterfaceGui::haltEnd(const QList<QPointer<QObject>>&) {}
+
+bool tr4cInterfaceGui::connectionLost()
+{
+    return false;
+}
+
+void tr4cInterfaceGui::retrievingData(bool) {}
+
+tr4cInterfaceGui* tr4cInterfaceGui::instance()
+{
+    return s_instance;
+}
+
+void tr4cInterfaceGui::setInstance(tr4cInterfaceGui* pInterface)
+{
+    s_instance = pInterface;
+}
+
+void tr4cInterfaceGui::halt(int iMilliseconds)
+{
+    TC_DEBUG_PLAIN() << "halt:" << iMilliseconds;
+
+    // Read once: the same interface must end what it began.
+    tr4cInterfaceGui* gui = instance();
+    const QList<QPointer<QObject>> disabled = gui ? gui->haltBegin() : QList<QPointer<QObject>>();
+
+    const qint64 rounds = iMilliseconds > 0 ? (qint64(iMilliseconds) + 99) / 100 : 0;
+    for (qint64 round = 0; round < rounds; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(100);
+    }
+
+    if (gui)
+        gui->haltEnd(disabled);
+}
+
+} // namespace Vek

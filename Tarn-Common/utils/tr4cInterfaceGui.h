@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+namespace Vek {
+
+// What the headless protocol code needs of the user interface: the freeze
+// after an output change, the question after a lost connection and the
+// retrieving-data indicator. The widget layer derives it and the
+// application installs it; without one, nothing is shown and a lost
+// connection is not re-established.
+class tr4cInterfaceGui
+{
+public:
+    virtual ~tr4cInterfaceGui();
+
+    // Disables what the user could touch; returns the objects disabled.
+    virtual QList<QPointer<QObject>> haltBegin();
+    // Enables again what haltBegin disabled and still exists.
+    virtual void haltEnd(const QList<QPointer<QObject>>& rDisabled);
+    // Asked after the device connection was lost: true to reconnect.
+    virtual bool connectionLost();
+    // Shows or hides that data is being retrieved from the device.
+    virtual void retrievingData(bool bActive);
+
+    // Null until the application installs one.
+    static tr4cInterfaceGui* instance();
+    // The previous interface stays with its owner.
+    static void setInstance(tr4cInterfaceGui* pInterface);
+
+    // Freezes the user interface for the milliseconds while events keep
+    // being processed, in rounds of 100 ms.
+    static void halt(int iMilliseconds);
+
+private:
+    static tr4cInterfaceGui* s_instance;
+};
+
+} // namespace Vek

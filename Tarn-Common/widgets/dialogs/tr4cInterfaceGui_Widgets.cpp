@@ -1,0 +1,68 @@
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
+
+#include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QWidget>
+
+namespace Vek {
+
+namespace {
+
+bool isWidgetApplication()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+QList<QPointer<QObject>> tr4cInterfaceGui_Widgets::haltBegin()
+{
+    // Widgets are held by QPointer: events run meanwhile and may destroy
+    // one. Only widgets disabled here are enabled again, so a window
+    // disabled by its owner (or by an outer halt) stays disabled.
+    QList<QPointer<QObject>> disabled;
+    if (!isWidgetApplication())
+        return disabled;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (widget->isEnabled()) {
+            disabled.append(widget);
+            widget->setEnabled(false);
+        }
+    }
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    return disabled;
+}
+
+void tr4cInterfaceGui_Widgets::haltEnd(const QList<QPointer<QObject>>& rDisabled)
+{
+    if (!isWidgetApplication())
+        return;
+    QApplication::restoreOverrideCursor();
+    for (const QPointer<QObject>& object : rDisabled) {
+        if (QWidget* widget = qobject_cast<QWidget*>(object.data()))
+            widget->setEnabled(true);
+    }
+}
+
+bool tr4cInterfaceGui_Widgets::connectionLost()
+{
+    return tr4cDialogMessageBox::connectionTimeout(nullptr);
+}
+
+void tr4cInterfaceGui_Widgets::retrievingData(bool bActive)
+{
+    // Without a widget application (headless use) there is nothing to show.
+    if (!isWidgetApplication())
+        return;
+    tr4cTrackerDialogMisc::instance()->setDialogRetrievingDataVisible(bActive);
+    if (bActive)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace Vek

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
+
+namespace Vek {
+
+// The configuration application's user interface for the headless code:
+// top-level windows and the wait cursor, the reconnect question and the
+// retrieving-data dialog. Does nothing without a widget application.
+class tr4cInterfaceGui_Widgets : public tr4cInterfaceGui
+{
+public:
+    QList<QPointer<QObject>> haltBegin() override;
+    void haltEnd(const QList<QPointer<QObject>>& rDisabled) override;
+    bool connectionLost() override;
+    void retrievingData(bool bActive) override;
+};
+
+} // namespace Vek

@@ -1,0 +1,67 @@
+# Pictures of the configuration application. Each one is an SVG drawing in
+# this folder, rendered at build time by tools/pictures (Qt's SVG renderer)
+# to a PNG under the resource path the code asks for (":/pixmaps/...").
+#
+# Adding a picture = adding its drawing here and one line below:
+#
+#   vek_picture(<drawing.svg> <resource path.png> <width>x<height>
+#               [<variant> <resource path.png>]...)
+#
+# A variant is made by the renderer from the same drawing, never by hand:
+#   active    the drawing in the accent colour (#ff8400), its shading kept
+#   selected  the same in a lighter accent
+#   hover     the drawing lightened by a third
+#   disabled  grey, dimmed and faded
+# Several lines may render one drawing at different sizes or paths.
+#
+# Included by resources/CMakeLists.txt: the rendered files must be made in
+# the folder of the resource library that compiles them.
+
+set(VEK_PICTURE_DRAWINGS ${CMAKE_CURRENT_LIST_DIR})
+set(VEK_PICTURE_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+set(picture_outputs)
+function(vek_picture drawing path size)
+    set(source ${VEK_PICTURE_DRAWINGS}/${drawing})
+    set(outputs ${VEK_PICTURE_OUTPUT}/${path})
+    set(arguments ${source} ${size} ${VEK_PICTURE_OUTPUT}/${path})
+    set(variants ${ARGN})
+    while(variants)
+        list(POP_FRONT variants variant variant_path)
+        list(APPEND outputs ${VEK_PICTURE_OUTPUT}/${variant_path})
+        list(APPEND arguments ${variant} ${VEK_PICTURE_OUTPUT}/${variant_path})
+    endwhile()
+    # The renderer may be built with the sanitizers; a leak in a font
+    # library must not fail the build.
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                $<TARGET_FILE:vek-render-picture> ${arguments}
+        DEPENDS ${source} vek-render-picture
+        COMMENT "Rendering ${drawing}"
+        VERBATIM)
+    set(picture_outputs ${picture_outputs} ${outputs} PARENT_SCOPE)
+endfunction()
+
+vek_picture(icons/app_icon.svg             pixmaps/icons/app_icon.png                  256x256)
+vek_picture(icons/app_icon.svg             pixmaps/splashicons/wn_vexa_icon.png        64x64)
+vek_picture(splashicons/splash_screen.svg  pixmaps/splashicons/wn_vexa_splash_screen.png 640x360)
+
+# One resource file over every rendered picture, compiled by rcc once they
+# exist (qt5_add_resources would list the files before they are rendered).
+set(qrc_entries)
+foreach(output ${picture_outputs})
+    file(RELATIVE_PATH alias ${VEK_PICTURE_OUTPUT} ${output})
+    string(APPEND qrc_entries "    <file alias=\"${alias}\">${output}</file>\n")
+endforeach()
+file(CONFIGURE OUTPUT ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc CONTENT
+"<!DOCTYPE RCC>
+<RCC version=\"1.0\">
+<qresource prefix=\"/\">
+${qrc_entries}</qresource>
+</RCC>
+")
+set(rcc_output ${VEK_PICTURE_OUTPUT}/qrc_tarn40_pictures.cpp)
+add_custom_command(OUTPUT ${rcc_output}
+    COMMAND Qt5::rcc --name tarn40_pictures -o ${rcc_output} ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc
+    DEPENDS ${picture_outputs} ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc
+    VERBATIM)
+set(VEK_PICTURE_SOURCES ${rcc_output})
