@@ -498,7 +498,8 @@ void tcDialogFile::showEvent(QShowEvent* event)
     if (QWidget* parent = parentWidget()) {
         const QRect area(parent->mapToGlobal(QPoint(0, 0)), parent->size());
         const QSize hint = sizeHint();
-        move(area.left() + (area.width() - hint.width()) / 2, area.top() + (area.height() - hint.height()) / 2);
+        setGeometry(area.left() + (area.width() - hint.width()) / 2, area.top() + (area.height() - hint.height()) / 2,
+                    hint.width(), hint.height());
     }
 }
 
