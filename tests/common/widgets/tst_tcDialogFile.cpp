@@ -72,6 +72,12 @@ private:
     QStringList m_texts;
 };
 
+class tcDirectoryDialog : public tcDialogFile
+{
+public:
+    tcDirectoryDialog() { m_directoryMode = true; }
+};
+
 } // namespace
 
 // The file dialog driven as a user would: typing and clicking by object name
@@ -362,6 +368,64 @@ private slots:
             QTRY_COMPARE(part<QListView>(&m_dialog, "listviewmain")->currentIndex().data().toString(), QStringLiteral("sub"));
             QTest::mouseClick(part<QPushButton>(&m_dialog, "buttoncancel"), Qt::LeftButton);
         });
+    }
+
+    // Keys on the view and the name field, as a user browses with them.
+    void keysBrowse()
+    {
+        tcBoxAnswers answerer({QMessageBox::Yes});
+        run(tcDialogFile::AcceptSave, [&] {
+            auto* name = part<QLineEdit>(&m_dialog, "filenamelineedit");
+            name->selectAll();
+            QTest::keyClicks(name, "sub");
+            QTest::keyClick(name, Qt::Key_Return);
+            QVERIFY(m_dialog.isVisible());
+            QCOMPARE(m_dialog.currentPath(), m_dir.filePath("sub"));
+            auto* view = part<QListView>(&m_dialog, "listviewmain");
+            QTest::keyClick(view, Qt::Key_Backspace);
+            QCOMPARE(m_dialog.currentPath(), m_dir.path());
+            QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
+            QCOMPARE(m_dialog.currentPath(), m_dir.filePath("sub"));
+            QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
+            QCOMPARE(m_dialog.currentPath(), m_dir.path());
+            QTest::keyClick(view, Qt::Key_Up, Qt::AltModifier);
+            QCOMPARE(m_dialog.currentPath(), QFileInfo(m_dir.path()).absolutePath());
+            QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
+            QCOMPARE(m_dialog.currentPath(), m_dir.path());
+
+            // Delete removes the selected entry after the question.
+            const QModelIndex file = m_proxy->mapFromSource(m_dialog.model()->indexOf(m_dir.filePath("x.txt")));
+            QVERIFY(file.isValid());
+            view->setCurrentIndex(file);
+            QTest::keyClick(view, Qt::Key_Delete);
+            QVERIFY(!QFileInfo::exists(m_dir.filePath("x.txt")));
+            QTest::mouseClick(part<QPushButton>(&m_dialog, "buttoncancel"), Qt::LeftButton);
+        });
+        QCOMPARE(answerer.titles(), QStringList{"Careful"});
+        QVERIFY(answerer.texts().first().contains(m_dir.filePath("x.txt")));
+    }
+
+    void directoryModeSelectsAFolder()
+    {
+        tcDirectoryDialog dialog;
+        dialog.setProxyModel(new tcProxyDialogFile(&dialog));
+        dialog.setModel(tcTrackerFileSystem::instance()->model());
+        dialog.setCurrentPath(m_dir.path());
+        QTimer::singleShot(0, &dialog, [&] {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Directory"));
+            QVERIFY(part<QComboBox>(&dialog, "filetypecombobox")->isHidden());
+            auto* accept = part<QPushButton>(&dialog, "buttonaccept");
+            QCOMPARE(accept->text(), QStringLiteral("Select"));
+            QVERIFY(accept->isEnabled());
+            auto* view = part<QListView>(&dialog, "listviewmain");
+            QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("sub"));
+            view->setCurrentIndex(view->model()->index(0, 0));
+            QCOMPARE(part<QLineEdit>(&dialog, "filenamelineedit")->text(), QStringLiteral("sub"));
+            QTest::mouseClick(accept, Qt::LeftButton);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        QCOMPARE(dialog.selectFiles(tcDialogFile::AcceptOpen), QStringList{m_dir.filePath("sub")});
     }
 
     void namesSplitAtQuotes_data()
