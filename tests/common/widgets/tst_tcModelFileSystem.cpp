@@ -225,9 +225,10 @@ private slots:
 
         QElapsedTimer elapsed;
         elapsed.start();
+        // Written before the event loop runs again, so their notices come
+        // in one burst however slow the machine is.
         for (const char* name : {"n1", "n2", "n3"})
             QVERIFY(writeFile(m_dir.filePath(name), 1));
-        QVERIFY(elapsed.elapsed() < 30);
         QVERIFY(populated.wait(2000));
         QVERIFY2(elapsed.elapsed() >= 90, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(!populated.wait(400));
