@@ -19,6 +19,9 @@ export XDG_RUNTIME_DIR="$work/runtime"
 # to be a real one.
 export TARN40_DATA_DIRECTORY="$work/data-folder"
 export QT_QPA_PLATFORM=offscreen
+# The device manager's host networks: loopback only, unless a test says
+# otherwise.
+export VEK_NETWORKS="${VEK_NETWORKS-loopback,ethernet,127.0.0.1,127.255.255.255}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0}"

@@ -1,37 +1,11 @@
 #pragma once
 
-#include <QMutex>
+#include "common/managers/tcTrackerModel.h"
 
 namespace Vek {
 
-// What the four model trackers share: the one model of its kind, installed
-// by its builder at start-up, and the recursive mutex that the model's
-// locker holds while a model and node are looked up. Neither is owned: both
-// live until the process ends.
+// The configuration application's model trackers are common model trackers.
 template <class Model>
-class tr4cTrackerModel
-{
-public:
-    tr4cTrackerModel() : m_mutex(new QMutex(QMutex::Recursive)) {}
-    virtual ~tr4cTrackerModel() = default;
-
-    tr4cTrackerModel(const tr4cTrackerModel&) = delete;
-    tr4cTrackerModel& operator=(const tr4cTrackerModel&) = delete;
-
-    // Null until the builder has installed the model.
-    Model* model() const { return m_model; }
-    void setModel(Model* model) { m_model = model; }
-
-    // The same thread may lock again; each lock needs its unlock.
-    void lock() { m_mutex->lock(); }
-    void unlock() { m_mutex->unlock(); }
-
-protected:
-    const QMutex* mutex() const { return m_mutex; }
-
-private:
-    Model* m_model = nullptr;
-    QMutex* m_mutex = nullptr;
-};
+using tr4cTrackerModel = tcTrackerModel<Model>;
 
 } // namespace Vek

@@ -1,4 +1,4 @@
-# Pictures of the configuration application. Each one is an SVG drawing in
+# Pictures of the applications. Each one is an SVG drawing in
 # this folder, rendered at build time by tools/pictures (Qt's SVG renderer)
 # to a PNG under the resource path the code asks for (":/pixmaps/...").
 #
@@ -47,23 +47,37 @@ vek_picture(splashicons/splash_screen.svg  pixmaps/splashicons/wn_vexa_splash_sc
 vek_picture(actions/action_file_rename.svg pixmaps/actions/action_file_rename.png     24x24
             disabled pixmaps/actions/action_file_rename_disabled.png)
 
-# One resource file over every rendered picture, compiled by rcc once they
-# exist (qt5_add_resources would list the files before they are rendered).
-set(qrc_entries)
-foreach(output ${picture_outputs})
-    file(RELATIVE_PATH alias ${VEK_PICTURE_OUTPUT} ${output})
-    string(APPEND qrc_entries "    <file alias=\"${alias}\">${output}</file>\n")
-endforeach()
-file(CONFIGURE OUTPUT ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc CONTENT
+# Compiles the pictures rendered since the last call into one resource
+# named <name> (qt5_add_resources would list the files before they are
+# rendered, so rcc runs once they exist); the generated source goes to the
+# variable named by out_source.
+function(vek_picture_resource name out_source)
+    set(qrc_entries)
+    foreach(output ${picture_outputs})
+        file(RELATIVE_PATH alias ${VEK_PICTURE_OUTPUT} ${output})
+        string(APPEND qrc_entries "    <file alias=\"${alias}\">${output}</file>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${VEK_PICTURE_OUTPUT}/${name}.qrc CONTENT
 "<!DOCTYPE RCC>
 <RCC version=\"1.0\">
 <qresource prefix=\"/\">
 ${qrc_entries}</qresource>
 </RCC>
 ")
-set(rcc_output ${VEK_PICTURE_OUTPUT}/qrc_tarn40_pictures.cpp)
-add_custom_command(OUTPUT ${rcc_output}
-    COMMAND Qt5::rcc --name tarn40_pictures -o ${rcc_output} ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc
-    DEPENDS ${picture_outputs} ${VEK_PICTURE_OUTPUT}/tarn40_pictures.qrc
-    VERBATIM)
-set(VEK_PICTURE_SOURCES ${rcc_output})
+    set(rcc_output ${VEK_PICTURE_OUTPUT}/qrc_${name}.cpp)
+    add_custom_command(OUTPUT ${rcc_output}
+        COMMAND Qt5::rcc --name ${name} -o ${rcc_output} ${VEK_PICTURE_OUTPUT}/${name}.qrc
+        DEPENDS ${picture_outputs} ${VEK_PICTURE_OUTPUT}/${name}.qrc
+        VERBATIM)
+    set(${out_source} ${rcc_output} PARENT_SCOPE)
+endfunction()
+
+vek_picture_resource(tarn40_pictures VEK_PICTURE_SOURCES)
+
+# Pictures of the device manager, in a resource of their own.
+set(picture_outputs)
+vek_picture(networks/cable_network.svg     pixmaps/networks/icon_cable_network.png    20x20
+            selected pixmaps/networks/icon_cable_network_selected.png)
+vek_picture(networks/wifi_network.svg      pixmaps/networks/icon_wifi_network.png     20x20
+            selected pixmaps/networks/icon_wifi_network_selected.png)
+vek_picture_resource(wnlink_pictures VEK_WNLINK_PICTURE_SOURCES)

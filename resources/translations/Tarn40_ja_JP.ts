@@ -197,6 +197,33 @@ available</source>
     </message>
 </context>
 <context>
+    <name>Vek::tcModelTableNetwork</name>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>インターフェース</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>ブロードキャスト</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Network #%1</source>
+        <translation>ネットワーク #%1</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.

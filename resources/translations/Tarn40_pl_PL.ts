@@ -197,6 +197,33 @@ niedostępny</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tcModelTableNetwork</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfejs</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>Adres rozgłoszeniowy</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Network #%1</source>
+        <translation>Sieć nr %1</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.

@@ -197,6 +197,33 @@ available</source>
     </message>
 </context>
 <context>
+    <name>Vek::tcModelTableNetwork</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>接口</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播地址</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Network #%1</source>
+        <translation>网络 #%1</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.

@@ -197,6 +197,33 @@ available</source>
     </message>
 </context>
 <context>
+    <name>Vek::tcModelTableNetwork</name>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>介面</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>廣播位址</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Network #%1</source>
+        <translation>網路 #%1</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcPointerChecker</name>
     <message>
         <source>No memory for allocation resources in %1.

@@ -15,6 +15,7 @@
 #include "common/converters/tcConverter_QGradientStops.h"
 #include "common/converters/tcConverter_QGradient_Spread.h"
 #include "common/converters/tcConverter_QGradient_Type.h"
+#include "common/converters/tcConverter_QHostAddress.h"
 #include "common/converters/tcConverter_QImage.h"
 #include "common/converters/tcConverter_QInt64.h"
 #include "common/converters/tcConverter_QList_UInt.h"
@@ -37,6 +38,7 @@
 #include "common/converters/tcConverter_Qt_PenStyle.h"
 #include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
+#include "common/converters/tcConverter_tcMacAddress.h"
 #include "common/managers/tcTrackerConverter.h"
 
 #include <memory>
@@ -63,6 +65,7 @@ public:
         m_owned.emplace_back(new tcConverter_QGradientStops);
         m_owned.emplace_back(new tcConverter_QGradient_Spread);
         m_owned.emplace_back(new tcConverter_QGradient_Type);
+        m_owned.emplace_back(new tcConverter_QHostAddress);
         m_owned.emplace_back(new tcConverter_QImage);
         m_owned.emplace_back(new tcConverter_QInt64);
         m_owned.emplace_back(new tcConverter_QList_UInt);
@@ -85,6 +88,7 @@ public:
         m_owned.emplace_back(new tcConverter_QUrl);
         m_owned.emplace_back(new tcConverter_QVector3D);
         m_owned.emplace_back(new tcConverter_UInt);
+        m_owned.emplace_back(new tcConverter_tcMacAddress);
         for (const auto& converter : m_owned)
             m_registry.registerConverter(converter.get());
     }

@@ -1,5 +1,7 @@
 #include "tcConverterTestSet.h"
 
+#include "common/utils/tcMacAddress.h"
+
 #include <QBrush>
 #include <QDate>
 #include <QFont>
@@ -45,6 +47,7 @@ QHash<QString, QVariant> samples()
         {"QGradientStops", QVariant::fromValue(linear.stops())},
         {"QGradient::Spread", QVariant::fromValue(QGradient::ReflectSpread)},
         {"QGradient::Type", QVariant::fromValue(QGradient::ConicalGradient)},
+        {"QHostAddress", QVariant::fromValue(QHostAddress(QStringLiteral("192.0.2.7")))},
         {"QImage", QVariant(image)},
         {"qint64", QVariant(-(qlonglong(1) << 40))},
         {"QList<uint>", QVariant::fromValue(QList<uint>{3, 1, 2})},
@@ -67,6 +70,7 @@ QHash<QString, QVariant> samples()
         {"QUrl", QVariant(QUrl("file:///tmp/a%20b.xml"))},
         {"QVector3D", QVariant(QVector3D(0.5f, -1, 2))},
         {"uint", QVariant(4000000000u)},
+        {"Vek::tcMacAddress", QVariant::fromValue(tcMacAddress(QStringLiteral("02:1A:2B:3C:4D:FE")))},
     };
 }
 

@@ -101,7 +101,7 @@ QStringList markers(const QString& text)
 
 QString sourcePath(const QString& language)
 {
-    return QStringLiteral(TRANSLATIONS_DIR "/Tarn40_%1.ts").arg(language);
+    return QStringLiteral(TRANSLATIONS_DIR "/" CATALOGUE "_%1.ts").arg(language);
 }
 
 } // namespace
