@@ -1,7 +1,86 @@
 #include "Tarn-Common/managers/tr4cManagerConfiguration.h"
 
+#include "Tarn-Common/mains/tr4cBuilderTrackerConfiguration.h"
+#include "Tarn-Common/mains/tr4cProjectConstants.h"
+#include "Tarn-Common/managers/tr4cLockerConfiguration.h"
+#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/models/tr4cModelConfiguration.h"
+#include "common/serializers/tcModelDataSerializer.h"
+#include "common/utils/tcLog.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcStatus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#define SETTING_WARNING() TC_LOG_LINE("setting", qWarning, 'W')
+
 namespace Vek {
 
 tr4cManagerConfiguration::tr4cManagerConfiguration(QObject* parent) : QObject(parent) {}
+
+QString tr4cManagerConfiguration::filePath()
+{
+    const tr4cProjectConstants* constants = tr4cTrackerProject::instance()->projectConstants();
+    return constants->configurationDirectory() + QLatin1Char('/') + constants->configurationFileName();
+}
+
+void tr4cManagerConfiguration::load()
+{
+    const QString scope = tr4cTrackerProject::instance()->projectConstants()->configurationScope();
+    const QString fileName = tr4cTrackerProject::instance()->projectConstants()->configurationFileName();
+    if (loadFile(filePath(), scope))
+        return;
+    if (loadFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName, scope))
+        return;
+    SETTING_WARNING() << "no default settings";
+}
+
+void tr4cManagerConfiguration::store()
+{
+    storeFile(filePath(), tr4cTrackerProject::instance()->projectConstants()->configurationScope());
+}
+
+bool tr4cManagerConfiguration::loadFile(const QString& path, const QString& scope)
+{
+    if (!QFileInfo(path).isFile()) {
+        SETTING_WARNING() << "file not found:" << path;
+        return false;
+    }
+
+    tr4cLockerConfiguration locker;
+    tr4cModelConfiguration* live = tr4cLockerConfiguration::model();
+    tr4cBuilderTrackerConfiguration* builder = tr4cTrackerProject::instance()->builderConfiguration();
+    tcPointerChecker::checkPointer(this, builder);
+    // The file is read into a fresh model, so a broken file cannot leave
+    // the live one half-filled.
+    builder->build();
+    tr4cModelConfiguration* scratch = tr4cLockerConfiguration::model();
+
+    const int status = tcModelDataSerializer(scope, path, scratch).load();
+    tr4cTrackerConfiguration::instance()->setModel(live);
+    if (status == tcStatus::Status_Ok && live && scratch) {
+        live->copyFrom(*scratch);
+    } else {
+        SETTING_WARNING() << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+    }
+    if (scratch != live && scratch)
+        scratch->deleteLater();
+    return status == tcStatus::Status_Ok;
+}
+
+bool tr4cManagerConfiguration::storeFile(const QString& path, const QString& scope)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    tr4cLockerConfiguration locker;
+    const int status = tcModelDataSerializer(scope, path, tr4cLockerConfiguration::model()).save();
+    if (status != tcStatus::Status_Ok) {
+        TC_DEBUG("setting") << "Unable to store" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+    }
+    return status == tcStatus::Status_Ok;
+}
 
 } // namespace Vek

@@ -1,7 +1,72 @@
 #include "Tarn-Common/managers/tr4cManagerSettings.h"
 
+#include "Tarn-Common/mains/tr4cBuilderTrackerSettings.h"
+#include "Tarn-Common/mains/tr4cProjectConstants.h"
+#include "Tarn-Common/managers/tr4cLockerSettings.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/managers/tr4cTrackerSettings.h"
+#include "Tarn-Common/models/tr4cModelSettings.h"
+#include "common/serializers/tcModelDataSerializer.h"
+#include "common/utils/tcLog.h"
+#include "common/utils/tcStatus.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace Vek {
 
 tr4cManagerSettings::tr4cManagerSettings(QObject* parent) : QObject(parent) {}
+
+QString tr4cManagerSettings::filePath()
+{
+    tr4cProjectConstants* constants = tr4cTrackerProject::instance()->projectConstants();
+    return constants->settingsDirectory() + QLatin1Char('/') + constants->settingsFileName();
+}
+
+void tr4cManagerSettings::load()
+{
+    loadFile(filePath(), tr4cTrackerProject::instance()->projectConstants()->settingsScope());
+}
+
+void tr4cManagerSettings::store()
+{
+    TC_DEBUG("setting") << "store:" << QCoreApplication::applicationDirPath();
+    storeFile(filePath(), tr4cTrackerProject::instance()->projectConstants()->settingsScope());
+}
+
+bool tr4cManagerSettings::loadFile(const QString& path, const QString& scope)
+{
+    if (!QFileInfo(path).isFile()) {
+        TC_DEBUG("setting") << "file not found:" << path;
+        return false;
+    }
+
+    tr4cLockerSettings locker;
+    tr4cModelSettings* live = tr4cLockerSettings::model();
+    // Read into a fresh model: a broken file leaves the live one untouched.
+    tr4cTrackerProject::instance()->projectConstants()->builderSettings()->build();
+    tr4cModelSettings* scratch = tr4cLockerSettings::model();
+
+    const int status = tcModelDataSerializer(scope, path, scratch).load();
+    tr4cTrackerSettings::instance()->setModel(live);
+    if (status == tcStatus::Status_Ok && live && scratch) {
+        live->copyFrom(*scratch);
+    } else {
+        TC_DEBUG("setting") << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+    }
+    if (scratch != live && scratch)
+        scratch->deleteLater();
+    return status == tcStatus::Status_Ok;
+}
+
+bool tr4cManagerSettings::storeFile(const QString& path, const QString& scope)
+{
+    tr4cLockerSettings locker;
+    const int status = tcModelDataSerializer(scope, path, tr4cLockerSettings::model()).save();
+    if (status != tcStatus::Status_Ok) {
+        TC_DEBUG("setting") << "Unable to store" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+    }
+    return status == tcStatus::Status_Ok;
+}
 
 } // namespace Vek

@@ -15,6 +15,7 @@
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_OutputFormat.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_PreviewOutput.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes_SourceFrame.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/converters/tcConverter_Bool.h"
 #include "common/converters/tcConverter_Double.h"
@@ -53,10 +54,13 @@
 #include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
 #include "common/managers/tcTrackerConverter.h"
+#include "common/utils/tcFileMark.h"
 #include "common/utils/tcLog.h"
+#include "common/utils/tcStatus.h"
 
 #include <QCoreApplication>
 #include <QList>
+#include <QVector3D>
 
 namespace Vek {
 
@@ -91,6 +95,16 @@ constexpr int FrameCount = 4;
 constexpr quint32 VisibleBit = 0x1;
 
 } // namespace
+
+void tr4cUtilsApplication::registerMetaTypes()
+{
+    tr4cTypes::registerMetaTypes();
+    qRegisterMetaType<qint64>("qint64");
+    qRegisterMetaType<Qt::Key>("Qt::Key");
+    qRegisterMetaType<QVector3D>("QVector3D");
+    qRegisterMetaType<tcStatus::Status>("Vek::tcStatus::Status");
+    qRegisterMetaType<tcFileMark>("Vek::tcFileMark");
+}
 
 void tr4cUtilsApplication::registerConverters()
 {

@@ -6,6 +6,11 @@ namespace Vek {
 class tr4cUtilsApplication
 {
 public:
+    // Registers the meta types of values that travel in variants and queued
+    // signals: the application's enumerations first, then the few library
+    // types. A name that already has an id becomes an alias of it.
+    static void registerMetaTypes();
+
     // Registers the application's 44 value converters, once, before any
     // document is read. The converters are never deleted.
     static void registerConverters();

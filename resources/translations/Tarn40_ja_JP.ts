@@ -287,4 +287,90 @@ Do you want to reconnect?</source>
         <translation>データを取得中...</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Load from file ...</source>
+        <translation>ファイルから読み込む ...</translation>
+    </message>
+    <message>
+        <source>Save to file ...</source>
+        <translation>ファイルに保存 ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation>中国語/中華人民共和国</translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation>中国語/中華民国</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>ポーランド語</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Vexa IP Address.</source>
+        <translation>デバイスの IP アドレス。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
 </TS>

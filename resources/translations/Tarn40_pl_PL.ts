@@ -287,4 +287,90 @@ Czy chcesz połączyć ponownie?</translation>
         <translation>Pobieranie danych...</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debugowanie</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Load from file ...</source>
+        <translation>Wczytaj z pliku ...</translation>
+    </message>
+    <message>
+        <source>Save to file ...</source>
+        <translation>Zapisz do pliku ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation>Chiński/Chińska Republika Ludowa</translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation>Chiński/Republika Chińska</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Vexa IP Address.</source>
+        <translation>Adres IP urządzenia.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+</context>
 </TS>

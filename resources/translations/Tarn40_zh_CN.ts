@@ -287,4 +287,90 @@ Do you want to reconnect?</source>
         <translation>正在获取数据...</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Load from file ...</source>
+        <translation>从文件加载 ...</translation>
+    </message>
+    <message>
+        <source>Save to file ...</source>
+        <translation>保存到文件 ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation>中文/中华人民共和国</translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation>中文/中华民国</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Vexa IP Address.</source>
+        <translation>设备 IP 地址。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+</context>
 </TS>

@@ -287,4 +287,90 @@ Do you want to reconnect?</source>
         <translation>正在擷取資料...</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tr4cScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>偵錯</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Load from file ...</source>
+        <translation>從檔案載入 ...</translation>
+    </message>
+    <message>
+        <source>Save to file ...</source>
+        <translation>儲存到檔案 ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation>中文/中華人民共和國</translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation>中文/中華民國</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波蘭語</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Vexa IP Address.</source>
+        <translation>裝置 IP 位址。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在載入...</translation>
+    </message>
+</context>
 </TS>

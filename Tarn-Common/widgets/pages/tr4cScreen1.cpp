@@ -1,0 +1,41 @@
+#include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+
+#include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/pages/tr4cScreenMenu1.h"
+#include "common/utils/tcPointerChecker.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QStatusBar>
+
+namespace Vek {
+
+tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+{
+    tcPointerChecker checker(this);
+    checker.add(m_content);
+    checker.add(m_menu);
+    checker.add(m_statusContent);
+    m_content = new QFrame(this);
+    m_menu = new tr4cScreenMenu1(this);
+    m_statusContent = new tr4cControlStatusBarContent(this);
+    checker.check();
+
+    setCentralWidget(m_content);
+    setContentsMargins(9, 9, 9, 0);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    statusBar()->setContentsMargins(9, 0, 9, 9);
+    statusBar()->addPermanentWidget(m_statusContent, 0);
+    layout()->setSpacing(0);
+
+    setWindowIcon(QPixmap(QStringLiteral(":/pixmaps/splashicons/wn_vexa_icon.png")));
+    retranslate();
+}
+
+void tr4cScreen1::retranslate()
+{
+    m_menu->retranslate();
+    m_statusContent->retranslate();
+}
+
+} // namespace Vek

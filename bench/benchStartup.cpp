@@ -1,0 +1,196 @@
+// tarn40-bench-startup: how long the configuration application takes to come
+// up against a simulated device. Run by hand, on loopback only, e.g.
+//
+//   unshare -n sh -c 'ip link set lo up && exec "$0" "$@"' tarn40-bench-startup
+//
+// Each run starts the real program offscreen in a scratch home and working
+// directory, with its own link of the binary (the configuration file is
+// written beside it), against a device simulated in this process on
+// 127.0.0.2. Marks, from the moment the process is started:
+// - window: the device sees the control connection; the program opens it
+//   right after showing its main window maximised;
+// - read-back: the device has answered the 53 reads of a new connection;
+// - first poll: the device has answered the first status poll, which the
+//   poll timer sends one refresh interval (250 ms) after the connection.
+// The splash loop (101 rounds of at least 10 ms) is part of every start;
+// the figures are also given without its nominal 1010 ms.
+
+#include "tools/simulator/simDevice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace Vek;
+
+namespace {
+
+constexpr int ReadBackAnswers = 53;
+constexpr int StatusPoll = 46;
+constexpr double SplashLoopMs = 101 * 10.0;
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+struct Marks
+{
+    double window = -1;
+    double readBack = -1;
+    double firstPoll = -1;
+};
+
+struct Summary
+{
+    double median;
+    double lowest;
+    double highest;
+};
+
+Summary summarise(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+QString row(const QString& name, const std::vector<double>& values, double minus = 0)
+{
+    std::vector<double> shifted;
+    for (double value : values)
+        shifted.push_back(value - minus);
+    const Summary s = summarise(shifted);
+    return QStringLiteral("| %1 | median %2 ms (%3-%4) |")
+        .arg(name)
+        .arg(s.median, 0, 'f', 1)
+        .arg(s.lowest, 0, 'f', 1)
+        .arg(s.highest, 0, 'f', 1);
+}
+
+// One start of the program, until its first poll is answered.
+bool measure(simDevice& device, const QString& program, Marks& marks)
+{
+    QTemporaryDir root;
+    for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin"})
+        QDir(root.path()).mkpath(QLatin1String(folder));
+    QFile(root.filePath("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString copy = root.filePath(QStringLiteral("bin/Tarn40"));
+    if (::link(QFile::encodeName(program).constData(), QFile::encodeName(copy).constData()) != 0
+        && !QFile::copy(program, copy))
+        return false;
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", root.filePath("home"));
+    environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
+    environment.insert("XDG_DATA_HOME", root.filePath("data"));
+    environment.insert("XDG_CACHE_HOME", root.filePath("cache"));
+    environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
+    environment.insert("TMPDIR", root.filePath("tmp"));
+    environment.insert("TARN40_DATA_DIRECTORY", root.filePath("data-folder"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+
+    device.clearRequestLog();
+    QElapsedTimer clock;
+    int answered = 0;
+    const auto since = [&clock] { return clock.nsecsElapsed() / 1e6; };
+    QMetaObject::Connection opened = QObject::connect(&device, &simDevice::signalConnectionOpened, [&](int) {
+        if (marks.window < 0)
+            marks.window = since();
+    });
+    // The simulator answers a request as it logs it.
+    QMetaObject::Connection requested = QObject::connect(&device, &simDevice::signalRequest,
+                                                         [&](const simRequestLogEntry& entry) {
+        if (entry.connection <= 0)
+            return;
+        if (entry.command == StatusPoll) {
+            if (marks.firstPoll < 0)
+                marks.firstPoll = since();
+        } else if (++answered == ReadBackAnswers) {
+            marks.readBack = since();
+        }
+    });
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(root.filePath("cwd"));
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    clock.start();
+    process.start(copy, {QStringLiteral("--address=127.0.0.2")});
+
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (marks.firstPoll >= 0 || process.state() == QProcess::NotRunning || clock.elapsed() > 30000)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+
+    QObject::disconnect(opened);
+    QObject::disconnect(requested);
+    process.kill();
+    process.waitForFinished(5000);
+    return marks.window >= 0 && marks.readBack >= 0 && marks.firstPoll >= 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts to measure."), QStringLiteral("N"),
+                                  QStringLiteral("10"));
+    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The Tarn40 binary."),
+                                           QStringLiteral("path"),
+                                           application.applicationDirPath() + QStringLiteral("/../programs/Tarn40"));
+    parser.addOption(runs);
+    parser.addOption(programOption);
+    parser.addHelpOption();
+    parser.process(application);
+
+    const QString program = QFileInfo(parser.value(programOption)).canonicalFilePath();
+    if (program.isEmpty()) {
+        out() << "No program at " << parser.value(programOption) << Qt::endl;
+        return 1;
+    }
+    simDevice device;
+    if (!device.start(QHostAddress(QStringLiteral("127.0.0.2")))) {
+        out() << "The simulated device cannot listen on 127.0.0.2 (run inside a network namespace)" << Qt::endl;
+        return 1;
+    }
+
+    std::vector<double> window, readBack, firstPoll;
+    const int count = qMax(1, parser.value(runs).toInt());
+    for (int i = 0; i < count; ++i) {
+        Marks marks;
+        if (!measure(device, program, marks)) {
+            out() << "run " << i + 1 << " did not reach its first poll" << Qt::endl;
+            return 1;
+        }
+        window.push_back(marks.window);
+        readBack.push_back(marks.readBack);
+        firstPoll.push_back(marks.firstPoll);
+    }
+
+    out() << "program: " << program << ", " << count << " starts" << Qt::endl;
+    out() << "| measurement | result |" << Qt::endl << "|---|---|" << Qt::endl;
+    out() << row(QStringLiteral("start to main window shown (connection opened)"), window) << Qt::endl;
+    out() << row(QStringLiteral("same, without the splash loop"), window, SplashLoopMs) << Qt::endl;
+    out() << row(QStringLiteral("start to 53 reads answered"), readBack) << Qt::endl;
+    out() << row(QStringLiteral("start to first status poll answered"), firstPoll) << Qt::endl;
+    out() << row(QStringLiteral("same, without the splash loop"), firstPoll, SplashLoopMs) << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSplashScreen>
+
+class QProgressBar;
+
+namespace Vek {
+
+// Start-up splash: a frameless picture that stays on top, with a progress
+// bar along its bottom edge and a one-line white message; a click does not
+// close it, only its owner does.
+class tcSplash : public QSplashScreen
+{
+    Q_OBJECT
+    Q_PROPERTY(QString imagePath READ imagePath WRITE setImagePath)
+public:
+    explicit tcSplash(QWidget* parent);
+    ~tcSplash() override;
+
+    QString imagePath() const;
+    // Loads the picture and makes the window exactly its size; a path that
+    // names no picture gives a null picture and a 0 x 0 window.
+    void setImagePath(const QString& path);
+
+    void showMessage(const QString& text, int value);
+    // Values outside the bar's range leave it unchanged.
+    void setProgress(int value);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString m_imagePath;
+    QPixmap* m_pixmap = nullptr;
+    QProgressBar* m_progress = nullptr;
+};
+
+} // namespace Vek

@@ -1,0 +1,476 @@
+// The configuration application as a process: the real program (and, where a
+// user must act on the offscreen window, the same entry driven by a hook),
+// against the simulated device in this test's own network namespace. Each
+// run gets its own home, XDG folders, temporary folder and working
+// directory, and its own copy of the program, whose folder holds the
+// configuration file.
+
+#include "programs/Tarn40/tr40Main.h"
+#include "tests/Tarn-Common/tr4cTestFrames.h"
+#include "tools/simulator/simDevice.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+using namespace Vek;
+
+namespace {
+
+constexpr int StatusPoll = 46;
+
+QList<int> request(const simRequestLogEntry& entry)
+{
+    QList<int> result{entry.command};
+    for (int parameter : entry.parameters)
+        result.append(parameter);
+    return result;
+}
+
+// One run's private world.
+class Sandbox
+{
+public:
+    explicit Sandbox(const QString& program)
+    {
+        for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin", "data-folder"})
+            QDir(m_root.path()).mkpath(QLatin1String(folder));
+        QFile(path("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_program = path("bin/") + QFileInfo(program).fileName();
+        // A hard link where the file system allows it: the program must
+        // see its own folder, and a copy of a sanitizer build is large.
+        if (::link(QFile::encodeName(program).constData(), QFile::encodeName(m_program).constData()) != 0)
+            QFile::copy(program, m_program);
+    }
+
+    bool isValid() const { return m_root.isValid() && QFileInfo(m_program).isExecutable(); }
+    QString path(const QString& relative) const { return m_root.filePath(relative); }
+    QString program() const { return m_program; }
+    QString configurationFile() const { return path("bin/tarn40.configuration"); }
+    // The program's data location: XDG data home and its name.
+    QString settingsFile() const { return path("data/Tarn40/tarn40.settings"); }
+    QString snapshotFolder() const { return path("data/Tarn40/DumpInput"); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", path("home"));
+        environment.insert("XDG_CONFIG_HOME", path("config"));
+        environment.insert("XDG_DATA_HOME", path("data"));
+        environment.insert("XDG_CACHE_HOME", path("cache"));
+        environment.insert("XDG_RUNTIME_DIR", path("runtime"));
+        environment.insert("TMPDIR", path("tmp"));
+        environment.insert("TARN40_DATA_DIRECTORY", path("data-folder"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
+
+    void start(QProcess& process, const QStringList& arguments, const QProcessEnvironment& extra = {}) const
+    {
+        QProcessEnvironment environment = this->environment();
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(path("cwd"));
+        process.start(m_program, arguments);
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_program;
+};
+
+} // namespace
+
+class tst_Tarn40 : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<simDevice> m_device;
+    std::unique_ptr<QUdpSocket> m_firmware;
+    QList<QByteArray> m_firmwareDatagrams;
+
+    // The device on the address, and a socket standing in for its firmware
+    // side on UDP 18517.
+    bool startDevice(const QHostAddress& address)
+    {
+        m_device = std::make_unique<simDevice>();
+        if (!m_device->start(address))
+            return false;
+        m_firmwareDatagrams.clear();
+        m_firmware = std::make_unique<QUdpSocket>();
+        connect(m_firmware.get(), &QUdpSocket::readyRead, this, [this] {
+            while (m_firmware->hasPendingDatagrams())
+                m_firmwareDatagrams.append(m_firmware->receiveDatagram().data());
+        });
+        return m_firmware->bind(address, 18517);
+    }
+
+    QList<simRequestLogEntry> controlRequests() const
+    {
+        QList<simRequestLogEntry> control;
+        for (const simRequestLogEntry& entry : m_device->requestLog()) {
+            if (entry.connection > 0)
+                control.append(entry);
+        }
+        return control;
+    }
+
+    int unicastEthernetRequests() const
+    {
+        int count = 0;
+        for (const simRequestLogEntry& entry : m_device->requestLog()) {
+            if (entry.connection == 0 && entry.commandName == "ETH_REQ" && entry.raw.size() > 2
+                && quint8(entry.raw.at(2)) == 0x81)
+                ++count;
+        }
+        return count;
+    }
+
+    // The gaps between the status polls, in milliseconds.
+    QList<qint64> pollGaps() const
+    {
+        QList<qint64> gaps;
+        QDateTime previous;
+        for (const simRequestLogEntry& entry : controlRequests()) {
+            if (entry.command != StatusPoll)
+                continue;
+            if (previous.isValid())
+                gaps.append(previous.msecsTo(entry.time));
+            previous = entry.time;
+        }
+        return gaps;
+    }
+
+    static void stop(QProcess& process)
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // Runs the driver to its end; false when it does not end in time.
+    bool drive(const Sandbox& sandbox, const QString& action, QByteArray* output, QByteArray* errors,
+               int* exitCode, const QProcessEnvironment& extra = {})
+    {
+        QProcessEnvironment environment = extra;
+        environment.insert("TARN40_DRIVER_ACTION", action);
+        QProcess process;
+        sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, environment);
+        const bool ended = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000);
+        if (!ended)
+            stop(process);
+        *output = process.readAllStandardOutput();
+        *errors = process.readAllStandardError();
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return ended;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo(QStringLiteral(TARN40_PROGRAM)).isExecutable());
+        QVERIFY(QFileInfo(QStringLiteral(TARN40_DRIVER)).isExecutable());
+    }
+
+    void cleanup()
+    {
+        m_firmware.reset();
+        m_device.reset();
+    }
+
+    // The address reaches the control connection (53 reads in order), the
+    // network-setting request and the firmware discover, joined to the
+    // option or as the next argument.
+    void connectsToTheAddress_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("joined with =") << QStringList{"--address=127.0.0.2"} << "127.0.0.2";
+        QTest::newRow("separate argument") << QStringList{"--address", "127.0.0.3"} << "127.0.0.3";
+    }
+    void connectsToTheAddress()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, address);
+        QVERIFY(startDevice(QHostAddress(address)));
+        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
+        QVERIFY(sandbox.isValid());
+
+        QProcess process;
+        sandbox.start(process, arguments);
+        const bool reached = QTest::qWaitFor([&] {
+            return controlRequests().size() >= 53 && unicastEthernetRequests() >= 2 && !m_firmwareDatagrams.isEmpty();
+        }, 30000);
+        // A little longer, so that a second discover or request would show.
+        QTest::qWait(300);
+        stop(process);
+        QVERIFY2(reached, process.readAllStandardError().constData());
+
+        QList<QList<int>> reads;
+        for (const simRequestLogEntry& entry : controlRequests().mid(0, 53))
+            reads.append(request(entry));
+        QCOMPARE(reads, readBack());
+        QCOMPARE(unicastEthernetRequests(), 2);
+        for (const simRequestLogEntry& entry : m_device->requestLog())
+            QCOMPARE(entry.peer.isLoopback(), true);
+
+        QCOMPARE(m_firmwareDatagrams.size(), 1);
+        const QByteArray discover = QByteArray::fromHex("1000010010000000") + QByteArray("Vek Key Server\0\0", 16);
+        QCOMPARE(m_firmwareDatagrams.first().toHex(), discover.toHex());
+    }
+
+    // Qt's parser ends these before any window or connection.
+    void refusedCommandLines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'";
+        QTest::newRow("help is not offered") << QStringList{"--help"} << "Unknown option 'help'";
+        QTest::newRow("address without value") << QStringList{"--address"} << "Missing value after '--address'";
+    }
+    void refusedCommandLines()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
+        QVERIFY(sandbox.isValid());
+        qputenv("TMPDIR", QFile::encodeName(sandbox.path("tmp")));
+        QLocalServer link;
+        QVERIFY(link.listen(QStringLiteral("WnLink")));
+
+        QProcess process;
+        sandbox.start(process, arguments);
+        QVERIFY(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000));
+        QTest::qWait(200);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY(process.exitCode() != 0);
+        QVERIFY2(process.readAllStandardError().contains(message.toUtf8()), qPrintable(message));
+        QCOMPARE(m_device->requestLog().size(), 0);
+        QCOMPARE(m_firmwareDatagrams.size(), 0);
+        QVERIFY(!link.hasPendingConnections());
+        QVERIFY(!QFile::exists(sandbox.configurationFile()));
+        qunsetenv("TMPDIR");
+    }
+
+    // Closing the main window stores the settings and says goodbye; the
+    // Exit action ends the loop without either. The device manager's
+    // server, when it runs, gets one connection and no bytes.
+    void endings_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("withLink");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("close, device manager running") << "close" << true << true;
+        QTest::newRow("close, no device manager") << "close" << false << true;
+        QTest::newRow("exit action") << "exit" << true << false;
+    }
+    void endings()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, withLink);
+        QFETCH(bool, stored);
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+
+        qputenv("TMPDIR", QFile::encodeName(sandbox.path("tmp")));
+        QLocalServer link;
+        QList<QLocalSocket*> connections;
+        QByteArray received;
+        if (withLink) {
+            QVERIFY(link.listen(QStringLiteral("WnLink")));
+            QVERIFY(link.fullServerName().startsWith(sandbox.path("tmp")));
+            connect(&link, &QLocalServer::newConnection, this, [&] {
+                while (QLocalSocket* socket = link.nextPendingConnection()) {
+                    connections.append(socket);
+                    connect(socket, &QLocalSocket::readyRead, this, [&received, socket] { received += socket->readAll(); });
+                }
+            });
+        }
+        qunsetenv("TMPDIR");
+
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        QVERIFY(drive(sandbox, action, &output, &errors, &exitCode));
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(output.contains("driver: version=1.0.13932"), output.constData());
+        // The protocol code can freeze the windows and ask to reconnect.
+        QVERIFY2(output.contains("driver: interface=widgets"), output.constData());
+        QCOMPARE(QFile::exists(sandbox.settingsFile()), stored);
+        QCOMPARE(errors.contains("Bye, bye ..."), stored);
+        if (withLink) {
+            QTest::qWait(100);
+            QCOMPARE(connections.size(), 1);
+            QCOMPARE(received, QByteArray());
+        }
+        // The program came up fully either way.
+        QVERIFY(QFile::exists(sandbox.configurationFile()));
+    }
+
+    // The stored locale is the one in use at the next start; one that is not
+    // offered gives US English, which is then what is stored.
+    void storedLocale_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("inUse");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("Polish") << "Polish,Poland" << "pl_PL" << "Polish,Poland";
+        QTest::newRow("Chinese (Taiwan)") << "Chinese,Taiwan" << "zh_TW" << "Chinese,Taiwan";
+        QTest::newRow("German, not offered") << "German,Germany" << "en_US" << "English,UnitedStates";
+    }
+    void storedLocale()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, inUse);
+        QFETCH(QString, storedAfter);
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        // The first run writes a settings file in the current form.
+        QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode));
+        QFile file(sandbox.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        QVERIFY2(text.contains("English,UnitedStates"), text.constData());
+        text.replace("English,UnitedStates", stored.toUtf8());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+
+        QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode));
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(output.contains("driver: locale=" + inUse.toUtf8()), output.constData());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(storedAfter.toUtf8()));
+    }
+
+    // The configuration file beside the program: written with the defaults
+    // at the first start, read at the next (the poll interval follows its
+    // "Refresh"), and rewritten when it is not XML.
+    void configurationFile_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<int>("interval");
+        QTest::newRow("first start") << QByteArray() << 250;
+        QTest::newRow("Refresh 500") << QByteArray("<!DOCTYPE Tarn40Configuration>\n"
+                                                   "<Configuration Version=\"'1.0'\">\n"
+                                                   " <Communication Refresh=\"500\"/>\n"
+                                                   " <Paths Sessions=\"'/elsewhere'\"/>\n"
+                                                   "</Configuration>\n") << 500;
+        QTest::newRow("not XML") << QByteArray("Refresh=500 \x01\x02 <<<") << 250;
+    }
+    void configurationFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, interval);
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
+        QVERIFY(sandbox.isValid());
+        if (!content.isEmpty()) {
+            QFile file(sandbox.configurationFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+
+        QProcess process;
+        sandbox.start(process, {QStringLiteral("--address=127.0.0.2")});
+        // Polls over about three seconds once the read-back is through.
+        const bool polled = QTest::qWaitFor([&] { return pollGaps().size() >= 3000 / interval; }, 30000);
+        stop(process);
+        QVERIFY2(polled, process.readAllStandardError().constData());
+
+        QList<qint64> gaps = pollGaps();
+        std::sort(gaps.begin(), gaps.end());
+        const qint64 median = gaps.at(gaps.size() / 2);
+        QVERIFY2(median > interval * 7 / 10 && median < interval * 14 / 10, qPrintable(QString::number(median)));
+
+        QFile file(sandbox.configurationFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY2(written.startsWith("<!DOCTYPE Tarn40Configuration>"), written.constData());
+        QVERIFY2(written.contains(QStringLiteral("<Communication Refresh=\"%1\"/>").arg(interval).toUtf8()),
+                 written.constData());
+        // The data folder stand-in is where sessions and pictures go; a
+        // file's own Paths are not taken over.
+        QVERIFY2(written.contains(QStringLiteral("Sessions=\"'%1/Sessions'\"").arg(sandbox.path("data-folder")).toUtf8()),
+                 written.constData());
+        QVERIFY(written.contains("MinResolution=\"256,144\""));
+    }
+
+    // At exit the snapshot a track names is removed; a file elsewhere that a
+    // track names (a session may name any path) is kept.
+    void backgroundPictures()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        QVERIFY(QDir().mkpath(sandbox.snapshotFolder()));
+        const QString snapshot = sandbox.snapshotFolder() + QStringLiteral("/dumpinput0__127_0_0_2.jpg");
+        const QString elsewhere = sandbox.path("cwd/dumpinput1__127_0_0_2.jpg");
+        for (const QString& path : {snapshot, elsewhere}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\xff\xd8 picture");
+        }
+
+        QProcessEnvironment environment;
+        environment.insert("TARN40_DRIVER_BACKGROUND0", snapshot);
+        environment.insert("TARN40_DRIVER_BACKGROUND1", elsewhere);
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode, environment));
+        QCOMPARE(exitCode, 0);
+        QVERIFY(!QFile::exists(snapshot));
+        QVERIFY(QFile::exists(elsewhere));
+    }
+
+    // Which paths count as the program's own snapshots.
+    void snapshotPaths_data()
+    {
+        QTest::addColumn<QString>("path"); // relative to a scratch folder
+        QTest::addColumn<bool>("snapshot");
+        QTest::newRow("snapshot") << "DumpInput/dumpinput0__127_0_0_2.jpg" << true;
+        QTest::newRow("other track") << "DumpInput/dumpinput1__10_0_0_7.jpg" << true;
+        QTest::newRow("other name") << "DumpInput/holiday.jpg" << false;
+        QTest::newRow("no track number") << "DumpInput/dumpinput__127_0_0_2.jpg" << false;
+        QTest::newRow("other suffix") << "DumpInput/dumpinput0__127_0_0_2.jpg.txt" << false;
+        QTest::newRow("outside the folder") << "dumpinput0__127_0_0_2.jpg" << false;
+        QTest::newRow("sub-folder") << "DumpInput/x/dumpinput0__127_0_0_2.jpg" << false;
+        QTest::newRow("back out with ..") << "DumpInput/../dumpinput0__127_0_0_2.jpg" << false;
+        QTest::newRow("in and out with ..") << "DumpInput/x/../dumpinput0__127_0_0_2.jpg" << true;
+        QTest::newRow("through a link") << "Linked/dumpinput0__127_0_0_2.jpg" << false;
+    }
+    void snapshotPaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, snapshot);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("DumpInput/x")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Other")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Other")), dir.filePath(QStringLiteral("Linked"))));
+        QCOMPARE(tr40Main::isSnapshotPath(dir.filePath(path), dir.filePath(QStringLiteral("DumpInput"))), snapshot);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Tarn40)
+#include "tst_Tarn40.moc"

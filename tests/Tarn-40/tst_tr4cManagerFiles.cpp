@@ -1,0 +1,170 @@
+// The configuration and settings managers: a file is read into a scratch
+// model, and the live model takes its values only when the whole file was
+// read; a broken or missing file leaves the live model exactly as it was.
+
+#include "Tarn-40/mains/tr40BuilderTrackerConfiguration.h"
+#include "Tarn-40/mains/tr40ProjectConstants.h"
+#include "Tarn-Common/data/tr4cDataConfigurationCommunication.h"
+#include "Tarn-Common/data/tr4cDataConfigurationPaths.h"
+#include "Tarn-Common/data/tr4cDataSettingsLocale.h"
+#include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
+#include "Tarn-Common/mains/tr4cBuilderTrackerSettings.h"
+#include "Tarn-Common/managers/tr4cManagerConfiguration.h"
+#include "Tarn-Common/managers/tr4cManagerSettings.h"
+#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/managers/tr4cTrackerSettings.h"
+#include "Tarn-Common/models/tr4cModelConfiguration.h"
+#include "Tarn-Common/models/tr4cModelSettings.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vek;
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QByteArray NotXml("Refresh=500 \x01\x02 <<<");
+
+} // namespace
+
+class tst_tr4cManagerFiles : public QObject
+{
+    Q_OBJECT
+
+    tr40ProjectConstants m_constants;
+    tr40BuilderTrackerConfiguration m_builderConfiguration;
+    QTemporaryDir m_dir;
+
+    tr4cModelConfiguration* liveConfiguration() const { return tr4cTrackerConfiguration::instance()->model(); }
+    tr4cModelSettings* liveSettings() const { return tr4cTrackerSettings::instance()->model(); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        tr4cUtilsApplication::registerMetaTypes();
+        tr4cUtilsApplication::registerConverters();
+        tr4cTrackerProject::instance()->setProjectConstants(&m_constants);
+        tr4cTrackerProject::instance()->setBuilderConfiguration(&m_builderConfiguration);
+        tr4cBuilderTrackerData().build();
+    }
+
+    void cleanupTestCase()
+    {
+        tr4cTrackerProject::instance()->setBuilderConfiguration(nullptr);
+        tr4cTrackerProject::instance()->setProjectConstants(nullptr);
+    }
+
+    void init()
+    {
+        m_builderConfiguration.build();
+        m_constants.builderSettings()->build();
+    }
+
+    // The scratch models go with the next pass of the event loop; the
+    // live ones are the test's.
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete tr4cTrackerConfiguration::instance()->model();
+        tr4cTrackerConfiguration::instance()->setModel(nullptr);
+        delete tr4cTrackerSettings::instance()->model();
+        tr4cTrackerSettings::instance()->setModel(nullptr);
+    }
+
+    // Only the Communication node is taken from a file; without a readable
+    // file the live model keeps even its non-default values.
+    void configuration_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("refresh");
+        QTest::newRow("no file") << QByteArray() << false << 321;
+        QTest::newRow("not XML") << NotXml << false << 321;
+        QTest::newRow("communication and paths")
+            << QByteArray("<!DOCTYPE Tarn40Configuration>\n<Configuration Version=\"'1.0'\">\n"
+                          " <Communication Refresh=\"500\"/>\n <Paths Sessions=\"'/elsewhere'\"/>\n</Configuration>\n")
+            << true << 500;
+    }
+    void configuration()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        QFETCH(int, refresh);
+        tr4cModelConfiguration* live = liveConfiguration();
+        live->communication()->setRefresh(321);
+        live->paths()->setSessions(QStringLiteral("/mine"));
+        const QString path = m_dir.filePath(QStringLiteral("c-%1.configuration").arg(QTest::currentDataTag()));
+        if (!content.isEmpty())
+            write(path, content);
+
+        tr4cManagerConfiguration manager(nullptr);
+        QCOMPARE(manager.loadFile(path, QStringLiteral("Tarn40Configuration")), read);
+        QCOMPARE(liveConfiguration(), live);
+        QCOMPARE(live->communication()->refresh(), refresh);
+        QCOMPARE(live->paths()->sessions(), QStringLiteral("/mine"));
+
+        // Written back from the live model, also into a folder not yet there.
+        const QString copy = m_dir.filePath(QStringLiteral("new/%1/tarn40.configuration").arg(QTest::currentDataTag()));
+        QVERIFY(manager.storeFile(copy, QStringLiteral("Tarn40Configuration")));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.contains(QStringLiteral("Refresh=\"%1\"").arg(refresh).toUtf8()));
+        QVERIFY(written.contains("Sessions=\"'/mine'\""));
+    }
+
+    void storeFailure()
+    {
+        write(m_dir.filePath(QStringLiteral("plain")), "a file, not a folder");
+        tr4cManagerConfiguration configuration(nullptr);
+        tr4cManagerSettings settings(nullptr);
+        QVERIFY(!configuration.storeFile(m_dir.filePath(QStringLiteral("plain/tarn40.configuration")),
+                                         QStringLiteral("Tarn40Configuration")));
+        QVERIFY(!settings.storeFile(m_dir.filePath(QStringLiteral("plain/tarn40.settings")),
+                                    QStringLiteral("Tarn40Settings")));
+    }
+
+    void settings_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("no file") << "none" << false << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("not XML") << "broken" << false << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("Polish") << "polish" << true << QLocale(QLocale::Polish, QLocale::Poland);
+    }
+    void settings()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        QFETCH(QLocale, locale);
+        tr4cManagerSettings manager(nullptr);
+        const QString path = m_dir.filePath(QStringLiteral("s-%1/tarn40.settings").arg(kind));
+        if (kind == QLatin1String("polish")) {
+            liveSettings()->locale()->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+            QVERIFY(manager.storeFile(path, QStringLiteral("Tarn40Settings")));
+        } else if (kind == QLatin1String("broken")) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            write(path, NotXml);
+        }
+
+        tr4cModelSettings* live = liveSettings();
+        live->locale()->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+        QCOMPARE(manager.loadFile(path, QStringLiteral("Tarn40Settings")), read);
+        QCOMPARE(liveSettings(), live);
+        QCOMPARE(live->locale()->locale(), locale);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_tr4cManagerFiles)
+#include "tst_tr4cManagerFiles.moc"
