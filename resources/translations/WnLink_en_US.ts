@@ -207,6 +207,13 @@ available</source>
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelFileSystem</name>
     <message>
         <source>Name</source>

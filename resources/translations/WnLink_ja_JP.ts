@@ -212,6 +212,13 @@ available</source>
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>ファイル:</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelFileSystem</name>
     <message>
         <source>Name</source>

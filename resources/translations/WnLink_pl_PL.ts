@@ -212,6 +212,13 @@ niedostępny</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelFileSystem</name>
     <message>
         <source>Name</source>
