@@ -7,9 +7,15 @@
 
 namespace Vek {
 
+class tr4cDialogConfiguration;
+class tr4cDialogDeviceName;
 class tr4cDialogFirmware;
+class tr4cDialogNetwork;
+class tr4cDialogOutputSdi3g;
+class tr4cDialogPresetSave;
 class tr4cDialogRetrievingData;
 class tr4cDialogTransfer;
+class tr4cDialogTriggers;
 
 // Owns the application's dialogs, children of the main window, and opens
 // them on request. Reached through instance(); the main window must be
@@ -20,23 +26,40 @@ class tr4cTrackerDialogMisc : public QObject, public tcSingleton<tr4cTrackerDial
 public:
     tr4cTrackerDialogMisc();
 
+    int execDialogConfiguration();
+    int execDialogFirmware();
+    // Fills the dialog with the backend's device name first.
+    void execDialogDeviceName();
+    int execDialogNetwork();
+    int execDialogOutputSdi3g();
+    int execDialogPresetSave();
+    int execDialogTriggers();
+
     // Shows or hides the retrieving-data dialog; no nested event loop.
     void setDialogRetrievingDataVisible(bool bVisible);
     bool isDialogRetrievingDataVisible() const;
 
-    // The firmware dialog, run modally by whoever opens it.
+    // The firmware dialog, for the wiring to its backend notices.
     tr4cDialogFirmware* dialogFirmware();
-    // The firmware update's progress window, for the firmware manager.
+    // The firmware update's progress window, for the firmware manager; it is
+    // shown without a nested event loop.
     tr4cDialogTransfer* dialogTransfer();
 
+    // Every dialog, hidden ones included, in member order.
     void retranslate();
 
 private:
     // The dialogs go with the main window; a new main window gets new ones.
     void createDialogs();
 
-    QPointer<tr4cDialogFirmware> m_dialogFirmware;
     QPointer<tr4cDialogRetrievingData> m_dialogRetrievingData;
+    QPointer<tr4cDialogPresetSave> m_dialogPresetSave;
+    QPointer<tr4cDialogConfiguration> m_dialogConfiguration;
+    QPointer<tr4cDialogDeviceName> m_dialogDeviceName;
+    QPointer<tr4cDialogFirmware> m_dialogFirmware;
+    QPointer<tr4cDialogNetwork> m_dialogNetwork;
+    QPointer<tr4cDialogOutputSdi3g> m_dialogOutputSdi3g;
+    QPointer<tr4cDialogTriggers> m_dialogTriggers;
     QPointer<tr4cDialogTransfer> m_dialogTransfer;
 };
 
