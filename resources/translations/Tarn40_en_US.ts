@@ -333,6 +333,58 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>

@@ -336,6 +336,60 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>ファームウェアの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続しました</translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation>FPGA を書き込み中: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation>ブロック #%1 を書き込み中: %2 / %3</translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation>ARM を書き込み中: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>再起動中...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>切断中...</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>ファームウェアの更新が完了しました。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>ファームウェアの更新が完了しました。
+デバイスをリセットしてください。
+アプリケーションを終了します</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>

@@ -336,6 +336,60 @@ Czy chcesz połączyć ponownie?</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>Aktualizacja oprogramowania sprzętowego nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation>Zapisywanie FPGA: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation>Zapisywanie bloku nr %1: %2 z %3</translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation>Zapisywanie ARM: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Ponowne uruchamianie...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Rozłączanie...</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>Aktualizacja oprogramowania sprzętowego została zakończona.</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>Aktualizacja oprogramowania sprzętowego została zakończona.
+Zresetuj urządzenie.
+Aplikacja zostanie zamknięta</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>

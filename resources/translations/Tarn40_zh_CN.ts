@@ -336,6 +336,60 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>固件更新失败。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation>正在写入 FPGA：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation>正在写入块 #%1：%2 / %3</translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation>正在写入 ARM：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>正在重新启动...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>正在断开连接...</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>固件更新已完成。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>固件更新已完成。
+请重置设备。
+应用程序将关闭</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>

@@ -336,6 +336,60 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>韌體更新失敗。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在連線...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation>正在寫入 FPGA：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation>正在寫入區塊 #%1：%2 / %3</translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation>正在寫入 ARM：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>正在重新啟動...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>正在中斷連線...</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>韌體更新已完成。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>韌體更新已完成。
+請重設裝置。
+應用程式將關閉</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>

@@ -8,6 +8,7 @@
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cTestFirmwareFile.h"
+#include "tr4cTestFirmwarePeers.h"
 #include "tr4cTestRegistration.h"
 
 #include <QLabel>
@@ -30,6 +31,7 @@ class tst_tr4cDialogFirmware : public QObject
     QScopedPointer<QMainWindow> m_window;
     std::unique_ptr<tr4cModelBackend> m_backend;
     std::unique_ptr<tr4cManagerFirmware> m_manager;
+    std::unique_ptr<tr4cTestFirmwarePeers> m_peers;
     std::unique_ptr<tr4cDialogFirmware> m_dialog;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<tr4cTestRegistration> m_registration;
@@ -71,6 +73,8 @@ private slots:
         m_registration.reset(new tr4cTestRegistration);
         m_registration->setModel<tr4cTrackerBackend>(m_backend.get());
         m_registration->setManager(&tr4cTrackerManagers::setManagerFirmware, m_manager.get());
+        // What a started update reaches: the connections it drops and uses.
+        m_peers.reset(new tr4cTestFirmwarePeers(*m_registration));
         m_dialog.reset(new tr4cDialogFirmware(m_window.data()));
         // The application's wiring.
         connect(m_backend.get(), &tr4cModelBackend::signalNotifyDevice, m_dialog.get(),

@@ -8,6 +8,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
+#include "tr4cTestFirmwarePeers.h"
 #include "tr4cTestRegistration.h"
 
 #include <QLabel>
@@ -90,6 +91,7 @@ private slots:
         tr4cTestRegistration registration;
         registration.setModel<tr4cTrackerBackend>(&model);
         registration.setManager(&tr4cTrackerManagers::setManagerFirmware, &manager);
+        tr4cTestFirmwarePeers peers(registration);
         // The update starts only once the device's firmware port is known.
         tr4cDataBackendFirmware firmware(*model.firmware());
         firmware.setTcpPort(4660);

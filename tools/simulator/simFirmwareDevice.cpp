@@ -214,8 +214,13 @@ QList<int> simFirmwareDevice::connections() const
 
 void simFirmwareDevice::closeConnections()
 {
+    // A socket that closes at once leaves the map while it is walked.
+    QList<QPointer<QTcpSocket>> sockets;
     for (const Connection& connection : qAsConst(m_connections))
-        connection.socket->disconnectFromHost();
+        sockets.append(connection.socket);
+    for (const QPointer<QTcpSocket>& socket : qAsConst(sockets))
+        if (socket)
+            socket->disconnectFromHost();
 }
 
 int simFirmwareDevice::readCount() const

@@ -125,6 +125,8 @@ void tr4cTrackerDialogMisc::retranslate()
 {
     if (m_dialogRetrievingData)
         m_dialogRetrievingData->retranslate();
+    if (m_dialogFirmware)
+        m_dialogFirmware->retranslate();
     if (m_dialogPresetSave)
         m_dialogPresetSave->retranslate();
     if (m_dialogConfiguration)
@@ -135,8 +137,6 @@ void tr4cTrackerDialogMisc::retranslate()
         m_dialogNetwork->retranslate();
     if (m_dialogOutputSdi3g)
         m_dialogOutputSdi3g->retranslate();
-    if (m_dialogFirmware)
-        m_dialogFirmware->retranslate();
     if (m_dialogTriggers)
         m_dialogTriggers->retranslate();
     if (m_dialogTransfer)

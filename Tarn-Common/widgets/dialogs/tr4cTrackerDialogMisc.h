@@ -39,10 +39,9 @@ public:
     void setDialogRetrievingDataVisible(bool bVisible);
     bool isDialogRetrievingDataVisible() const;
 
-    // The firmware dialog, for the wiring to its backend notices.
+    // The firmware dialog, run modally by whoever opens it.
     tr4cDialogFirmware* dialogFirmware();
-    // The firmware update's progress window, for the firmware manager; it is
-    // shown without a nested event loop.
+    // The firmware update's progress window, for the firmware manager.
     tr4cDialogTransfer* dialogTransfer();
 
     // Every dialog, hidden ones included, in member order.

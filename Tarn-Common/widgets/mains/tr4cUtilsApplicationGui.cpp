@@ -157,6 +157,7 @@ void tr4cUtilsApplicationGui::wireGui()
         }
     }
     tr4cUtilsApplication::wireCommunicator();
+    tr4cUtilsApplication::wireFirmware();
 
     // The firmware dialog follows the device's versions and the chosen file.
     tr4cModelBackend* backend = nullptr;
