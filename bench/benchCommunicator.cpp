@@ -8,11 +8,14 @@
 // Figures:
 // - read-back: time from "Connected" to the 53rd answer applied to the
 //   models, at device latencies of 0, 2 and 10 ms, and the application's
-//   own handling time per answer (parse, models, signals, trace);
+//   own handling time per answer: the whole socket event that completes it
+//   (read, trace, parse, models, signals, writing the next telegram);
 // - drag storm: 200 frame commits at 100 Hz with 5 ms latency: longest
-//   queue, time to drain after the last commit, telegrams sent, and whether
-//   the device ends with the model's rectangle;
-// - idle: CPU time of the application's thread per minute of polling.
+//   queue, when the device holds the final rectangle and when the queue has
+//   drained (after the last commit), telegrams sent, and whether the device
+//   ends with the model's rectangles;
+// - idle: CPU time of the application's thread per minute of polling, at a
+//   device latency of choice.
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/mains/tr4cProjectConstants.h"
@@ -32,6 +35,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -79,19 +83,15 @@ private:
     QString m_data;
 };
 
-// The device client, timing its handling of every answer.
+// The device client, counting the answers it completes.
 class BenchClient : public tr40ManagerProtocolTcp
 {
 public:
     int processAnswer(QByteArray& rBuffer) override
     {
-        QElapsedTimer timer;
-        timer.start();
         const int result = tr40ManagerProtocolTcp::processAnswer(rBuffer);
-        const qint64 elapsed = timer.nsecsElapsed();
         if (result != -1 && result != -2) {
             ++m_answers;
-            m_handling.push_back(elapsed);
             if (m_onAnswer)
                 m_onAnswer(m_answers);
         }
@@ -101,6 +101,36 @@ public:
     int m_answers = 0;
     std::vector<qint64> m_handling;
     std::function<void(int)> m_onAnswer;
+};
+
+// Times every socket event of the application's thread as a whole: from
+// the notifier's event to the return of everything it caused. An event
+// that completed an answer counts as that answer's handling, so the read,
+// the trace, the models, the signals and the next write are all in it.
+class BenchApplication : public QCoreApplication
+{
+public:
+    using QCoreApplication::QCoreApplication;
+
+    bool notify(QObject* pReceiver, QEvent* pEvent) override
+    {
+        if (pEvent->type() != QEvent::SockAct || m_depth > 0 || !m_client)
+            return QCoreApplication::notify(pReceiver, pEvent);
+        const int answers = m_client->m_answers;
+        QElapsedTimer timer;
+        timer.start();
+        ++m_depth;
+        const bool result = QCoreApplication::notify(pReceiver, pEvent);
+        --m_depth;
+        if (m_client->m_answers > answers)
+            m_client->m_handling.push_back(timer.nsecsElapsed());
+        return result;
+    }
+
+    BenchClient* m_client = nullptr;
+
+private:
+    int m_depth = 0;
 };
 
 // The simulated device, living on its own thread.
@@ -150,15 +180,17 @@ public:
         call([&]() { log = m_device->requestLog(); });
         return log;
     }
-    QRect startRectangle(int iTrack, int iFrame)
+    // The start or end rectangle that the device holds.
+    QRect rectangle(int iTrack, int iFrame, const QString& rWhich)
     {
         QRect rectangle;
         call([&]() {
             auto number = [&](const char* pKey) {
-                return int(m_device->state().number(simDeviceState::frameKey(iTrack, iFrame, pKey)));
+                const QString key = rWhich + QLatin1String(pKey);
+                return int(m_device->state().number(
+                        simDeviceState::frameKey(iTrack, iFrame, key.toLatin1().constData())));
             };
-            rectangle = QRect(QPoint(number("StartLeft"), number("StartTop")),
-                              QPoint(number("StartRight"), number("StartBottom")));
+            rectangle = QRect(QPoint(number("Left"), number("Top")), QPoint(number("Right"), number("Bottom")));
         });
         return rectangle;
     }
@@ -356,7 +388,23 @@ bool dragStorm(Device& rDevice, Application& rApplication, int iCommits)
     };
     clock.start();
     storm.start();
-    if (!Application::waitFor([&]() { return commits == iCommits && rApplication.isDrained(); }, 120000)) {
+    // After the last commit: when the device first holds the model's final
+    // rectangle, and when nothing of the drag waits any more.
+    qint64 heldAt = -1;
+    QRect finalRectangle;
+    auto held = [&]() {
+        if (commits < iCommits)
+            return false;
+        if (finalRectangle.isNull()) {
+            const tr4cDataRuntimeFrame* frame = rApplication.m_runtime.frame(0, 0);
+            finalRectangle = tr4cManagerCommunicator::deviceRectangle(frame->x(), frame->y(), frame->width(),
+                                                                      frame->height());
+        }
+        if (heldAt < 0 && rDevice.rectangle(1, 1, QStringLiteral("Start")) == finalRectangle)
+            heldAt = clock.elapsed();
+        return heldAt >= 0;
+    };
+    if (!Application::waitFor([&]() { return held() && rApplication.isDrained(); }, 120000)) {
         out() << "drag storm: the queue did not drain\n";
         return false;
     }
@@ -381,33 +429,39 @@ bool dragStorm(Device& rDevice, Application& rApplication, int iCommits)
             ++reads;
     }
     const tr4cDataRuntimeFrame* frame = rApplication.m_runtime.frame(0, 0);
-    const QRect model = tr4cManagerCommunicator::deviceRectangle(frame->x(), frame->y(), frame->width(),
-                                                                 frame->height());
-    const QRect device = rDevice.startRectangle(1, 1);
-    out() << QStringLiteral("  %1 commits in %2 ms; longest queue %3 telegrams; drained %4 ms after the last "
-                            "commit\n  telegrams: %5 in all, %6 settings (rectangle, status, speed), %7 status "
-                            "polls, %8 follow-up reads\n  device's final rectangle %9 the model's (%10,%11 "
-                            "%12x%13)\n")
+    const tr4cDataRuntimeAnimation* animation = rApplication.m_runtime.animation(0, 0);
+    const QRect modelStart = tr4cManagerCommunicator::deviceRectangle(frame->x(), frame->y(), frame->width(),
+                                                                      frame->height());
+    const QRect modelEnd = tr4cManagerCommunicator::deviceRectangle(animation->x(), animation->y(),
+                                                                    animation->width(), animation->height());
+    const QRect device = rDevice.rectangle(1, 1, QStringLiteral("Start"));
+    const bool equal = modelStart == device && modelEnd == rDevice.rectangle(1, 1, QStringLiteral("End"));
+    out() << QStringLiteral("  %1 commits in %2 ms; longest queue %3 telegrams; the device held the final "
+                            "rectangle %4 ms and the queue had drained %5 ms after the last commit\n"
+                            "  telegrams: %6 in all, %7 settings (rectangle, status, speed), %8 status "
+                            "polls, %9 follow-up reads\n  device's final rectangles %10 the model's (start "
+                            "%11,%12 %13x%14)\n")
                      .arg(commits)
                      .arg(lastCommitAt)
                      .arg(longestQueue)
+                     .arg(heldAt - lastCommitAt)
                      .arg(drainedAt - lastCommitAt)
                      .arg(total)
                      .arg(sets)
                      .arg(polls)
                      .arg(reads)
-                     .arg(model == device ? QStringLiteral("equals") : QStringLiteral("DIFFERS FROM"))
+                     .arg(equal ? QStringLiteral("equal") : QStringLiteral("DIFFER FROM"))
                      .arg(device.left())
                      .arg(device.top())
                      .arg(device.width())
                      .arg(device.height());
     out().flush();
-    return model == device;
+    return equal;
 }
 
-bool idle(Device& rDevice, int iSeconds)
+bool idle(Device& rDevice, int iSeconds, int iLatency)
 {
-    rDevice.setLatency(0);
+    rDevice.setLatency(iLatency);
     rDevice.clearLog();
     const double cpuBefore = threadCpuMilliseconds();
     QElapsedTimer clock;
@@ -426,13 +480,14 @@ bool idle(Device& rDevice, int iSeconds)
             ++other;
     }
     const double perMinute = 60000.0 / wall;
-    out() << QStringLiteral("  %1 s idle: CPU of the application's thread %2 ms per minute (%3 % of a core); "
+    out() << QStringLiteral("  %1 s idle at %6 ms latency: CPU of the application's thread %2 ms per minute (%3 % of a core); "
                             "%4 status polls per minute, %5 other telegrams\n")
                      .arg(wall / 1000.0, 0, 'f', 1)
                      .arg(cpu * perMinute, 0, 'f', 1)
                      .arg(cpu / wall * 100.0, 0, 'f', 3)
                      .arg(double(polls) * perMinute, 0, 'f', 0)
-                     .arg(other);
+                     .arg(other)
+                     .arg(iLatency);
     out().flush();
     return true;
 }
@@ -441,7 +496,7 @@ bool idle(Device& rDevice, int iSeconds)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    BenchApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarn40-bench-communicator"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -452,11 +507,16 @@ int main(int argc, char* argv[])
     const QCommandLineOption idleOption(QStringLiteral("idle-seconds"),
                                         QStringLiteral("Length of the idle measurement (60)."),
                                         QStringLiteral("seconds"), QStringLiteral("60"));
+    const QCommandLineOption idleLatencyOption(QStringLiteral("idle-latency"),
+                                               QStringLiteral("Device latency during the idle measurement (0)."),
+                                               QStringLiteral("milliseconds"), QStringLiteral("0"));
     parser.addOption(runsOption);
     parser.addOption(idleOption);
+    parser.addOption(idleLatencyOption);
     parser.process(application);
     const int runs = qMax(1, parser.value(runsOption).toInt());
     const int idleSeconds = qMax(1, parser.value(idleOption).toInt());
+    const int idleLatency = qMax(0, parser.value(idleLatencyOption).toInt());
 
     // The telegram trace goes to the working directory: a throw-away one.
     QTemporaryDir work;
@@ -475,6 +535,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     Application rig;
+    application.m_client = &rig.m_client;
 
 #if defined(__SANITIZE_ADDRESS__)
     const char* build = "sanitizer build";
@@ -494,7 +555,7 @@ int main(int argc, char* argv[])
     ok = dragStorm(device, rig, 200) && ok;
     out() << "Idle polling (poll period " << rig.m_communicator.syncInterval() << " ms):\n";
     out().flush();
-    ok = idle(device, idleSeconds) && ok;
+    ok = idle(device, idleSeconds, idleLatency) && ok;
     rig.disconnect();
     return ok ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up of the suite on a Debian machine: installs what is missing, builds,
 # and then either runs the configuration application against the device
-# simulator ("run") or runs the whole test suite under ASan+UBSan ("test").
+# simulator ("run") or runs the whole test suite under ASan+UBSan and once
+# more in a plain debug build ("test").
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -46,8 +47,11 @@ jobs=$(nproc)
 
 if [ "$mode" = test ]; then
     configure_and_build "$top/build/test" -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
-    cd "$top/build/test"
-    ctest -j "$jobs" --timeout 300 --output-on-failure
+    (cd "$top/build/test" && ctest -j "$jobs" --timeout 300 --output-on-failure)
+    # Once more without sanitizers: they change what uninitialised memory
+    # holds, so a test may pass under them and fail in a plain build.
+    configure_and_build "$top/build/plain" -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=OFF
+    (cd "$top/build/plain" && ctest -j "$jobs" --timeout 300 --output-on-failure)
 else
     # Qt needs a display for the windows; say how to get one instead of
     # letting Qt fail on the platform plug-in.

@@ -85,6 +85,75 @@ QString hex(int iValue)
     return QString::number(iValue, 16);
 }
 
+// How the queue treats a waiting setting when a newer one comes: a row
+// gives the command, how many leading parameters name its target (output,
+// input and frame, multiviewer and sub-command, GPO; none for a setting of
+// the whole device) and whether other settings may overtake it. Commands
+// missing here and from the reads are never replaced nor overtaken.
+struct MergeRow
+{
+    tr40Telegram::Command command;
+    int targetParameters;
+    bool overtakable;
+};
+
+const MergeRow MergeTable[] = {
+    // The device reconfigures its outputs: nothing moves before it.
+    {tr40Telegram::Command_SetOutputsConfiguration, 1, false},
+    {tr40Telegram::Command_SetTrackRectangle,       2, true},
+    {tr40Telegram::Command_SetTrackSpeed,           2, true},
+    {tr40Telegram::Command_SetMultiviewerMode,      2, true},
+    {tr40Telegram::Command_SetGenlockConfiguration, 0, true},
+    {tr40Telegram::Command_SetGpoConfiguration,     1, true},
+    {tr40Telegram::Command_SetTrackSelect,          0, true},
+    {tr40Telegram::Command_SetAnimationStatus,      2, true},
+};
+
+// Requests that change nothing on the device: settings may pass them.
+bool isRead(tr40Telegram::Command eCommand)
+{
+    switch (eCommand) {
+    case tr40Telegram::Command_Discover:
+    case tr40Telegram::Command_GetInputsStatus:
+    case tr40Telegram::Command_GetGenlockStatus:
+    case tr40Telegram::Command_DumpInput:
+    case tr40Telegram::Command_GetTemperatureAndFanStatus:
+    case tr40Telegram::Command_GetDeviceStatus:
+        return true;
+    default:
+        return eCommand >= tr40Telegram::Command_GetInputConfiguration
+                && eCommand <= tr40Telegram::Command_LastValid;
+    }
+}
+
+// The target of a setting: its command and the parameters that name what
+// it sets, as they stand in the envelope. Empty for anything else.
+struct MergeTarget
+{
+    QByteArray key;
+    bool overtakable = false;
+};
+
+MergeTarget mergeTarget(tr40Telegram::Command eCommand, const QByteArray& rPackage)
+{
+    MergeTarget target;
+    for (const MergeRow& row : MergeTable) {
+        if (row.command != eCommand)
+            continue;
+        // The envelope's two length bytes, then the frame.
+        tr40Telegram telegram;
+        if (telegram.parse(rPackage.mid(2)) != tr40Telegram::Status_Ok || telegram.command() != eCommand
+            || telegram.parameters().size() < row.targetParameters)
+            return target;
+        target.key.append(char(eCommand));
+        for (int i = 0; i < row.targetParameters; ++i)
+            target.key.append(char(telegram.parameter(i)));
+        target.overtakable = row.overtakable;
+        return target;
+    }
+    return target;
+}
+
 // A two-byte value as it goes out, high byte first.
 int pair(const tr40Telegram& rTelegram, int iFirst)
 {
@@ -230,11 +299,15 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
         return;
     }
     if (m_busy) {
-        m_queue.append(tr4cTelegramPackage{eCommand, rPackage});
+        // A drag commits faster than the device answers: only the newest
+        // value of a target needs to wait.
+        if (!replaceWaiting(eCommand, rPackage))
+            m_queue.append(tr4cTelegramPackage{eCommand, rPackage});
         traceBytes("buffer", rPackage);
         return;
     }
     m_busy = true;
+    ++m_exchange;
     m_currentPackage = rPackage;
     m_currentCommand = eCommand;
     m_rawMode = eCommand == tr40Telegram::Command_DumpInput;
@@ -243,17 +316,62 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
     traceBytes("write", rPackage);
     if (eCommand == tr40Telegram::Command_SetOutputsConfiguration) {
         // The device reconfigures its outputs; the answer time starts after.
-        tr4cInterfaceGui::halt(m_freezeInterval);
-        // Events ran meanwhile: the answer may be in with nothing after it,
-        // or the connection gone. Then nothing is waited for.
-        if (!m_busy)
-            return;
+        freeze(m_exchange);
+        return;
     }
     m_connectionTimer->start();
 }
 
+bool tr4cManagerProtocolTcp::replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage)
+{
+    const MergeTarget target = mergeTarget(eCommand, rPackage);
+    if (target.key.isEmpty())
+        return false;
+    // From the newest back: the setting may move forward past reads and
+    // past settings of other targets, never past anything else.
+    for (int i = m_queue.size() - 1; i >= 0; --i) {
+        const tr4cTelegramPackage& waiting = m_queue.at(i);
+        if (isRead(waiting.command))
+            continue;
+        const MergeTarget other = mergeTarget(waiting.command, waiting.package);
+        if (other.key.isEmpty())
+            return false;
+        if (other.key == target.key) {
+            m_queue[i].package = rPackage;
+            return true;
+        }
+        if (!other.overtakable || !target.overtakable)
+            return false;
+    }
+    return false;
+}
+
+void tr4cManagerProtocolTcp::freeze(quint64 iExchange)
+{
+    if (m_reading > 0) {
+        // Inside the read handler the socket announces no new bytes, so the
+        // answer would stay unread for the whole freeze and time out: the
+        // freeze waits until the handler has returned.
+        QMetaObject::invokeMethod(this, [this, iExchange]() { freeze(iExchange); }, Qt::QueuedConnection);
+        return;
+    }
+    const QPointer<tr4cManagerProtocolTcp> self(this);
+    tr4cInterfaceGui::halt(m_freezeInterval);
+    // Events ran meanwhile: the engine may be gone, the answer in and the
+    // next telegram written (with its own timer), or the connection gone.
+    // The timer is this telegram's only while it is still the one in flight.
+    if (self && m_busy && m_exchange == iExchange)
+        m_connectionTimer->start();
+}
+
 void tr4cManagerProtocolTcp::slotReadSocket()
 {
+    struct Depth
+    {
+        int& depth;
+        explicit Depth(int& rDepth) : depth(rDepth) { ++depth; }
+        ~Depth() { --depth; }
+    } reading(m_reading);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
         // The connection went while events ran, and its exchange with it:

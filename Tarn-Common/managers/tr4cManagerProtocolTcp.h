@@ -20,7 +20,10 @@ namespace Vek {
 
 // The control connection to the device. Telegrams (already in their TCP
 // envelope) go out strictly one at a time: the next one is written only when
-// the answer to the previous one is complete; the others wait in a queue.
+// the answer to the previous one is complete; the others wait in a queue,
+// where a newer setting for the same target takes the place of a waiting
+// one. The freeze after an output change never runs inside the read
+// handler, so the answer to it is read while the windows are frozen.
 // Answers are handed to the virtual handlers; a dump-input request is
 // answered by a raw picture stream that ends when the device falls silent.
 // Every byte written or read goes into the telegram trace.
@@ -171,13 +174,20 @@ public slots:
     virtual void slotTimeoutConnection();
     void setup();
     void slotReadSocket();
-    // Writes the telegram now, or queues it while another is in flight.
+    // Writes the telegram now, or queues it while another is in flight. A
+    // setting replaces a waiting one of the same target where it stands.
     void slotWriteSocket(Vek::tr40Telegram::Command eCommand, const QByteArray& rPackage);
 
 private:
     // Traces the request line, wraps the telegram and hands it over.
     void sendRequest(const tr40Telegram& rTelegram, const QString& rText);
     void writeNext();
+    // Puts the setting in the place of a waiting one of the same target;
+    // false when there is none it may replace.
+    bool replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage);
+    // The freeze after command 27, then the wait for its answer when that
+    // exchange is still open.
+    void freeze(quint64 iExchange);
     // Ends whatever exchange is open: timers, queue, buffers, raw mode, busy.
     void resetExchange();
     // Moves the whole chunks of the raw stream into the picture; false
@@ -198,6 +208,10 @@ private:
     QTimer* m_rawTimer = nullptr;
     QTimer* m_connectionTimer = nullptr;
     tr4cRawChunkReader m_rawChunkReader;
+    // Counts the writes, so that a late freeze knows its own exchange.
+    quint64 m_exchange = 0;
+    // Depth of slotReadSocket: inside it the socket announces no new bytes.
+    int m_reading = 0;
 
     int m_freezeInterval = FreezeInterval;
     qint64 m_maxRawChunkBytes = MaxRawChunkBytes;

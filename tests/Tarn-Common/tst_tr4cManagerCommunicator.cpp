@@ -594,12 +594,12 @@ private slots:
         m_server->setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
         m_server->send(tr4cScriptedServer::accepted());
         QList<int> expected = {173, 39, 26, 26, 27, 36, 36, 36, 44, 36, 36, 36, 44};
+        // The speeds and statuses that sync sends once more for every frame
+        // take the places of those still waiting behind the rectangles.
         for (int track = 0; track < 2; ++track) {
             for (int frame = 0; frame < 4; ++frame)
                 expected << 33 << 47 << 34;
         }
-        for (int i = 0; i < 8; ++i)
-            expected << 34 << 47;
         QTRY_COMPARE(commandsOf(m_server->envelopes().mid(base)), expected);
         QCOMPARE(telegram(m_server->envelopes().at(base + 11)), (QList<int>{36, 2, 3, 1}));
     }

@@ -263,7 +263,9 @@ private slots:
     }
 
     // A committed frame goes out as rectangle, status and speed with the
-    // exact device rectangles; the same values again send nothing.
+    // exact device rectangles; the same values again send nothing. The
+    // second commit's status and speed take the places of the first's,
+    // which still wait behind its rectangle.
     void committedFrameReachesTheDevice()
     {
         QVERIFY(waitForReadBack(1));
@@ -272,7 +274,7 @@ private slots:
         setRuntimeFrame(0, 1, -1.0, 1.0, 1920.0, 1080.0);
         setRuntimeAnimation(0, 1, 0.0, 0.0, 3840.0, 2160.0);
         const QList<QList<int>> sent = setsSent();
-        QCOMPARE(sent.size(), 6);
+        QCOMPARE(sent.size(), 4);
         QCOMPARE(sent.at(0), QList<int>({33, 1, 2}) + rectBytes(QRect(0, 3240, 1920, 1080)) + rectBytes(deviceEnd));
         QCOMPARE(sent.at(1).mid(0, 3), (QList<int>{47, 1, 2}));
         QCOMPARE(sent.at(2).mid(0, 3), (QList<int>{34, 1, 2}));
@@ -330,9 +332,21 @@ private slots:
     }
 
     // A session-like take-over followed by sync leaves the device holding
-    // every value of the model, and the model keeps them.
+    // every value of the model, and the model keeps them. The output
+    // changes among them freeze the windows; with the real freeze their
+    // answers still arrive during it and the connection stays up.
+    void syncAfterTakeOver_data()
+    {
+        QTest::addColumn<int>("freeze");
+        QTest::newRow("no freeze") << 0;
+        QTest::newRow("real freeze") << int(tr4cManagerProtocolTcp::FreezeInterval);
+    }
     void syncAfterTakeOver()
     {
+        QFETCH(int, freeze);
+        m_client->setFreezeInterval(freeze);
+        // A lost connection would ask; the answer keeps the test from waiting.
+        tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
         tr4cModelRuntime loaded;
         fillSession(loaded);
@@ -379,6 +393,56 @@ private slots:
         }
         QCOMPARE(runtime()->multiviewer(1)->mode(), tr4cTypes::MultiviewerMode_Quad);
         QCOMPARE(runtime()->gpoOutputs(1, 0)->gpoOutputs(), 12);
+        QCOMPARE(m_device.connections(), QList<int>{m_firstConnection});
+        QVERIFY(backend()->communicator()->connected());
+        QCOMPARE(answerer.count(), 0);
+    }
+
+    // An output edit made while a poll is in flight waits in the queue and
+    // is written from the read handler. With the real freeze, its answer and
+    // the telegram behind it are read during the freeze, and no answer timer
+    // is left to drop the connection afterwards.
+    void outputEditDuringAPoll()
+    {
+        QWidget* window = m_window.data();
+        tr4cModalAnswerer answerer{QMessageBox::No};
+        QVERIFY(waitForReadBack(1));
+        m_client->setFreezeInterval(tr4cManagerProtocolTcp::FreezeInterval);
+        // Short, yet long enough for an answer that the freeze's 100 ms
+        // rounds pick up late on a loaded machine.
+        m_client->setConnectionInterval(2000);
+        m_device.clearRequestLog();
+        const int connection = m_firstConnection;
+        bool answeredDuringTheFreeze = false;
+        QTimer probe;
+        probe.setInterval(20);
+        connect(&probe, &QTimer::timeout, this, [&]() {
+            const QList<QList<int>> sent = requests(m_device.requestLog(connection));
+            if (!window->isEnabled() && !m_client->isPending(tr40Telegram::Command_SetOutputsConfiguration)
+                && sent.contains(QList<int>{43}) && !m_client->isPending(tr40Telegram::Command_GetTemperatureAndFanStatus))
+                answeredDuringTheFreeze = true;
+        });
+        probe.start();
+
+        m_client->requestGetDeviceStatus();
+        QVERIFY(m_client->isPending(tr40Telegram::Command_GetDeviceStatus));
+        tr4cDataRuntimeSignalOutputs* outputs = runtime()->signalOutputs();
+        outputs->setFormat(tr4cTypes::OutputFormat_720p60);
+        runtime()->commit(*outputs);
+        m_client->requestGetTemperatureAndFanStatus();
+        QCOMPARE(m_client->queueLength(), 2);
+
+        QTRY_VERIFY_WITH_TIMEOUT(answeredDuringTheFreeze, 5000);
+        QCOMPARE(int(m_device.state().number(QStringLiteral("Output/Format"))), 9);
+        const QList<QList<int>> sent = requests(m_device.requestLog(connection));
+        QCOMPARE(sent.mid(0, 2), (QList<QList<int>>{{27, 3, 9}, {43}}));
+        QTRY_VERIFY(window->isEnabled());
+        // Longer than an answer timer started after the freeze would run.
+        QTest::qWait(2500);
+        QCOMPARE(m_device.connections(), QList<int>{connection});
+        QVERIFY(backend()->communicator()->connected());
+        QCOMPARE(m_client->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(answerer.count(), 0);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "common/utils/tcUtilsApplication.h"
 
 #include "tr4cScriptedServer.h"
+#include "tr4cTestFrames.h"
 #include "tr4cTraceTail.h"
 
 #include <QApplication>
@@ -559,6 +560,131 @@ private slots:
         QCOMPARE(server.envelopes(), QList<QByteArray>() << hex("0008aa041b030c2a") << DeviceStatus);
         QVERIFY(!anyTimerActive(engine));
         QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // Command 27 written from the queue, that is from inside the read
+    // handler: its answer is read and the next telegram written during the
+    // freeze, and no answer timer is left to drop the connection after it.
+    void queuedOutputsConfigurationAnsweredDuringTheFreeze()
+    {
+        QWidget window;
+        window.show();
+        tr4cScriptedServer server;
+        server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
+        RecordingEngine engine;
+        engine.setFreezeInterval(1000);
+        // Short, yet long enough for an answer that the freeze's 100 ms
+        // rounds pick up late on a loaded machine.
+        engine.setConnectionInterval(1000);
+        QVERIFY(connectEngine(engine, server));
+
+        bool doneDuringTheFreeze = false;
+        QTimer probe;
+        probe.setInterval(20);
+        connect(&probe, &QTimer::timeout, this, [&]() {
+            if (!window.isEnabled() && server.envelopes().size() == 3 && engine.queueLength() == 0
+                && !engine.isPending(tr40Telegram::Command_GetGenlockStatus))
+                doneDuringTheFreeze = true;
+        });
+        probe.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
+        engine.requestGetDeviceStatus();
+        engine.requestSetOutputsConfiguration(3, 12);
+        engine.requestGetGenlockStatus();
+        QTRY_VERIFY(doneDuringTheFreeze);
+        QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus << hex("0008aa041b030c2a") << GenlockStatus);
+        QTRY_VERIFY(window.isEnabled());
+        // Longer than an answer timer started after the freeze would run.
+        QTest::qWait(1500);
+        QCOMPARE(server.disconnections(), 0);
+        QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(!anyTimerActive(engine));
+    }
+
+    // A setting waiting in the queue is replaced where it stands by a newer
+    // one of the same target; the one in flight is never touched, and a
+    // setting never moves past what may change its meaning. Each row sends
+    // its telegrams while the first is in flight; the device answers all.
+    void waitingSettingsAreReplaced_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QList<QByteArray>>("written");
+        const QByteArray poll = envelope(46, {});
+        const QByteArray genlockStatus = envelope(41, {});
+        auto rect = [](int iInput, int iFrame, int iLeft) {
+            return envelope(33, {iInput, iFrame, 0, iLeft, 0, 99, 0, 1, 0, 50, 0, 2, 0, 8, 0, 3, 0, 9});
+        };
+        auto speed = [](int iInput, int iFrame, int iSpeed) {
+            return envelope(34, {iInput, iFrame, 2, 0, iSpeed, 0, 0, 5});
+        };
+        auto status = [](int iInput, int iFrame, int iStatus) { return envelope(47, {iInput, iFrame, iStatus}); };
+        auto outputs = [](int iOutput, int iType) { return envelope(27, {iOutput, iType}); };
+        auto multiviewer = [](int iMultiviewer, int iCommand, int iValue) {
+            return envelope(36, {iMultiviewer, iCommand, iValue});
+        };
+        auto gpo = [](int iGpo, int iTriggers) { return envelope(44, {iGpo, iTriggers}); };
+        using L = QList<QByteArray>;
+
+        QTest::newRow("rectangle of the same frame replaced where it stands")
+                << L{poll, rect(1, 1, 10), genlockStatus, rect(1, 1, 20), rect(1, 1, 30)}
+                << L{poll, rect(1, 1, 30), genlockStatus};
+        QTest::newRow("rectangles of other frames and inputs kept")
+                << L{poll, rect(1, 1, 10), rect(1, 2, 20), rect(2, 1, 30), rect(1, 2, 40)}
+                << L{poll, rect(1, 1, 10), rect(1, 2, 40), rect(2, 1, 30)};
+        QTest::newRow("drag: one rectangle, status and speed per frame")
+                << L{poll, rect(1, 1, 1), status(1, 1, 0), speed(1, 1, 7), rect(1, 1, 2), status(1, 1, 0),
+                     speed(1, 1, 7), rect(1, 1, 3), status(1, 1, 1), speed(1, 1, 8)}
+                << L{poll, rect(1, 1, 3), status(1, 1, 1), speed(1, 1, 8)};
+        QTest::newRow("the telegram in flight is not touched")
+                << L{rect(1, 1, 10), rect(1, 1, 20)} << L{rect(1, 1, 10), rect(1, 1, 20)};
+        QTest::newRow("multiviewer by number and sub-command")
+                << L{poll, multiviewer(1, 1, 2), multiviewer(1, 2, 1), multiviewer(2, 1, 3), multiviewer(1, 1, 4)}
+                << L{poll, multiviewer(1, 1, 4), multiviewer(1, 2, 1), multiviewer(2, 1, 3)};
+        QTest::newRow("gpo by number")
+                << L{poll, gpo(1, 3), gpo(2, 4), gpo(1, 5)} << L{poll, gpo(1, 5), gpo(2, 4)};
+        QTest::newRow("genlock and track select are one setting of the device")
+                << L{poll, envelope(39, {1, 0}), envelope(45, {1, 1, 1}), envelope(39, {0, 1}),
+                     envelope(45, {2, 3, 1})}
+                << L{poll, envelope(39, {0, 1}), envelope(45, {2, 3, 1})};
+        QTest::newRow("output by output")
+                << L{poll, outputs(3, 8), genlockStatus, outputs(16, 1), outputs(16, 2)}
+                << L{poll, outputs(3, 8), genlockStatus, outputs(16, 2)};
+        QTest::newRow("nothing moves before an output change")
+                << L{poll, rect(1, 1, 10), outputs(3, 8), rect(1, 1, 20), outputs(16, 1), outputs(3, 9)}
+                << L{poll, rect(1, 1, 10), outputs(3, 8), rect(1, 1, 20), outputs(16, 1), outputs(3, 9)};
+        QTest::newRow("an output change moves past no setting")
+                << L{poll, outputs(3, 8), gpo(1, 2), outputs(3, 9)} << L{poll, outputs(3, 8), gpo(1, 2), outputs(3, 9)};
+        QTest::newRow("nothing moves past an input change")
+                << L{poll, rect(1, 1, 10), envelope(26, {1, 5}), rect(1, 1, 20), envelope(26, {1, 1})}
+                << L{poll, rect(1, 1, 10), envelope(26, {1, 5}), rect(1, 1, 20), envelope(26, {1, 1})};
+        QTest::newRow("nothing moves past a preset, a reset or a name")
+                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(35, {1, 1, 0}), gpo(1, 3),
+                     envelope(29, {17, 'a', 0}), gpo(1, 4)}
+                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(35, {1, 1, 0}), gpo(1, 3),
+                     envelope(29, {17, 'a', 0}), gpo(1, 4)};
+        QTest::newRow("reads are never replaced")
+                << L{poll, genlockStatus, envelope(161, {1, 1}), genlockStatus, envelope(161, {1, 1})}
+                << L{poll, genlockStatus, envelope(161, {1, 1}), genlockStatus, envelope(161, {1, 1})};
+    }
+    void waitingSettingsAreReplaced()
+    {
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QList<QByteArray>, written);
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setFreezeInterval(0);
+        QVERIFY(connectEngine(engine, server));
+
+        tr4cTraceTail trace;
+        for (const QByteArray& package : sent)
+            engine.slotWriteSocket(tr40Telegram::Command(quint8(package.at(4))), package);
+        QCOMPARE(engine.queueLength(), written.size() - 1);
+        // Every telegram queued is traced as it came, replaced or not.
+        QCOMPARE(trace.lines(QStringLiteral("buffer")).size(), sent.size() - 1);
+        server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
+        server.send(tr4cScriptedServer::accepted());
+        QTRY_COMPARE(server.envelopes(), written);
+        QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
     }
 
     // The three intervals at their real values.

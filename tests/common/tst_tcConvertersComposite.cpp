@@ -36,6 +36,45 @@ QGradient linear()
     return objectBounding(QLinearGradient(0, 0, 1, 0), QGradient::PadSpread);
 }
 
+// A gradient's type, spread, modes, stops and the geometry of its type.
+// Neither QVariant (byte for byte) nor QGradient's own comparison (the
+// conical fields of a gradient of no type) may be used: Qt leaves the
+// geometry of a gradient of no type uninitialised.
+template <class Kind>
+Kind asKind(const QGradient& gradient)
+{
+    Kind kind;
+    static_cast<QGradient&>(kind) = gradient;
+    return kind;
+}
+
+bool sameGradient(const QGradient& a, const QGradient& b)
+{
+    if (a.type() != b.type() || a.spread() != b.spread() || a.coordinateMode() != b.coordinateMode()
+        || a.interpolationMode() != b.interpolationMode() || a.stops() != b.stops())
+        return false;
+    switch (a.type()) {
+    case QGradient::LinearGradient: {
+        const QLinearGradient la = asKind<QLinearGradient>(a);
+        const QLinearGradient lb = asKind<QLinearGradient>(b);
+        return la.start() == lb.start() && la.finalStop() == lb.finalStop();
+    }
+    case QGradient::RadialGradient: {
+        const QRadialGradient ra = asKind<QRadialGradient>(a);
+        const QRadialGradient rb = asKind<QRadialGradient>(b);
+        return ra.center() == rb.center() && ra.focalPoint() == rb.focalPoint() && ra.radius() == rb.radius()
+            && ra.focalRadius() == rb.focalRadius();
+    }
+    case QGradient::ConicalGradient: {
+        const QConicalGradient ca = asKind<QConicalGradient>(a);
+        const QConicalGradient cb = asKind<QConicalGradient>(b);
+        return ca.center() == cb.center() && ca.angle() == cb.angle();
+    }
+    default:
+        return true;
+    }
+}
+
 QVariant gradientValue(const QGradient& gradient)
 {
     return QVariant::fromValue(gradient);
@@ -143,6 +182,13 @@ private slots:
         QVERIFY(converter);
         const QVariant read = converter->fromString(text);
         QCOMPARE(read.typeName(), value.typeName());
+        if (value.userType() == qMetaTypeId<QGradient>()) {
+            const QGradient readGradient = read.value<QGradient>();
+            const QGradient expected = value.value<QGradient>();
+            QVERIFY2(sameGradient(readGradient, expected),
+                     qPrintable(converter->toString(read) + QStringLiteral(" != ") + converter->toString(value)));
+            return;
+        }
         QCOMPARE(read, value);
     }
 

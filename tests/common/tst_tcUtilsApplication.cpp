@@ -199,6 +199,46 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("A\nwrite: aa022e2e\n"));
     }
 
+    // A full trace is kept once and a new one begun, at a line's end only.
+    void traceFileIsRotatedWhenFull()
+    {
+        struct Restore
+        {
+            ~Restore() { tcUtilsLogStream::setMaxFileBytes(tcUtilsLogStream::MaxFileBytes); }
+        } restore;
+        QFile file(tcUtilsLogStream::fileName());
+        QFile kept(tcUtilsLogStream::keptFileName());
+        tcUtilsLogStream() << '\n';
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(!kept.exists());
+
+        tcUtilsLogStream::setMaxFileBytes(before.size() + 30);
+        tcUtilsLogStream() << QStringLiteral("read: ") << QByteArray("0011223344") << '\n';
+        QCOMPARE(file.size(), qint64(before.size() + 17));
+        QVERIFY(!kept.exists());
+        // The bound falls inside this line: the line stays whole.
+        tcUtilsLogStream() << QStringLiteral("read: ") << QByteArray("5566778899") << '\n';
+        QVERIFY(!file.exists());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before + "read: 0011223344\nread: 5566778899\n");
+        kept.close();
+
+        tcUtilsLogStream() << QStringLiteral("write: ") << QByteArray("aa022e2e") << '\n';
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("write: aa022e2e\n"));
+        file.close();
+
+        // Only one full trace is kept: the next replaces it.
+        tcUtilsLogStream::setMaxFileBytes(20);
+        tcUtilsLogStream() << QStringLiteral("buffer: ") << QByteArray("0006aa022e2e") << '\n';
+        QVERIFY(!file.exists());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("write: aa022e2e\nbuffer: 0006aa022e2e\n"));
+        QCOMPARE(QDir().entryList(QStringList() << QStringLiteral("log_*")).size(), 1);
+    }
+
     void topLevelObjectsEndWithTheApplication()
     {
         QWidget first;
