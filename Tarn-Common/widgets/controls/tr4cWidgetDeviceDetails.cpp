@@ -71,10 +71,14 @@ void tr4cWidgetDeviceDetails::retranslate()
     m_groupNetwork->setTitle(tr("Network"));
     m_captionName->setText(tr("Device Name:"));
     m_captionDefaultName->setText(tr("Default Name:"));
+    //: A name; it stays the same in every language.
     m_captionArm->setText(tr("ARM:"));
+    //: A name; it stays the same in every language.
     m_captionFpga->setText(tr("FPGA:"));
+    //: A name; it stays the same in every language.
     m_captionNios->setText(tr("NIOS:"));
     m_captionHardware->setText(tr("Hardware:"));
+    //: A name; it stays the same in every language.
     m_captionMac->setText(tr("MAC:"));
     m_captionAddress->setText(tr("Address:"));
 }
