@@ -110,6 +110,95 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlGenlock</name>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable genlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable genlock termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished">Format sygnału:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished">Rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation type="unfinished">Kl./s:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished">Tryb:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlLegend</name>
+    <message>
+        <source>LEDs description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3840x2160</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1920x1080p</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080p</translation>
+    </message>
+    <message>
+        <source>1920x1080i</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080i</translation>
+    </message>
+    <message>
+        <source>1280x720</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1280x720</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nieobsługiwany</translation>
+    </message>
+    <message>
+        <source>No Signal</source>
+        <translation>Brak sygnału</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlMultiviewer</name>
+    <message>
+        <source>Use SDI Out</source>
+        <translation>Użyj wyjścia SDI</translation>
+    </message>
+    <message>
+        <source>Activate preview on SDI output</source>
+        <translation>Włącz podgląd na wyjściu SDI</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Zamień</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation>Zamień wyjścia ścieżek</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlStatusBarContent</name>
     <message>
         <source>Connect</source>
