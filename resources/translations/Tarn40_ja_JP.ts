@@ -113,47 +113,47 @@ Application will be closed.</source>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Enable genlock</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲンロックを有効にする</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>終端</translation>
     </message>
     <message>
         <source>Enable genlock termination</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲンロック終端を有効にする</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">フォーマット:</translation>
+        <translation>フォーマット:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished">解像度:</translation>
+        <translation>解像度:</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished">フレームレート:</translation>
+        <translation>フレームレート:</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished">モード:</translation>
+        <translation>モード:</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cControlLegend</name>
     <message>
         <source>LEDs description</source>
-        <translation type="unfinished"></translation>
+        <translation>LEDの説明</translation>
     </message>
     <message>
         <source>3840x2160</source>
         <extracomment>A resolution; it stays the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3840x2160</translation>
     </message>
     <message>
         <source>1920x1080p</source>

@@ -113,47 +113,47 @@ Aplikacja zostanie zamknięta.</translation>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączony</translation>
     </message>
     <message>
         <source>Enable genlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz genlock</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminacja</translation>
     </message>
     <message>
         <source>Enable genlock termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz terminację genlocka</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">Format sygnału:</translation>
+        <translation>Format sygnału:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished">Rozdzielczość:</translation>
+        <translation>Rozdzielczość:</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished">Kl./s:</translation>
+        <translation>Kl./s:</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished">Tryb:</translation>
+        <translation>Tryb:</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cControlLegend</name>
     <message>
         <source>LEDs description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis diod LED</translation>
     </message>
     <message>
         <source>3840x2160</source>
         <extracomment>A resolution; it stays the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3840x2160</translation>
     </message>
     <message>
         <source>1920x1080p</source>

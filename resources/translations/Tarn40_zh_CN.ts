@@ -113,47 +113,47 @@ Application will be closed.</source>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Enable genlock</source>
-        <translation type="unfinished"></translation>
+        <translation>启用同步锁相</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>终端匹配</translation>
     </message>
     <message>
         <source>Enable genlock termination</source>
-        <translation type="unfinished"></translation>
+        <translation>启用同步锁相终端匹配</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">格式：</translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished">分辨率：</translation>
+        <translation>分辨率：</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished">帧率：</translation>
+        <translation>帧率：</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished">模式：</translation>
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cControlLegend</name>
     <message>
         <source>LEDs description</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 说明</translation>
     </message>
     <message>
         <source>3840x2160</source>
         <extracomment>A resolution; it stays the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3840x2160</translation>
     </message>
     <message>
         <source>1920x1080p</source>

@@ -113,47 +113,47 @@ Application will be closed.</source>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Enable genlock</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用同步鎖相</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>終端匹配</translation>
     </message>
     <message>
         <source>Enable genlock termination</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用同步鎖相終端匹配</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">格式：</translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished">解析度：</translation>
+        <translation>解析度：</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished">影格率：</translation>
+        <translation>影格率：</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished">模式：</translation>
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cControlLegend</name>
     <message>
         <source>LEDs description</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 說明</translation>
     </message>
     <message>
         <source>3840x2160</source>
         <extracomment>A resolution; it stays the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3840x2160</translation>
     </message>
     <message>
         <source>1920x1080p</source>
