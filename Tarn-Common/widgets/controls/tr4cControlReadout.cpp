@@ -1,6 +1,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlReadout.h"
 
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
 
 #include <QGridLayout>
@@ -53,6 +54,14 @@ void tr4cControlReadout::setValues(const QString& rFormat, const QString& rResol
     m_values[Resolution]->setText(rResolution);
     m_values[Fps]->setText(rFps);
     m_values[Mode]->setText(rMode);
+}
+
+void tr4cControlReadout::applyPalette(const QList<tcPaletteItem*>& rItems)
+{
+    for (int row = 0; row < RowCount; ++row) {
+        tcUtilsApplication::applyWidgetPalette(m_captions[row], rItems);
+        tcUtilsApplication::applyWidgetPalette(m_values[row], rItems);
+    }
 }
 
 } // namespace Vek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QGridLayout;
@@ -7,6 +8,8 @@ class QLabel;
 class QWidget;
 
 namespace Vek {
+
+class tcPaletteItem;
 
 // The signal readout that the signal and genlock controls share: below
 // their row 0 a 10-pixel gap, then format, resolution, frame rate and scan
@@ -22,6 +25,8 @@ public:
     // The owner's translated captions, in row order.
     void setCaptions(const QString& rFormat, const QString& rResolution, const QString& rFps, const QString& rMode);
     void setValues(const QString& rFormat, const QString& rResolution, const QString& rMode, const QString& rFps);
+    // The palette list on all eight labels.
+    void applyPalette(const QList<tcPaletteItem*>& rItems);
 
     QLabel* caption(int iRow) const { return m_captions[iRow]; }
     QLabel* value(int iRow) const { return m_values[iRow]; }
