@@ -36,14 +36,7 @@
 #include "common/converters/tcConverter_Qt_PenStyle.h"
 #include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationMode.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationStatus.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_FrameFormat.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_InputType.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_MultiviewerMode.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_OutputFormat.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_PreviewOutput.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_SourceFrame.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes.h"
 #include "common/managers/tcTrackerConverter.h"
 
 #include <QList>

@@ -31,6 +31,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsApplication.h"
 
@@ -46,37 +47,6 @@ namespace Vek {
 namespace {
 
 using V = tr40UtilsTelegramValues;
-
-// Looks the node up under the model's locker; the setters and the commit
-// (which replaces the node and fires the model's signal) run after the
-// locker is gone. Nothing happens without the model or the node.
-template <class Locker, class Lookup, class Write>
-void edit(Lookup lookup, Write write)
-{
-    using Model = std::remove_pointer_t<decltype(Locker::model())>;
-    Model* model = nullptr;
-    std::invoke_result_t<Lookup, Model&> item = nullptr;
-    {
-        Locker locker;
-        model = Locker::model();
-        if (model)
-            item = lookup(*model);
-    }
-    if (model && item)
-        write(*model, *item);
-}
-
-template <class Lookup, class Write>
-void editBackend(Lookup lookup, Write write)
-{
-    edit<tr4cLockerBackend>(lookup, write);
-}
-
-template <class Lookup, class Write>
-void editRuntime(Lookup lookup, Write write)
-{
-    edit<tr4cLockerRuntime>(lookup, write);
-}
 
 // Raised while a handler writes what the device reported, so that the
 // communicator does not send it back.
@@ -144,30 +114,34 @@ void setPlacement(Item& rItem, const Placement& rPlacement)
 // animation items, each first to the runtime and then to the backend.
 void writeFrame(int iTrack, int iFrame, const Placement& rPlacement)
 {
-    editRuntime([=](tr4cModelRuntime& m) { return m.frame(iTrack, iFrame); },
-                [&](tr4cModelRuntime& m, tr4cDataRuntimeFrame& item) {
-                    setPlacement(item, rPlacement);
-                    m.commitTrack(iTrack, iFrame, item);
-                });
-    editBackend([=](tr4cModelBackend& m) { return m.frame(iTrack, iFrame); },
-                [&](tr4cModelBackend& m, tr4cDataBackendFrame& item) {
-                    setPlacement(item, rPlacement);
-                    m.commitTrack(iTrack, iFrame, item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+        [=](tr4cModelRuntime& m) { return m.frame(iTrack, iFrame); },
+        [&](tr4cModelRuntime& m, tr4cDataRuntimeFrame& item) {
+            setPlacement(item, rPlacement);
+            m.commitTrack(iTrack, iFrame, item);
+        });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [=](tr4cModelBackend& m) { return m.frame(iTrack, iFrame); },
+        [&](tr4cModelBackend& m, tr4cDataBackendFrame& item) {
+            setPlacement(item, rPlacement);
+            m.commitTrack(iTrack, iFrame, item);
+        });
 }
 
 void writeAnimation(int iTrack, int iFrame, const Placement& rPlacement)
 {
-    editRuntime([=](tr4cModelRuntime& m) { return m.animation(iTrack, iFrame); },
-                [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& item) {
-                    setPlacement(item, rPlacement);
-                    m.commitTrack(iTrack, iFrame, item);
-                });
-    editBackend([=](tr4cModelBackend& m) { return m.animation(iTrack, iFrame); },
-                [&](tr4cModelBackend& m, tr4cDataBackendAnimation& item) {
-                    setPlacement(item, rPlacement);
-                    m.commitTrack(iTrack, iFrame, item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+        [=](tr4cModelRuntime& m) { return m.animation(iTrack, iFrame); },
+        [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& item) {
+            setPlacement(item, rPlacement);
+            m.commitTrack(iTrack, iFrame, item);
+        });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [=](tr4cModelBackend& m) { return m.animation(iTrack, iFrame); },
+        [&](tr4cModelBackend& m, tr4cDataBackendAnimation& item) {
+            setPlacement(item, rPlacement);
+            m.commitTrack(iTrack, iFrame, item);
+        });
 }
 
 // A track and frame that both exist on the device.
@@ -178,27 +152,12 @@ bool isFrameOf(int iTrack, int iFrame)
 
 tr4cTypes::InputType inputType(int iType)
 {
-    switch (iType) {
-    case tr40Telegram::InputType_Sdi:
-        return tr4cTypes::InputType_1xSDI;
-    case tr40Telegram::InputType_Hdmi:
-        return tr4cTypes::InputType_HDMI;
-    case tr40Telegram::InputType_DisplayPort:
-        return tr4cTypes::InputType_DP;
-    case tr40Telegram::InputType_SdiQuad:
-        return tr4cTypes::InputType_4xSDI;
-    case tr40Telegram::InputType_OtherInput:
-        return tr4cTypes::InputType_SecondInput;
-    case tr40Telegram::InputType_Vga:
+    // Types of the telegram that the application has no value for.
+    if (iType == tr40Telegram::InputType_Vga)
         TC_WARNING_PLAIN() << "not supported";
-        break;
-    case tr40Telegram::InputType_AutoSelect:
+    else if (iType == tr40Telegram::InputType_AutoSelect)
         TC_DEBUG_PLAIN() << "todo :(";
-        break;
-    default:
-        break;
-    }
-    return tr4cTypes::InputType_4xSDI;
+    return V::inputType(tr40Telegram::InputType(iType));
 }
 
 // Writes one video block of the format answer into an input, output or
@@ -253,129 +212,140 @@ tr40ManagerProtocolTcp::~tr40ManagerProtocolTcp() = default;
 
 void tr40ManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverIpPortMask(rAnswer);
     tr40Response_Discover_IpPortMask answer;
     answer.parse(rAnswer);
-    editBackend([](tr4cModelBackend& m) { return m.device(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
-                    item.setHostAddress(answer.address());
-                    item.setHostMask(answer.mask());
-                    item.setHostGateway(answer.gateway());
-                    m.commit(item);
-                });
+    traceAnswer(answer);
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.device(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
+            item.setHostAddress(answer.address());
+            item.setHostMask(answer.mask());
+            item.setHostGateway(answer.gateway());
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverMacAddress(rAnswer);
     tr40Response_Discover_MacAddress answer;
     answer.parse(rAnswer);
-    editBackend([](tr4cModelBackend& m) { return m.device(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
-                    item.setMacAddress(answer.macAddress());
-                    m.commit(item);
-                });
+    traceAnswer(answer);
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.device(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
+            item.setMacAddress(answer.macAddress());
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverName(rAnswer);
     tr40Response_Discover_Name answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     const int which = answer.parameter0();
     if (which != tr40Telegram::DiscoverParameter_Name && which != tr40Telegram::DiscoverParameter_DefaultName)
         return;
-    editBackend([](tr4cModelBackend& m) { return m.device(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
-                    if (which == tr40Telegram::DiscoverParameter_Name)
-                        item.setDeviceName(answer.text());
-                    else
-                        item.setDeviceDefaultName(answer.text());
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.device(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
+            if (which == tr40Telegram::DiscoverParameter_Name)
+                item.setDeviceName(answer.text());
+            else
+                item.setDeviceDefaultName(answer.text());
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverPassword(rAnswer);
     tr40Response_Discover_Password answer;
     answer.parse(rAnswer);
-    editBackend([](tr4cModelBackend& m) { return m.device(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
-                    item.setPassword(answer.password());
-                    m.commit(item);
-                });
+    traceAnswer(answer);
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.device(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
+            item.setPassword(answer.password());
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverPresetName(rAnswer);
     tr40Response_Discover_PresetName answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     const int index = answer.parameter0() - tr40Telegram::DiscoverParameter_PresetName1;
     if (index < 0 || index > tr40Telegram::DiscoverParameter_PresetName15 - tr40Telegram::DiscoverParameter_PresetName1)
         return;
-    editBackend([](tr4cModelBackend& m) { return m.device(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
-                    QStringList names = item.presetName();
-                    while (names.size() <= index)
-                        names.append(QString());
-                    names[index] = answer.text();
-                    item.setPresetName(names);
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.device(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
+            QStringList names = item.presetName();
+            while (names.size() <= index)
+                names.append(QString());
+            names[index] = answer.text();
+            item.setPresetName(names);
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverVersion(rAnswer);
     tr40Response_Discover_Version answer;
     answer.parse(rAnswer);
-    editBackend([](tr4cModelBackend& m) { return m.device(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
-                    item.setVersionArm(answer.arm());
-                    item.setVersionFpga(answer.fpga());
-                    item.setVersionNios(answer.nios());
-                    item.setVersionHardware(answer.hardware());
-                    m.commit(item);
-                });
+    traceAnswer(answer);
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.device(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
+            item.setVersionArm(answer.arm());
+            item.setVersionFpga(answer.fpga());
+            item.setVersionNios(answer.nios());
+            item.setVersionHardware(answer.hardware());
+            m.commit(item);
+        });
     // Bit 3 of the hardware version: a DisplayPort input is fitted.
-    editBackend([](tr4cModelBackend& m) { return m.deviceCapabilities(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendDeviceCapabilities& item) {
-                    item.setDisplayPortPresent(((answer.hardware() >> 3) & 1) != 0);
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.deviceCapabilities(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendDeviceCapabilities& item) {
+            item.setDisplayPortPresent(((answer.hardware() >> 3) & 1) != 0);
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerDiscoverVideoFormat(rAnswer);
     tr40Response_Discover_VideoFormat answer;
     answer.parse(rAnswer);
-    editBackend([](tr4cModelBackend& m) { return m.input(0); },
-                [&](tr4cModelBackend& m, tr4cDataBackendInput& item) {
-                    setVideoBlock(item, answer.input1Resolution(), answer.input1Format(), answer.input1Mode(),
-                                  answer.input1Fps());
-                    m.commitAt(0, item);
-                });
-    editBackend([](tr4cModelBackend& m) { return m.input(1); },
-                [&](tr4cModelBackend& m, tr4cDataBackendInput& item) {
-                    setVideoBlock(item, answer.input2Resolution(), answer.input2Format(), answer.input2Mode(),
-                                  answer.input2Fps());
-                    m.commitAt(1, item);
-                });
-    editBackend([](tr4cModelBackend& m) { return m.multiviewer(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendMultiviewer& item) {
-                    setVideoBlock(item, answer.multiviewerResolution(), answer.multiviewerFormat(),
-                                  answer.multiviewerMode(), answer.multiviewerFps());
-                    m.commit(item);
-                });
-    editBackend([](tr4cModelBackend& m) { return m.output(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendOutput& item) {
-                    setVideoBlock(item, answer.outputResolution(), answer.outputFormat(), answer.outputMode(),
-                                  answer.outputFps());
-                    m.commit(item);
-                });
+    traceAnswer(answer);
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.input(0); },
+        [&](tr4cModelBackend& m, tr4cDataBackendInput& item) {
+            setVideoBlock(item, answer.input1Resolution(), answer.input1Format(), answer.input1Mode(),
+                          answer.input1Fps());
+            m.commitAt(0, item);
+        });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.input(1); },
+        [&](tr4cModelBackend& m, tr4cDataBackendInput& item) {
+            setVideoBlock(item, answer.input2Resolution(), answer.input2Format(), answer.input2Mode(),
+                          answer.input2Fps());
+            m.commitAt(1, item);
+        });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.multiviewer(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendMultiviewer& item) {
+            setVideoBlock(item, answer.multiviewerResolution(), answer.multiviewerFormat(),
+                          answer.multiviewerMode(), answer.multiviewerFps());
+            m.commit(item);
+        });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.output(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendOutput& item) {
+            setVideoBlock(item, answer.outputResolution(), answer.outputFormat(), answer.outputMode(),
+                          answer.outputFps());
+            m.commit(item);
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -383,20 +353,21 @@ void tr40ManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer
 
 void tr40ManagerProtocolTcp::answerGetAnimationStatus(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetAnimationStatus(rAnswer);
     tr40Response_GetAnimationStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
     if (!isFrameOf(track, frame))
         return;
     const tr4cTypes::AnimationStatus status = V::animationStatus(tr40Telegram::AnimationStatus(answer.parameter2()));
-    editRuntime([=](tr4cModelRuntime& m) { return m.animation(track, frame); },
-                [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& item) {
-                    item.setStatus(status);
-                    m.commitTrack(track, frame, item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+        [=](tr4cModelRuntime& m) { return m.animation(track, frame); },
+        [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& item) {
+            item.setStatus(status);
+            m.commitTrack(track, frame, item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerGetDeviceStatus(const QByteArray& rAnswer)
@@ -461,9 +432,9 @@ void tr40ManagerProtocolTcp::answerGetDeviceStatus(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetFrameRectangle(rAnswer);
     tr40Response_GetFrameRectangle answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -474,98 +445,104 @@ void tr40ManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetGenlockConfiguration(rAnswer);
     tr40Response_GetGenlockConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const bool mode = V::genlockMode(tr40Telegram::GenlockMode(answer.parameter0()));
     const bool termination = V::genlockTermination(tr40Telegram::GenlockTermination(answer.parameter1()));
-    editRuntime([](tr4cModelRuntime& m) { return m.signalGenlock(); },
-                [&](tr4cModelRuntime& m, tr4cDataRuntimeSignalGenlock& item) {
-                    item.setMode(mode);
-                    item.setTermination(termination);
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+        [](tr4cModelRuntime& m) { return m.signalGenlock(); },
+        [&](tr4cModelRuntime& m, tr4cDataRuntimeSignalGenlock& item) {
+            item.setMode(mode);
+            item.setTermination(termination);
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetGenlockStatus(rAnswer);
     tr40Response_GetGenlockStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const bool signal = V::genlockSignal(tr40Telegram::GenlockSignal(answer.parameter0()));
     const bool locked = V::genlockLock(tr40Telegram::GenlockLock(answer.parameter1()));
-    editBackend([](tr4cModelBackend& m) { return m.genlock(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendGenlock& item) {
-                    item.setFormat(answer.parameter2());
-                    item.setLocked(locked);
-                    item.setSignal(signal);
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.genlock(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendGenlock& item) {
+            item.setFormat(answer.parameter2());
+            item.setLocked(locked);
+            item.setSignal(signal);
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetGpoConfiguration(rAnswer);
     tr40Response_GetGpoConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     if (track < 0)
         return;
-    editRuntime([=](tr4cModelRuntime& m) { return m.gpoOutputs(track, 0); },
-                [&](tr4cModelRuntime& m, tr4cDataRuntimeGpoOutputs& item) {
-                    item.setGpoOutputs(answer.parameter1());
-                    m.commitTrack(track, 0, item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+        [=](tr4cModelRuntime& m) { return m.gpoOutputs(track, 0); },
+        [&](tr4cModelRuntime& m, tr4cDataRuntimeGpoOutputs& item) {
+            item.setGpoOutputs(answer.parameter1());
+            m.commitTrack(track, 0, item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetInputConfiguration(rAnswer);
     tr40Response_GetInputConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int input = answer.parameter0();
     if (input != tr40Telegram::InputIndex_1 && input != tr40Telegram::InputIndex_2)
         return;
     const tr4cTypes::InputType type = inputType(answer.parameter1());
     if (input == tr40Telegram::InputIndex_1) {
-        editRuntime([](tr4cModelRuntime& m) { return m.signalInput1(); },
-                    [&](tr4cModelRuntime& m, tr4cDataRuntimeSignalInput1& item) {
-                        item.setType(type);
-                        m.commit(item);
-                    });
+        tr4cUtilsModel::edit<tr4cLockerRuntime>(
+            [](tr4cModelRuntime& m) { return m.signalInput1(); },
+            [&](tr4cModelRuntime& m, tr4cDataRuntimeSignalInput1& item) {
+                item.setType(type);
+                m.commit(item);
+            });
     } else {
-        editRuntime([](tr4cModelRuntime& m) { return m.signalInput2(); },
-                    [&](tr4cModelRuntime& m, tr4cDataRuntimeSignalInput2& item) {
-                        item.setType(type);
-                        m.commit(item);
-                    });
+        tr4cUtilsModel::edit<tr4cLockerRuntime>(
+            [](tr4cModelRuntime& m) { return m.signalInput2(); },
+            [&](tr4cModelRuntime& m, tr4cDataRuntimeSignalInput2& item) {
+                item.setType(type);
+                m.commit(item);
+            });
     }
 }
 
 void tr40ManagerProtocolTcp::answerGetInputsStatus(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetInputsStatus(rAnswer);
     tr40Response_GetInputsStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int input = answer.parameter0();
     if (input != tr40Telegram::InputIndex_1 && input != tr40Telegram::InputIndex_2)
         return;
     const int track = input - tr40Telegram::InputIndex_1;
-    editBackend([=](tr4cModelBackend& m) { return m.hardwareInputs(track); },
-                [&](tr4cModelBackend& m, tr4cDataBackendHardwareInputs& item) {
-                    item.setSdi1(answer.sdi1());
-                    item.setSdi2(answer.sdi2());
-                    item.setSdi3(answer.sdi3());
-                    item.setSdi4(answer.sdi4());
-                    item.setHdmi(answer.hdmi());
-                    item.setDp(answer.displayPort());
-                    m.commitTrack(track, item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [=](tr4cModelBackend& m) { return m.hardwareInputs(track); },
+        [&](tr4cModelBackend& m, tr4cDataBackendHardwareInputs& item) {
+            item.setSdi1(answer.sdi1());
+            item.setSdi2(answer.sdi2());
+            item.setSdi3(answer.sdi3());
+            item.setSdi4(answer.sdi4());
+            item.setHdmi(answer.hdmi());
+            item.setDp(answer.displayPort());
+            m.commitTrack(track, item);
+        });
 }
 
 namespace {
@@ -577,25 +554,27 @@ void writeMultiviewer(int iTrack, Set set)
 {
     if (iTrack < 0)
         return;
-    editRuntime([=](tr4cModelRuntime& m) { return m.multiviewer(iTrack); },
-                [&](tr4cModelRuntime& m, tr4cDataRuntimeMultiviewer& item) {
-                    set(item);
-                    m.commitTrack(iTrack, item);
-                });
-    editBackend([=](tr4cModelBackend& m) { return m.multiviewerView(iTrack); },
-                [&](tr4cModelBackend& m, tr4cDataBackendMultiviewerView& item) {
-                    set(item);
-                    m.commitTrack(iTrack, item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+        [=](tr4cModelRuntime& m) { return m.multiviewer(iTrack); },
+        [&](tr4cModelRuntime& m, tr4cDataRuntimeMultiviewer& item) {
+            set(item);
+            m.commitTrack(iTrack, item);
+        });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [=](tr4cModelBackend& m) { return m.multiviewerView(iTrack); },
+        [&](tr4cModelBackend& m, tr4cDataBackendMultiviewerView& item) {
+            set(item);
+            m.commitTrack(iTrack, item);
+        });
 }
 
 } // namespace
 
 void tr40ManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerMultiviewerMode(rAnswer);
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
+    traceAnswer(answer, "mode");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     tr4cTypes::MultiviewerMode mode = V::multiviewerMode(tr40Telegram::MultiviewerMode(answer.parameter2()));
@@ -610,9 +589,9 @@ void tr40ManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerMultiviewerOutputAssignment(rAnswer);
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
+    traceAnswer(answer, "assignment");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     const int assignment =
@@ -622,9 +601,9 @@ void tr40ManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray&
 
 void tr40ManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerMultiviewerSdiOutput(rAnswer);
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
+    traceAnswer(answer, "sdioutput");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     const bool enabled = V::multiviewerSdiOutput(tr40Telegram::MultiviewerSdiOutput(answer.parameter2()));
@@ -633,30 +612,32 @@ void tr40ManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswe
 
 void tr40ManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetOutputsConfiguration(rAnswer);
     tr40Response_GetOutputsConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     switch (answer.parameter0()) {
     case tr40Telegram::OutputIndex_Output: {
         const tr4cTypes::OutputFormat format =
                 V::videoFormatOutputFormat(tr40Telegram::VideoFormat(answer.parameter1()));
-        editRuntime([](tr4cModelRuntime& m) { return m.signalOutputs(); },
-                    [&](tr4cModelRuntime& m, tr4cDataRuntimeSignalOutputs& item) {
-                        item.setFormat(format);
-                        m.commit(item);
-                    });
+        tr4cUtilsModel::edit<tr4cLockerRuntime>(
+            [](tr4cModelRuntime& m) { return m.signalOutputs(); },
+            [&](tr4cModelRuntime& m, tr4cDataRuntimeSignalOutputs& item) {
+                item.setFormat(format);
+                m.commit(item);
+            });
         break;
     }
     case tr40Telegram::OutputIndex_MappingLevel: {
         const tr4cTypes::Sdi3gOutput type = answer.parameter1() == tr40Telegram::MappingLevel_TypeB
                 ? tr4cTypes::Sdi3gOutput_TypeB
                 : tr4cTypes::Sdi3gOutput_TypeA;
-        editBackend([](tr4cModelBackend& m) { return m.sdi3gOutput(); },
-                    [&](tr4cModelBackend& m, tr4cDataBackendSdi3gOutput& item) {
-                        item.setType(type);
-                        m.commit(item);
-                    });
+        tr4cUtilsModel::edit<tr4cLockerBackend>(
+            [](tr4cModelBackend& m) { return m.sdi3gOutput(); },
+            [&](tr4cModelBackend& m, tr4cDataBackendSdi3gOutput& item) {
+                item.setType(type);
+                m.commit(item);
+            });
         break;
     }
     default:
@@ -667,25 +648,26 @@ void tr40ManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAn
 
 void tr40ManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetTemperatureAndFanStatus(rAnswer);
     tr40Response_GetTemperatureAndFanStatus answer;
     answer.parse(rAnswer);
-    editBackend([](tr4cModelBackend& m) { return m.deviceSensors(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendDeviceSensors& item) {
-                    item.setTemperatureFpga(answer.temperatureFpga());
-                    item.setTemperaturePcb(answer.temperaturePcb());
-                    item.setTemperatureLm63(answer.temperatureLm63());
-                    item.setSpeedFan1(answer.fan1());
-                    item.setSpeedFan2(answer.fan2());
-                    m.commit(item);
-                });
+    traceAnswer(answer);
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.deviceSensors(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendDeviceSensors& item) {
+            item.setTemperatureFpga(answer.temperatureFpga());
+            item.setTemperaturePcb(answer.temperaturePcb());
+            item.setTemperatureLm63(answer.temperatureLm63());
+            item.setSpeedFan1(answer.fan1());
+            item.setSpeedFan2(answer.fan2());
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetTrackRectangle(rAnswer);
     tr40Response_GetTrackRectangle answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -698,28 +680,29 @@ void tr40ManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetTrackSelect(rAnswer);
     tr40Response_GetTrackSelect answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     // The indices are values here, not part of a path: -1 is stored.
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
     const int type = V::frameType(tr40Telegram::FrameType(answer.parameter2()));
-    editBackend([](tr4cModelBackend& m) { return m.trackSelect(); },
-                [&](tr4cModelBackend& m, tr4cDataBackendTrackSelect& item) {
-                    item.setTrackIndex(track);
-                    item.setFrameIndex(frame);
-                    item.setFrameType(type);
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.trackSelect(); },
+        [&](tr4cModelBackend& m, tr4cDataBackendTrackSelect& item) {
+            item.setTrackIndex(track);
+            item.setFrameIndex(frame);
+            item.setFrameType(type);
+            m.commit(item);
+        });
 }
 
 void tr40ManagerProtocolTcp::answerGetTrackSpeed(const QByteArray& rAnswer)
 {
-    tr4cManagerProtocolTcp::answerGetTrackSpeed(rAnswer);
     tr40Response_GetTrackSpeed answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -727,17 +710,19 @@ void tr40ManagerProtocolTcp::answerGetTrackSpeed(const QByteArray& rAnswer)
         return;
     const tr4cTypes::AnimationMode mode = V::movementMode(tr40Telegram::MovementMode(answer.parameter2()));
     // The second speed is not kept.
-    editRuntime([=](tr4cModelRuntime& m) { return m.animation(track, frame); },
-                [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& item) {
-                    item.setSpeed(answer.speed1());
-                    item.setMode(mode);
-                    m.commitTrack(track, frame, item);
-                });
-    editRuntime([=](tr4cModelRuntime& m) { return m.triggers(track, frame); },
-                [&](tr4cModelRuntime& m, tr4cDataRuntimeTriggers& item) {
-                    item.setTriggers(answer.triggers());
-                    m.commitTrack(track, frame, item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+        [=](tr4cModelRuntime& m) { return m.animation(track, frame); },
+        [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& item) {
+            item.setSpeed(answer.speed1());
+            item.setMode(mode);
+            m.commitTrack(track, frame, item);
+        });
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+        [=](tr4cModelRuntime& m) { return m.triggers(track, frame); },
+        [&](tr4cModelRuntime& m, tr4cDataRuntimeTriggers& item) {
+            item.setTriggers(answer.triggers());
+            m.commitTrack(track, frame, item);
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -761,18 +746,20 @@ void tr40ManagerProtocolTcp::rawFinished(tr40Telegram::Command, const QByteArray
     const QString path = folder + QStringLiteral("/dumpinput%1__%2.jpg").arg(QString::number(track), device);
 
     if (storePicture(path, rData)) {
-        editRuntime([=](tr4cModelRuntime& m) { return m.track(track); },
-                    [&](tr4cModelRuntime& m, tr4cDataRuntimeTrack& item) {
-                        item.setBackgroundPath(path);
-                        m.commitAt(track, item);
-                    });
+        tr4cUtilsModel::edit<tr4cLockerRuntime>(
+            [=](tr4cModelRuntime& m) { return m.track(track); },
+            [&](tr4cModelRuntime& m, tr4cDataRuntimeTrack& item) {
+                item.setBackgroundPath(path);
+                m.commitAt(track, item);
+            });
     }
     // The retrieval is over, with or without a picture.
-    editBackend([](tr4cModelBackend& m) { return m.retrievingData(); },
-                [](tr4cModelBackend& m, tr4cDataBackendRetrievingData& item) {
-                    item.setActive(false);
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.retrievingData(); },
+        [](tr4cModelBackend& m, tr4cDataBackendRetrievingData& item) {
+            item.setActive(false);
+            m.commit(item);
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -780,11 +767,12 @@ void tr40ManagerProtocolTcp::rawFinished(tr40Telegram::Command, const QByteArray
 
 void tr40ManagerProtocolTcp::slotConnected()
 {
-    editBackend([](tr4cModelBackend& m) { return m.communicator(); },
-                [](tr4cModelBackend& m, tr4cDataBackendCommunicator& item) {
-                    item.setConnected(true);
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.communicator(); },
+        [](tr4cModelBackend& m, tr4cDataBackendCommunicator& item) {
+            item.setConnected(true);
+            m.commit(item);
+        });
     emit signalConnected();
 }
 
@@ -792,16 +780,18 @@ void tr40ManagerProtocolTcp::slotDisconnected()
 {
     // A transfer cannot outlive its connection; it ends before the
     // connection is reported lost.
-    editBackend([](tr4cModelBackend& m) { return m.retrievingData(); },
-                [](tr4cModelBackend& m, tr4cDataBackendRetrievingData& item) {
-                    item.setActive(false);
-                    m.commit(item);
-                });
-    editBackend([](tr4cModelBackend& m) { return m.communicator(); },
-                [](tr4cModelBackend& m, tr4cDataBackendCommunicator& item) {
-                    item.setConnected(false);
-                    m.commit(item);
-                });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.retrievingData(); },
+        [](tr4cModelBackend& m, tr4cDataBackendRetrievingData& item) {
+            item.setActive(false);
+            m.commit(item);
+        });
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.communicator(); },
+        [](tr4cModelBackend& m, tr4cDataBackendCommunicator& item) {
+            item.setConnected(false);
+            m.commit(item);
+        });
     emit signalDisconnected();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 
 namespace Vek {
 
@@ -15,8 +16,8 @@ class tr40ManagerProtocolTcp : public tr4cManagerProtocolTcp
     Q_OBJECT
 public:
     // The canvas on which the device places frames, in pixels.
-    static constexpr int CanvasWidth = 7680;
-    static constexpr int CanvasHeight = 4320;
+    static constexpr int CanvasWidth = tr4cTypes::CanvasWidth;
+    static constexpr int CanvasHeight = tr4cTypes::CanvasHeight;
 
     explicit tr40ManagerProtocolTcp(QObject* parent = nullptr);
     ~tr40ManagerProtocolTcp() override;

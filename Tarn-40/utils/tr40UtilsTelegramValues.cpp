@@ -46,6 +46,19 @@ const tcMap<T::InputIndex, int>& inputIndexTable()
     return table;
 }
 
+// VGA and automatic selection have no application value.
+const tcMap<T::InputType, A::InputType>& inputTypeTable()
+{
+    static const tcMap<T::InputType, A::InputType> table = {
+            {T::InputType_Sdi, A::InputType_1xSDI},
+            {T::InputType_Hdmi, A::InputType_HDMI},
+            {T::InputType_DisplayPort, A::InputType_DP},
+            {T::InputType_SdiQuad, A::InputType_4xSDI},
+            {T::InputType_OtherInput, A::InputType_SecondInput},
+    };
+    return table;
+}
+
 const tcMap<T::MovementMode, A::AnimationMode>& movementModeTable()
 {
     static const tcMap<T::MovementMode, A::AnimationMode> table = {
@@ -210,6 +223,11 @@ int tr40UtilsTelegramValues::inputIndex(tr40Telegram::InputIndex eInput)
     return inputIndexTable().value(eInput, -1);
 }
 
+tr4cTypes::InputType tr40UtilsTelegramValues::inputType(tr40Telegram::InputType eType)
+{
+    return inputTypeTable().value(eType, A::InputType_4xSDI);
+}
+
 tr4cTypes::AnimationMode tr40UtilsTelegramValues::movementMode(tr40Telegram::MovementMode eMode)
 {
     return movementModeTable().value(eMode, A::AnimationMode_Single);
@@ -288,6 +306,11 @@ tr40Telegram::GenlockTermination tr40UtilsTelegramValues::genlockTerminationKey(
 tr40Telegram::InputIndex tr40UtilsTelegramValues::inputIndexKey(int iTrack)
 {
     return inputIndexTable().key(iTrack, T::InputIndex_1);
+}
+
+tr40Telegram::InputType tr40UtilsTelegramValues::inputTypeKey(tr4cTypes::InputType eType)
+{
+    return inputTypeTable().key(eType, T::InputType(0));
 }
 
 tr40Telegram::MovementMode tr40UtilsTelegramValues::movementModeKey(tr4cTypes::AnimationMode eMode)

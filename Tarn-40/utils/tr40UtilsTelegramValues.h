@@ -29,6 +29,8 @@ public:
     static bool genlockSignal(tr40Telegram::GenlockSignal eSignal);
     static bool genlockTermination(tr40Telegram::GenlockTermination eTermination);
     static int inputIndex(tr40Telegram::InputIndex eInput);
+    // 4 x SDI for VGA, automatic selection and unknown types.
+    static tr4cTypes::InputType inputType(tr40Telegram::InputType eType);
     static tr4cTypes::AnimationMode movementMode(tr40Telegram::MovementMode eMode);
     static int multiviewerIndex(tr40Telegram::MultiviewerIndex eMultiviewer);
     static tr4cTypes::MultiviewerMode multiviewerMode(tr40Telegram::MultiviewerMode eMode);
@@ -49,6 +51,9 @@ public:
     static tr40Telegram::GenlockMode genlockModeKey(bool bMode);
     static tr40Telegram::GenlockTermination genlockTerminationKey(bool bTermination);
     static tr40Telegram::InputIndex inputIndexKey(int iTrack);
+    // 0, which no input type has, for a type outside the table: nothing
+    // to send.
+    static tr40Telegram::InputType inputTypeKey(tr4cTypes::InputType eType);
     static tr40Telegram::MovementMode movementModeKey(tr4cTypes::AnimationMode eMode);
     static tr40Telegram::MultiviewerIndex multiviewerIndexKey(int iTrack);
     static tr40Telegram::MultiviewerMode multiviewerModeKey(tr4cTypes::MultiviewerMode eMode);

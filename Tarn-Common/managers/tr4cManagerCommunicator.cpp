@@ -13,7 +13,9 @@
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 
 #include <QTimer>
 
@@ -26,30 +28,17 @@ QPointer<tr4cManagerProtocolTcp> tr4cManagerCommunicator::s_protocolTcp;
 
 namespace {
 
-constexpr int FrameCount = 4;
-constexpr int TrackCount = 2;
-
-// Looks a node up under the model's locker; the locker is gone before the
-// caller reads, sets or commits. Model and node are null when missing.
-template <class Locker, class Lookup>
-auto lookup(Lookup find)
+// Model and node of an item, through the models' one lookup.
+template <class Find>
+auto lookupRuntime(Find find)
 {
-    Locker locker;
-    auto* model = Locker::model();
-    decltype(find(model)) node = model ? find(model) : nullptr;
-    return std::make_pair(model, node);
+    return tr4cUtilsModel::lookup<tr4cLockerRuntime>(find);
 }
 
-template <class Lookup>
-auto lookupRuntime(Lookup find)
+template <class Find>
+auto lookupBackend(Find find)
 {
-    return lookup<tr4cLockerRuntime>(find);
-}
-
-template <class Lookup>
-auto lookupBackend(Lookup find)
-{
-    return lookup<tr4cLockerBackend>(find);
+    return tr4cUtilsModel::lookup<tr4cLockerBackend>(find);
 }
 
 // A position or size as the sender uses it: 0 when missing, and a value
@@ -184,7 +173,7 @@ void tr4cManagerCommunicator::slotUpdateBackendCommunicator()
 {
     bool connected = false;
     bool firmwareUpdate = false;
-    if (const auto* communicator = lookupBackend([](tr4cModelBackend* m) { return m->communicator(); }).second) {
+    if (const auto* communicator = lookupBackend([](tr4cModelBackend& m) { return m.communicator(); }).second) {
         connected = communicator->connected();
         firmwareUpdate = communicator->firmwareUpdate();
     }
@@ -208,7 +197,7 @@ void tr4cManagerCommunicator::onConnectionUp()
 
     int refresh = 0;
     if (const auto* communication =
-                lookup<tr4cLockerConfiguration>([](tr4cModelConfiguration* m) { return m->communication(); }).second)
+                tr4cUtilsModel::lookup<tr4cLockerConfiguration>([](tr4cModelConfiguration& m) { return m.communication(); }).second)
         refresh = communication->refresh();
     // Zero would poll on every idle pass of the event loop.
     if (refresh <= 0)
@@ -276,11 +265,11 @@ void tr4cManagerCommunicator::requestAll()
         engine->requestGetOutputsConfiguration(tr40Telegram::OutputIndex_MappingLevel);
         engine->requestDiscoverVideoFormat();
         for (int input = 1; input <= 2; ++input) {
-            for (int frame = 1; frame <= FrameCount; ++frame)
+            for (int frame = 1; frame <= tr4cTypes::FrameCount; ++frame)
                 engine->requestGetTrackRectangle(input, frame);
         }
         for (int input = 1; input <= 2; ++input) {
-            for (int frame = 1; frame <= FrameCount; ++frame)
+            for (int frame = 1; frame <= tr4cTypes::FrameCount; ++frame)
                 engine->requestGetAnimationStatus(input, frame);
         }
         engine->requestGetMultiviewerMode(1);
@@ -290,7 +279,7 @@ void tr4cManagerCommunicator::requestAll()
         engine->requestGetMultiviewerSdiOutput(1);
         engine->requestGetMultiviewerSdiOutput(2);
         for (int input = 1; input <= 2; ++input) {
-            for (int frame = 1; frame <= FrameCount; ++frame)
+            for (int frame = 1; frame <= tr4cTypes::FrameCount; ++frame)
                 engine->requestGetTrackSpeed(input, frame);
         }
         engine->requestGetTrackSelect();
@@ -315,14 +304,14 @@ void tr4cManagerCommunicator::sync()
     sendSignalInput(1, false);
     sendSignalInput(2, false);
     sendSignalOutputs();
-    for (int track = 0; track < TrackCount; ++track) {
+    for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
         sendMultiviewerParts(track, true, true);
         sendGpoOutputs(track);
     }
     sendTrack(0, true);
     sendTrack(1, true);
-    for (int track = 0; track < TrackCount; ++track) {
-        for (int frame = 0; frame < FrameCount; ++frame) {
+    for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
+        for (int frame = 0; frame < tr4cTypes::FrameCount; ++frame) {
             sendTriggers(track, frame);
             sendAnimationStatus(track, frame);
         }
@@ -344,13 +333,13 @@ void tr4cManagerCommunicator::sendTrack(int iTrack, bool bForce)
     tr4cManagerProtocolTcp* engine = guardedEngine();
     if (!engine)
         return;
-    for (int frame = 0; frame < FrameCount; ++frame) {
+    for (int frame = 0; frame < tr4cTypes::FrameCount; ++frame) {
         const Geometry start =
-                Geometry::of(lookupRuntime([&](tr4cModelRuntime* m) { return m->frame(iTrack, frame); }).second);
+                Geometry::of(lookupRuntime([&](tr4cModelRuntime& m) { return m.frame(iTrack, frame); }).second);
         const Geometry end =
-                Geometry::of(lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, frame); }).second);
-        const auto sentStart = lookupBackend([&](tr4cModelBackend* m) { return m->frame(iTrack, frame); });
-        const auto sentEnd = lookupBackend([&](tr4cModelBackend* m) { return m->animation(iTrack, frame); });
+                Geometry::of(lookupRuntime([&](tr4cModelRuntime& m) { return m.animation(iTrack, frame); }).second);
+        const auto sentStart = lookupBackend([&](tr4cModelBackend& m) { return m.frame(iTrack, frame); });
+        const auto sentEnd = lookupBackend([&](tr4cModelBackend& m) { return m.animation(iTrack, frame); });
         const bool changed = !start.near(Geometry::of(sentStart.second)) || !end.near(Geometry::of(sentEnd.second));
         if (!changed && !bForce)
             continue;
@@ -360,7 +349,7 @@ void tr4cManagerCommunicator::sendTrack(int iTrack, bool bForce)
             start.storeInto(sentStart.second);
             sentStart.first->commitTrack(iTrack, frame, *sentStart.second);
         }
-        if (auto sentEndNow = lookupBackend([&](tr4cModelBackend* m) { return m->animation(iTrack, frame); });
+        if (auto sentEndNow = lookupBackend([&](tr4cModelBackend& m) { return m.animation(iTrack, frame); });
             sentEndNow.second) {
             end.storeInto(sentEndNow.second);
             sentEndNow.first->commitTrack(iTrack, frame, *sentEndNow.second);
@@ -380,7 +369,7 @@ void tr4cManagerCommunicator::sendAnimationStatus(int iTrack, int iFrame)
     if (!engine)
         return;
     int status = 0;
-    if (const auto* animation = lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, iFrame); }).second)
+    if (const auto* animation = lookupRuntime([&](tr4cModelRuntime& m) { return m.animation(iTrack, iFrame); }).second)
         status = animation->status();
     engine->requestSetAnimationStatus(inputOfTrack(iTrack), frameNumber(iFrame),
                                       Values::animationStatusKey(tr4cTypes::AnimationStatus(status)));
@@ -399,12 +388,12 @@ void tr4cManagerCommunicator::sendTrackSpeed(int iTrack, int iFrame)
     int mode = 0;
     int speed = 1;
     int triggers = 0;
-    const auto animation = lookupRuntime([&](tr4cModelRuntime* m) { return m->animation(iTrack, iFrame); });
+    const auto animation = lookupRuntime([&](tr4cModelRuntime& m) { return m.animation(iTrack, iFrame); });
     if (animation.second) {
         mode = animation.second->mode();
         speed = animation.second->speed();
     }
-    if (const auto* item = lookupRuntime([&](tr4cModelRuntime* m) { return m->triggers(iTrack, iFrame); }).second)
+    if (const auto* item = lookupRuntime([&](tr4cModelRuntime& m) { return m.triggers(iTrack, iFrame); }).second)
         triggers = item->triggers();
     engine->requestSetTrackSpeed(inputOfTrack(iTrack), frameNumber(iFrame),
                                  Values::movementModeKey(tr4cTypes::AnimationMode(mode)), speed, 0, triggers);
@@ -415,7 +404,7 @@ void tr4cManagerCommunicator::requestTrackRectangles(int iTrack)
     tr4cManagerProtocolTcp* engine = protocolTcp();
     if (!engine)
         return;
-    for (int frame = 1; frame <= FrameCount; ++frame)
+    for (int frame = 1; frame <= tr4cTypes::FrameCount; ++frame)
         engine->requestGetTrackRectangle(inputOfTrack(iTrack), frame);
 }
 
@@ -428,7 +417,7 @@ void tr4cManagerCommunicator::sendGpoOutputs(int iTrack)
     if (!engine)
         return;
     int outputs = 0;
-    if (const auto* gpo = lookupRuntime([&](tr4cModelRuntime* m) { return m->gpoOutputs(iTrack, 0); }).second)
+    if (const auto* gpo = lookupRuntime([&](tr4cModelRuntime& m) { return m.gpoOutputs(iTrack, 0); }).second)
         outputs = gpo->gpoOutputs();
     engine->requestSetGpoConfiguration(inputOfTrack(iTrack), outputs);
 }
@@ -446,7 +435,7 @@ void tr4cManagerCommunicator::sendMultiviewerParts(int iTrack, bool bForceMode, 
     tr4cTypes::MultiviewerMode mode = tr4cTypes::MultiviewerMode_Full;
     int assignment = 0;
     bool sdiOutput = false;
-    if (const auto* wanted = lookupRuntime([&](tr4cModelRuntime* m) { return m->multiviewer(iTrack); }).second) {
+    if (const auto* wanted = lookupRuntime([&](tr4cModelRuntime& m) { return m.multiviewer(iTrack); }).second) {
         mode = wanted->mode();
         assignment = wanted->assignment();
         sdiOutput = wanted->sdiOutput();
@@ -454,7 +443,7 @@ void tr4cManagerCommunicator::sendMultiviewerParts(int iTrack, bool bForceMode, 
     tr4cTypes::MultiviewerMode sentMode = tr4cTypes::MultiviewerMode_Full;
     int sentAssignment = 0;
     bool sentSdiOutput = false;
-    if (const auto* sent = lookupBackend([&](tr4cModelBackend* m) { return m->multiviewerView(iTrack); }).second) {
+    if (const auto* sent = lookupBackend([&](tr4cModelBackend& m) { return m.multiviewerView(iTrack); }).second) {
         sentMode = sent->mode();
         sentAssignment = sent->assignment();
         sentSdiOutput = sent->sdiOutput();
@@ -464,7 +453,7 @@ void tr4cManagerCommunicator::sendMultiviewerParts(int iTrack, bool bForceMode, 
     // Each setting is stored as sent before its request; every commit
     // replaces the node, so each one looks it up again.
     auto store = [iTrack](auto setter) {
-        const auto sent = lookupBackend([&](tr4cModelBackend* m) { return m->multiviewerView(iTrack); });
+        const auto sent = lookupBackend([&](tr4cModelBackend& m) { return m.multiviewerView(iTrack); });
         if (!sent.second)
             return;
         setter(sent.second);
@@ -499,37 +488,18 @@ void tr4cManagerCommunicator::sendSignalInput(int iInput, bool bWithRectangles)
 {
     int type = 0;
     if (iInput == 1) {
-        if (const auto* input = lookupRuntime([](tr4cModelRuntime* m) { return m->signalInput1(); }).second)
+        if (const auto* input = lookupRuntime([](tr4cModelRuntime& m) { return m.signalInput1(); }).second)
             type = input->type();
-    } else if (const auto* input = lookupRuntime([](tr4cModelRuntime* m) { return m->signalInput2(); }).second) {
+    } else if (const auto* input = lookupRuntime([](tr4cModelRuntime& m) { return m.signalInput2(); }).second) {
         type = input->type();
     }
     tr4cManagerProtocolTcp* engine = guardedEngine();
     if (!engine)
         return;
-    int value = 0;
-    switch (type) {
-    case tr4cTypes::InputType_4xSDI:
-        value = tr40Telegram::InputType_SdiQuad;
-        break;
-    case tr4cTypes::InputType_1xSDI:
-        value = tr40Telegram::InputType_Sdi;
-        break;
-    case tr4cTypes::InputType_HDMI:
-        value = tr40Telegram::InputType_Hdmi;
-        break;
-    case tr4cTypes::InputType_DP:
-        // The second input has no DisplayPort.
-        if (iInput != 1)
-            return;
-        value = tr40Telegram::InputType_DisplayPort;
-        break;
-    case tr4cTypes::InputType_SecondInput:
-        value = tr40Telegram::InputType_OtherInput;
-        break;
-    default:
+    const tr40Telegram::InputType value = Values::inputTypeKey(tr4cTypes::InputType(type));
+    // Nothing to send for an unknown type; the second input has no DisplayPort.
+    if (value == 0 || (value == tr40Telegram::InputType_DisplayPort && iInput != 1))
         return;
-    }
     engine->requestSetInputConfiguration(iInput, value);
     if (bWithRectangles)
         requestTrackRectangles(iInput - 1);
@@ -542,7 +512,7 @@ void tr4cManagerCommunicator::sendSignalGenlock()
         return;
     bool mode = false;
     bool termination = false;
-    if (const auto* genlock = lookupRuntime([](tr4cModelRuntime* m) { return m->signalGenlock(); }).second) {
+    if (const auto* genlock = lookupRuntime([](tr4cModelRuntime& m) { return m.signalGenlock(); }).second) {
         mode = genlock->mode();
         termination = genlock->termination();
     }
@@ -556,7 +526,7 @@ void tr4cManagerCommunicator::sendSignalOutputs()
     if (!engine)
         return;
     int format = tr4cTypes::OutputFormat_1080p50;
-    if (const auto* outputs = lookupRuntime([](tr4cModelRuntime* m) { return m->signalOutputs(); }).second)
+    if (const auto* outputs = lookupRuntime([](tr4cModelRuntime& m) { return m.signalOutputs(); }).second)
         format = outputs->format();
     engine->requestSetOutputsConfiguration(tr40Telegram::OutputIndex_Output,
                                            Values::videoFormatKey(tr4cTypes::OutputFormat(format)));
@@ -567,7 +537,7 @@ void tr4cManagerCommunicator::sendSignalOutputs()
 
 void tr4cManagerCommunicator::dumpInput(int iInput)
 {
-    const auto retrieving = lookupBackend([](tr4cModelBackend* m) { return m->retrievingData(); });
+    const auto retrieving = lookupBackend([](tr4cModelBackend& m) { return m.retrievingData(); });
     if (retrieving.second) {
         retrieving.second->setActive(true);
         retrieving.second->setInput(iInput);
@@ -619,7 +589,7 @@ void tr4cManagerCommunicator::slotUpdateBackendSdi3gOutput()
     if (!engine)
         return;
     int type = tr4cTypes::Sdi3gOutput_TypeB;
-    if (const auto* output = lookupBackend([](tr4cModelBackend* m) { return m->sdi3gOutput(); }).second)
+    if (const auto* output = lookupBackend([](tr4cModelBackend& m) { return m.sdi3gOutput(); }).second)
         type = output->type();
     if (type == tr4cTypes::Sdi3gOutput_TypeA)
         engine->requestSetMappingLevel(tr40Telegram::MappingLevel_TypeA);
@@ -635,7 +605,7 @@ void tr4cManagerCommunicator::slotUpdateBackendTrackSelect()
     int track = 0;
     int frame = 0;
     int type = 0;
-    if (const auto* select = lookupBackend([](tr4cModelBackend* m) { return m->trackSelect(); }).second) {
+    if (const auto* select = lookupBackend([](tr4cModelBackend& m) { return m.trackSelect(); }).second) {
         track = select->trackIndex();
         frame = select->frameIndex();
         type = select->frameType();
@@ -677,7 +647,7 @@ void tr4cManagerCommunicator::slotUpdateRuntimeTriggers0()
 {
     if (!guardedEngine())
         return;
-    for (int frame = 0; frame < FrameCount; ++frame)
+    for (int frame = 0; frame < tr4cTypes::FrameCount; ++frame)
         sendTriggers(0, frame);
 }
 
@@ -685,7 +655,7 @@ void tr4cManagerCommunicator::slotUpdateRuntimeTriggers1()
 {
     if (!guardedEngine())
         return;
-    for (int frame = 0; frame < FrameCount; ++frame)
+    for (int frame = 0; frame < tr4cTypes::FrameCount; ++frame)
         sendTriggers(1, frame);
 }
 
@@ -721,11 +691,11 @@ void tr4cManagerCommunicator::slotUpdateRuntimeSignalOutputs()
 
 void tr4cManagerCommunicator::slotUpdateRuntimeTrack()
 {
-    for (int track = 0; track < TrackCount; ++track) {
+    for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
         int page = 0;
-        if (const auto* wanted = lookupRuntime([&](tr4cModelRuntime* m) { return m->track(track); }).second)
+        if (const auto* wanted = lookupRuntime([&](tr4cModelRuntime& m) { return m.track(track); }).second)
             page = wanted->currentPage();
-        const auto shown = lookupBackend([&](tr4cModelBackend* m) { return m->track(track); });
+        const auto shown = lookupBackend([&](tr4cModelBackend& m) { return m.track(track); });
         const int shownPage = shown.second ? shown.second->currentPage() : 0;
         if (page == shownPage)
             continue;
@@ -741,7 +711,7 @@ void tr4cManagerCommunicator::slotUpdateRuntimeTrack()
 void tr4cManagerCommunicator::slotUpdateBackendRetrievingData()
 {
     bool active = false;
-    if (const auto* retrieving = lookupBackend([](tr4cModelBackend* m) { return m->retrievingData(); }).second)
+    if (const auto* retrieving = lookupBackend([](tr4cModelBackend& m) { return m.retrievingData(); }).second)
         active = retrieving->active();
     // Only real changes: the cursor stack must stay balanced however often
     // the item is committed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tarn-Common/utils/tr4cTypes.h"
+
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
@@ -27,8 +29,8 @@ public:
     // Poll period when the configuration gives none that can be used.
     static constexpr int DefaultRefresh = 250;
     // The device's frame canvas in pixels.
-    static constexpr int CanvasWidth = 7680;
-    static constexpr int CanvasHeight = 4320;
+    static constexpr int CanvasWidth = tr4cTypes::CanvasWidth;
+    static constexpr int CanvasHeight = tr4cTypes::CanvasHeight;
     // Two positions or sizes closer than this count as equal.
     static constexpr double Tolerance = 0.0001;
 

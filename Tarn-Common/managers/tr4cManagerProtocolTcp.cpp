@@ -634,68 +634,103 @@ void tr4cManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
 {
     tr40Response_Discover_IpPortMask answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_IpPortMask& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] address[%2] mask[%3] gateway[%4] (discover / ip port mask)")
-                            .arg(hex(answer.command()), answer.address().toString(), answer.mask().toString(),
-                                 answer.gateway().toString()));
+                            .arg(hex(rAnswer.command()), rAnswer.address().toString(), rAnswer.mask().toString(),
+                                 rAnswer.gateway().toString()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
 {
     tr40Response_Discover_MacAddress answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_MacAddress& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] mac[%2] (discover / mac address)")
-                            .arg(hex(answer.command()), answer.macAddress().toString()));
+                            .arg(hex(rAnswer.command()), rAnswer.macAddress().toString()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
 {
     tr40Response_Discover_Name answer;
     answer.parse(rAnswer);
-    if (answer.parameter0() == tr40Telegram::DiscoverParameter_Name)
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Name& rAnswer)
+{
+    if (rAnswer.parameter0() == tr40Telegram::DiscoverParameter_Name)
         trace("answer", QStringLiteral("command[%1] name[%2] (discover / name)")
-                                .arg(hex(answer.command()), answer.text()));
-    else if (answer.parameter0() == tr40Telegram::DiscoverParameter_DefaultName)
+                                .arg(hex(rAnswer.command()), rAnswer.text()));
+    else if (rAnswer.parameter0() == tr40Telegram::DiscoverParameter_DefaultName)
         trace("answer", QStringLiteral("command[%1] name[%2] (discover / default name)")
-                                .arg(hex(answer.command()), answer.text()));
+                                .arg(hex(rAnswer.command()), rAnswer.text()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
 {
     tr40Response_Discover_Password answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Password& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] password[%2] (discover / password)")
-                            .arg(hex(answer.command()), answer.password()));
+                            .arg(hex(rAnswer.command()), rAnswer.password()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverPresetsCount(const QByteArray& rAnswer)
 {
     tr40Response_Discover_PresetsCount answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_PresetsCount& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] count[%2] (discover / presets count)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.presetsCount()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.presetsCount()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
 {
     tr40Response_Discover_PresetName answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_PresetName& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] preset[%2] name[%3] (discover / preset name)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.text()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.text()));
 }
 
 void tr4cManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
 {
     tr40Response_Discover_Version answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Version& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] arm[%2] fpga[%3] nios[%4] hardware[%5] (discover / version)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.arm())
-                            .arg(answer.fpga())
-                            .arg(answer.nios())
-                            .arg(answer.hardware()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.arm())
+                            .arg(rAnswer.fpga())
+                            .arg(rAnswer.nios())
+                            .arg(rAnswer.hardware()));
 }
 
 namespace {
@@ -720,28 +755,38 @@ void tr4cManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer
 {
     tr40Response_Discover_VideoFormat answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_VideoFormat& rAnswer)
+{
     const QString blocks = QStringList{
-            videoBlock("in1", answer.input1Resolution(), answer.input1Format(), answer.input1Mode(),
-                       answer.input1Fps()),
-            videoBlock("in2", answer.input2Resolution(), answer.input2Format(), answer.input2Mode(),
-                       answer.input2Fps()),
-            videoBlock("out", answer.outputResolution(), answer.outputFormat(), answer.outputMode(),
-                       answer.outputFps()),
-            videoBlock("mv", answer.multiviewerResolution(), answer.multiviewerFormat(), answer.multiviewerMode(),
-                       answer.multiviewerFps()),
+            videoBlock("in1", rAnswer.input1Resolution(), rAnswer.input1Format(), rAnswer.input1Mode(),
+                       rAnswer.input1Fps()),
+            videoBlock("in2", rAnswer.input2Resolution(), rAnswer.input2Format(), rAnswer.input2Mode(),
+                       rAnswer.input2Fps()),
+            videoBlock("out", rAnswer.outputResolution(), rAnswer.outputFormat(), rAnswer.outputMode(),
+                       rAnswer.outputFps()),
+            videoBlock("mv", rAnswer.multiviewerResolution(), rAnswer.multiviewerFormat(), rAnswer.multiviewerMode(),
+                       rAnswer.multiviewerFps()),
     }.join(QLatin1Char(' '));
-    trace("answer", QStringLiteral("command[%1] %2 (discover / video format)").arg(hex(answer.command()), blocks));
+    trace("answer", QStringLiteral("command[%1] %2 (discover / video format)").arg(hex(rAnswer.command()), blocks));
 }
 
 void tr4cManagerProtocolTcp::answerGetAnimationStatus(const QByteArray& rAnswer)
 {
     tr40Response_GetAnimationStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetAnimationStatus& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] track[%3] status[%4] (animation status / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.parameter2()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.parameter2()));
 }
 
 void tr4cManagerProtocolTcp::answerGetDeviceStatus(const QByteArray& rAnswer)
@@ -755,82 +800,117 @@ void tr4cManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
 {
     tr40Response_GetFrameRectangle answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetFrameRectangle& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] rect[L: %4, R: %5, T: %6, B: %7] "
                                    "(frame rectangle / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.left())
-                            .arg(answer.right())
-                            .arg(answer.top())
-                            .arg(answer.bottom()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.left())
+                            .arg(rAnswer.right())
+                            .arg(rAnswer.top())
+                            .arg(rAnswer.bottom()));
 }
 
 void tr4cManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAnswer)
 {
     tr40Response_GetGenlockConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockConfiguration& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] mode[%2] termination[%3] (genlock configuration / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1()));
 }
 
 void tr4cManagerProtocolTcp::answerGetGenlockShift(const QByteArray& rAnswer)
 {
     tr40Response_GetGenlockShift answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockShift& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] line[%2] pixel[%3] (genlock shift / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.line())
-                            .arg(answer.pixel()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.line())
+                            .arg(rAnswer.pixel()));
 }
 
 void tr4cManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
 {
     tr40Response_GetGenlockStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockStatus& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] signal[%2] lock[%3] format[%4] (genlock status / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.parameter2()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.parameter2()));
 }
 
 void tr4cManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer)
 {
     tr40Response_GetGpoConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGpoConfiguration& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] gpo[%2] triggers[%3] (gpo configuration / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1()));
 }
 
 void tr4cManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnswer)
 {
     tr40Response_GetInputConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetInputConfiguration& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] type[%3] (input configuration / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1()));
 }
 
 void tr4cManagerProtocolTcp::answerGetInputsStatus(const QByteArray& rAnswer)
 {
     tr40Response_GetInputsStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetInputsStatus& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] sdi1[%3] sdi2[%4] sdi3[%5] sdi4[%6] hdmi[%7] dp[%8] "
                                    "(inputs status / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.sdi1())
-                            .arg(answer.sdi2())
-                            .arg(answer.sdi3())
-                            .arg(answer.sdi4())
-                            .arg(answer.hdmi())
-                            .arg(answer.displayPort()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.sdi1())
+                            .arg(rAnswer.sdi2())
+                            .arg(rAnswer.sdi3())
+                            .arg(rAnswer.sdi4())
+                            .arg(rAnswer.hdmi())
+                            .arg(rAnswer.displayPort()));
 }
 
 namespace {
@@ -851,91 +931,121 @@ void tr4cManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 {
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
-    trace("answer", multiviewerAnswerText(answer, "mode"));
+    traceAnswer(answer, "mode");
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetMultiviewerMode& rAnswer, const char* pValue)
+{
+    trace("answer", multiviewerAnswerText(rAnswer, pValue));
 }
 
 void tr4cManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray& rAnswer)
 {
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
-    trace("answer", multiviewerAnswerText(answer, "assignment"));
+    traceAnswer(answer, "assignment");
 }
 
 void tr4cManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswer)
 {
     tr40Response_GetMultiviewerMode answer;
     answer.parse(rAnswer);
-    trace("answer", multiviewerAnswerText(answer, "sdioutput"));
+    traceAnswer(answer, "sdioutput");
 }
 
 void tr4cManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAnswer)
 {
     tr40Response_GetOutputsConfiguration answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetOutputsConfiguration& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] output[%2] type[%3] (outputs configuration / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1()));
 }
 
 void tr4cManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& rAnswer)
 {
     tr40Response_GetTemperatureAndFanStatus answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTemperatureAndFanStatus& rAnswer)
+{
     // "temperatur" is how the line has always read; trace readers match it.
     trace("answer", QStringLiteral("command[%1] tempfpga[%2] temppcb[%3] templm63[%4] fan1[%5] fan2[%6] "
                                    "(temperatur and fan status / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.temperatureFpga())
-                            .arg(answer.temperaturePcb())
-                            .arg(answer.temperatureLm63())
-                            .arg(answer.fan1())
-                            .arg(answer.fan2()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.temperatureFpga())
+                            .arg(rAnswer.temperaturePcb())
+                            .arg(rAnswer.temperatureLm63())
+                            .arg(rAnswer.fan1())
+                            .arg(rAnswer.fan2()));
 }
 
 void tr4cManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 {
     tr40Response_GetTrackRectangle answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackRectangle& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "
                                    "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.startLeft())
-                            .arg(answer.startRight())
-                            .arg(answer.startTop())
-                            .arg(answer.startBottom())
-                            .arg(answer.endLeft())
-                            .arg(answer.endRight())
-                            .arg(answer.endTop())
-                            .arg(answer.endBottom()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.startLeft())
+                            .arg(rAnswer.startRight())
+                            .arg(rAnswer.startTop())
+                            .arg(rAnswer.startBottom())
+                            .arg(rAnswer.endLeft())
+                            .arg(rAnswer.endRight())
+                            .arg(rAnswer.endTop())
+                            .arg(rAnswer.endBottom()));
 }
 
 void tr4cManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
 {
     tr40Response_GetTrackSelect answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackSelect& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] type[%4] (track select / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.parameter2()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.parameter2()));
 }
 
 void tr4cManagerProtocolTcp::answerGetTrackSpeed(const QByteArray& rAnswer)
 {
     tr40Response_GetTrackSpeed answer;
     answer.parse(rAnswer);
+    traceAnswer(answer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackSpeed& rAnswer)
+{
     trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] "
                                    "(track speed / get)")
-                            .arg(hex(answer.command()))
-                            .arg(answer.parameter0())
-                            .arg(answer.parameter1())
-                            .arg(answer.parameter2())
-                            .arg(answer.speed1())
-                            .arg(answer.speed2())
-                            .arg(answer.triggers()));
+                            .arg(hex(rAnswer.command()))
+                            .arg(rAnswer.parameter0())
+                            .arg(rAnswer.parameter1())
+                            .arg(rAnswer.parameter2())
+                            .arg(rAnswer.speed1())
+                            .arg(rAnswer.speed2())
+                            .arg(rAnswer.triggers()));
 }
 
 void tr4cManagerProtocolTcp::answerAccepted(const QByteArray&) {}
@@ -945,6 +1055,20 @@ void tr4cManagerProtocolTcp::rawFinished(tr40Telegram::Command, const QByteArray
 // ---------------------------------------------------------------------------
 // Requests
 
+namespace {
+
+// The trace text with the command (lower-case hexadecimal) for %1 and the
+// values in order for %2, %3, ...; numbers are decimal.
+template <class... Values>
+QString requestText(const QString& rText, int iCommand, const Values&... rValues)
+{
+    QString text = rText.arg(hex(iCommand));
+    ((text = text.arg(rValues)), ...);
+    return text;
+}
+
+} // namespace
+
 void tr4cManagerProtocolTcp::sendRequest(const tr40Telegram& rTelegram, const QString& rText)
 {
     trace("request", rText);
@@ -953,427 +1077,158 @@ void tr4cManagerProtocolTcp::sendRequest(const tr40Telegram& rTelegram, const QS
     slotWriteSocket(tr40Telegram::Command(rTelegram.command()), envelope.serialize());
 }
 
-void tr4cManagerProtocolTcp::requestGetDeviceStatus()
-{
-    const tr40Telegram_GetDeviceStatus telegram;
-    sendRequest(telegram, QStringLiteral("command[%1] (device status / get)").arg(hex(telegram.command())));
-}
+// The 39 request operations, one row each: operation and arguments,
+// telegram class and its command, what the arguments set (t is the
+// telegram), the trace text, and what fills the text after the command.
+// The values traced are read back from the telegram, as they were stored.
+#define TR4C_ENGINE_REQUESTS(X)                                                                                      \
+    /* Read requests. */                                                                                             \
+    X(requestGetDeviceStatus, (), tr40Telegram_GetDeviceStatus, 46, (),                                              \
+      "command[%1] (device status / get)", ())                                                                       \
+    X(requestGetGenlockConfiguration, (), tr40Telegram_GetGenlockConfiguration, 167, (),                             \
+      "command[%1] (genlock configuration / get)", ())                                                               \
+    X(requestGetGenlockStatus, (), tr40Telegram_GetGenlockStatus, 41, (),                                            \
+      "command[%1] (genlock status / get)", ())                                                                      \
+    X(requestGetTemperatureAndFanStatus, (), tr40Telegram_GetTemperatureAndFanStatus, 43, (),                        \
+      "command[%1] (temperature and fan status / get)", ())                                                          \
+    X(requestGetTrackSelect, (), tr40Telegram_GetTrackSelect, 173, (),                                               \
+      "command[%1] (track select / get)", ())                                                                        \
+    X(requestGetGpoConfiguration, (int iGpo), tr40Telegram_GetGpoConfiguration, 172, (t.setParameter0(iGpo);),       \
+      "command[%1] gpo[%2] (gpo configuration / get)", (, t.parameter0()))                                           \
+    X(requestGetInputConfiguration, (int iInput), tr40Telegram_GetInputConfiguration, 154,                           \
+      (t.setParameter0(iInput);),                                                                                    \
+      "command[%1] input[%2] (input configuration / get)", (, t.parameter0()))                                       \
+    X(requestGetInputsStatus, (int iInput), tr40Telegram_GetInputsStatus, 37, (t.setParameter0(iInput);),            \
+      "command[%1] input[%2] (inputs status / get)", (, t.parameter0()))                                             \
+    X(requestGetOutputsConfiguration, (int iOutput), tr40Telegram_GetOutputsConfiguration, 155,                      \
+      (t.setParameter0(iOutput);),                                                                                   \
+      "command[%1] output[%2] (outputs configuration / get)", (, t.parameter0()))                                    \
+    X(requestGetAnimationStatus, (int iInput, int iFrame), tr40Telegram_GetAnimationStatus, 175,                     \
+      (t.setParameter0(iInput); t.setParameter1(iFrame);),                                                           \
+      "command[%1] input[%2] frame[%3] (animation status / get)", (, t.parameter0(), t.parameter1()))                \
+    X(requestGetTrackRectangle, (int iInput, int iFrame), tr40Telegram_GetTrackRectangle, 161,                       \
+      (t.setParameter0(iInput); t.setParameter1(iFrame);),                                                           \
+      "command[%1] input[%2] frame[%3] (track rectangle / get)", (, t.parameter0(), t.parameter1()))                 \
+    X(requestGetTrackSpeed, (int iInput, int iFrame), tr40Telegram_GetTrackSpeed, 162,                               \
+      (t.setParameter0(iInput); t.setParameter1(iFrame);),                                                           \
+      "command[%1] input[%2] frame[%3] (track speed / get)", (, t.parameter0(), t.parameter1()))                     \
+    X(requestGetMultiviewerMode, (int iMultiviewer), tr40Telegram_GetMultiviewerMode, 164,                           \
+      (t.setParameter0(iMultiviewer); t.setParameter1(tr40Telegram::MultiviewerCommand_Mode);),                      \
+      "command[%1] multiviewer[%2] mvcommand[%3] (multiviewer mode / get)", (, t.parameter0(), t.parameter1()))      \
+    X(requestGetMultiviewerOutputAssignment, (int iMultiviewer), tr40Telegram_GetMultiviewerMode, 164,               \
+      (t.setParameter0(iMultiviewer); t.setParameter1(tr40Telegram::MultiviewerCommand_OutputAssignment);),          \
+      "command[%1] multiviewer[%2] mvcommand[%3] (multiviewer mode / get)", (, t.parameter0(), t.parameter1()))      \
+    X(requestGetMultiviewerSdiOutput, (int iMultiviewer), tr40Telegram_GetMultiviewerMode, 164,                      \
+      (t.setParameter0(iMultiviewer); t.setParameter1(tr40Telegram::MultiviewerCommand_SdiOutputEnabled);),          \
+      "command[%1] multiviewer[%2] mvcommand[%3] (multiviewer mode / get)", (, t.parameter0(), t.parameter1()))      \
+    /* Size, quality and chunk are the telegram's defaults. */                                                       \
+    X(requestDumpInput, (int iInput), tr40Telegram_DumpInput, 42, (t.setParameter0(iInput);),                        \
+      "command[%1] input[%2] size[%3x%4] quality[%5] chunk[%6] (dump input / get)",                                  \
+      (, t.parameter0(), t.size().width(), t.size().height(), t.parameter(5), t.parameter(6)))                       \
+    /* The discover parameter is traced in hexadecimal. */                                                           \
+    X(requestDiscoverMacAddress, (), tr40Telegram_Discover, 28,                                                      \
+      (t.setParameter0(tr40Telegram::DiscoverParameter_MacAddress);),                                                \
+      "command[%1] parameter[%2] (discover / mac address)", (, hex(t.parameter0())))                                 \
+    X(requestDiscoverIpPortMask, (), tr40Telegram_Discover, 28,                                                      \
+      (t.setParameter0(tr40Telegram::DiscoverParameter_IpPortMask);),                                                \
+      "command[%1] parameter[%2] (discover / ip port mask)", (, hex(t.parameter0())))                                \
+    X(requestDiscoverName, (), tr40Telegram_Discover, 28, (t.setParameter0(tr40Telegram::DiscoverParameter_Name);),  \
+      "command[%1] parameter[%2] (discover / name)", (, hex(t.parameter0())))                                        \
+    X(requestDiscoverDefaultName, (), tr40Telegram_Discover, 28,                                                     \
+      (t.setParameter0(tr40Telegram::DiscoverParameter_DefaultName);),                                               \
+      "command[%1] parameter[%2] (discover / default name)", (, hex(t.parameter0())))                                \
+    X(requestDiscoverVersion, (), tr40Telegram_Discover, 28,                                                         \
+      (t.setParameter0(tr40Telegram::DiscoverParameter_Version);),                                                   \
+      "command[%1] parameter[%2] (discover / version)", (, hex(t.parameter0())))                                     \
+    /* iIndex 0..14 asks for preset name iIndex + 1. */                                                              \
+    X(requestDiscoverPresetName, (int iIndex), tr40Telegram_Discover, 28,                                            \
+      (t.setParameter0(tr40Telegram::DiscoverParameter_PresetName1 + iIndex);),                                      \
+      "command[%1] parameter[%2] (discover / preset name)", (, hex(t.parameter0())))                                 \
+    X(requestDiscoverVideoFormat, (), tr40Telegram_Discover, 28,                                                     \
+      (t.setParameter0(tr40Telegram::DiscoverParameter_VideoFormat);),                                               \
+      "command[%1] parameter[%2] (discover / video format)", (, hex(t.parameter0())))                                \
+    /* Setting requests; the device answers accepted or error. */                                                    \
+    X(requestSetInputConfiguration, (int iInput, int iType), tr40Telegram_SetInputConfiguration, 26,                 \
+      (t.setParameter0(iInput); t.setParameter1(iType);),                                                            \
+      "command[%1] input[%2] type[%3] (input configuration / set)", (, t.parameter0(), t.parameter1()))              \
+    X(requestSetOutputsConfiguration, (int iOutput, int iType), tr40Telegram_SetOutputsConfiguration, 27,            \
+      (t.setParameter0(iOutput); t.setType(iType);),                                                                 \
+      "command[%1] output[%2] type[%3] (outputs configuration / set)", (, t.parameter0(), t.parameter1()))           \
+    /* The mapping level is the type of the pseudo-output 16. */                                                     \
+    X(requestSetMappingLevel, (int iLevel), tr40Telegram_SetOutputsConfiguration, 27,                                \
+      (t.setParameter0(tr40Telegram::OutputIndex_MappingLevel); t.setType(iLevel);),                                 \
+      "command[%1] output[%2] type[%3] (outputs configuration / set)", (, t.parameter0(), t.parameter1()))           \
+    /* The whole text as given, also where the telegram carries less. */                                             \
+    X(requestSetString, (int iType, const QString& rText), tr40Telegram_SetString, 29,                               \
+      (t.setType(iType); t.setText(rText);),                                                                         \
+      "command[%1] type[%2] string[%3] (string / set)", (, t.type(), t.text()))                                      \
+    X(requestSetTrackRectangle, (int iInput, int iFrame, const QRect& rStart, const QRect& rEnd),                    \
+      tr40Telegram_SetTrackRectangle, 33,                                                                            \
+      (t.setParameter0(iInput); t.setParameter1(iFrame);                                                             \
+       t.setStartLeft(rStart.left()); t.setStartRight(rStart.right());                                               \
+       t.setStartTop(rStart.top()); t.setStartBottom(rStart.bottom());                                               \
+       t.setEndLeft(rEnd.left()); t.setEndRight(rEnd.right());                                                       \
+       t.setEndTop(rEnd.top()); t.setEndBottom(rEnd.bottom());),                                                     \
+      "command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "                                           \
+      "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / set)",                                                 \
+      (, t.parameter0(), t.parameter1(), t.startLeft(), t.startRight(), t.startTop(), t.startBottom(),               \
+       t.endLeft(), t.endRight(), t.endTop(), t.endBottom()))                                                        \
+    X(requestSetTrackSpeed, (int iInput, int iFrame, int iMode, int iSpeed1, int iSpeed2, int iTriggers),            \
+      tr40Telegram_SetTrackSpeed, 34,                                                                                \
+      (t.setParameter0(iInput); t.setParameter1(iFrame); t.setParameter2(iMode);                                     \
+       t.setSpeed1(iSpeed1); t.setSpeed2(iSpeed2); t.setTriggers(iTriggers);),                                       \
+      "command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] (track speed / set)",                      \
+      (, t.parameter0(), t.parameter1(), t.parameter2(), pair(t, 3), pair(t, 5), t.parameter(7)))                    \
+    X(requestSetTrackReset, (int iInput, int iFrame, int iType), tr40Telegram_SetTrackReset, 35,                     \
+      (t.setParameter0(iInput); t.setParameter1(iFrame); t.setType(iType);),                                         \
+      "command[%1] input[%2] frame[%3] type[%4] (track reset / set)", (, t.parameter0(), t.parameter1(), t.type()))  \
+    X(requestSetMultiviewerMode, (int iMultiviewer, int iMode), tr40Telegram_SetMultiviewerMode, 36,                 \
+      (t.setMultiviewer(iMultiviewer); t.setMvCommand(tr40Telegram::MultiviewerCommand_Mode); t.setMode(iMode);),    \
+      "command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / set)",                                 \
+      (, t.parameter0(), t.parameter1(), t.parameter2()))                                                            \
+    X(requestSetMultiviewerOutputAssignment, (int iMultiviewer, int iAssignment), tr40Telegram_SetMultiviewerMode,   \
+      36,                                                                                                            \
+      (t.setMultiviewer(iMultiviewer); t.setMvCommand(tr40Telegram::MultiviewerCommand_OutputAssignment);            \
+       t.setAssignment(iAssignment);),                                                                               \
+      "command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / set)",                                 \
+      (, t.parameter0(), t.parameter1(), t.parameter2()))                                                            \
+    X(requestSetMultiviewerSdiOutput, (int iMultiviewer, int iSdiOutput), tr40Telegram_SetMultiviewerMode, 36,       \
+      (t.setMultiviewer(iMultiviewer); t.setMvCommand(tr40Telegram::MultiviewerCommand_SdiOutputEnabled);            \
+       t.setSdiOutput(iSdiOutput);),                                                                                 \
+      "command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / set)",                                 \
+      (, t.parameter0(), t.parameter1(), t.parameter2()))                                                            \
+    X(requestSetGenlockConfiguration, (int iMode, int iTermination), tr40Telegram_SetGenlockConfiguration, 39,       \
+      (t.setParameter0(iMode); t.setParameter1(iTermination);),                                                      \
+      "command[%1] mode[%2] termination[%3] (genlock configuration / set)", (, t.parameter0(), t.parameter1()))      \
+    X(requestSetGpoConfiguration, (int iGpo, int iTriggers), tr40Telegram_SetGpoConfiguration, 44,                   \
+      (t.setParameter0(iGpo); t.setParameter1(iTriggers);),                                                          \
+      "command[%1] gpo[%2] triggers[%3] (gpo configuration / set)", (, t.parameter0(), t.parameter1()))              \
+    X(requestSetTrackSelect, (int iInput, int iFrame, int iType), tr40Telegram_SetTrackSelect, 45,                   \
+      (t.setParameter0(iInput); t.setParameter1(iFrame); t.setType(iType);),                                         \
+      "command[%1] input[%2] frame[%3] type[%4] (track select / set)", (, t.parameter0(), t.parameter1(), t.type())) \
+    X(requestSetAnimationStatus, (int iInput, int iFrame, int iStatus), tr40Telegram_SetAnimationStatus, 47,         \
+      (t.setParameter0(iInput); t.setParameter1(iFrame); t.setParameter2(iStatus);),                                 \
+      "command[%1] input[%2] frame[%3] status [%4] (animation status / set)",                                        \
+      (, t.parameter0(), t.parameter1(), t.parameter2()))                                                            \
+    /* The preset parameter (load or save) is the telegram's own. */                                                 \
+    X(requestPresetLoad, (int iSlot), tr40Telegram_Preset_Load, 25, (t.setParameter1(iSlot);),                       \
+      "command[%1] slot[%2] (preset / load)", (, t.slot()))                                                          \
+    X(requestPresetSave, (int iSlot), tr40Telegram_Preset_Save, 25, (t.setParameter1(iSlot);),                       \
+      "command[%1] slot[%2] (preset / save)", (, t.slot()))
 
-void tr4cManagerProtocolTcp::requestGetGenlockConfiguration()
-{
-    const tr40Telegram_GetGenlockConfiguration telegram;
-    sendRequest(telegram,
-                QStringLiteral("command[%1] (genlock configuration / get)").arg(hex(telegram.command())));
-}
-
-void tr4cManagerProtocolTcp::requestGetGenlockStatus()
-{
-    const tr40Telegram_GetGenlockStatus telegram;
-    sendRequest(telegram, QStringLiteral("command[%1] (genlock status / get)").arg(hex(telegram.command())));
-}
-
-void tr4cManagerProtocolTcp::requestGetTemperatureAndFanStatus()
-{
-    const tr40Telegram_GetTemperatureAndFanStatus telegram;
-    sendRequest(telegram,
-                QStringLiteral("command[%1] (temperature and fan status / get)").arg(hex(telegram.command())));
-}
-
-void tr4cManagerProtocolTcp::requestGetTrackSelect()
-{
-    const tr40Telegram_GetTrackSelect telegram;
-    sendRequest(telegram, QStringLiteral("command[%1] (track select / get)").arg(hex(telegram.command())));
-}
-
-void tr4cManagerProtocolTcp::requestGetGpoConfiguration(int iGpo)
-{
-    tr40Telegram_GetGpoConfiguration telegram;
-    telegram.setParameter0(iGpo);
-    sendRequest(telegram, QStringLiteral("command[%1] gpo[%2] (gpo configuration / get)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0()));
-}
-
-void tr4cManagerProtocolTcp::requestGetInputConfiguration(int iInput)
-{
-    tr40Telegram_GetInputConfiguration telegram;
-    telegram.setParameter0(iInput);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] (input configuration / get)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0()));
-}
-
-void tr4cManagerProtocolTcp::requestGetInputsStatus(int iInput)
-{
-    tr40Telegram_GetInputsStatus telegram;
-    telegram.setParameter0(iInput);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] (inputs status / get)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0()));
-}
-
-void tr4cManagerProtocolTcp::requestGetOutputsConfiguration(int iOutput)
-{
-    tr40Telegram_GetOutputsConfiguration telegram;
-    telegram.setParameter0(iOutput);
-    sendRequest(telegram, QStringLiteral("command[%1] output[%2] (outputs configuration / get)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0()));
-}
-
-void tr4cManagerProtocolTcp::requestGetAnimationStatus(int iInput, int iFrame)
-{
-    tr40Telegram_GetAnimationStatus telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iFrame);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] (animation status / get)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1()));
-}
-
-void tr4cManagerProtocolTcp::requestGetTrackRectangle(int iInput, int iFrame)
-{
-    tr40Telegram_GetTrackRectangle telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iFrame);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] (track rectangle / get)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1()));
-}
-
-void tr4cManagerProtocolTcp::requestGetTrackSpeed(int iInput, int iFrame)
-{
-    tr40Telegram_GetTrackSpeed telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iFrame);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] (track speed / get)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1()));
-}
-
-namespace {
-
-QString multiviewerGetText(const tr40Telegram& rTelegram)
-{
-    return QStringLiteral("command[%1] multiviewer[%2] mvcommand[%3] (multiviewer mode / get)")
-            .arg(hex(rTelegram.command()))
-            .arg(rTelegram.parameter0())
-            .arg(rTelegram.parameter1());
-}
-
-QString multiviewerSetText(const tr40Telegram& rTelegram)
-{
-    return QStringLiteral("command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / set)")
-            .arg(hex(rTelegram.command()))
-            .arg(rTelegram.parameter0())
-            .arg(rTelegram.parameter1())
-            .arg(rTelegram.parameter2());
-}
-
-QString discoverText(const tr40Telegram& rTelegram, const char* pWhat)
-{
-    return QStringLiteral("command[%1] parameter[%2] (discover / %3)")
-            .arg(hex(rTelegram.command()), hex(rTelegram.parameter0()), QLatin1String(pWhat));
-}
-
-} // namespace
-
-void tr4cManagerProtocolTcp::requestGetMultiviewerMode(int iMultiviewer)
-{
-    tr40Telegram_GetMultiviewerMode telegram;
-    telegram.setParameter0(iMultiviewer);
-    telegram.setParameter1(tr40Telegram::MultiviewerCommand_Mode);
-    sendRequest(telegram, multiviewerGetText(telegram));
-}
-
-void tr4cManagerProtocolTcp::requestGetMultiviewerOutputAssignment(int iMultiviewer)
-{
-    tr40Telegram_GetMultiviewerMode telegram;
-    telegram.setParameter0(iMultiviewer);
-    telegram.setParameter1(tr40Telegram::MultiviewerCommand_OutputAssignment);
-    sendRequest(telegram, multiviewerGetText(telegram));
-}
-
-void tr4cManagerProtocolTcp::requestGetMultiviewerSdiOutput(int iMultiviewer)
-{
-    tr40Telegram_GetMultiviewerMode telegram;
-    telegram.setParameter0(iMultiviewer);
-    telegram.setParameter1(tr40Telegram::MultiviewerCommand_SdiOutputEnabled);
-    sendRequest(telegram, multiviewerGetText(telegram));
-}
-
-void tr4cManagerProtocolTcp::requestDumpInput(int iInput)
-{
-    tr40Telegram_DumpInput telegram;
-    telegram.setParameter0(iInput);
-    sendRequest(telegram,
-                QStringLiteral("command[%1] input[%2] size[%3x%4] quality[%5] chunk[%6] (dump input / get)")
-                        .arg(hex(telegram.command()))
-                        .arg(telegram.parameter0())
-                        .arg(telegram.size().width())
-                        .arg(telegram.size().height())
-                        .arg(telegram.parameter(5))
-                        .arg(telegram.parameter(6)));
-}
-
-void tr4cManagerProtocolTcp::requestDiscoverMacAddress()
-{
-    tr40Telegram_Discover telegram;
-    telegram.setParameter0(tr40Telegram::DiscoverParameter_MacAddress);
-    sendRequest(telegram, discoverText(telegram, "mac address"));
-}
-
-void tr4cManagerProtocolTcp::requestDiscoverIpPortMask()
-{
-    tr40Telegram_Discover telegram;
-    telegram.setParameter0(tr40Telegram::DiscoverParameter_IpPortMask);
-    sendRequest(telegram, discoverText(telegram, "ip port mask"));
-}
-
-void tr4cManagerProtocolTcp::requestDiscoverName()
-{
-    tr40Telegram_Discover telegram;
-    telegram.setParameter0(tr40Telegram::DiscoverParameter_Name);
-    sendRequest(telegram, discoverText(telegram, "name"));
-}
-
-void tr4cManagerProtocolTcp::requestDiscoverDefaultName()
-{
-    tr40Telegram_Discover telegram;
-    telegram.setParameter0(tr40Telegram::DiscoverParameter_DefaultName);
-    sendRequest(telegram, discoverText(telegram, "default name"));
-}
-
-void tr4cManagerProtocolTcp::requestDiscoverVersion()
-{
-    tr40Telegram_Discover telegram;
-    telegram.setParameter0(tr40Telegram::DiscoverParameter_Version);
-    sendRequest(telegram, discoverText(telegram, "version"));
-}
-
-void tr4cManagerProtocolTcp::requestDiscoverPresetName(int iIndex)
-{
-    tr40Telegram_Discover telegram;
-    telegram.setParameter0(tr40Telegram::DiscoverParameter_PresetName1 + iIndex);
-    sendRequest(telegram, discoverText(telegram, "preset name"));
-}
-
-void tr4cManagerProtocolTcp::requestDiscoverVideoFormat()
-{
-    tr40Telegram_Discover telegram;
-    telegram.setParameter0(tr40Telegram::DiscoverParameter_VideoFormat);
-    sendRequest(telegram, discoverText(telegram, "video format"));
-}
-
-void tr4cManagerProtocolTcp::requestSetInputConfiguration(int iInput, int iType)
-{
-    tr40Telegram_SetInputConfiguration telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iType);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] type[%3] (input configuration / set)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1()));
-}
-
-namespace {
-
-QString outputsSetText(const tr40Telegram& rTelegram)
-{
-    return QStringLiteral("command[%1] output[%2] type[%3] (outputs configuration / set)")
-            .arg(hex(rTelegram.command()))
-            .arg(rTelegram.parameter0())
-            .arg(rTelegram.parameter1());
-}
-
-} // namespace
-
-void tr4cManagerProtocolTcp::requestSetOutputsConfiguration(int iOutput, int iType)
-{
-    tr40Telegram_SetOutputsConfiguration telegram;
-    telegram.setParameter0(iOutput);
-    telegram.setType(iType);
-    sendRequest(telegram, outputsSetText(telegram));
-}
-
-void tr4cManagerProtocolTcp::requestSetMappingLevel(int iLevel)
-{
-    // The mapping level is the type of the pseudo-output 16.
-    tr40Telegram_SetOutputsConfiguration telegram;
-    telegram.setParameter0(tr40Telegram::OutputIndex_MappingLevel);
-    telegram.setType(iLevel);
-    sendRequest(telegram, outputsSetText(telegram));
-}
-
-void tr4cManagerProtocolTcp::requestSetString(int iType, const QString& rText)
-{
-    tr40Telegram_SetString telegram;
-    telegram.setType(iType);
-    telegram.setText(rText);
-    // The whole text as given, also where the telegram carries less.
-    sendRequest(telegram, QStringLiteral("command[%1] type[%2] string[%3] (string / set)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.type())
-                                  .arg(telegram.text()));
-}
-
-void tr4cManagerProtocolTcp::requestSetTrackRectangle(int iInput, int iFrame, const QRect& rStart,
-                                                      const QRect& rEnd)
-{
-    tr40Telegram_SetTrackRectangle telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iFrame);
-    telegram.setStartLeft(rStart.left());
-    telegram.setStartRight(rStart.right());
-    telegram.setStartTop(rStart.top());
-    telegram.setStartBottom(rStart.bottom());
-    telegram.setEndLeft(rEnd.left());
-    telegram.setEndRight(rEnd.right());
-    telegram.setEndTop(rEnd.top());
-    telegram.setEndBottom(rEnd.bottom());
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "
-                                         "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / set)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1())
-                                  .arg(telegram.startLeft())
-                                  .arg(telegram.startRight())
-                                  .arg(telegram.startTop())
-                                  .arg(telegram.startBottom())
-                                  .arg(telegram.endLeft())
-                                  .arg(telegram.endRight())
-                                  .arg(telegram.endTop())
-                                  .arg(telegram.endBottom()));
-}
-
-void tr4cManagerProtocolTcp::requestSetTrackSpeed(int iInput, int iFrame, int iMode, int iSpeed1, int iSpeed2,
-                                                  int iTriggers)
-{
-    tr40Telegram_SetTrackSpeed telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iFrame);
-    telegram.setParameter2(iMode);
-    telegram.setSpeed1(iSpeed1);
-    telegram.setSpeed2(iSpeed2);
-    telegram.setTriggers(iTriggers);
-    sendRequest(telegram,
-                QStringLiteral("command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] (track speed / set)")
-                        .arg(hex(telegram.command()))
-                        .arg(telegram.parameter0())
-                        .arg(telegram.parameter1())
-                        .arg(telegram.parameter2())
-                        .arg(pair(telegram, 3))
-                        .arg(pair(telegram, 5))
-                        .arg(telegram.parameter(7)));
-}
-
-void tr4cManagerProtocolTcp::requestSetTrackReset(int iInput, int iFrame, int iType)
-{
-    tr40Telegram_SetTrackReset telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iFrame);
-    telegram.setType(iType);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] type[%4] (track reset / set)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1())
-                                  .arg(telegram.type()));
-}
-
-void tr4cManagerProtocolTcp::requestSetMultiviewerMode(int iMultiviewer, int iMode)
-{
-    tr40Telegram_SetMultiviewerMode telegram;
-    telegram.setMultiviewer(iMultiviewer);
-    telegram.setMvCommand(tr40Telegram::MultiviewerCommand_Mode);
-    telegram.setMode(iMode);
-    sendRequest(telegram, multiviewerSetText(telegram));
-}
-
-void tr4cManagerProtocolTcp::requestSetMultiviewerOutputAssignment(int iMultiviewer, int iAssignment)
-{
-    tr40Telegram_SetMultiviewerMode telegram;
-    telegram.setMultiviewer(iMultiviewer);
-    telegram.setMvCommand(tr40Telegram::MultiviewerCommand_OutputAssignment);
-    telegram.setAssignment(iAssignment);
-    sendRequest(telegram, multiviewerSetText(telegram));
-}
-
-void tr4cManagerProtocolTcp::requestSetMultiviewerSdiOutput(int iMultiviewer, int iSdiOutput)
-{
-    tr40Telegram_SetMultiviewerMode telegram;
-    telegram.setMultiviewer(iMultiviewer);
-    telegram.setMvCommand(tr40Telegram::MultiviewerCommand_SdiOutputEnabled);
-    telegram.setSdiOutput(iSdiOutput);
-    sendRequest(telegram, multiviewerSetText(telegram));
-}
-
-void tr4cManagerProtocolTcp::requestSetGenlockConfiguration(int iMode, int iTermination)
-{
-    tr40Telegram_SetGenlockConfiguration telegram;
-    telegram.setParameter0(iMode);
-    telegram.setParameter1(iTermination);
-    sendRequest(telegram, QStringLiteral("command[%1] mode[%2] termination[%3] (genlock configuration / set)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1()));
-}
-
-void tr4cManagerProtocolTcp::requestSetGpoConfiguration(int iGpo, int iTriggers)
-{
-    tr40Telegram_SetGpoConfiguration telegram;
-    telegram.setParameter0(iGpo);
-    telegram.setParameter1(iTriggers);
-    sendRequest(telegram, QStringLiteral("command[%1] gpo[%2] triggers[%3] (gpo configuration / set)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1()));
-}
-
-void tr4cManagerProtocolTcp::requestSetTrackSelect(int iInput, int iFrame, int iType)
-{
-    tr40Telegram_SetTrackSelect telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iFrame);
-    telegram.setType(iType);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] type[%4] (track select / set)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1())
-                                  .arg(telegram.type()));
-}
-
-void tr4cManagerProtocolTcp::requestSetAnimationStatus(int iInput, int iFrame, int iStatus)
-{
-    tr40Telegram_SetAnimationStatus telegram;
-    telegram.setParameter0(iInput);
-    telegram.setParameter1(iFrame);
-    telegram.setParameter2(iStatus);
-    sendRequest(telegram, QStringLiteral("command[%1] input[%2] frame[%3] status [%4] (animation status / set)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.parameter0())
-                                  .arg(telegram.parameter1())
-                                  .arg(telegram.parameter2()));
-}
-
-void tr4cManagerProtocolTcp::requestPresetLoad(int iSlot)
-{
-    tr40Telegram_Preset_Load telegram;
-    telegram.setParameter1(iSlot);
-    sendRequest(telegram, QStringLiteral("command[%1] slot[%2] (preset / load)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.slot()));
-}
-
-void tr4cManagerProtocolTcp::requestPresetSave(int iSlot)
-{
-    tr40Telegram_Preset_Save telegram;
-    telegram.setParameter1(iSlot);
-    sendRequest(telegram, QStringLiteral("command[%1] slot[%2] (preset / save)")
-                                  .arg(hex(telegram.command()))
-                                  .arg(telegram.slot()));
-}
+#define TR4C_UNPARENTHESIZE(...) __VA_ARGS__
+// Every row's operation: build the telegram, trace it, send it.
+#define TR4C_ENGINE_REQUEST(Operation, Arguments, Telegram, Command, Set, Text, Traced)                              \
+    void tr4cManagerProtocolTcp::Operation Arguments                                                                 \
+    {                                                                                                                \
+        Telegram t;                                                                                                  \
+        Q_ASSERT(t.command() == Command);                                                                            \
+        TR4C_UNPARENTHESIZE Set                                                                                      \
+        sendRequest(t, requestText(QStringLiteral(Text), t.command() TR4C_UNPARENTHESIZE Traced));                   \
+    }
+TR4C_ENGINE_REQUESTS(TR4C_ENGINE_REQUEST)
+#undef TR4C_ENGINE_REQUEST
+#undef TR4C_UNPARENTHESIZE
+#undef TR4C_ENGINE_REQUESTS
 
 } // namespace Vek

@@ -3,7 +3,7 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcLog.h"
-#include "wnip/telegrams/wnipResponseUdp_EthernetRequest.h"
+#include "wnip/telegrams/wnipResponse_EthernetRequest.h"
 
 namespace Vek {
 

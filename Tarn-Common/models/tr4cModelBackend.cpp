@@ -2,13 +2,11 @@
 
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/observers/tcObserverDataSignal.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 
 namespace Vek {
 
 namespace {
-
-constexpr int TrackCount = 2;
-constexpr int FrameCount = 4;
 
 // One observer: the element name it listens for, the track whose node it
 // watches (-1: the root) and the signal it drives. In declaration order of
@@ -77,15 +75,15 @@ tr4cModelBackend::tr4cModelBackend(QObject* parent) : tcAbstractModelData(parent
     m_root.appendChild(tr4cDataBackendTrack());
     m_root.appendChild(tr4cDataBackendTrackSelect());
 
-    for (int t = 0; t < TrackCount; ++t) {
+    for (int t = 0; t < tr4cTypes::TrackCount; ++t) {
         tcData* trackNode = track(t);
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             trackNode->appendChild(tr4cDataBackendAnimation());
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             trackNode->appendChild(tr4cDataBackendColor());
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             trackNode->appendChild(tr4cDataBackendFrame());
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             trackNode->appendChild(tr4cDataBackendFrameMaximize());
         trackNode->appendChild(tr4cDataBackendHardwareInputs());
         trackNode->appendChild(tr4cDataBackendMultiviewerView());

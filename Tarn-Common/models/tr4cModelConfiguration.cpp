@@ -4,13 +4,11 @@
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 
 namespace Vek {
 
 namespace {
-
-constexpr int TrackCount = 2;
-constexpr int FrameCount = 4;
 
 template <class Item>
 Item* lookup(const tr4cModelConfiguration* model, const QString& path)
@@ -27,8 +25,8 @@ tr4cModelConfiguration::tr4cModelConfiguration(QObject* parent) : tcAbstractMode
     m_root.appendChild(tr4cDataConfigurationPaths());
     m_root.appendChild(tr4cDataConfigurationTrack());
     m_root.appendChild(tr4cDataConfigurationTrack());
-    for (int t = 0; t < TrackCount; ++t) {
-        for (int i = 0; i < FrameCount; ++i)
+    for (int t = 0; t < tr4cTypes::TrackCount; ++t) {
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             track(t)->appendChild(tr4cDataConfigurationFrame());
     }
 
@@ -39,8 +37,8 @@ tr4cModelConfiguration::tr4cModelConfiguration(QObject* parent) : tcAbstractMode
     pathsNode->setMedia(dataDirectory);
 
     // Only the first frame of a track may take the full 8K input.
-    for (int t = 0; t < TrackCount; ++t)
-        frame(t, 0)->setMaxResolution(QSize(7680, 4320));
+    for (int t = 0; t < tr4cTypes::TrackCount; ++t)
+        frame(t, 0)->setMaxResolution(QSize(tr4cTypes::CanvasWidth, tr4cTypes::CanvasHeight));
 }
 
 tr4cDataConfigurationCommunication* tr4cModelConfiguration::communication() const

@@ -5,15 +5,13 @@
 #include "common/observers/tcObserverDataSignal.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 
 #include <QColor>
 
 namespace Vek {
 
 namespace {
-
-constexpr int TrackCount = 2;
-constexpr int FrameCount = 4;
 
 // One node observer: the element name, the track whose node it watches
 // (-1: the root) and the signal it drives, in the order of creation.
@@ -61,11 +59,11 @@ const QStringList trackModifiedKeys = {
 };
 
 // Default colour of each frame, the same on both tracks.
-const QColor frameColors[FrameCount] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 136, 255),
+const QColor frameColors[tr4cTypes::FrameCount] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 136, 255),
                                         QColor(255, 255, 0)};
 
 // Default position (X, Y) of each frame per track, in -1 to 1.
-const double framePositions[TrackCount][FrameCount][2] = {
+const double framePositions[tr4cTypes::TrackCount][tr4cTypes::FrameCount][2] = {
     {{-0.9, -0.9}, {-0.3, -0.3}, {0.3, 0.3}, {0.9, 0.9}},
     {{0.9, -0.9}, {0.3, -0.3}, {-0.3, 0.3}, {-0.9, 0.9}},
 };
@@ -98,22 +96,22 @@ tr4cModelRuntime::tr4cModelRuntime(QObject* parent) : tcAbstractModelData(parent
     m_root.appendChild(tr4cDataRuntimeTrackOverlay());
     m_root.appendChild(tr4cDataRuntimeTrackOverlay());
 
-    for (int t = 0; t < TrackCount; ++t) {
+    for (int t = 0; t < tr4cTypes::TrackCount; ++t) {
         tcData* trackNode = track(t);
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             trackNode->appendChild(tr4cDataRuntimeAnimation());
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             trackNode->appendChild(tr4cDataRuntimeColor());
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             trackNode->appendChild(tr4cDataRuntimeFrame());
         trackNode->appendChild(tr4cDataRuntimeGpoOutputs());
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             trackNode->appendChild(tr4cDataRuntimeTriggers());
         trackNode->appendChild(tr4cDataRuntimeMultiviewer());
     }
 
-    for (int t = 0; t < TrackCount; ++t) {
-        for (int i = 0; i < FrameCount; ++i) {
+    for (int t = 0; t < tr4cTypes::TrackCount; ++t) {
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i) {
             tr4cDataRuntimeColor* colorNode = color(t, i);
             colorNode->setStart(frameColors[i]);
             colorNode->setCurrent(frameColors[i]);
@@ -129,7 +127,7 @@ tr4cModelRuntime::tr4cModelRuntime(QObject* parent) : tcAbstractModelData(parent
         tcPointerChecker::checkPointer(this, m_observerModified.data());
     }
     m_root.addObserver(m_observerModified);
-    for (int t = 0; t < TrackCount; ++t)
+    for (int t = 0; t < tr4cTypes::TrackCount; ++t)
         tr4cUtilsModel::attach(this, tr4cUtilsModel::trackPath(t), m_observerModified);
     m_observerModified->setKeys(rootModifiedKeys + trackModifiedKeys);
     connect(m_observerModified.data(), &tcObserverDataSignal::signalNotify, this, &tr4cModelRuntime::slotModified);
@@ -300,20 +298,20 @@ void tr4cModelRuntime::copyFrom(const tr4cModelRuntime& other)
     copyNode(other, [](const tr4cModelRuntime& m) { return m.signalInput2(); }, commitRoot);
     copyNode(other, [](const tr4cModelRuntime& m) { return m.signalOutputs(); }, commitRoot);
 
-    for (int t = 0; t < TrackCount; ++t) {
+    for (int t = 0; t < tr4cTypes::TrackCount; ++t) {
         const auto commitFrame = [this, t](int i) { return [this, t, i](const tcData& item) { commitTrack(t, i, item); }; };
         copyNode(other, [t](const tr4cModelRuntime& m) { return m.track(t); },
                  [this, t](const tcData& item) { commitAt(t, item); });
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             copyNode(other, [t, i](const tr4cModelRuntime& m) { return m.frame(t, i); }, commitFrame(i));
         copyNode(other, [t](const tr4cModelRuntime& m) { return m.gpoOutputs(t, 0); }, commitFrame(0));
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             copyNode(other, [t, i](const tr4cModelRuntime& m) { return m.animation(t, i); }, commitFrame(i));
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             copyNode(other, [t, i](const tr4cModelRuntime& m) { return m.color(t, i); }, commitFrame(i));
         copyNode(other, [t](const tr4cModelRuntime& m) { return m.multiviewer(t); },
                  [this, t](const tcData& item) { commitTrack(t, item); });
-        for (int i = 0; i < FrameCount; ++i)
+        for (int i = 0; i < tr4cTypes::FrameCount; ++i)
             copyNode(other, [t, i](const tr4cModelRuntime& m) { return m.triggers(t, i); }, commitFrame(i));
     }
 }

@@ -25,14 +25,9 @@ QDebug writeText(QDebug debug, E value)
 void tr4cTypes::registerMetaTypes()
 {
     static const bool registered = [] {
-        registerEnumeration<AnimationMode>("Vek::tr4cTypes::AnimationMode");
-        registerEnumeration<AnimationStatus>("Vek::tr4cTypes::AnimationStatus");
-        registerEnumeration<FrameFormat>("Vek::tr4cTypes::FrameFormat");
-        registerEnumeration<InputType>("Vek::tr4cTypes::InputType");
-        registerEnumeration<MultiviewerMode>("Vek::tr4cTypes::MultiviewerMode");
-        registerEnumeration<OutputFormat>("Vek::tr4cTypes::OutputFormat");
-        registerEnumeration<PreviewOutput>("Vek::tr4cTypes::PreviewOutput");
-        registerEnumeration<SourceFrame>("Vek::tr4cTypes::SourceFrame");
+#define TR4C_TYPES_REGISTER(Name) registerEnumeration<Name>(typeName(Name()));
+        TR4C_TYPES_TEXT_ENUMERATIONS(TR4C_TYPES_REGISTER)
+#undef TR4C_TYPES_REGISTER
         return true;
     }();
     Q_UNUSED(registered)

@@ -9,6 +9,18 @@
 #include <QString>
 #include <QVariant>
 
+// The eight enumerations with a text form, one row each: the rows make
+// their meta-type names and their converters.
+#define TR4C_TYPES_TEXT_ENUMERATIONS(X) \
+    X(AnimationMode)                    \
+    X(AnimationStatus)                  \
+    X(FrameFormat)                      \
+    X(InputType)                        \
+    X(MultiviewerMode)                  \
+    X(OutputFormat)                     \
+    X(PreviewOutput)                    \
+    X(SourceFrame)
+
 namespace Vek {
 
 // The application's own enumerations. Those with a text form have a name
@@ -122,6 +134,13 @@ public:
         LedColor_Yellow = 6
     };
 
+    // The device's geometry: two tracks (one per channel) of four frames
+    // each, placed on a canvas of 7680 x 4320 pixels.
+    static constexpr int TrackCount = 2;
+    static constexpr int FrameCount = 4;
+    static constexpr int CanvasWidth = 7680;
+    static constexpr int CanvasHeight = 4320;
+
     // Makes the eight enumerations with a text form known to the meta-type
     // system under their namespaced names. Idempotent.
     static void registerMetaTypes();
@@ -136,6 +155,12 @@ public:
     static const tcMap<OutputFormat, QString>& names(OutputFormat);
     static const tcMap<PreviewOutput, QString>& names(PreviewOutput);
     static const tcMap<SourceFrame, QString>& names(SourceFrame);
+
+    // The namespaced meta-type name ("Vek::tr4cTypes::AnimationMode").
+#define TR4C_TYPES_TYPE_NAME(Name) \
+    static constexpr const char* typeName(Name) { return "Vek::tr4cTypes::" #Name; }
+    TR4C_TYPES_TEXT_ENUMERATIONS(TR4C_TYPES_TYPE_NAME)
+#undef TR4C_TYPES_TYPE_NAME
 
     // The value used for an unknown value or text, in both directions.
     static constexpr AnimationMode fallback(AnimationMode) { return AnimationMode_Single; }

@@ -7,14 +7,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationMode.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationStatus.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_FrameFormat.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_InputType.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_MultiviewerMode.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_OutputFormat.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_PreviewOutput.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_SourceFrame.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/converters/tcConverter_Bool.h"
@@ -91,7 +84,6 @@ ColorFlags colorFlags(int track, int index)
     return flags;
 }
 
-constexpr int FrameCount = 4;
 constexpr quint32 VisibleBit = 0x1;
 
 } // namespace
@@ -157,7 +149,7 @@ void tr4cUtilsApplication::registerConverters()
 
 bool tr4cUtilsApplication::isFramesColorAll(int iTrack)
 {
-    for (int i = 0; i < FrameCount; ++i) {
+    for (int i = 0; i < tr4cTypes::FrameCount; ++i) {
         const ColorFlags flags = colorFlags(iTrack, i);
         if (!(flags.start & VisibleBit) || !(flags.current & VisibleBit) || !(flags.end & VisibleBit))
             return false;
@@ -167,7 +159,7 @@ bool tr4cUtilsApplication::isFramesColorAll(int iTrack)
 
 bool tr4cUtilsApplication::isFramesColorStartOnly(int iTrack)
 {
-    for (int i = 0; i < FrameCount; ++i) {
+    for (int i = 0; i < tr4cTypes::FrameCount; ++i) {
         const ColorFlags flags = colorFlags(iTrack, i);
         if (!(flags.start & VisibleBit) || (flags.current & VisibleBit) || (flags.end & VisibleBit))
             return false;

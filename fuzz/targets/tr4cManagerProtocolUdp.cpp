@@ -8,16 +8,15 @@
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_EthernetRequest.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_FirmwareVersionRequest.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModel.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModelName.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetVersion.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_Reset.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_SetDhcpMode.h"
-#include "wnip/telegrams/wnipResponseUdp_FirmwareVersionRequest.h"
 #include "wnip/telegrams/wnipResponseUdp_GetPresetCount.h"
 #include "wnip/telegrams/wnipResponseUdp_GetPresetName.h"
+#include "wnip/telegrams/wnipResponse_EthernetRequest.h"
+#include "wnip/telegrams/wnipResponse_FirmwareVersionRequest.h"
+#include "wnip/telegrams/wnipResponse_Reset.h"
+#include "wnip/telegrams/wnipResponse_SetDhcpMode.h"
 
 using namespace Vek;
 

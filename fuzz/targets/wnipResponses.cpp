@@ -3,19 +3,11 @@
 // getter reads whatever parameters arrived.
 #include "fuzz/vekFuzz.h"
 
-#include "wnip/telegrams/wnipResponseBroadcasting_EthernetRequest.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_FirmwareVersionRequest.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModel.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModelName.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetVersion.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_Reset.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_SetDhcpMode.h"
-#include "wnip/telegrams/wnipResponseUdp_EthernetRequest.h"
-#include "wnip/telegrams/wnipResponseUdp_FirmwareVersionRequest.h"
 #include "wnip/telegrams/wnipResponseUdp_GetPresetCount.h"
 #include "wnip/telegrams/wnipResponseUdp_GetPresetName.h"
-#include "wnip/telegrams/wnipResponseUdp_Reset.h"
-#include "wnip/telegrams/wnipResponseUdp_SetDhcpMode.h"
 #include "wnip/telegrams/wnipResponseUdp_SetDhcpName.h"
 #include "wnip/telegrams/wnipResponseUdp_SetDnsPrimary.h"
 #include "wnip/telegrams/wnipResponseUdp_SetDnsSecondary.h"
@@ -23,6 +15,10 @@
 #include "wnip/telegrams/wnipResponseUdp_SetInitialConfiguration.h"
 #include "wnip/telegrams/wnipResponseUdp_SetMacAddress.h"
 #include "wnip/telegrams/wnipResponseUdp_SetNetworkMask.h"
+#include "wnip/telegrams/wnipResponse_EthernetRequest.h"
+#include "wnip/telegrams/wnipResponse_FirmwareVersionRequest.h"
+#include "wnip/telegrams/wnipResponse_Reset.h"
+#include "wnip/telegrams/wnipResponse_SetDhcpMode.h"
 
 using namespace Vek;
 

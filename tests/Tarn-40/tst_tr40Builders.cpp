@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace Vek;
@@ -44,6 +45,8 @@ class tst_tr40Builders : public QObject
 private slots:
     void initTestCase()
     {
+        // The constants' folders are standard paths.
+        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_data.isValid());
         qputenv(tr40ProjectConstants::DataDirectoryVariable, m_data.path().toUtf8());
         tr4cTrackerProject* project = tr4cTrackerProject::instance();

@@ -6,6 +6,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "tests/Tarn-Common/tr4cTestRegistration.h"
 
 #include "tests/Tarn-Common/tr4cScriptedServer.h"
 #include "tests/Tarn-Common/tr4cTestSupport.h"
@@ -187,14 +188,13 @@ private slots:
     {
         m_backend.reset(new tr4cModelBackend);
         m_runtime.reset(new tr4cModelRuntime);
-        tr4cTrackerBackend::instance()->setModel(m_backend.data());
-        tr4cTrackerRuntime::instance()->setModel(m_runtime.data());
+        m_registration.setModel<tr4cTrackerBackend>(m_backend.data());
+        m_registration.setModel<tr4cTrackerRuntime>(m_runtime.data());
         m_session->setLoading(false);
     }
     void cleanup()
     {
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
+        m_registration.clear();
         m_backend.reset();
         m_runtime.reset();
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, false);
@@ -664,6 +664,7 @@ private:
     tr4cManagerSession* m_session = nullptr;
     QScopedPointer<tr4cModelBackend> m_backend;
     QScopedPointer<tr4cModelRuntime> m_runtime;
+    tr4cTestRegistration m_registration;
 };
 
 QTEST_GUILESS_MAIN(tst_tr40ManagerProtocolTcp)

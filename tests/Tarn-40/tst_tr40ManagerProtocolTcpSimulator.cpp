@@ -8,6 +8,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "tests/Tarn-Common/tr4cTestRegistration.h"
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simPicture.h"
 
@@ -64,8 +65,8 @@ private slots:
     {
         m_backend.reset(new tr4cModelBackend);
         m_runtime.reset(new tr4cModelRuntime);
-        tr4cTrackerBackend::instance()->setModel(m_backend.data());
-        tr4cTrackerRuntime::instance()->setModel(m_runtime.data());
+        m_registration.setModel<tr4cTrackerBackend>(m_backend.data());
+        m_registration.setModel<tr4cTrackerRuntime>(m_runtime.data());
         QDir(m_constants.dumpInputDirectory()).removeRecursively();
 
         QVERIFY2(m_device.start(DeviceAddress), qPrintable(m_device.errorString()));
@@ -79,8 +80,7 @@ private slots:
     {
         m_client.reset();
         m_device.stop();
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
+        m_registration.clear();
         m_backend.reset();
         m_runtime.reset();
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, false);
@@ -187,6 +187,7 @@ private:
     QScopedPointer<tr40ManagerProtocolTcp> m_client;
     QScopedPointer<tr4cModelBackend> m_backend;
     QScopedPointer<tr4cModelRuntime> m_runtime;
+    tr4cTestRegistration m_registration;
 };
 
 QTEST_GUILESS_MAIN(tst_tr40ManagerProtocolTcpSimulator)

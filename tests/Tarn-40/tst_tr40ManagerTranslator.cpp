@@ -2,6 +2,7 @@
 #include "Tarn-Common/data/tr4cDataSettingsLocale.h"
 #include "Tarn-Common/managers/tr4cTrackerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
+#include "tests/Tarn-Common/tr4cTestRegistration.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -173,9 +174,11 @@ private:
         m_manager->setLanguage(QLocale::Polish, QLocale::Poland);
 
         tr4cModelSettings model;
-        tr4cTrackerSettings::instance()->setModel(&model);
-        m_manager->setLanguage(language, country);
-        tr4cTrackerSettings::instance()->setModel(nullptr);
+        {
+            tr4cTestRegistration registration;
+            registration.setModel<tr4cTrackerSettings>(&model);
+            m_manager->setLanguage(language, country);
+        }
         QCOMPARE(model.locale()->locale(), stored);
     }
 };

@@ -18,6 +18,9 @@ class tst_tr40ProjectConstants : public QObject
 {
     Q_OBJECT
 private slots:
+    // The folders are standard paths: never a user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void values_data()
     {
         QTest::addColumn<Constant>("constant");

@@ -123,6 +123,9 @@ private slots:
             {1, 2, 0, 3}, {0, 1, -1, -1});
         row("multiviewer index: 1..2 to 0..1, else -1",
             [](int v) { return V::multiviewerIndex(T::MultiviewerIndex(v)); }, {1, 2, 0, 3}, {0, 1, -1, -1});
+        row("input type: SDI, HDMI, DisplayPort, quad SDI, other input; VGA, automatic, unknown to 4 x SDI",
+            [](int v) { return int(V::inputType(T::InputType(v))); }, {1, 2, 4, 5, 16, 3, 128, 0, 6},
+            {1, 2, 3, 0, 4, 0, 0, 0, 0});
         row("frame type: start and end, else 0", [](int v) { return V::frameType(T::FrameType(v)); },
             {1, 2, 0, 3}, {0, 1, 0, 0});
         row("animation status: same numbers, else stop",
@@ -176,6 +179,9 @@ private slots:
             {1, 2, 1, 1});
         row("multiviewer index: 0..1 to 1..2, else 1", [](int v) { return int(V::multiviewerIndexKey(v)); },
             {0, 1, 2}, {1, 2, 1});
+        row("input type: the five types to their telegram values, else 0 (nothing to send)",
+            [](int v) { return int(V::inputTypeKey(A::InputType(v))); }, {0, 1, 2, 3, 4, 5, -1},
+            {5, 1, 2, 4, 16, 0, 0});
         row("frame type: 0..1 to start and end, else start", [](int v) { return int(V::frameTypeKey(v)); },
             {0, 1, 2}, {1, 2, 1});
         row("animation status: same numbers, else stop",

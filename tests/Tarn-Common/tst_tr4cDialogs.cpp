@@ -6,6 +6,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
+#include "tr4cTestRegistration.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -83,14 +84,14 @@ private slots:
     void firmwareUpdateSetsTheFlag()
     {
         tr4cModelBackend model;
-        tr4cTrackerBackend::instance()->setModel(&model);
+        tr4cTestRegistration registration;
+        registration.setModel<tr4cTrackerBackend>(&model);
         QSignalSpy communicatorChanged(&model, &tr4cModelBackend::signalNotifyCommunicator);
         tr4cDialogFirmware dialog(m_window.data());
         dialog.slotUpdate();
         QCOMPARE(communicatorChanged.count(), 1);
         QVERIFY(model.communicator()->firmwareUpdate());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        tr4cTrackerBackend::instance()->setModel(nullptr);
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
@@ -19,8 +20,9 @@
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cScriptedServer.h"
-#include "tr4cTestSupport.h"
 #include "tr4cTestFrames.h"
+#include "tr4cTestRegistration.h"
+#include "tr4cTestSupport.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -71,18 +73,16 @@ QList<int> rectangle(int iLeft, int iTop, int iRight, int iBottom)
     return result;
 }
 
+// The models' one edit, in the three steps the cases spell out.
 template <class Lookup, class Change, class Commit>
 void editRuntime(Lookup lookup, Change change, Commit commit)
 {
-    tr4cModelRuntime* model = nullptr;
-    decltype(lookup(model)) node = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        node = lookup(model);
-    }
-    change(node);
-    commit(model, *node);
+    const bool edited = tr4cUtilsModel::edit<tr4cLockerRuntime>([&](tr4cModelRuntime& m) { return lookup(&m); },
+                                                                [&](tr4cModelRuntime& m, auto& node) {
+                                                                    change(&node);
+                                                                    commit(&m, node);
+                                                                });
+    QVERIFY(edited);
 }
 
 void setFrame(int iTrack, int iFrame, double dX, double dY, double dWidth, double dHeight)
@@ -164,9 +164,9 @@ private slots:
         m_backend.reset(new tr4cModelBackend);
         m_runtime.reset(new tr4cModelRuntime);
         m_configuration.reset(new tr4cModelConfiguration);
-        tr4cTrackerBackend::instance()->setModel(m_backend.data());
-        tr4cTrackerRuntime::instance()->setModel(m_runtime.data());
-        tr4cTrackerConfiguration::instance()->setModel(m_configuration.data());
+        m_registration.setModel<tr4cTrackerBackend>(m_backend.data());
+        m_registration.setModel<tr4cTrackerRuntime>(m_runtime.data());
+        m_registration.setModel<tr4cTrackerConfiguration>(m_configuration.data());
         // An hour: no poll comes between a test and what it counts.
         setRefresh(3600 * 1000);
 
@@ -175,10 +175,9 @@ private slots:
         m_udp->setAddress(s_udpDevice);
         QVERIFY(m_udp->bind(s_local));
         m_communicator.reset(new tr4cManagerCommunicator);
-        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-        managers->setManagerCommunicator(m_communicator.data());
-        managers->setManagerSession(m_session.data());
-        managers->setManagerProtocolUdp(m_udp.data());
+        m_registration.setManager(&tr4cTrackerManagers::setManagerCommunicator, m_communicator.data());
+        m_registration.setManager(&tr4cTrackerManagers::setManagerSession, m_session.data());
+        m_registration.setManager(&tr4cTrackerManagers::setManagerProtocolUdp, m_udp.data());
         tr4cUtilsApplication::wireCommunicator();
 
         m_server.reset(new tr4cScriptedServer(s_local));
@@ -188,7 +187,7 @@ private slots:
         // Output changes freeze the windows; not in these tests.
         m_engine->setFreezeInterval(0);
         QVERIFY(m_engine->createSocket());
-        tr4cManagerCommunicator::setProtocolTcp(m_engine.data());
+        m_registration.set(&tr4cManagerCommunicator::setProtocolTcp, m_engine.data());
         m_engine->connectToHost(s_local, m_server->port());
         QTRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
         QTRY_COMPARE(m_server->connections(), 1);
@@ -199,13 +198,10 @@ private slots:
     {
         m_communicator.reset();
         m_engine.reset();
-        tr4cManagerCommunicator::setProtocolTcp(nullptr);
         m_server.reset();
         m_udp.reset();
         m_session.reset();
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
-        tr4cTrackerConfiguration::instance()->setModel(nullptr);
+        m_registration.clear();
         m_configuration.reset();
         m_runtime.reset();
         m_backend.reset();
@@ -675,6 +671,8 @@ private:
     QScopedPointer<tr4cManagerProtocolTcp> m_engine;
     int m_marked = 0;
     int m_ethernetRequests = 0;
+    // Last: removes the registrations before the objects go.
+    tr4cTestRegistration m_registration;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicator)

@@ -17,8 +17,9 @@
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tools/simulator/simDevice.h"
 #include "tr4cModalAnswerer.h"
-#include "tr4cTestSupport.h"
 #include "tr4cTestFrames.h"
+#include "tr4cTestRegistration.h"
+#include "tr4cTestSupport.h"
 
 #include <QMainWindow>
 #include <QStandardPaths>
@@ -126,9 +127,9 @@ private slots:
         m_backend.reset(new tr4cModelBackend);
         m_runtime.reset(new tr4cModelRuntime);
         m_configuration.reset(new tr4cModelConfiguration);
-        tr4cTrackerBackend::instance()->setModel(m_backend.data());
-        tr4cTrackerRuntime::instance()->setModel(m_runtime.data());
-        tr4cTrackerConfiguration::instance()->setModel(m_configuration.data());
+        m_registration.setModel<tr4cTrackerBackend>(m_backend.data());
+        m_registration.setModel<tr4cTrackerRuntime>(m_runtime.data());
+        m_registration.setModel<tr4cTrackerConfiguration>(m_configuration.data());
 
         QVERIFY2(m_device.start(s_device), qPrintable(m_device.errorString()));
         m_session.reset(new tr4cManagerSession(nullptr));
@@ -138,11 +139,10 @@ private slots:
         m_client.reset(new tr40ManagerProtocolTcp);
         m_client->setFreezeInterval(0);
         m_communicator.reset(new tr4cManagerCommunicator);
-        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-        managers->setManagerCommunicator(m_communicator.data());
-        managers->setManagerSession(m_session.data());
-        managers->setManagerProtocolUdp(m_udp.data());
-        managers->setManagerProtocolTcp(m_client.data());
+        m_registration.setManager(&tr4cTrackerManagers::setManagerCommunicator, m_communicator.data());
+        m_registration.setManager(&tr4cTrackerManagers::setManagerSession, m_session.data());
+        m_registration.setManager(&tr4cTrackerManagers::setManagerProtocolUdp, m_udp.data());
+        m_registration.setManager(&tr4cTrackerManagers::setManagerProtocolTcp, m_client.data());
         tr4cUtilsApplication::wireCommunicator();
 
         QVERIFY(m_client->createSocket());
@@ -158,9 +158,7 @@ private slots:
         m_udp.reset();
         m_session.reset();
         m_device.stop();
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
-        tr4cTrackerConfiguration::instance()->setModel(nullptr);
+        m_registration.clear();
         m_configuration.reset();
         m_runtime.reset();
         m_backend.reset();
@@ -587,6 +585,8 @@ private:
     QScopedPointer<tr40ManagerProtocolTcp> m_client;
     QScopedPointer<tr4cManagerCommunicator> m_communicator;
     int m_firstConnection = 0;
+    // Last: removes the registrations before the objects go.
+    tr4cTestRegistration m_registration;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)

@@ -1,11 +1,4 @@
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationMode.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationStatus.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_FrameFormat.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_InputType.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_MultiviewerMode.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_OutputFormat.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_PreviewOutput.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_SourceFrame.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cTypes.h"
 
 #include <QtTest>

@@ -1,14 +1,7 @@
 #include "Tarn-Common/data/tr4cDataBackendColor.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationMode.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_AnimationStatus.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_FrameFormat.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_InputType.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_MultiviewerMode.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_OutputFormat.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_PreviewOutput.h"
-#include "Tarn-Common/utils/tr4cConverter_tr4cTypes_SourceFrame.h"
+#include "Tarn-Common/utils/tr4cConverter_tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "common/converters/tcConverter_Bool.h"
 #include "common/converters/tcConverter_Double.h"
@@ -47,6 +40,7 @@
 #include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
 #include "common/managers/tcTrackerConverter.h"
+#include "tr4cTestRegistration.h"
 
 #include <QtTest>
 
@@ -176,8 +170,10 @@ private slots:
         QFETCH(bool, startOnly);
 
         // Flags are written to track 1, the track is asked as given.
-        auto* model = new tr4cModelBackend(nullptr);
-        tr4cTrackerBackend::instance()->setModel(model);
+        tr4cModelBackend backend(nullptr);
+        tr4cModelBackend* model = &backend;
+        tr4cTestRegistration registration;
+        registration.setModel<tr4cTrackerBackend>(model);
         for (int i = 0; i < 4; ++i) {
             tr4cDataBackendColor* color = model->color(1, i);
             color->setStartFlags(flags[i][0]);
@@ -187,8 +183,6 @@ private slots:
         }
         QCOMPARE(tr4cUtilsApplication::isFramesColorAll(track), all);
         QCOMPARE(tr4cUtilsApplication::isFramesColorStartOnly(track), startOnly);
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        delete model;
     }
 };
 

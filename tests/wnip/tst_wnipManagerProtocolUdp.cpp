@@ -1,16 +1,14 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "wnip/managers/wnipManagerProtocolUdp.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_EthernetRequest.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_FirmwareVersionRequest.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModel.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModelName.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetVersion.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_Reset.h"
-#include "wnip/telegrams/wnipResponseBroadcasting_SetDhcpMode.h"
-#include "wnip/telegrams/wnipResponseUdp_EthernetRequest.h"
-#include "wnip/telegrams/wnipResponseUdp_FirmwareVersionRequest.h"
 #include "wnip/telegrams/wnipResponseUdp_GetPresetCount.h"
 #include "wnip/telegrams/wnipResponseUdp_GetPresetName.h"
+#include "wnip/telegrams/wnipResponse_EthernetRequest.h"
+#include "wnip/telegrams/wnipResponse_FirmwareVersionRequest.h"
+#include "wnip/telegrams/wnipResponse_Reset.h"
+#include "wnip/telegrams/wnipResponse_SetDhcpMode.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -3,6 +3,10 @@
 #include "common/utils/tcHostAddressMetaType.h"
 #include "common/utils/tcMacAddress.h"
 #include "wnip/managers/wnipDatagram.h"
+#include "wnip/telegrams/wnipResponse_EthernetRequest.h"
+#include "wnip/telegrams/wnipResponse_FirmwareVersionRequest.h"
+#include "wnip/telegrams/wnipResponse_Reset.h"
+#include "wnip/telegrams/wnipResponse_SetDhcpMode.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -13,15 +17,9 @@ class QUdpSocket;
 
 namespace Vek {
 
-class wnipResponseBroadcasting_EthernetRequest;
-class wnipResponseBroadcasting_FirmwareVersionRequest;
 class wnipResponseBroadcasting_GetModel;
 class wnipResponseBroadcasting_GetModelName;
 class wnipResponseBroadcasting_GetVersion;
-class wnipResponseBroadcasting_Reset;
-class wnipResponseBroadcasting_SetDhcpMode;
-class wnipResponseUdp_EthernetRequest;
-class wnipResponseUdp_FirmwareVersionRequest;
 class wnipResponseUdp_GetPresetCount;
 class wnipResponseUdp_GetPresetName;
 

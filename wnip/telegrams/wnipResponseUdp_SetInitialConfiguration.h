@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wnip/telegrams/wnipResponseUdp_Status.h"
+#include "wnip/telegrams/wnipResponse_Status.h"
 
 namespace Vek {
 
