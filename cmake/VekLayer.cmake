@@ -18,8 +18,13 @@
 # headless, and vek_check_headless() (end of the top-level CMakeLists) stops
 # the configuration when one of them links Qt5::Widgets, even indirectly.
 # Target names: vek_<layer>[_<sub-layer>], e.g. vek_tarncommon_widgets_dialogs.
+#
+# PLUGIN adds a twin <target>_plugin for the device plug-ins: the same
+# sources, position-independent and with hidden symbols, linking the twins of
+# the vek_ layers it uses. A plug-in links these, so that its registries,
+# trace file and meta types never resolve to the program's copies.
 function(vek_add_layer target)
-    cmake_parse_arguments(ARG "WIDGETS" "" "FOLDERS;FILES;EXCLUDE;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;PLUGIN" "" "FOLDERS;FILES;EXCLUDE;LIBS" ${ARGN})
     set(sources)
     foreach(folder ${ARG_FOLDERS})
         file(GLOB found CONFIGURE_DEPENDS
@@ -39,6 +44,32 @@ function(vek_add_layer target)
     if(NOT ARG_WIDGETS)
         set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${target})
     endif()
+    if(ARG_PLUGIN)
+        set(plugin_libs)
+        foreach(lib ${ARG_LIBS})
+            if(lib MATCHES "^vek_")
+                list(APPEND plugin_libs ${lib}_plugin)
+            else()
+                list(APPEND plugin_libs ${lib})
+            endif()
+        endforeach()
+        add_library(${target}_plugin STATIC ${sources})
+        target_include_directories(${target}_plugin PUBLIC ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${target}_plugin PUBLIC ${plugin_libs})
+        vek_hide_symbols(${target}_plugin)
+        if(NOT ARG_WIDGETS)
+            set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${target}_plugin)
+        endif()
+    endif()
+endfunction()
+
+# Position-independent code whose symbols stay inside the shared object it
+# is linked into.
+function(vek_hide_symbols target)
+    set_target_properties(${target} PROPERTIES
+        POSITION_INDEPENDENT_CODE ON
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
 # Every target that target links, directly or through others (cycles allowed).

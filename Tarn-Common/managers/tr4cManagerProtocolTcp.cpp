@@ -274,6 +274,11 @@ void tr4cManagerProtocolTcp::setConnectionInterval(int iMilliseconds)
     m_connectionTimer->setInterval(iMilliseconds);
 }
 
+int tr4cManagerProtocolTcp::connectionInterval() const
+{
+    return m_connectionTimer->interval();
+}
+
 void tr4cManagerProtocolTcp::setRawInterval(int iMilliseconds)
 {
     m_rawTimer->setInterval(iMilliseconds);

@@ -115,6 +115,7 @@ public:
 
     // Creates the socket (owned by the engine) and wires it; true when it exists.
     bool createSocket();
+    bool hasSocket() const { return !m_socket.isNull(); }
     // Schedules the socket's deletion and forgets it; the exchange ends.
     void deleteSocket();
     // Stores the address and port and connects; nothing without a socket.
@@ -137,6 +138,7 @@ public:
 
     // For tests only: shorter intervals and smaller raw limits.
     void setConnectionInterval(int iMilliseconds);
+    int connectionInterval() const;
     void setRawInterval(int iMilliseconds);
     void setFreezeInterval(int iMilliseconds) { m_freezeInterval = iMilliseconds; }
     void setRawLimits(qint64 iMaxChunkBytes, qint64 iMaxPictureBytes);

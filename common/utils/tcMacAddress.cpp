@@ -46,8 +46,11 @@ QString tcMacAddress::toString() const
 void tcMacAddress::registerMetaType()
 {
     static const bool registered = [] {
-        qRegisterMetaType<tcMacAddress>("Vek::tcMacAddress");
-        QMetaType::registerEqualsComparator<tcMacAddress>();
+        const int id = qRegisterMetaType<tcMacAddress>("Vek::tcMacAddress");
+        // A plug-in carries its own copy of this library: whichever copy
+        // comes second finds the comparator there and keeps it.
+        if (!QMetaType::hasRegisteredComparators(id))
+            QMetaType::registerEqualsComparator<tcMacAddress>();
         return true;
     }();
     Q_UNUSED(registered)

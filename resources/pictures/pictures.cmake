@@ -79,3 +79,8 @@ vek_picture(networks/cable_network.svg     pixmaps/networks/icon_cable_network.p
 vek_picture(networks/wifi_network.svg      pixmaps/networks/icon_wifi_network.png     20x20
             selected pixmaps/networks/icon_wifi_network_selected.png)
 vek_picture_resource(wnlink_pictures VEK_WNLINK_PICTURE_SOURCES)
+
+# The device plug-in's one picture, in the plug-in's own resource.
+set(picture_outputs)
+vek_picture(devices/tarn40.svg             pixmaps/devices/image_tarn40.png           500x300)
+vek_picture_resource(plugin_tarn40_pictures VEK_PLUGIN_TARN40_PICTURE_SOURCES)

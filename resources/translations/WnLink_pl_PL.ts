@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>Vek::klPlugin_Tarn40</name>
+    <message>
+        <source>ARM:</source>
+        <extracomment>Caption of a firmware version: the processor&apos;s name; it stays the same in every language.</extracomment>
+        <translation>ARM:</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>Caption of a firmware version: the chip&apos;s name; it stays the same in every language.</extracomment>
+        <translation>FPGA:</translation>
+    </message>
+    <message>
+        <source>NIOS:</source>
+        <extracomment>Caption of a firmware version: the processor&apos;s name; it stays the same in every language.</extracomment>
+        <translation>NIOS:</translation>
+    </message>
+    <message>
+        <source>Hardware:</source>
+        <extracomment>Caption of the hardware version.</extracomment>
+        <translation>Sprzęt:</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcByteSizeFormatter</name>
     <message>
         <source>B</source>

@@ -1,0 +1,1 @@
+#include "tests/Link/plugin/klPluginTestTwoTypes.h"
