@@ -294,7 +294,8 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     painter.drawRect(0, 0, width() - 1, height() - 1);
 
     const Fit f = fit();
-    painter.translate(f.offsetX, f.offsetY);
+    // Whole pixels, so that an unscaled picture stays sharp.
+    painter.translate(int(f.offsetX), int(f.offsetY));
     if (f.scale != 1.0)
         painter.scale(f.scale, f.scale);
 
