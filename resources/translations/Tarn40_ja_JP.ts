@@ -218,6 +218,47 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>アプリケーションのバージョン：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Tarn-40 configuration software. All rights reserved.</source>
+        <translation>Tarn-40 設定ソフトウェア。無断複写・転載を禁じます。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogConfiguration</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogDeviceName</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>デバイス名：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -231,6 +272,87 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogNetwork</name>
+    <message>
+        <source>You can acquire network settings automatically using DHCP, provided your network supports this function. If not, you should use a static IP address, which you can obtain from your network administrator.</source>
+        <translation>ネットワークが DHCP に対応していれば、ネットワーク設定を自動的に取得できます。対応していない場合は、ネットワーク管理者から入手した固定 IP アドレスを使用してください。</translation>
+    </message>
+    <message>
+        <source>Automatic configuration</source>
+        <translation>自動設定</translation>
+    </message>
+    <message>
+        <source>Static configuration</source>
+        <translation>固定設定</translation>
+    </message>
+    <message>
+        <source>Static parameters</source>
+        <translation>固定パラメーター</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP アドレス：</translation>
+    </message>
+    <message>
+        <source>IP mask:</source>
+        <translation>IP マスク：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>ゲートウェイ：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogOutputSdi3g</name>
+    <message>
+        <source>Type A</source>
+        <translation>タイプ A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>タイプ B</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogPresetSave</name>
+    <message>
+        <source>All key settings will be overwritten. Choose name and slot which should be overwritten. Old settings will be deleted in chosen slot.</source>
+        <translation>すべての主要設定が上書きされます。名前と上書きするスロットを選んでください。選んだスロットの古い設定は削除されます。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Select device slot</source>
+        <translation>デバイスのスロットを選択</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogRetrievingData</name>
     <message>
         <source>Retrieving data</source>
@@ -239,6 +361,181 @@ Do you want to reconnect?</source>
     <message>
         <source>Retrieving data...</source>
         <translation>データを取得中...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTriggers</name>
+    <message>
+        <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
+        <translation>この設定パネルでは、各フレームのアニメーションを開始するトリガーを選択できます。GPO 出力も設定できます。</translation>
+    </message>
+    <message>
+        <source>Animation triggers configuration</source>
+        <translation>アニメーショントリガー設定</translation>
+    </message>
+    <message>
+        <source>Output GPO configuration</source>
+        <translation>GPO 出力設定</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>フレーム %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfiguration</name>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationDeviceName</name>
+    <message>
+        <source>Information about the device</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFan</name>
+    <message>
+        <source>Fans speed</source>
+        <translation>ファン速度</translation>
+    </message>
+    <message>
+        <source>Fan 1:</source>
+        <translation>ファン 1：</translation>
+    </message>
+    <message>
+        <source>Fan 2:</source>
+        <translation>ファン 2：</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFirmware</name>
+    <message>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>ファームウェアのバージョン：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationNetwork</name>
+    <message>
+        <source>Network configuration</source>
+        <translation>ネットワーク設定</translation>
+    </message>
+    <message>
+        <source>MAC adress:</source>
+        <translation>MAC アドレス：</translation>
+    </message>
+    <message>
+        <source>DHCP:</source>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
+        <translation>DHCP：</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP アドレス：</translation>
+    </message>
+    <message>
+        <source>Net mask:</source>
+        <translation>ネットマスク：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>ゲートウェイ：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationOutputSdi3g</name>
+    <message>
+        <source>SDI 3G output type</source>
+        <translation>SDI 3G 出力タイプ</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ：</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>タイプ A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>タイプ B</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTemperature</name>
+    <message>
+        <source>Temperatures</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>FPGA：</translation>
+    </message>
+    <message>
+        <source>Main board:</source>
+        <translation>メインボード：</translation>
+    </message>
+    <message>
+        <source>LM63:</source>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>LM63：</translation>
+    </message>
+    <message>
+        <source>&amp;deg;C</source>
+        <extracomment>The unit sign: stays the same in every language.</extracomment>
+        <translation>&amp;deg;C</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTriggers</name>
+    <message>
+        <source>Triggers</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>フレーム %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
     </message>
 </context>
 <context>

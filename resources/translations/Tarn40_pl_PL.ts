@@ -218,6 +218,47 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>Wersja aplikacji:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Tarn-40 configuration software. All rights reserved.</source>
+        <translation>Oprogramowanie konfiguracyjne Tarn-40. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogConfiguration</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogDeviceName</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nazwa urządzenia:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -231,6 +272,87 @@ Czy chcesz połączyć ponownie?</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogNetwork</name>
+    <message>
+        <source>You can acquire network settings automatically using DHCP, provided your network supports this function. If not, you should use a static IP address, which you can obtain from your network administrator.</source>
+        <translation>Ustawienia sieci można uzyskać automatycznie przez DHCP, jeśli sieć obsługuje tę funkcję. W przeciwnym razie należy użyć statycznego adresu IP, który można uzyskać od administratora sieci.</translation>
+    </message>
+    <message>
+        <source>Automatic configuration</source>
+        <translation>Konfiguracja automatyczna</translation>
+    </message>
+    <message>
+        <source>Static configuration</source>
+        <translation>Konfiguracja statyczna</translation>
+    </message>
+    <message>
+        <source>Static parameters</source>
+        <translation>Parametry statyczne</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adres IP:</translation>
+    </message>
+    <message>
+        <source>IP mask:</source>
+        <translation>Maska IP:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Brama:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogOutputSdi3g</name>
+    <message>
+        <source>Type A</source>
+        <translation>Typ A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>Typ B</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogPresetSave</name>
+    <message>
+        <source>All key settings will be overwritten. Choose name and slot which should be overwritten. Old settings will be deleted in chosen slot.</source>
+        <translation>Wszystkie kluczowe ustawienia zostaną nadpisane. Wybierz nazwę i gniazdo do nadpisania. Stare ustawienia w wybranym gnieździe zostaną usunięte.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Select device slot</source>
+        <translation>Wybierz gniazdo urządzenia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogRetrievingData</name>
     <message>
         <source>Retrieving data</source>
@@ -239,6 +361,181 @@ Czy chcesz połączyć ponownie?</translation>
     <message>
         <source>Retrieving data...</source>
         <translation>Pobieranie danych...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTriggers</name>
+    <message>
+        <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
+        <translation>W tym panelu można wybrać wyzwalacze uruchamiające animację danej ramki. Można też ustawić wyjście GPO.</translation>
+    </message>
+    <message>
+        <source>Animation triggers configuration</source>
+        <translation>Konfiguracja wyzwalaczy animacji</translation>
+    </message>
+    <message>
+        <source>Output GPO configuration</source>
+        <translation>Konfiguracja wyjść GPO</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>Ramka %1:</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO nr %1:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfiguration</name>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationDeviceName</name>
+    <message>
+        <source>Information about the device</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFan</name>
+    <message>
+        <source>Fans speed</source>
+        <translation>Prędkość wentylatorów</translation>
+    </message>
+    <message>
+        <source>Fan 1:</source>
+        <translation>Wentylator 1:</translation>
+    </message>
+    <message>
+        <source>Fan 2:</source>
+        <translation>Wentylator 2:</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>obr./min</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFirmware</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Oprogramowanie układowe</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Wersja oprogramowania układowego:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationNetwork</name>
+    <message>
+        <source>Network configuration</source>
+        <translation>Konfiguracja sieci</translation>
+    </message>
+    <message>
+        <source>MAC adress:</source>
+        <translation>Adres MAC:</translation>
+    </message>
+    <message>
+        <source>DHCP:</source>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adres IP:</translation>
+    </message>
+    <message>
+        <source>Net mask:</source>
+        <translation>Maska sieci:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Brama:</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationOutputSdi3g</name>
+    <message>
+        <source>SDI 3G output type</source>
+        <translation>Typ wyjścia SDI 3G</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>Typ A</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>Typ B</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTemperature</name>
+    <message>
+        <source>Temperatures</source>
+        <translation>Temperatury</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>FPGA:</translation>
+    </message>
+    <message>
+        <source>Main board:</source>
+        <translation>Płyta główna:</translation>
+    </message>
+    <message>
+        <source>LM63:</source>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>LM63:</translation>
+    </message>
+    <message>
+        <source>&amp;deg;C</source>
+        <extracomment>The unit sign: stays the same in every language.</extracomment>
+        <translation>&amp;deg;C</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTriggers</name>
+    <message>
+        <source>Triggers</source>
+        <translation>Wyzwalacze</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>Ramka %1:</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO nr %1:</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,47 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>应用程序版本：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Tarn-40 configuration software. All rights reserved.</source>
+        <translation>Tarn-40 配置软件。保留所有权利。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogConfiguration</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogDeviceName</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -231,6 +272,87 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogNetwork</name>
+    <message>
+        <source>You can acquire network settings automatically using DHCP, provided your network supports this function. If not, you should use a static IP address, which you can obtain from your network administrator.</source>
+        <translation>如果您的网络支持 DHCP，可以自动获取网络设置。否则，请使用静态 IP 地址，该地址可向网络管理员获取。</translation>
+    </message>
+    <message>
+        <source>Automatic configuration</source>
+        <translation>自动配置</translation>
+    </message>
+    <message>
+        <source>Static configuration</source>
+        <translation>静态配置</translation>
+    </message>
+    <message>
+        <source>Static parameters</source>
+        <translation>静态参数</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>IP mask:</source>
+        <translation>IP 掩码：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogOutputSdi3g</name>
+    <message>
+        <source>Type A</source>
+        <translation>A 型</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>B 型</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogPresetSave</name>
+    <message>
+        <source>All key settings will be overwritten. Choose name and slot which should be overwritten. Old settings will be deleted in chosen slot.</source>
+        <translation>所有关键设置都将被覆盖。请选择名称和要覆盖的存储位。所选存储位中的旧设置将被删除。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Select device slot</source>
+        <translation>选择设备存储位</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogRetrievingData</name>
     <message>
         <source>Retrieving data</source>
@@ -239,6 +361,181 @@ Do you want to reconnect?</source>
     <message>
         <source>Retrieving data...</source>
         <translation>正在获取数据...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTriggers</name>
+    <message>
+        <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
+        <translation>在此配置面板中，您可以选择触发某一画面动画的触发信号，还可以设置 GPO 输出。</translation>
+    </message>
+    <message>
+        <source>Animation triggers configuration</source>
+        <translation>动画触发配置</translation>
+    </message>
+    <message>
+        <source>Output GPO configuration</source>
+        <translation>GPO 输出配置</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>画面 %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfiguration</name>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationDeviceName</name>
+    <message>
+        <source>Information about the device</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFan</name>
+    <message>
+        <source>Fans speed</source>
+        <translation>风扇转速</translation>
+    </message>
+    <message>
+        <source>Fan 1:</source>
+        <translation>风扇 1：</translation>
+    </message>
+    <message>
+        <source>Fan 2:</source>
+        <translation>风扇 2：</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>转/分</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFirmware</name>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>固件版本：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationNetwork</name>
+    <message>
+        <source>Network configuration</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>MAC adress:</source>
+        <translation>MAC 地址：</translation>
+    </message>
+    <message>
+        <source>DHCP:</source>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
+        <translation>DHCP：</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Net mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationOutputSdi3g</name>
+    <message>
+        <source>SDI 3G output type</source>
+        <translation>SDI 3G 输出类型</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>A 型</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>B 型</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTemperature</name>
+    <message>
+        <source>Temperatures</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>FPGA：</translation>
+    </message>
+    <message>
+        <source>Main board:</source>
+        <translation>主板：</translation>
+    </message>
+    <message>
+        <source>LM63:</source>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>LM63：</translation>
+    </message>
+    <message>
+        <source>&amp;deg;C</source>
+        <extracomment>The unit sign: stays the same in every language.</extracomment>
+        <translation>&amp;deg;C</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTriggers</name>
+    <message>
+        <source>Triggers</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>画面 %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
     </message>
 </context>
 <context>

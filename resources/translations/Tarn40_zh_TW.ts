@@ -218,6 +218,47 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>應用程式版本：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Tarn-40 configuration software. All rights reserved.</source>
+        <translation>Tarn-40 設定軟體。保留所有權利。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogConfiguration</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogDeviceName</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -231,6 +272,87 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogNetwork</name>
+    <message>
+        <source>You can acquire network settings automatically using DHCP, provided your network supports this function. If not, you should use a static IP address, which you can obtain from your network administrator.</source>
+        <translation>如果您的網路支援 DHCP，可以自動取得網路設定。否則，請使用靜態 IP 位址，該位址可向網路管理員取得。</translation>
+    </message>
+    <message>
+        <source>Automatic configuration</source>
+        <translation>自動設定</translation>
+    </message>
+    <message>
+        <source>Static configuration</source>
+        <translation>靜態設定</translation>
+    </message>
+    <message>
+        <source>Static parameters</source>
+        <translation>靜態參數</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 位址：</translation>
+    </message>
+    <message>
+        <source>IP mask:</source>
+        <translation>IP 遮罩：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>閘道：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogOutputSdi3g</name>
+    <message>
+        <source>Type A</source>
+        <translation>A 型</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>B 型</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogPresetSave</name>
+    <message>
+        <source>All key settings will be overwritten. Choose name and slot which should be overwritten. Old settings will be deleted in chosen slot.</source>
+        <translation>所有關鍵設定都將被覆寫。請選擇名稱和要覆寫的儲存位。所選儲存位中的舊設定將被刪除。</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Select device slot</source>
+        <translation>選擇裝置儲存位</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogRetrievingData</name>
     <message>
         <source>Retrieving data</source>
@@ -239,6 +361,181 @@ Do you want to reconnect?</source>
     <message>
         <source>Retrieving data...</source>
         <translation>正在擷取資料...</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogTriggers</name>
+    <message>
+        <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
+        <translation>在此設定面板中，您可以選擇觸發某一畫面動畫的觸發訊號，還可以設定 GPO 輸出。</translation>
+    </message>
+    <message>
+        <source>Animation triggers configuration</source>
+        <translation>動畫觸發設定</translation>
+    </message>
+    <message>
+        <source>Output GPO configuration</source>
+        <translation>GPO 輸出設定</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>畫面 %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfiguration</name>
+    <message>
+        <source>Change</source>
+        <translation>變更</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationDeviceName</name>
+    <message>
+        <source>Information about the device</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFan</name>
+    <message>
+        <source>Fans speed</source>
+        <translation>風扇轉速</translation>
+    </message>
+    <message>
+        <source>Fan 1:</source>
+        <translation>風扇 1：</translation>
+    </message>
+    <message>
+        <source>Fan 2:</source>
+        <translation>風扇 2：</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>轉/分</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationFirmware</name>
+    <message>
+        <source>Firmware</source>
+        <translation>韌體</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>韌體版本：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationNetwork</name>
+    <message>
+        <source>Network configuration</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>MAC adress:</source>
+        <translation>MAC 位址：</translation>
+    </message>
+    <message>
+        <source>DHCP:</source>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
+        <translation>DHCP：</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 位址：</translation>
+    </message>
+    <message>
+        <source>Net mask:</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>閘道：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已啟用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationOutputSdi3g</name>
+    <message>
+        <source>SDI 3G output type</source>
+        <translation>SDI 3G 輸出類型</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Type A</source>
+        <translation>A 型</translation>
+    </message>
+    <message>
+        <source>Type B</source>
+        <translation>B 型</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTemperature</name>
+    <message>
+        <source>Temperatures</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>FPGA：</translation>
+    </message>
+    <message>
+        <source>Main board:</source>
+        <translation>主機板：</translation>
+    </message>
+    <message>
+        <source>LM63:</source>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
+        <translation>LM63：</translation>
+    </message>
+    <message>
+        <source>&amp;deg;C</source>
+        <extracomment>The unit sign: stays the same in every language.</extracomment>
+        <translation>&amp;deg;C</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelConfigurationTriggers</name>
+    <message>
+        <source>Triggers</source>
+        <translation>觸發</translation>
+    </message>
+    <message>
+        <source>Frame %1:</source>
+        <translation>畫面 %1：</translation>
+    </message>
+    <message>
+        <source>GPO %1:</source>
+        <translation>GPO %1：</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,11 @@
 //
 // Environment:
 //   TARN40_DRIVER_ACTION       "close" closes the main window, "exit"
-//                              triggers the Exit menu action
+//                              triggers the Exit menu action, "panels"
+//                              waits for the read-back to reach the
+//                              configuration panels (a device name and an
+//                              ARM version other than 0), prints what they show
+//                              ("driver: panel-name=...") and closes
 //   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
 //   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
 //                              main window (for looking at them)
@@ -16,10 +20,13 @@
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/controls/tcSplash.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QProgressBar>
 #include <QCoreApplication>
@@ -66,6 +73,23 @@ void act()
     const QString action = qEnvironmentVariable("TARN40_DRIVER_ACTION");
     if (action == QLatin1String("close")) {
         window->close();
+    } else if (action == QLatin1String("panels")) {
+        auto* poll = new QTimer(window);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+            auto* name = window->findChild<Vek::tr4cPanelConfigurationDeviceName*>();
+            auto* firmware = window->findChild<Vek::tr4cPanelConfigurationFirmware*>();
+            // The versions come late in the read-back; the simulator's are never 0.
+            if (!name || !firmware || name->value(0)->text().isEmpty()
+                || firmware->value(0)->text().startsWith(QLatin1String("ARM: 00000000")))
+                return;
+            poll->stop();
+            std::printf("driver: panel-name=%s\n", qPrintable(name->value(0)->text()));
+            std::printf("driver: panel-firmware=%s\n", qPrintable(firmware->value(0)->text()));
+            std::fflush(stdout);
+            window->close();
+        });
+        poll->start();
     } else if (action == QLatin1String("exit")) {
         if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
             exit->trigger();

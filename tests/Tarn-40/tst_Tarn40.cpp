@@ -321,6 +321,25 @@ private slots:
         QVERIFY(QFile::exists(sandbox.configurationFile()));
     }
 
+    // The start-up wiring brings the device's values to the configuration
+    // panels, and finds a receiver for every row it makes.
+    void panelsFollowTheDevice()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        m_device->state().setValue(QStringLiteral("Name"), QByteArray("Studio"));
+        m_device->state().setValue(QStringLiteral("VersionArm"), 6699);
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        QVERIFY2(drive(sandbox, QStringLiteral("panels"), &output, &errors, &exitCode), errors.constData());
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(output.contains("driver: panel-name=Studio\n"), output.constData());
+        QVERIFY2(output.contains("driver: panel-firmware=ARM: 00001A2B "), output.constData());
+        QVERIFY2(!errors.contains("no receiver") && !errors.contains("no sender"), errors.constData());
+    }
+
     // The stored locale is the one in use at the next start; one that is not
     // offered gives US English, which is then what is stored.
     void storedLocale_data()

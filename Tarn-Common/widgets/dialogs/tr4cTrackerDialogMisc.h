@@ -7,7 +7,14 @@
 
 namespace Vek {
 
+class tr4cDialogConfiguration;
+class tr4cDialogDeviceName;
+class tr4cDialogFirmware;
+class tr4cDialogNetwork;
+class tr4cDialogOutputSdi3g;
+class tr4cDialogPresetSave;
 class tr4cDialogRetrievingData;
+class tr4cDialogTriggers;
 
 // Owns the application's dialogs, children of the main window, and opens
 // them on request. Reached through instance(); the main window must be
@@ -18,10 +25,20 @@ class tr4cTrackerDialogMisc : public QObject, public tcSingleton<tr4cTrackerDial
 public:
     tr4cTrackerDialogMisc();
 
+    int execDialogConfiguration();
+    int execDialogFirmware();
+    // Fills the dialog with the backend's device name first.
+    void execDialogDeviceName();
+    int execDialogNetwork();
+    int execDialogOutputSdi3g();
+    int execDialogPresetSave();
+    int execDialogTriggers();
+
     // Shows or hides the retrieving-data dialog; no nested event loop.
     void setDialogRetrievingDataVisible(bool bVisible);
     bool isDialogRetrievingDataVisible() const;
 
+    // Every dialog, hidden ones included, in member order.
     void retranslate();
 
 private:
@@ -29,6 +46,13 @@ private:
     void createDialogs();
 
     QPointer<tr4cDialogRetrievingData> m_dialogRetrievingData;
+    QPointer<tr4cDialogPresetSave> m_dialogPresetSave;
+    QPointer<tr4cDialogConfiguration> m_dialogConfiguration;
+    QPointer<tr4cDialogDeviceName> m_dialogDeviceName;
+    QPointer<tr4cDialogFirmware> m_dialogFirmware;
+    QPointer<tr4cDialogNetwork> m_dialogNetwork;
+    QPointer<tr4cDialogOutputSdi3g> m_dialogOutputSdi3g;
+    QPointer<tr4cDialogTriggers> m_dialogTriggers;
 };
 
 } // namespace Vek

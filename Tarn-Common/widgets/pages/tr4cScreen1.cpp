@@ -1,6 +1,7 @@
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenMenu1.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -16,9 +17,11 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     checker.add(m_content);
     checker.add(m_menu);
     checker.add(m_statusContent);
+    checker.add(m_dialogAbout);
     m_content = new QFrame(this);
     m_menu = new tr4cScreenMenu1(this);
     m_statusContent = new tr4cControlStatusBarContent(this);
+    m_dialogAbout = new tr4cDialogAbout(this);
     checker.check();
 
     setCentralWidget(m_content);
@@ -36,6 +39,12 @@ void tr4cScreen1::retranslate()
 {
     m_menu->retranslate();
     m_statusContent->retranslate();
+    m_dialogAbout->retranslate();
+}
+
+void tr4cScreen1::slotShowAboutDialog()
+{
+    m_dialogAbout->exec();
 }
 
 } // namespace Vek

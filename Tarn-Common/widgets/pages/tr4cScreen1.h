@@ -7,6 +7,7 @@ class QFrame;
 namespace Vek {
 
 class tr4cControlStatusBarContent;
+class tr4cDialogAbout;
 class tr4cScreenMenu1;
 
 // The configuration application's main window: menu bar with the named
@@ -20,10 +21,14 @@ public:
 
     void retranslate();
 
+public slots:
+    void slotShowAboutDialog();
+
 private:
     QFrame* m_content = nullptr;
     tr4cScreenMenu1* m_menu = nullptr;
     tr4cControlStatusBarContent* m_statusContent = nullptr;
+    tr4cDialogAbout* m_dialogAbout = nullptr;
 };
 
 } // namespace Vek

@@ -1,0 +1,105 @@
+#include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
+
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/widgets/controls/tcHSpacerItem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace Vek {
+
+tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    QGridLayout* grid = nullptr;
+    QFrame* line = nullptr;
+    QLabel* empty = nullptr;
+    QHBoxLayout* box = nullptr;
+    tcPointerChecker checker(this);
+    checker.add(grid);
+    checker.add(line);
+    checker.add(m_sidePicture);
+    checker.add(m_namePicture);
+    checker.add(m_notice);
+    checker.add(m_versionCaption);
+    checker.add(m_version);
+    checker.add(m_license);
+    checker.add(box);
+    checker.add(m_close);
+    checker.add(empty);
+    grid = new QGridLayout(this);
+    line = new QFrame(this);
+    m_sidePicture = new QLabel(this);
+    m_namePicture = new QLabel(this);
+    m_notice = new QLabel(this);
+    m_versionCaption = new QLabel(this);
+    m_version = new QLabel(this);
+    m_license = new QTextBrowser(this);
+    box = new QHBoxLayout();
+    m_close = new QPushButton(this);
+    empty = new QLabel(this);
+    checker.check();
+
+    setFixedSize(750, 540);
+    line->setFrameShape(QFrame::HLine);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(2);
+    grid->addWidget(m_sidePicture, 0, 0, 8, 1);
+    grid->addWidget(m_namePicture, 0, 1, 1, 2, Qt::AlignCenter);
+    grid->addWidget(m_license, 1, 1, 1, 2);
+    grid->addWidget(empty, 2, 1);
+    grid->addWidget(m_versionCaption, 3, 1);
+    grid->addWidget(m_version, 3, 2);
+    // Row 4 holds the device details once that widget exists.
+    grid->addWidget(line, 5, 1, 1, 2);
+    grid->addWidget(m_notice, 6, 1, 1, 2);
+    grid->addLayout(box, 7, 2);
+    box->setContentsMargins(9, 9, 9, 9);
+    box->addItem(new tcHSpacerItem());
+    box->addWidget(m_close);
+    m_close->setMinimumWidth(75);
+
+    m_sidePicture->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_side_graph.png")));
+    m_namePicture->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_app_name.png")));
+    m_version->setText(QCoreApplication::applicationVersion());
+    m_license->setReadOnly(true);
+    m_license->setFocusPolicy(Qt::NoFocus);
+    m_license->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    m_license->setAcceptRichText(true);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+
+    retranslate();
+}
+
+void tr4cDialogAbout::retranslate()
+{
+    setWindowTitle(tr("About"));
+    m_versionCaption->setText(tr("Application Version:"));
+    m_close->setText(tr("Close"));
+    m_notice->setText(tr("Tarn-40 configuration software. All rights reserved."));
+}
+
+QString tr4cDialogAbout::licensePath(const QString& rLocaleName)
+{
+    const QString path = QStringLiteral(":/licenses/license_%1.html").arg(rLocaleName);
+    return QFile::exists(path) ? path : QStringLiteral(":/licenses/license_en_US.html");
+}
+
+int tr4cDialogAbout::exec()
+{
+    const QLocale locale = tr4cTrackerManagers::instance()->managerTranslator()->locale();
+    m_license->setSource(QUrl::fromLocalFile(licensePath(locale.name())));
+    return QDialog::exec();
+}
+
+} // namespace Vek

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+namespace Vek {
+
+// Pictures, version and the licence in the current language (English
+// where a language has none of its own). The main window owns and runs it.
+class tr4cDialogAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit tr4cDialogAbout(QWidget* parent);
+
+    void retranslate();
+    // The licence shown for a locale name such as "ja_JP".
+    static QString licensePath(const QString& rLocaleName);
+
+public slots:
+    int exec() override;
+
+private:
+    QLabel* m_sidePicture = nullptr;
+    QLabel* m_namePicture = nullptr;
+    QLabel* m_notice = nullptr;
+    QLabel* m_versionCaption = nullptr;
+    QLabel* m_version = nullptr;
+    QTextBrowser* m_license = nullptr;
+    QPushButton* m_close = nullptr;
+};
+
+} // namespace Vek

@@ -1,0 +1,81 @@
+#include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
+
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFan.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationNetwork.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationOutputSdi3g.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTemperature.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/widgets/controls/tcVSpacerItem.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace Vek {
+
+tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    QGridLayout* grid = nullptr;
+    tcPointerChecker checker(this);
+    checker.add(grid);
+    checker.add(m_deviceName);
+    checker.add(m_outputSdi3g);
+    checker.add(m_firmware);
+    checker.add(m_network);
+    checker.add(m_triggers);
+    checker.add(m_temperature);
+    checker.add(m_fan);
+    checker.add(m_close);
+    grid = new QGridLayout(this);
+    m_deviceName = new tr4cPanelConfigurationDeviceName(this);
+    m_outputSdi3g = new tr4cPanelConfigurationOutputSdi3g(this);
+    m_firmware = new tr4cPanelConfigurationFirmware(this);
+    m_network = new tr4cPanelConfigurationNetwork(this);
+    m_triggers = new tr4cPanelConfigurationTriggers(this);
+    m_temperature = new tr4cPanelConfigurationTemperature(this);
+    m_fan = new tr4cPanelConfigurationFan(this);
+    m_close = new QPushButton(this);
+    checker.check();
+
+    setMinimumWidth(800);
+    setMaximumWidth(800);
+    // The gap keeps the stack at least 800 pixels high.
+    grid->addItem(new tcVSpacerItem(800), 0, 0, 7, 1);
+    struct Row
+    {
+        QWidget* panel;
+        int minimumHeight;
+    };
+    const Row rows[] = {{m_deviceName, 95}, {m_outputSdi3g, 95}, {m_firmware, 95},
+                        {m_network, 160},   {m_triggers, 175},   {m_temperature, 100}};
+    int row = 0;
+    for (const Row& entry : rows) {
+        entry.panel->setMinimumHeight(entry.minimumHeight);
+        grid->addWidget(entry.panel, row++, 0, 1, 4);
+    }
+    m_fan->setMinimumHeight(30);
+    m_fan->hide();
+    grid->addWidget(m_close, 6, 1, 1, 2);
+    m_close->setMinimumSize(80, 30);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+
+    retranslate();
+}
+
+void tr4cDialogConfiguration::retranslate()
+{
+    m_deviceName->retranslate();
+    m_outputSdi3g->retranslate();
+    m_firmware->retranslate();
+    m_network->retranslate();
+    m_triggers->retranslate();
+    m_temperature->retranslate();
+    m_fan->retranslate();
+    m_close->setText(tr("Close"));
+}
+
+} // namespace Vek

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace Vek {
+
+class tr4cPanelConfigurationDeviceName;
+class tr4cPanelConfigurationFan;
+class tr4cPanelConfigurationFirmware;
+class tr4cPanelConfigurationNetwork;
+class tr4cPanelConfigurationOutputSdi3g;
+class tr4cPanelConfigurationTemperature;
+class tr4cPanelConfigurationTriggers;
+
+// The frame around the configuration panels: 800 pixels wide, the panels
+// stacked. The fan panel is built and translated but never shown.
+class tr4cDialogConfiguration : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit tr4cDialogConfiguration(QWidget* parent);
+
+    void retranslate();
+
+private:
+    tr4cPanelConfigurationDeviceName* m_deviceName = nullptr;
+    tr4cPanelConfigurationOutputSdi3g* m_outputSdi3g = nullptr;
+    tr4cPanelConfigurationFirmware* m_firmware = nullptr;
+    tr4cPanelConfigurationNetwork* m_network = nullptr;
+    tr4cPanelConfigurationTriggers* m_triggers = nullptr;
+    tr4cPanelConfigurationTemperature* m_temperature = nullptr;
+    tr4cPanelConfigurationFan* m_fan = nullptr;
+    QPushButton* m_close = nullptr;
+};
+
+} // namespace Vek

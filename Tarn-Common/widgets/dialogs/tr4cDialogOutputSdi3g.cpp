@@ -1,0 +1,96 @@
+#include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
+
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/widgets/controls/tcHSpacerItem.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace Vek {
+
+tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    QGridLayout* grid = nullptr;
+    QHBoxLayout* box = nullptr;
+    tcPointerChecker checker(this);
+    checker.add(grid);
+    checker.add(box);
+    checker.add(m_typeA);
+    checker.add(m_typeB);
+    checker.add(m_save);
+    checker.add(m_cancel);
+    grid = new QGridLayout(this);
+    box = new QHBoxLayout();
+    m_typeA = new QRadioButton(this);
+    m_typeB = new QRadioButton(this);
+    m_save = new QPushButton(this);
+    m_cancel = new QPushButton(this);
+    checker.check();
+
+    grid->addLayout(box, 0, 0, 1, 4);
+    grid->addWidget(m_save, 1, 1);
+    grid->addWidget(m_cancel, 1, 2);
+    box->addItem(new tcHSpacerItem());
+    box->addWidget(m_typeA);
+    box->addWidget(m_typeB);
+    box->addItem(new tcHSpacerItem());
+    m_save->setMinimumHeight(30);
+    m_cancel->setMinimumHeight(30);
+    setFixedSize(600, 100);
+
+    connect(m_save, &QPushButton::clicked, this, &tr4cDialogOutputSdi3g::slotSave);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    retranslate();
+    slotUpdateBackendSdi3gOutput();
+}
+
+void tr4cDialogOutputSdi3g::retranslate()
+{
+    m_typeA->setText(tr("Type A"));
+    m_typeB->setText(tr("Type B"));
+    m_save->setText(tr("Save"));
+    m_cancel->setText(tr("Cancel"));
+}
+
+void tr4cDialogOutputSdi3g::slotUpdateBackendSdi3gOutput()
+{
+    tr4cDataBackendSdi3gOutput* item = nullptr;
+    {
+        tr4cLockerBackend locker;
+        if (tr4cModelBackend* model = tr4cLockerBackend::model())
+            item = model->sdi3gOutput();
+    }
+    const tr4cTypes::Sdi3gOutput type = item ? item->type() : tr4cTypes::Sdi3gOutput_TypeB;
+    if (type == tr4cTypes::Sdi3gOutput_TypeA)
+        m_typeA->setChecked(true);
+    else if (type == tr4cTypes::Sdi3gOutput_TypeB)
+        m_typeB->setChecked(true);
+}
+
+void tr4cDialogOutputSdi3g::slotSave()
+{
+    const tr4cTypes::Sdi3gOutput type = m_typeA->isChecked() ? tr4cTypes::Sdi3gOutput_TypeA
+                                                             : tr4cTypes::Sdi3gOutput_TypeB;
+    tr4cModelBackend* model = nullptr;
+    tr4cDataBackendSdi3gOutput* item = nullptr;
+    {
+        tr4cLockerBackend locker;
+        model = tr4cLockerBackend::model();
+        if (model)
+            item = model->sdi3gOutput();
+    }
+    if (item) {
+        item->setType(type);
+        model->commit(*item);
+    }
+    accept();
+}
+
+} // namespace Vek

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace Vek {
+
+// Stores the device's current state into one of its four preset slots under
+// a new name. The slot buttons show the device's preset names and follow
+// the backend while hidden; the chosen slot is kept between runs.
+class tr4cDialogPresetSave : public QDialog
+{
+    Q_OBJECT
+public:
+    static const int MaximumLength = 32;
+    static const int SlotCount = 4;
+
+    explicit tr4cDialogPresetSave(QWidget* parent);
+
+    void retranslate();
+    int selectedSlot() const { return m_selectedSlot; }
+
+public slots:
+    int exec() override;
+    void slotUpdateBackendDevice();
+    void slotSave();
+    void slotRadioToggled(bool bChecked);
+    void slotTextChanged(const QString& rText);
+
+private:
+    // The slot button's text without the escaping of its ampersands.
+    QString presetName(int iSlot) const;
+
+    QLabel* m_warning = nullptr;
+    QLabel* m_labelName = nullptr;
+    QLineEdit* m_name = nullptr;
+    QGroupBox* m_group = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QRadioButton* m_slots[SlotCount] = {};
+    int m_selectedSlot = 0;
+};
+
+} // namespace Vek
