@@ -1,7 +1,549 @@
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
+#include "common/utils/tcLog.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+
 namespace Vek {
 
-tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent) : QObject(parent) {}
+namespace {
+
+quint16 readLE16(const QByteArray& rBytes, int iOffset)
+{
+    return quint16(quint8(rBytes.at(iOffset)) + 256 * quint8(rBytes.at(iOffset + 1)));
+}
+
+quint32 readLE32(const QByteArray& rBytes, int iOffset)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | quint8(rBytes.at(iOffset + i));
+    return value;
+}
+
+const char Magic[4] = {'F', 'T', 'N', 'W'};
+const int FormatVersion = 1;
+const int BlockTableOffset = 40;
+const int BlockEntrySize = 12;
+
+// The progress lines, by phase.
+enum TextKey { Text_Connection = 0, Text_Fpga = 1, Text_Other = 2, Text_Arm = 3, Text_End = 4 };
+
+const quint32 NoRelocation = 0xFFFFFFFFu;
+
+// The application's interface, or one that shows nothing and only ends the
+// event loop.
+tr4cInterfaceFirmwareUpdate* gui()
+{
+    static tr4cInterfaceFirmwareUpdate fallback;
+    tr4cInterfaceFirmwareUpdate* installed = tr4cInterfaceFirmwareUpdate::instance();
+    return installed ? installed : &fallback;
+}
+
+tr4cManagerFirmwareProtocolTcp* client()
+{
+    return tr4cTrackerManagers::instance()->managerFirmwareProtocolTcp();
+}
+
+} // namespace
+
+tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent) : QObject(parent), m_rebootTimer(new QTimer(this))
+{
+    m_rebootTimer->setSingleShot(true);
+    m_rebootTimer->setInterval(DefaultRebootTimeout);
+    connect(m_rebootTimer, &QTimer::timeout, this, &tr4cManagerFirmware::slotTimeout);
+}
+
+bool tr4cManagerFirmware::loadFile(const QString& rPath)
+{
+    QFile file(rPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    // A read error must not pass for a short file that happens to be valid.
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    file.close();
+    return parseFile(bytes);
+}
+
+bool tr4cManagerFirmware::parseFile(const QByteArray& rFile)
+{
+    tr4cModelBackend* model = nullptr;
+    std::unique_ptr<tr4cDataBackendFirmware> item;
+    {
+        tr4cLockerBackend locker;
+        model = tr4cLockerBackend::model();
+        if (model) {
+            if (const tr4cDataBackendFirmware* firmware = model->firmware())
+                item.reset(new tr4cDataBackendFirmware(*firmware));
+        }
+    }
+
+    if (rFile.size() < MinimumHeaderSize)
+        return false;
+    if (!rFile.startsWith(QByteArray::fromRawData(Magic, 4)))
+        return false;
+    const quint32 headerSize = readLE32(rFile, 4);
+    if (readLE32(rFile, 8) != FormatVersion || headerSize < quint32(MinimumHeaderSize))
+        return false;
+
+    const QDate date(readLE16(rFile, 22), readLE16(rFile, 20), readLE16(rFile, 18));
+    const QTime time(readLE16(rFile, 16), readLE16(rFile, 14), readLE16(rFile, 12), 0);
+    const QDateTime dateTime(date, time, Qt::LocalTime);
+
+    QVector<int> offsets(BlockCount), sizes(BlockCount), writeAddresses(BlockCount), relocations(BlockCount);
+    // Wide enough for ten sizes of 32 bits on top of the header size.
+    quint64 offset = headerSize;
+    for (int i = 0; i < BlockCount; ++i) {
+        const int entry = BlockTableOffset + BlockEntrySize * i;
+        const quint32 size = readLE32(rFile, entry);
+        if (size & 0xFF)
+            return false;
+        // Narrowed only once the length check below has bounded them; the
+        // addresses keep their bits (0xFFFFFFFF reads as -1).
+        offsets[i] = int(qMin<quint64>(offset, quint64(INT_MAX)));
+        sizes[i] = int(qMin<quint64>(size, quint64(INT_MAX)));
+        writeAddresses[i] = int(readLE32(rFile, entry + 4));
+        relocations[i] = int(readLE32(rFile, entry + 8));
+        offset += size;
+    }
+    if (quint64(rFile.size()) < offset)
+        return false;
+
+    if (!item)
+        return true;
+    item->setFirmware(rFile);
+    item->setDateTime(dateTime);
+    item->setVersionArm(readLE32(rFile, 24));
+    item->setVersionFpga(readLE32(rFile, 28));
+    item->setVersionNios(readLE32(rFile, 32));
+    item->setVersionHardware(readLE32(rFile, 36));
+    item->setBlockOffset(offsets);
+    item->setBlockSize(sizes);
+    item->setWriteAddress(writeAddresses);
+    item->setRelocationAddress(relocations);
+    model->commit(*item);
+    return true;
+}
+
+int tr4cManagerFirmware::rebootTimeout() const
+{
+    return m_rebootTimer->interval();
+}
+
+void tr4cManagerFirmware::setRebootTimeout(int iMilliseconds)
+{
+    m_rebootTimer->setInterval(iMilliseconds);
+}
+
+QString tr4cManagerFirmware::progressText() const
+{
+    return QStringList(m_texts.values()).join(QLatin1Char('\n'));
+}
+
+void tr4cManagerFirmware::startUpdate()
+{
+    if (m_running)
+        return;
+    int port = 0;
+    {
+        tr4cLockerBackend locker;
+        tr4cModelBackend* model = tr4cLockerBackend::model();
+        const tr4cDataBackendFirmware* item = model ? model->firmware() : nullptr;
+        if (item) {
+            port = item->tcpPort();
+            m_firmware = item->firmware();
+            m_blockOffsets = item->blockOffset();
+            m_blockSizes = item->blockSize();
+            m_writeAddresses = item->writeAddress();
+            m_relocationAddresses = item->relocationAddress();
+        }
+    }
+    if (port <= 0) {
+        // No discover reply yet: the device's firmware port is unknown.
+        TC_WARNING() << "firmware update not started: no firmware port";
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed, tr("Firmware update has failed."));
+        return;
+    }
+    // A table of another length is no file this code wrote; treat it as empty.
+    for (QVector<int>* table : {&m_blockOffsets, &m_blockSizes, &m_writeAddresses, &m_relocationAddresses})
+        table->resize(BlockCount);
+    m_port = port;
+    m_running = true;
+    m_ended = false;
+    ++m_generation;
+    m_block = 0;
+    m_texts.clear();
+    m_progressValue = 0;
+    m_progressMaximum = 0;
+
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    // The device is about to reboot: its control and setting sockets go.
+    managers->managerProtocolTcp()->deleteSocket();
+    managers->managerProtocolUdp()->deleteSocket();
+
+    m_result = Result_Running;
+    const int generation = m_generation;
+    QTimer::singleShot(m_startDelay, this, [this, generation] {
+        if (generation == m_generation && m_result == Result_Running)
+            setStage(Stage_Connect);
+    });
+}
+
+void tr4cManagerFirmware::setStage(int iStage)
+{
+    m_stage = iStage;
+    // The reboot wait belongs to its stage alone.
+    if (iStage != Stage_Rebooting)
+        m_rebootTimer->stop();
+    runStage();
+}
+
+void tr4cManagerFirmware::later(int iStage)
+{
+    if (m_result != Result_Running)
+        return;
+    const int generation = m_generation;
+    QTimer::singleShot(m_pauseDelay, this, [this, generation, iStage] {
+        if (generation == m_generation && m_result == Result_Running)
+            setStage(iStage);
+    });
+}
+
+void tr4cManagerFirmware::showProgress()
+{
+    gui()->setTransferText(progressText());
+    gui()->setTransferProgress(m_progressValue, m_progressMaximum);
+}
+
+void tr4cManagerFirmware::runStage()
+{
+    switch (m_stage) {
+    case Stage_Connect:
+        connect(gui(), &tr4cInterfaceFirmwareUpdate::signalCancel, this, &tr4cManagerFirmware::slotCancel,
+                Qt::UniqueConnection);
+        m_texts[Text_Connection] = tr("Connecting...");
+        gui()->setTransferText(progressText());
+        gui()->setTransferProgressVisible(true);
+        gui()->setTransferProgress(0, 100);
+        gui()->showTransfer();
+        client()->connectToHost(tr4cTrackerManagers::instance()->managerFirmwareProtocolUdp()->address(), m_port);
+        break;
+    case Stage_Connected: {
+        m_texts[Text_Connection] = tr("Connected");
+        m_progressValue = 0;
+        m_progressMaximum = 0;
+        for (int i = 0; i < BlockCount; ++i) {
+            const int steps = int((quint32(m_blockSizes[i]) + ChunkSize - 1) / ChunkSize);
+            m_progressMaximum += steps;
+            TC_DEBUG("firmware") << i << "steps:" << steps << "total:" << m_progressMaximum;
+        }
+        showProgress();
+        setStage(Stage_FpgaSetup);
+        break;
+    }
+    case Stage_FpgaSetup:
+        m_block = 0;
+        setStage(loadBlock() ? Stage_FpgaWrite : Stage_OtherSetup);
+        break;
+    case Stage_FpgaWrite:
+        m_texts[Text_Fpga] = tr("Writing FPGA: %1 of %2").arg(m_chunk).arg(m_fullChunks);
+        writeChunk(Stage_FpgaRead, Stage_FpgaRelocate);
+        break;
+    case Stage_OtherWrite:
+        m_texts[Text_Other] = tr("Writing Block #%1: %2 of %3").arg(m_block).arg(m_chunk).arg(m_fullChunks);
+        writeChunk(Stage_OtherRead, Stage_OtherRelocate);
+        break;
+    case Stage_ArmWrite:
+        m_texts[Text_Arm] = tr("Writing ARM: %1 of %2").arg(m_chunk).arg(m_fullChunks);
+        writeChunk(Stage_ArmRead, Stage_ArmRelocate);
+        break;
+    case Stage_FpgaRead:
+    case Stage_OtherRead:
+    case Stage_ArmRead:
+        readBack();
+        break;
+    case Stage_FpgaVerify:
+        verify(Stage_FpgaWrite, Stage_FpgaRelocate);
+        break;
+    case Stage_OtherVerify:
+        verify(Stage_OtherWrite, Stage_OtherRelocate);
+        break;
+    case Stage_ArmVerify:
+        verify(Stage_ArmWrite, Stage_ArmRelocate);
+        break;
+    case Stage_FpgaRelocate:
+        TC_DEBUG("firmware") << "Fpga_Relocate";
+        relocate(Stage_OtherSetup, Stage_OtherSetup);
+        break;
+    case Stage_OtherRelocate:
+        TC_DEBUG("firmware") << "Other_Relocate";
+        relocate(Stage_OtherSetup, Stage_OtherSetup);
+        break;
+    case Stage_ArmRelocate:
+        TC_DEBUG("firmware") << "Arm_Relocate";
+        relocate(Stage_Completed, Stage_Rebooting);
+        break;
+    case Stage_OtherSetup:
+        m_block = qMax(m_block, 2);
+        while (m_block < BlockCount && !loadBlock())
+            ++m_block;
+        setStage(m_block < BlockCount ? Stage_OtherWrite : Stage_ArmSetup);
+        break;
+    case Stage_ArmSetup:
+        m_block = 1;
+        setStage(loadBlock() ? Stage_ArmWrite : Stage_Completed);
+        break;
+    case Stage_Rebooting:
+        m_texts[Text_End] = tr("Rebooting...");
+        gui()->setTransferText(progressText());
+        gui()->setTransferProgress(0, 0);
+        m_rebootTimer->start();
+        break;
+    case Stage_Completed:
+        m_result = Result_Completed;
+        disconnectAndEnd();
+        break;
+    case Stage_Failed:
+        m_result = Result_Failed;
+        disconnectAndEnd();
+        break;
+    case Stage_Cancelled: {
+        m_result = Result_Cancelled;
+        QTcpSocket* socket = client()->socket();
+        const QAbstractSocket::SocketState state = socket ? socket->state() : QAbstractSocket::UnconnectedState;
+        if (state == QAbstractSocket::UnconnectedState || state == QAbstractSocket::HostLookupState
+            || state == QAbstractSocket::ConnectingState) {
+            if (socket)
+                socket->abort();
+            setStage(Stage_End);
+        } else {
+            disconnectAndEnd();
+        }
+        break;
+    }
+    case Stage_Disconnecting:
+        m_texts[Text_End] = tr("Disconnecting...");
+        gui()->setTransferText(progressText());
+        gui()->setTransferProgress(0, 0);
+        break;
+    case Stage_End:
+        end();
+        break;
+    default:
+        TC_WARNING() << "Unhandled stage:" << m_stage;
+        break;
+    }
+}
+
+bool tr4cManagerFirmware::loadBlock()
+{
+    const quint32 size = quint32(m_blockSizes[m_block]);
+    m_fullChunks = int(size / ChunkSize);
+    m_remainder = int(size % ChunkSize);
+    m_offset = m_blockOffsets[m_block];
+    m_chunk = 0;
+    return m_fullChunks != 0 || m_remainder != 0;
+}
+
+quint32 tr4cManagerFirmware::chunkAddress() const
+{
+    return quint32(m_writeAddresses[m_block]) + quint32(m_chunk) * quint32(ChunkSize);
+}
+
+void tr4cManagerFirmware::writeChunk(int iReadStage, int iDoneStage)
+{
+    if (m_result != Result_Running)
+        return;
+    showProgress();
+    if (m_chunk < m_fullChunks) {
+        client()->writeFlash(chunkAddress(), ChunkSize, 1, m_firmware.mid(m_offset, ChunkSize));
+        later(iReadStage);
+    } else if (m_chunk == m_fullChunks && m_remainder > 0) {
+        // Exactly the block's last bytes: the next block's are not this one's.
+        const QByteArray data = m_firmware.mid(m_offset, m_remainder);
+        client()->writeFlash(chunkAddress(), quint32(data.size()), 1, data);
+        later(iReadStage);
+    } else if (m_chunk == m_fullChunks) {
+        later(iDoneStage);
+    } else {
+        setStage(Stage_Failed);
+    }
+}
+
+void tr4cManagerFirmware::readBack()
+{
+    if (m_result != Result_Running)
+        return;
+    if (m_chunk < m_fullChunks)
+        client()->readMemory(chunkAddress(), ChunkSize);
+    else if (m_chunk == m_fullChunks && m_remainder > 0)
+        client()->readMemory(chunkAddress(), quint32(m_remainder));
+    else
+        setStage(Stage_Failed);
+}
+
+void tr4cManagerFirmware::verify(int iNextStage, int iDoneStage)
+{
+    int length = 0;
+    int next = iNextStage;
+    if (m_chunk < m_fullChunks) {
+        length = ChunkSize;
+    } else if (m_chunk == m_fullChunks && m_remainder > 0) {
+        length = m_remainder;
+        next = iDoneStage;
+    } else {
+        setStage(Stage_Failed);
+        return;
+    }
+    const QByteArray expected = m_firmware.mid(m_offset, length);
+    if (expected.size() != length || m_lastRead != expected) {
+        TC_DEBUG("firmware.verbose") << "read back differs:" << m_lastRead.toHex() << "expected:" << expected.toHex();
+        setStage(Stage_Failed);
+        return;
+    }
+    ++m_chunk;
+    m_offset += length;
+    ++m_progressValue;
+    if (m_result == Result_Running)
+        setStage(next);
+}
+
+void tr4cManagerFirmware::relocate(int iSkipStage, int iNextStage)
+{
+    if (m_result != Result_Running)
+        return;
+    const quint32 source = quint32(m_writeAddresses[m_block]);
+    const quint32 destination = quint32(m_relocationAddresses[m_block]);
+    const quint32 size = quint32(m_blockSizes[m_block]);
+    ++m_block;
+    if (destination == NoRelocation) {
+        later(iSkipStage);
+        return;
+    }
+    TC_DEBUG("firmware") << "send relocate flash" << Qt::hex << source << destination;
+    client()->relocateFlash(source, size, 1, destination);
+    setStage(iNextStage);
+}
+
+void tr4cManagerFirmware::disconnectAndEnd()
+{
+    setStage(Stage_Disconnecting);
+    QPointer<tr4cManagerFirmwareProtocolTcp> tcp = client();
+    const int generation = m_generation;
+    tcp->disconnectFromHost();
+    // A socket that is closed already says nothing more; one that closes
+    // at once has ended the update through slotDisconnectedTcp.
+    if (generation != m_generation || m_ended)
+        return;
+    if (!tcp->socket() || tcp->socket()->state() == QAbstractSocket::UnconnectedState)
+        setStage(Stage_End);
+}
+
+void tr4cManagerFirmware::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_rebootTimer->stop();
+    // Not left open to a device that never came back from its reboot.
+    QTcpSocket* socket = client()->socket();
+    if (socket && socket->state() != QAbstractSocket::UnconnectedState)
+        client()->disconnectFromHost();
+    gui()->hideTransfer();
+    const int result = m_result;
+    // A new update may start while the notice is open.
+    m_running = false;
+    switch (result) {
+    case Result_Completed:
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Completed, tr("Firmware update is completed."));
+        break;
+    case Result_CompletedUnconfirmed:
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_CompletedResetDevice,
+                       tr("Firmware update is completed.\nPlease reset device.\nApplication will be closed"));
+        gui()->exitApplication(0);
+        break;
+    case Result_Cancelled:
+        break;
+    default:
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed, tr("Firmware update has failed."));
+        break;
+    }
+}
+
+void tr4cManagerFirmware::slotUpdateBackendFirmware()
+{
+    // The device's discover reply came again: it is back from its reboot.
+    if (m_stage != Stage_Rebooting || m_result != Result_Running || !m_rebootTimer->isActive())
+        return;
+    m_rebootTimer->stop();
+    later(Stage_Completed);
+}
+
+void tr4cManagerFirmware::slotConnectedTcp()
+{
+    if (m_ended || m_stage != Stage_Connect)
+        return;
+    setStage(Stage_Connected);
+}
+
+void tr4cManagerFirmware::slotDisconnectedTcp()
+{
+    // The device may close while it reboots; the end follows the reboot.
+    if (m_ended || m_stage == Stage_Rebooting)
+        return;
+    setStage(Stage_End);
+}
+
+void tr4cManagerFirmware::slotMemoryReadTcp(const QByteArray& rData)
+{
+    if (m_ended)
+        return;
+    switch (m_stage) {
+    case Stage_FpgaRead:
+        m_lastRead = rData;
+        setStage(Stage_FpgaVerify);
+        break;
+    case Stage_OtherRead:
+        m_lastRead = rData;
+        setStage(Stage_OtherVerify);
+        break;
+    case Stage_ArmRead:
+        m_lastRead = rData;
+        setStage(Stage_ArmVerify);
+        break;
+    default:
+        break;
+    }
+}
+
+void tr4cManagerFirmware::slotCancel()
+{
+    if (!m_running || m_ended || m_result != Result_Running)
+        return;
+    setStage(Stage_Cancelled);
+}
+
+void tr4cManagerFirmware::slotTimeout()
+{
+    if (m_stage != Stage_Rebooting || m_result != Result_Running)
+        return;
+    m_result = Result_CompletedUnconfirmed;
+    setStage(Stage_End);
+}
 
 } // namespace Vek

@@ -1,9 +1,16 @@
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
 
+#include "Tarn-40/firmware/tr40ResponseFirmware_Discover.h"
+#include "Tarn-40/firmware/tr40TelegramFirmware_Discover.h"
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcLog.h"
 
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
+
+#include <memory>
 
 namespace Vek {
 
@@ -33,33 +40,110 @@ bool tr4cManagerFirmwareProtocolUdp::bind(const QHostAddress& address)
 
 QByteArray tr4cManagerFirmwareProtocolUdp::discoverDatagram()
 {
-    static const char key[16] = "Vek Key Server";
-    QByteArray datagram;
-    datagram.append(char(0x10)); // version
-    datagram.append(char(0x00)); // type: request
-    datagram.append(char(0x01)).append(char(0x00)); // message Discover, little-endian
-    datagram.append(char(sizeof key)).append(3, char(0x00)); // payload length
-    datagram.append(key, sizeof key);
-    return datagram;
+    return tr40TelegramFirmware_Discover().serialize();
 }
 
 void tr4cManagerFirmwareProtocolUdp::discover()
 {
-    if (!m_socket)
-        return;
-    // A null destination (a malformed command-line address) sends nothing.
-    if (m_address.isNull()) {
-        TC_WARNING() << "no firmware discover without an address";
+    slotWriteSocket(discoverDatagram(), 0);
+}
+
+void tr4cManagerFirmwareProtocolUdp::slotWriteSocket(const QByteArray& rDatagram, int iPause)
+{
+    wnipDatagram entry;
+    entry.datagram = rDatagram;
+    entry.pause = iPause;
+    send(entry);
+}
+
+void tr4cManagerFirmwareProtocolUdp::slotWriteSocket(const QHostAddress& rAddress, const QByteArray& rDatagram, int iPause)
+{
+    wnipDatagram entry;
+    entry.address = rAddress;
+    entry.datagram = rDatagram;
+    entry.pause = iPause;
+    send(entry);
+}
+
+void tr4cManagerFirmwareProtocolUdp::send(const wnipDatagram& rEntry)
+{
+    if (m_busy) {
+        if (!m_queue.contains(rEntry))
+            m_queue.append(rEntry);
         return;
     }
-    m_socket->writeDatagram(discoverDatagram(), m_address, Port);
+    const QHostAddress target = rEntry.address.isNull() ? m_address : rEntry.address;
+    // A null destination (a malformed command-line address) sends nothing.
+    if (!m_socket || target.isNull()) {
+        TC_WARNING() << "no firmware datagram without a socket and an address";
+        return;
+    }
+    m_busy = true;
+    m_socket->writeDatagram(rEntry.datagram, target, Port);
+    m_socket->waitForBytesWritten(WriteTimeout);
+    if (rEntry.pause > 0)
+        QTimer::singleShot(rEntry.pause, this, &tr4cManagerFirmwareProtocolUdp::slotProcessingReset);
+}
+
+void tr4cManagerFirmwareProtocolUdp::sendNext()
+{
+    if (m_queue.isEmpty())
+        return;
+    send(m_queue.takeFirst());
+}
+
+void tr4cManagerFirmwareProtocolUdp::slotProcessingReset()
+{
+    m_busy = false;
+    sendNext();
 }
 
 void tr4cManagerFirmwareProtocolUdp::slotReadSocket()
 {
-    // The replies are drained; the firmware update reads the port from them.
-    while (m_socket && m_socket->hasPendingDatagrams())
-        m_socket->receiveDatagram();
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        handleDatagram(datagram.data(), datagram.senderAddress(), quint16(datagram.senderPort()));
+        m_busy = false;
+        sendNext();
+    }
+}
+
+int tr4cManagerFirmwareProtocolUdp::handleDatagram(const QByteArray& rDatagram, const QHostAddress& rSender,
+                                                    quint16 iSenderPort)
+{
+    // Our own request comes back only from our own address and port; a
+    // device on the same address has a port of its own.
+    if (m_socket && rSender == m_socket->localAddress() && iSenderPort == m_socket->localPort())
+        return tr40TelegramFirmware::Status_Ok;
+
+    tr40TelegramFirmware header;
+    const int status = header.parse(rDatagram);
+    if (status != tr40TelegramFirmware::Status_Ok)
+        return status;
+    if (header.type() != tr40TelegramFirmware::Type_Reply || header.message() != tr40TelegramFirmware::Discover)
+        return tr40TelegramFirmware::Status_Ok;
+
+    tr40ResponseFirmware_Discover reply;
+    const int replyStatus = reply.parse(rDatagram);
+    // A damaged reply must not pass for a device that is back.
+    if (replyStatus != tr40TelegramFirmware::Status_Ok || reply.port() == 0) {
+        TC_WARNING() << "firmware discover reply ignored: status" << replyStatus << "port" << reply.port();
+        return replyStatus;
+    }
+
+    tr4cModelBackend* model = nullptr;
+    std::unique_ptr<tr4cDataBackendFirmware> item;
+    {
+        tr4cLockerBackend locker;
+        model = tr4cLockerBackend::model();
+        if (model && model->firmware())
+            item.reset(new tr4cDataBackendFirmware(*model->firmware()));
+    }
+    if (!item)
+        return tr40TelegramFirmware::Status_Ok;
+    item->setTcpPort(reply.port());
+    model->commit(*item);
+    return tr40TelegramFirmware::Status_Ok;
 }
 
 } // namespace Vek

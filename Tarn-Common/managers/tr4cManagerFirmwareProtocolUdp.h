@@ -1,6 +1,9 @@
 #pragma once
 
+#include "wnip/managers/wnipDatagram.h"
+
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -9,12 +12,15 @@ class QUdpSocket;
 namespace Vek {
 
 // Learns the device's firmware port over UDP: bound once at start-up, it
-// sends one discover request to the device. The reply is not used yet.
+// sends a discover request to the device, and every discover reply (the
+// first one, and the one a rebooted device sends) writes the port into the
+// backend "Firmware" item.
 class tr4cManagerFirmwareProtocolUdp : public QObject
 {
     Q_OBJECT
 public:
     static constexpr quint16 Port = 18517;
+    static constexpr int WriteTimeout = 30000;
 
     explicit tr4cManagerFirmwareProtocolUdp(QObject* parent);
 
@@ -28,16 +34,30 @@ public:
     // Sends one discover request to the destination.
     void discover();
 
-    // The discover request: 8-byte little-endian header (version 0x10,
-    // type 0, message 1, payload length 16) and the key text.
+    bool isBusy() const { return m_busy; }
+    QList<wnipDatagram> queue() const { return m_queue; }
+
+    // The discover request.
     static QByteArray discoverDatagram();
 
 public slots:
     void slotReadSocket();
+    void slotWriteSocket(const QByteArray& rDatagram, int iPause);
+    void slotWriteSocket(const QHostAddress& rAddress, const QByteArray& rDatagram, int iPause);
+    void slotProcessingReset();
+
+protected:
+    // Handles one received datagram; a status of the firmware messages.
+    virtual int handleDatagram(const QByteArray& rDatagram, const QHostAddress& rSender, quint16 iSenderPort);
 
 private:
+    void send(const wnipDatagram& rEntry);
+    void sendNext();
+
     QPointer<QUdpSocket> m_socket;
     QHostAddress m_address = QHostAddress(QHostAddress::Broadcast);
+    QList<wnipDatagram> m_queue;
+    bool m_busy = false;
 };
 
 } // namespace Vek

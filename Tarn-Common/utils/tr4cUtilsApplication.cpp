@@ -4,6 +4,8 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -205,6 +207,27 @@ void tr4cUtilsApplication::wireCommunicator()
         QObject::connect(backend, &B::signalNotifyRetrievingData, communicator, &C::slotUpdateBackendRetrievingData);
         QObject::connect(backend, &B::signalNotifyTrackSelect, communicator, &C::slotUpdateBackendTrackSelect);
     }
+}
+
+void tr4cUtilsApplication::wireFirmware()
+{
+    tr4cModelBackend* backend = nullptr;
+    {
+        tr4cLockerBackend locker;
+        backend = tr4cLockerBackend::model();
+    }
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    tr4cManagerFirmware* firmware = managers->managerFirmware();
+    tr4cManagerFirmwareProtocolTcp* tcp = managers->managerFirmwareProtocolTcp();
+    if (backend)
+        QObject::connect(backend, &tr4cModelBackend::signalNotifyFirmware, firmware,
+                         &tr4cManagerFirmware::slotUpdateBackendFirmware, Qt::UniqueConnection);
+    QObject::connect(tcp, &tr4cManagerFirmwareProtocolTcp::signalConnected, firmware,
+                     &tr4cManagerFirmware::slotConnectedTcp, Qt::UniqueConnection);
+    QObject::connect(tcp, &tr4cManagerFirmwareProtocolTcp::signalDisconnected, firmware,
+                     &tr4cManagerFirmware::slotDisconnectedTcp, Qt::UniqueConnection);
+    QObject::connect(tcp, &tr4cManagerFirmwareProtocolTcp::signalMemoryRead, firmware,
+                     &tr4cManagerFirmware::slotMemoryReadTcp, Qt::UniqueConnection);
 }
 
 } // namespace Vek

@@ -32,6 +32,10 @@ public:
     // slots (all but the two trigger slots: the triggers dialog sends those
     // itself). The models and the communicator must be registered.
     static void wireCommunicator();
+    // Connects the backend model's firmware signal and the firmware
+    // connection's signals to the firmware manager. The backend model and
+    // the firmware managers must be registered.
+    static void wireFirmware();
 };
 
 } // namespace Vek

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelTableNetwork</name>
     <message>
         <source>Type</source>
@@ -257,6 +264,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -265,6 +303,26 @@ Do you want to reconnect?</source>
     </message>
     <message>
         <source>Connection timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -361,6 +419,13 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogTriggers</name>
     <message>
         <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
@@ -388,6 +453,58 @@ Do you want to reconnect?</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

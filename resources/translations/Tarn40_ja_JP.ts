@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>ファイル:</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelTableNetwork</name>
     <message>
         <source>Type</source>
@@ -259,6 +266,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation>ファームウェアファイル:</translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation>新しいファームウェアのバージョン:</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>現在のファームウェアのバージョン:</translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation>新しいファームウェアのリリース日:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -269,6 +307,26 @@ Do you want to reconnect?</source>
     <message>
         <source>Connection timeout</source>
         <translation>接続タイムアウト</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>ファームウェアの更新をキャンセルしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>キャンセルの確認</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>ファームウェアの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>無効なファームウェアファイル</translation>
     </message>
 </context>
 <context>
@@ -364,6 +422,13 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogTriggers</name>
     <message>
         <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
@@ -392,6 +457,60 @@ Do you want to reconnect?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>ファームウェアの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続しました</translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation>FPGA を書き込み中: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation>ブロック #%1 を書き込み中: %2 / %3</translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation>ARM を書き込み中: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>再起動中...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>切断中...</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>ファームウェアの更新が完了しました。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>ファームウェアの更新が完了しました。
+デバイスをリセットしてください。
+アプリケーションを終了します</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelTableNetwork</name>
     <message>
         <source>Type</source>
@@ -259,6 +266,37 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation>Plik oprogramowania:</translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation>Nowa wersja oprogramowania:</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>Bieżąca wersja oprogramowania:</translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation>Data wydania nowego oprogramowania:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -269,6 +307,26 @@ Czy chcesz połączyć ponownie?</translation>
     <message>
         <source>Connection timeout</source>
         <translation>Przekroczono czas połączenia</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>Czy na pewno chcesz anulować aktualizację oprogramowania układowego?</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>Potwierdzenie anulowania</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>Aktualizacja oprogramowania układowego nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>Nieprawidłowy plik oprogramowania układowego</translation>
     </message>
 </context>
 <context>
@@ -364,6 +422,13 @@ Czy chcesz połączyć ponownie?</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogTriggers</name>
     <message>
         <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
@@ -392,6 +457,60 @@ Czy chcesz połączyć ponownie?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>Aktualizacja oprogramowania sprzętowego nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation>Zapisywanie FPGA: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation>Zapisywanie bloku nr %1: %2 z %3</translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation>Zapisywanie ARM: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Ponowne uruchamianie...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Rozłączanie...</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>Aktualizacja oprogramowania sprzętowego została zakończona.</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>Aktualizacja oprogramowania sprzętowego została zakończona.
+Zresetuj urządzenie.
+Aplikacja zostanie zamknięta</translation>
     </message>
 </context>
 <context>

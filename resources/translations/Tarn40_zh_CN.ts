@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelTableNetwork</name>
     <message>
         <source>Type</source>
@@ -259,6 +266,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation>固件文件：</translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation>新固件版本：</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>当前固件版本：</translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation>新固件发布日期：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -269,6 +307,26 @@ Do you want to reconnect?</source>
     <message>
         <source>Connection timeout</source>
         <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>确定要取消固件更新吗？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>确认取消</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>固件更新失败。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>无效的固件文件</translation>
     </message>
 </context>
 <context>
@@ -364,6 +422,13 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogTriggers</name>
     <message>
         <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
@@ -392,6 +457,60 @@ Do you want to reconnect?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>固件更新失败。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation>正在写入 FPGA：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation>正在写入块 #%1：%2 / %3</translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation>正在写入 ARM：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>正在重新启动...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>正在断开连接...</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>固件更新已完成。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>固件更新已完成。
+请重置设备。
+应用程序将关闭</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>檔案：</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelTableNetwork</name>
     <message>
         <source>Type</source>
@@ -259,6 +266,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFirmware</name>
+    <message>
+        <source>Firmware file:</source>
+        <translation>韌體檔案：</translation>
+    </message>
+    <message>
+        <source>New firmware version:</source>
+        <translation>新韌體版本：</translation>
+    </message>
+    <message>
+        <source>Current firmware version:</source>
+        <translation>目前韌體版本：</translation>
+    </message>
+    <message>
+        <source>New firmware release date:</source>
+        <translation>新韌體發佈日期：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態：</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogMessageBox</name>
     <message>
         <source>Connection lost!
@@ -269,6 +307,26 @@ Do you want to reconnect?</source>
     <message>
         <source>Connection timeout</source>
         <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel firmware update?</source>
+        <translation>確定要取消韌體更新嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel confirmation</source>
+        <translation>確認取消</translation>
+    </message>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>韌體更新失敗。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Invalid firmware file</source>
+        <translation>無效的韌體檔案</translation>
     </message>
 </context>
 <context>
@@ -364,6 +422,13 @@ Do you want to reconnect?</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogTriggers</name>
     <message>
         <source>In this configuration panel you can select triggers to activate the animation for a particular frame. Also you can set the GPO output.</source>
@@ -392,6 +457,60 @@ Do you want to reconnect?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cManagerFirmware</name>
+    <message>
+        <source>Firmware update has failed.</source>
+        <translation>韌體更新失敗。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在連線...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>Writing FPGA: %1 of %2</source>
+        <translation>正在寫入 FPGA：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Writing Block #%1: %2 of %3</source>
+        <translation>正在寫入區塊 #%1：%2 / %3</translation>
+    </message>
+    <message>
+        <source>Writing ARM: %1 of %2</source>
+        <translation>正在寫入 ARM：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>正在重新啟動...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>正在中斷連線...</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.</source>
+        <translation>韌體更新已完成。</translation>
+    </message>
+    <message>
+        <source>Firmware update is completed.
+Please reset device.
+Application will be closed</source>
+        <translation>韌體更新已完成。
+請重設裝置。
+應用程式將關閉</translation>
     </message>
 </context>
 <context>

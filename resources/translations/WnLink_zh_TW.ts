@@ -79,6 +79,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcFileSelector</name>
+    <message>
+        <source>File:</source>
+        <translation>檔案：</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcModelTableNetwork</name>
     <message>
         <source>Type</source>

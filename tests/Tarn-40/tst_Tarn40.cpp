@@ -97,23 +97,23 @@ class tst_Tarn40 : public QObject
     Q_OBJECT
 
     std::unique_ptr<simDevice> m_device;
-    std::unique_ptr<QUdpSocket> m_firmware;
-    QList<QByteArray> m_firmwareDatagrams;
 
-    // The device on the address, and a socket standing in for its firmware
-    // side on UDP 18517.
+    // The device on the address, its firmware side included.
     bool startDevice(const QHostAddress& address)
     {
         m_device = std::make_unique<simDevice>();
-        if (!m_device->start(address))
-            return false;
-        m_firmwareDatagrams.clear();
-        m_firmware = std::make_unique<QUdpSocket>();
-        connect(m_firmware.get(), &QUdpSocket::readyRead, this, [this] {
-            while (m_firmware->hasPendingDatagrams())
-                m_firmwareDatagrams.append(m_firmware->receiveDatagram().data());
-        });
-        return m_firmware->bind(address, 18517);
+        return m_device->start(address);
+    }
+
+    // The datagrams that reached the device's firmware side (UDP 18517).
+    QList<QByteArray> firmwareDatagrams() const
+    {
+        QList<QByteArray> datagrams;
+        for (const simFirmwareLogEntry& entry : m_device->firmware().requestLog()) {
+            if (entry.connection == 0)
+                datagrams.append(entry.message.encode());
+        }
+        return datagrams;
     }
 
     QList<simRequestLogEntry> controlRequests() const
@@ -186,7 +186,6 @@ private slots:
 
     void cleanup()
     {
-        m_firmware.reset();
         m_device.reset();
     }
 
@@ -211,7 +210,7 @@ private slots:
         QProcess process;
         sandbox.start(process, arguments);
         const bool reached = QTest::qWaitFor([&] {
-            return controlRequests().size() >= 53 && unicastEthernetRequests() >= 2 && !m_firmwareDatagrams.isEmpty();
+            return controlRequests().size() >= 53 && unicastEthernetRequests() >= 2 && !firmwareDatagrams().isEmpty();
         }, 30000);
         // A little longer, so that a second discover or request would show.
         QTest::qWait(300);
@@ -226,9 +225,11 @@ private slots:
         for (const simRequestLogEntry& entry : m_device->requestLog())
             QCOMPARE(entry.peer.isLoopback(), true);
 
-        QCOMPARE(m_firmwareDatagrams.size(), 1);
+        QCOMPARE(firmwareDatagrams().size(), 1);
         const QByteArray discover = QByteArray::fromHex("1000010010000000") + QByteArray("Vek Key Server\0\0", 16);
-        QCOMPARE(m_firmwareDatagrams.first().toHex(), discover.toHex());
+        QCOMPARE(firmwareDatagrams().first().toHex(), discover.toHex());
+        // Sound to the device, which answered it.
+        QCOMPARE(m_device->firmware().protocolErrors(), QStringList());
     }
 
     // Qt's parser ends these before any window or connection.
@@ -259,7 +260,7 @@ private slots:
         QVERIFY(process.exitCode() != 0);
         QVERIFY2(process.readAllStandardError().contains(message.toUtf8()), qPrintable(message));
         QCOMPARE(m_device->requestLog().size(), 0);
-        QCOMPARE(m_firmwareDatagrams.size(), 0);
+        QCOMPARE(firmwareDatagrams().size(), 0);
         QVERIFY(!link.hasPendingConnections());
         QVERIFY(!QFile::exists(sandbox.configurationFile()));
         qunsetenv("TMPDIR");

@@ -1,4 +1,6 @@
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
@@ -6,6 +8,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
+#include "tr4cTestFirmwarePeers.h"
 #include "tr4cTestRegistration.h"
 
 #include <QLabel>
@@ -84,8 +87,15 @@ private slots:
     void firmwareUpdateSetsTheFlag()
     {
         tr4cModelBackend model;
+        tr4cManagerFirmware manager(nullptr);
         tr4cTestRegistration registration;
         registration.setModel<tr4cTrackerBackend>(&model);
+        registration.setManager(&tr4cTrackerManagers::setManagerFirmware, &manager);
+        tr4cTestFirmwarePeers peers(registration);
+        // The update starts only once the device's firmware port is known.
+        tr4cDataBackendFirmware firmware(*model.firmware());
+        firmware.setTcpPort(4660);
+        model.commit(firmware);
         QSignalSpy communicatorChanged(&model, &tr4cModelBackend::signalNotifyCommunicator);
         tr4cDialogFirmware dialog(m_window.data());
         dialog.slotUpdate();

@@ -23,17 +23,19 @@ private slots:
             output.append(program.readAll());
             return output.count('\n');
         };
-        QTRY_VERIFY_WITH_TIMEOUT(lines() >= 4, 10000);
+        // Per device: identity, control and discovery, firmware service.
+        QTRY_VERIFY_WITH_TIMEOUT(lines() >= 6, 10000);
         QVERIFY2(output.contains("listening on 127.0.0.3 TCP 5002"), output.constData());
         QVERIFY2(output.contains("listening on 127.0.0.4 TCP 5002"), output.constData());
         QVERIFY2(output.contains("Tarn-40 (efbe:55aa)"), output.constData());
         QVERIFY2(output.contains("MAC 02:54:34:30:00:03"), output.constData());
+        QVERIFY2(output.contains("firmware service on 127.0.0.4 UDP 18517 (discover) and TCP "), output.constData());
 
         ControlClient client;
         QVERIFY(client.connectTo(QHostAddress(QStringLiteral("127.0.0.4"))));
         QCOMPARE(client.request(175, { 2, 1 }).command, 175);
-        QTRY_VERIFY_WITH_TIMEOUT(lines() >= 5, 10000);
-        const QByteArray last = output.split('\n').at(4);
+        QTRY_VERIFY_WITH_TIMEOUT(lines() >= 7, 10000);
+        const QByteArray last = output.split('\n').at(6);
         QVERIFY2(last.contains("tcp#1") && last.contains("GetAnimationStatus [2 1]") && last.contains("0008aa04af0201b2"),
                  last.constData());
 

@@ -37,9 +37,20 @@ int main(int argc, char* argv[])
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("TCP and UDP port (default 5002)."), QStringLiteral("port"),
                                         QString::number(simDevice::DefaultPort));
+    const QCommandLineOption firmwarePortOption(
+            QStringLiteral("firmware-port"),
+            QStringLiteral("TCP port of the firmware service (default: one the system picks)."),
+            QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption lengthOption(
+            QStringLiteral("firmware-length"),
+            QStringLiteral("What the payload-length field of firmware replies counts: \"payload\" or "
+                           "\"header\" (payload and header, the default)."),
+            QStringLiteral("mode"), QStringLiteral("header"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"), QStringLiteral("Print one line per request."));
     parser.addOption(bindOption);
     parser.addOption(portOption);
+    parser.addOption(firmwarePortOption);
+    parser.addOption(lengthOption);
     parser.addOption(verboseOption);
     parser.process(application);
 
@@ -50,6 +61,16 @@ int main(int argc, char* argv[])
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port == 0 || port > 65535) {
         err << "tarn40-sim: invalid port " << parser.value(portOption) << "\n";
+        return 2;
+    }
+    const uint firmwarePort = parser.value(firmwarePortOption).toUInt(&portOk);
+    if (!portOk || firmwarePort > 65535) {
+        err << "tarn40-sim: invalid firmware port " << parser.value(firmwarePortOption) << "\n";
+        return 2;
+    }
+    const QString lengthMode = parser.value(lengthOption);
+    if (lengthMode != QLatin1String("payload") && lengthMode != QLatin1String("header")) {
+        err << "tarn40-sim: invalid firmware length mode " << lengthMode << "\n";
         return 2;
     }
     QStringList addresses = parser.values(bindOption);
@@ -65,7 +86,7 @@ int main(int argc, char* argv[])
             return 2;
         }
         auto device = std::make_unique<simDevice>();
-        if (!device->start(address, quint16(port))) {
+        if (!device->start(address, quint16(port), quint16(firmwarePort))) {
             err << "tarn40-sim: " << device->errorString() << "\n";
             return 1;
         }
@@ -80,8 +101,17 @@ int main(int argc, char* argv[])
             << versionText(state.number(QStringLiteral("VersionFpga"))) << "\n";
         out << "tarn40-sim: listening on " << address.toString() << " TCP " << port << " (control) and UDP "
             << port << " (discovery, also 127.255.255.255)\n";
+        simFirmwareDevice& firmware = device->firmware();
+        firmware.setLengthMode(lengthMode == QLatin1String("payload") ? simFirmwareMessage::LengthMode_PayloadOnly
+                                                                      : simFirmwareMessage::LengthMode_HeaderIncluded);
+        out << "tarn40-sim: firmware service on " << address.toString() << " UDP " << firmware.discoverPort()
+            << " (discover) and TCP " << firmware.tcpPort() << "\n";
         out.flush();
         if (parser.isSet(verboseOption)) {
+            QObject::connect(&firmware, &simFirmwareDevice::signalRequest, [&out](const simFirmwareLogEntry& rEntry) {
+                out << rEntry.toString() << "\n";
+                out.flush();
+            });
             QObject::connect(device.get(), &simDevice::signalRequest, [&out](const simRequestLogEntry& rEntry) {
                 out << rEntry.toString() << "\n";
                 out.flush();

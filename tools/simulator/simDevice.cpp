@@ -31,6 +31,7 @@ bool isLoopbackHost(const QHostAddress& rAddress)
 
 simDevice::simDevice(QObject* pParent)
     : QObject(pParent)
+    , m_firmware(this) // a child, so that it moves with the device to another thread
 {
     qRegisterMetaType<Vek::simRequestLogEntry>();
 }
@@ -40,7 +41,7 @@ simDevice::~simDevice()
     stop();
 }
 
-bool simDevice::start(const QHostAddress& rAddress, quint16 iPort)
+bool simDevice::start(const QHostAddress& rAddress, quint16 iPort, quint16 iFirmwarePort)
 {
     stop();
     m_error.clear();
@@ -89,11 +90,18 @@ bool simDevice::start(const QHostAddress& rAddress, quint16 iPort)
         return false;
     }
     connect(m_broadcastSocket, &QUdpSocket::readyRead, this, &simDevice::slotReadDatagrams);
+
+    if (!m_firmware.start(rAddress, iFirmwarePort)) {
+        m_error = m_firmware.errorString();
+        stop();
+        return false;
+    }
     return true;
 }
 
 void simDevice::stop()
 {
+    m_firmware.stop();
     const QList<simConnection*> connections = m_connections.values();
     m_connections.clear();
     for (simConnection* connection : connections) {
@@ -137,6 +145,11 @@ bool simDevice::isAllowedAddress(const QHostAddress& rAddress)
 simDeviceState& simDevice::state()
 {
     return m_state;
+}
+
+simFirmwareDevice& simDevice::firmware()
+{
+    return m_firmware;
 }
 
 QVariant simDevice::value(const QString& rKey) const

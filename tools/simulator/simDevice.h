@@ -2,6 +2,7 @@
 
 #include "tools/simulator/simDeviceState.h"
 #include "tools/simulator/simFault.h"
+#include "tools/simulator/simFirmwareDevice.h"
 #include "tools/simulator/simRequestLogEntry.h"
 
 #include <QHash>
@@ -38,10 +39,11 @@ public:
     ~simDevice() override;
 
     // Resets state, log and faults to the defaults of a device on rAddress,
-    // then listens. False, with errorString(), for an address outside
+    // then listens, the firmware service included (its TCP port on
+    // iFirmwarePort, 0 for one the system picks). False, with errorString(), for an address outside
     // 127.0.0.0/8 (or its network or broadcast address), port 0, or a port
     // that is taken.
-    bool start(const QHostAddress& rAddress, quint16 iPort = DefaultPort);
+    bool start(const QHostAddress& rAddress, quint16 iPort = DefaultPort, quint16 iFirmwarePort = 0);
     // Closes every connection and socket.
     void stop();
     bool isRunning() const;
@@ -56,6 +58,8 @@ public:
     // connection, as a change made on the device itself would; state()
     // changes values without any flag.
     simDeviceState& state();
+    // The firmware service: discover on UDP 18517, updates on its TCP port.
+    simFirmwareDevice& firmware();
     QVariant value(const QString& rKey) const;
     bool setValue(const QString& rKey, const QVariant& rValue, bool bRaiseFlag = false);
 
@@ -111,6 +115,7 @@ private:
     static bool takeFrom(QList<PendingFault>& rFaults, simFault& rFault);
 
     simDeviceState m_state;
+    simFirmwareDevice m_firmware;
     QHostAddress m_address;
     quint16 m_port = 0;
     QString m_error;

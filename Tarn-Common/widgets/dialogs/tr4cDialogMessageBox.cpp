@@ -4,6 +4,16 @@
 
 namespace Vek {
 
+bool tr4cDialogMessageBox::cancelConfirmation(QWidget* parent)
+{
+    // No default button: a stray Enter must not decide for the user.
+    const int answer = tcUtilsMessageBox::question(tr("Are you sure you want to cancel firmware update?"),
+                                                   tr("Cancel confirmation"),
+                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+                                                   parent);
+    return answer == QMessageBox::Yes;
+}
+
 bool tr4cDialogMessageBox::connectionTimeout(QWidget* parent)
 {
     // No default button: a stray Enter must not decide for the user.
@@ -12,6 +22,16 @@ bool tr4cDialogMessageBox::connectionTimeout(QWidget* parent)
                                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
                                                    parent);
     return answer == QMessageBox::Yes;
+}
+
+void tr4cDialogMessageBox::firmwareUpdateFailed()
+{
+    tcUtilsMessageBox::informationOk(tr("Firmware update has failed."), tr("Information"));
+}
+
+void tr4cDialogMessageBox::invalidFirmwareFile()
+{
+    tcUtilsMessageBox::informationOk(tr("Invalid firmware file"), tr("Information"));
 }
 
 } // namespace Vek

@@ -9,6 +9,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTriggers.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/managers/tcTrackerGui.h"
@@ -45,6 +46,19 @@ void tr4cTrackerDialogMisc::createDialogs()
     create(this, m_dialogNetwork, root);
     create(this, m_dialogOutputSdi3g, root);
     create(this, m_dialogTriggers, root);
+    create(this, m_dialogTransfer, root);
+}
+
+tr4cDialogFirmware* tr4cTrackerDialogMisc::dialogFirmware()
+{
+    createDialogs();
+    return m_dialogFirmware;
+}
+
+tr4cDialogTransfer* tr4cTrackerDialogMisc::dialogTransfer()
+{
+    createDialogs();
+    return m_dialogTransfer;
 }
 
 int tr4cTrackerDialogMisc::execDialogConfiguration()
@@ -111,6 +125,8 @@ void tr4cTrackerDialogMisc::retranslate()
 {
     if (m_dialogRetrievingData)
         m_dialogRetrievingData->retranslate();
+    if (m_dialogFirmware)
+        m_dialogFirmware->retranslate();
     if (m_dialogPresetSave)
         m_dialogPresetSave->retranslate();
     if (m_dialogConfiguration)
@@ -123,6 +139,8 @@ void tr4cTrackerDialogMisc::retranslate()
         m_dialogOutputSdi3g->retranslate();
     if (m_dialogTriggers)
         m_dialogTriggers->retranslate();
+    if (m_dialogTransfer)
+        m_dialogTransfer->retranslate();
 }
 
 } // namespace Vek

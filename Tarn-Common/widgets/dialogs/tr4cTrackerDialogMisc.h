@@ -14,6 +14,7 @@ class tr4cDialogNetwork;
 class tr4cDialogOutputSdi3g;
 class tr4cDialogPresetSave;
 class tr4cDialogRetrievingData;
+class tr4cDialogTransfer;
 class tr4cDialogTriggers;
 
 // Owns the application's dialogs, children of the main window, and opens
@@ -38,6 +39,11 @@ public:
     void setDialogRetrievingDataVisible(bool bVisible);
     bool isDialogRetrievingDataVisible() const;
 
+    // The firmware dialog, run modally by whoever opens it.
+    tr4cDialogFirmware* dialogFirmware();
+    // The firmware update's progress window, for the firmware manager.
+    tr4cDialogTransfer* dialogTransfer();
+
     // Every dialog, hidden ones included, in member order.
     void retranslate();
 
@@ -53,6 +59,7 @@ private:
     QPointer<tr4cDialogNetwork> m_dialogNetwork;
     QPointer<tr4cDialogOutputSdi3g> m_dialogOutputSdi3g;
     QPointer<tr4cDialogTriggers> m_dialogTriggers;
+    QPointer<tr4cDialogTransfer> m_dialogTransfer;
 };
 
 } // namespace Vek

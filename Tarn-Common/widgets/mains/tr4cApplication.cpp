@@ -15,6 +15,7 @@
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
@@ -63,6 +64,8 @@ void tr4cApplication::initialize()
     // retrieving-data dialog) only through this.
     static tr4cInterfaceGui_Widgets gui;
     tr4cInterfaceGui::setInstance(&gui);
+    // The firmware update's windows and its closing notice.
+    tr4cInterfaceFirmwareUpdate::setInstance(new tr4cInterfaceFirmwareUpdate_Widgets(this));
     tr4cTrackerManagers::instance()->managerSettings()->load();
     initializeLanguage();
 

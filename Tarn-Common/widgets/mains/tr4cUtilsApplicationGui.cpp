@@ -17,7 +17,10 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,6 +157,21 @@ void tr4cUtilsApplicationGui::wireGui()
         }
     }
     tr4cUtilsApplication::wireCommunicator();
+    tr4cUtilsApplication::wireFirmware();
+
+    // The firmware dialog follows the device's versions and the chosen file.
+    tr4cModelBackend* backend = nullptr;
+    {
+        tr4cLockerBackend locker;
+        backend = tr4cLockerBackend::model();
+    }
+    tr4cDialogFirmware* firmware = tr4cTrackerDialogMisc::instance()->dialogFirmware();
+    if (backend && firmware) {
+        QObject::connect(backend, &tr4cModelBackend::signalNotifyDevice, firmware,
+                         &tr4cDialogFirmware::slotUpdateBackendDevice, Qt::UniqueConnection);
+        QObject::connect(backend, &tr4cModelBackend::signalNotifyFirmware, firmware,
+                         &tr4cDialogFirmware::slotUpdateBackendFirmware, Qt::UniqueConnection);
+    }
 }
 
 } // namespace Vek

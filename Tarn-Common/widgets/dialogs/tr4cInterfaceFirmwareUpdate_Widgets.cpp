@@ -1,0 +1,61 @@
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
+
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "common/widgets/utils/tcUtilsMessageBox.h"
+
+namespace Vek {
+
+tr4cInterfaceFirmwareUpdate_Widgets::tr4cInterfaceFirmwareUpdate_Widgets(QObject* pParent)
+    : tr4cInterfaceFirmwareUpdate(pParent)
+{
+}
+
+tr4cDialogTransfer* tr4cInterfaceFirmwareUpdate_Widgets::dialog()
+{
+    tr4cDialogTransfer* current = tr4cTrackerDialogMisc::instance()->dialogTransfer();
+    if (current != m_dialog) {
+        m_dialog = current;
+        if (m_dialog)
+            connect(m_dialog, &tr4cDialogTransfer::signalCancel, this, &tr4cInterfaceFirmwareUpdate::signalCancel,
+                    Qt::UniqueConnection);
+    }
+    return m_dialog;
+}
+
+void tr4cInterfaceFirmwareUpdate_Widgets::showTransfer()
+{
+    if (tr4cDialogTransfer* transfer = dialog())
+        transfer->show();
+}
+
+void tr4cInterfaceFirmwareUpdate_Widgets::hideTransfer()
+{
+    if (tr4cDialogTransfer* transfer = dialog())
+        transfer->hide();
+}
+
+void tr4cInterfaceFirmwareUpdate_Widgets::setTransferText(const QString& rText)
+{
+    if (tr4cDialogTransfer* transfer = dialog())
+        transfer->setText(rText);
+}
+
+void tr4cInterfaceFirmwareUpdate_Widgets::setTransferProgress(int iValue, int iMaximum)
+{
+    if (tr4cDialogTransfer* transfer = dialog())
+        transfer->setProgress(iValue, iMaximum);
+}
+
+void tr4cInterfaceFirmwareUpdate_Widgets::setTransferProgressVisible(bool bVisible)
+{
+    if (tr4cDialogTransfer* transfer = dialog())
+        transfer->setProgressVisible(bVisible);
+}
+
+void tr4cInterfaceFirmwareUpdate_Widgets::message(Message, const QString& rText)
+{
+    tcUtilsMessageBox::informationOk(rText, tr("Information"));
+}
+
+} // namespace Vek

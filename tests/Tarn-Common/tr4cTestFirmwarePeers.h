@@ -1,0 +1,36 @@
+#pragma once
+
+// The managers a started firmware update reaches besides the firmware
+// manager: the firmware connection and port discovery it uses, and the
+// device connections it drops. Registered for as long as this lives; none
+// has a socket towards any device.
+
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+
+#include "tr4cTestRegistration.h"
+
+namespace Vek {
+
+class tr4cTestFirmwarePeers
+{
+public:
+    explicit tr4cTestFirmwarePeers(tr4cTestRegistration& rRegistration)
+    {
+        rRegistration.setManager(&tr4cTrackerManagers::setManagerFirmwareProtocolTcp, &m_tcp);
+        rRegistration.setManager(&tr4cTrackerManagers::setManagerFirmwareProtocolUdp, &m_udp);
+        rRegistration.setManager(&tr4cTrackerManagers::setManagerProtocolTcp, &m_control);
+        rRegistration.setManager(&tr4cTrackerManagers::setManagerProtocolUdp, &m_settings);
+    }
+
+private:
+    tr4cManagerFirmwareProtocolTcp m_tcp {nullptr};
+    tr4cManagerFirmwareProtocolUdp m_udp {nullptr};
+    tr40ManagerProtocolTcp m_control;
+    tr4cManagerProtocolUdp m_settings;
+};
+
+} // namespace Vek
