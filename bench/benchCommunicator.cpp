@@ -14,6 +14,9 @@
 //   queue, when the device holds the final rectangle and when the queue has
 //   drained (after the last commit), telegrams sent, and whether the device
 //   ends with the model's rectangles;
+// - view drag: a drag through the real track view, one mouse move every
+//   10 ms for 2 s with 5 ms latency: longest queue, time from the release
+//   to the device holding the final rectangle, telegrams sent;
 // - idle: CPU time of the application's thread per minute of polling, at a
 //   device latency of choice.
 
@@ -31,11 +34,13 @@
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -107,20 +112,21 @@ public:
 // the notifier's event to the return of everything it caused. An event
 // that completed an answer counts as that answer's handling, so the read,
 // the trace, the models, the signals and the next write are all in it.
-class BenchApplication : public QCoreApplication
+// A widget application, for the track view of the view drag.
+class BenchApplication : public QApplication
 {
 public:
-    using QCoreApplication::QCoreApplication;
+    using QApplication::QApplication;
 
     bool notify(QObject* pReceiver, QEvent* pEvent) override
     {
         if (pEvent->type() != QEvent::SockAct || m_depth > 0 || !m_client)
-            return QCoreApplication::notify(pReceiver, pEvent);
+            return QApplication::notify(pReceiver, pEvent);
         const int answers = m_client->m_answers;
         QElapsedTimer timer;
         timer.start();
         ++m_depth;
-        const bool result = QCoreApplication::notify(pReceiver, pEvent);
+        const bool result = QApplication::notify(pReceiver, pEvent);
         --m_depth;
         if (m_client->m_answers > answers)
             m_client->m_handling.push_back(timer.nsecsElapsed());
@@ -459,6 +465,134 @@ bool dragStorm(Device& rDevice, Application& rApplication, int iCommits)
     return equal;
 }
 
+// Counts of what the control connection carried since the log was cleared.
+struct Telegrams
+{
+    int total = 0;
+    int settings = 0;
+    int polls = 0;
+    int reads = 0;
+};
+
+Telegrams countTelegrams(Device& rDevice)
+{
+    Telegrams counts;
+    for (const simRequestLogEntry& entry : rDevice.log()) {
+        if (entry.connection == 0)
+            continue;
+        ++counts.total;
+        if (entry.command == 33 || entry.command == 47 || entry.command == 34)
+            ++counts.settings;
+        else if (entry.command == 46)
+            ++counts.polls;
+        else
+            ++counts.reads;
+    }
+    return counts;
+}
+
+void sendMouse(QWidget* pWidget, QEvent::Type eType, const QPointF& rPoint, Qt::MouseButton eButton,
+               Qt::MouseButtons eButtons)
+{
+    QMouseEvent event(eType, rPoint, QPointF(pWidget->mapToGlobal(QPoint(0, 0))) + rPoint, eButton, eButtons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(pWidget, &event);
+}
+
+// A drag of frame A through the track view as a user makes it: press on
+// the move zone, one mouse move every 10 ms, release.
+bool viewDrag(Device& rDevice, Application& rApplication, int iMoves)
+{
+    rDevice.setLatency(5);
+    rApplication.m_client.m_onAnswer = nullptr;
+    if (!rApplication.isConnected() && !rApplication.connect()) {
+        out() << "view drag: no connection\n";
+        return false;
+    }
+    tr4cDataRuntimeFrame* start = rApplication.m_runtime.frame(0, 0);
+    start->setX(-0.5);
+    start->setY(0.0);
+    start->setWidth(1920.0);
+    start->setHeight(1080.0);
+    rApplication.m_runtime.commitTrack(0, 0, *start);
+    if (!Application::waitFor([&]() { return rApplication.isDrained(); }, 30000)) {
+        out() << "view drag: the queue did not drain\n";
+        return false;
+    }
+
+    tr4cControlTrackViewAnimation view;
+    view.resize(800, 450);
+    view.show();
+    view.setTrack(0);
+    view.setFrame(0);
+    QObject::connect(&rApplication.m_runtime, &tr4cModelRuntime::signalNotifyFrame0, &view,
+                     &tr4cControlTrackViewAnimation::slotUpdateFrame);
+    Application::pause(300);
+    rDevice.clearLog();
+
+    const QPointF from =
+            tr4cControlTrackView::pixelRect(view.framePosition(0), view.frameSize(0), view.width(), view.height())
+                    .center();
+    sendMouse(&view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    sendMouse(&view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    int moves = 0;
+    int longestQueue = 0;
+    QElapsedTimer clock;
+    qint64 releasedAt = -1;
+    QTimer mouse;
+    mouse.setTimerType(Qt::PreciseTimer);
+    mouse.setInterval(10);
+    QObject::connect(&mouse, &QTimer::timeout, [&]() {
+        ++moves;
+        const QPointF point = from + QPointF(moves, 0.25 * moves);
+        if (moves < iMoves) {
+            sendMouse(&view, QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+        } else {
+            sendMouse(&view, QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+            sendMouse(&view, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+            mouse.stop();
+            releasedAt = clock.nsecsElapsed();
+        }
+        longestQueue = std::max(longestQueue, rApplication.m_client.queueLength());
+    });
+    rApplication.m_client.m_onAnswer = [&](int) {
+        longestQueue = std::max(longestQueue, rApplication.m_client.queueLength());
+    };
+    clock.start();
+    mouse.start();
+    if (!Application::waitFor([&]() { return releasedAt >= 0; }, 60000)) {
+        out() << "view drag: the moves did not finish\n";
+        return false;
+    }
+    const qint64 dragTime = releasedAt / 1000000;
+    const tr4cDataRuntimeFrame* frame = rApplication.m_runtime.frame(0, 0);
+    const QRect final = tr4cManagerCommunicator::deviceRectangle(frame->x(), frame->y(), frame->width(),
+                                                                 frame->height());
+    if (!Application::waitFor([&]() { return rDevice.rectangle(1, 1, QStringLiteral("Start")) == final; }, 60000)) {
+        out() << "view drag: the device never held the final rectangle\n";
+        return false;
+    }
+    const double holdingAfter = double(clock.nsecsElapsed() - releasedAt) / 1.0e6;
+    rApplication.m_client.m_onAnswer = nullptr;
+    Application::waitFor([&]() { return rApplication.isDrained(); }, 30000);
+    // Let the polls read the last change back before counting.
+    Application::pause(1500);
+    const Telegrams counts = countTelegrams(rDevice);
+    out() << QStringLiteral("  %1 mouse moves in %2 ms; longest queue %3 telegrams; the device held the final "
+                            "rectangle %4 ms after the release\n  telegrams: %5 in all, %6 settings (rectangle, "
+                            "status, speed), %7 status polls, %8 follow-up reads\n")
+                     .arg(moves)
+                     .arg(dragTime)
+                     .arg(longestQueue)
+                     .arg(holdingAfter, 0, 'f', 1)
+                     .arg(counts.total)
+                     .arg(counts.settings)
+                     .arg(counts.polls)
+                     .arg(counts.reads);
+    out().flush();
+    return true;
+}
+
 bool idle(Device& rDevice, int iSeconds, int iLatency)
 {
     rDevice.setLatency(iLatency);
@@ -496,6 +630,9 @@ bool idle(Device& rDevice, int iSeconds, int iLatency)
 
 int main(int argc, char* argv[])
 {
+    // The track view needs a widget application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     BenchApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarn40-bench-communicator"));
     QCommandLineParser parser;
@@ -553,6 +690,9 @@ int main(int argc, char* argv[])
     out() << "Drag storm (200 commits at 100 Hz, 5 ms latency):\n";
     out().flush();
     ok = dragStorm(device, rig, 200) && ok;
+    out() << "Drag through the track view (200 mouse moves at 100 Hz, 5 ms latency):\n";
+    out().flush();
+    ok = viewDrag(device, rig, 200) && ok;
     out() << "Idle polling (poll period " << rig.m_communicator.syncInterval() << " ms):\n";
     out().flush();
     ok = idle(device, idleSeconds, idleLatency) && ok;

@@ -44,6 +44,8 @@ endfunction()
 vek_picture(icons/app_icon.svg             pixmaps/icons/app_icon.png                  256x256)
 vek_picture(icons/app_icon.svg             pixmaps/splashicons/wn_vexa_icon.png        64x64)
 vek_picture(splashicons/splash_screen.svg  pixmaps/splashicons/wn_vexa_splash_screen.png 640x360)
+vek_picture(actions/action_file_rename.svg pixmaps/actions/action_file_rename.png     24x24
+            disabled pixmaps/actions/action_file_rename_disabled.png)
 
 # Compiles the pictures rendered since the last call into one resource
 # named <name> (qt5_add_resources would list the files before they are

@@ -41,10 +41,166 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcDialogFile</name>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Directory name:</source>
+        <translation>目录名：</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>选择目录</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>查找范围：</translation>
+    </message>
+    <message>
+        <source>No preview
+available
+for this file!</source>
+        <translation>此文件
+无法
+预览！</translation>
+    </message>
+    <message>
+        <source>No preview
+available
+for directories</source>
+        <translation>目录
+无法
+预览</translation>
+    </message>
+    <message>
+        <source>No preview
+available</source>
+        <translation>无法
+预览</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>无效的文件名</translation>
+    </message>
+    <message>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>不能使用文件名“&lt;b&gt;%1&lt;/b&gt;”。&lt;p&gt;请换一个字符更少或不含标点符号的名称。</translation>
+    </message>
+    <message>
+        <source>Path does not exist</source>
+        <translation>路径不存在</translation>
+    </message>
+    <message>
+        <source>Path &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not exist.&lt;br&gt;Check path and try again.</source>
+        <translation>路径“&lt;b&gt;%1&lt;/b&gt;”不存在。&lt;br&gt;请检查路径后重试。</translation>
+    </message>
+    <message>
+        <source>Directory not found</source>
+        <translation>找不到目录</translation>
+    </message>
+    <message>
+        <source>Could not find directory &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check directory name and try again.</source>
+        <translation>找不到目录“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;请检查目录名后重试。</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to overwrite &lt;p&gt;&lt;b&gt;</source>
+        <translation>确定要覆盖 &lt;p&gt;&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>File type mismatch</source>
+        <translation>文件类型不匹配</translation>
+    </message>
+    <message>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not match selected file type &quot;&lt;b&gt;%2&lt;/b&gt;&quot;.</source>
+        <translation>文件名“&lt;b&gt;%1&lt;/b&gt;”与所选文件类型“&lt;b&gt;%2&lt;/b&gt;”不匹配。</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>Could not find file &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check file name and try again.</source>
+        <translation>找不到文件“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;请检查文件名后重试。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
+        <translation>确定要删除 &lt;p&gt;&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcFileSelector</name>
     <message>
         <source>File:</source>
         <translation>文件：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcModelFileSystem</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>计算机</translation>
     </message>
 </context>
 <context>
@@ -206,6 +362,25 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlPositionSize</name>
+    <message>
+        <source>Horizontal position</source>
+        <translation>水平位置</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>垂直位置</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlStatusBarContent</name>
     <message>
         <source>Connect</source>
@@ -266,6 +441,20 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFileFirmware</name>
+    <message>
+        <source>Firmware files (*.wntf)</source>
+        <translation>固件文件 (*.wntf)</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogFileSession</name>
+    <message>
+        <source>Tarn-40 Session files (*.tarn40session)</source>
+        <translation>Tarn-40 会话文件 (*.tarn40session)</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogFirmware</name>
     <message>
         <source>Firmware file:</source>
@@ -290,6 +479,27 @@ Application will be closed.</source>
     <message>
         <source>Update</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogFramePositions</name>
+    <message>
+        <source>Frame positions</source>
+        <translation>画面位置</translation>
+    </message>
+    <message>
+        <source>This dialog allows you set frames positions in default places.
+Please select layout or cancel operation.</source>
+        <translation>此对话框可将画面位置设为默认位置。
+请选择布局或取消操作。</translation>
+    </message>
+    <message>
+        <source>Grid 2x2</source>
+        <translation>2x2 网格</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -730,6 +940,29 @@ Application will be closed</source>
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cSpeed3</name>
+    <message>
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Factor: %1</source>
+        <translation>倍数：%1</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
     </message>
 </context>
 <context>

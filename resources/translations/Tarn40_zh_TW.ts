@@ -41,10 +41,166 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcDialogFile</name>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Directory name:</source>
+        <translation>目錄名稱：</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>選擇目錄</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>檔案名稱：</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>檔案類型：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>查詢位置：</translation>
+    </message>
+    <message>
+        <source>No preview
+available
+for this file!</source>
+        <translation>此檔案
+無法
+預覽！</translation>
+    </message>
+    <message>
+        <source>No preview
+available
+for directories</source>
+        <translation>目錄
+無法
+預覽</translation>
+    </message>
+    <message>
+        <source>No preview
+available</source>
+        <translation>無法
+預覽</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>無效的檔案名稱</translation>
+    </message>
+    <message>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>不能使用檔案名稱「&lt;b&gt;%1&lt;/b&gt;」。&lt;p&gt;請換一個字元較少或不含標點符號的名稱。</translation>
+    </message>
+    <message>
+        <source>Path does not exist</source>
+        <translation>路徑不存在</translation>
+    </message>
+    <message>
+        <source>Path &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not exist.&lt;br&gt;Check path and try again.</source>
+        <translation>路徑「&lt;b&gt;%1&lt;/b&gt;」不存在。&lt;br&gt;請檢查路徑後再試一次。</translation>
+    </message>
+    <message>
+        <source>Directory not found</source>
+        <translation>找不到目錄</translation>
+    </message>
+    <message>
+        <source>Could not find directory &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check directory name and try again.</source>
+        <translation>找不到目錄「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;請檢查目錄名稱後再試一次。</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to overwrite &lt;p&gt;&lt;b&gt;</source>
+        <translation>確定要覆寫 &lt;p&gt;&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>File type mismatch</source>
+        <translation>檔案類型不符</translation>
+    </message>
+    <message>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not match selected file type &quot;&lt;b&gt;%2&lt;/b&gt;&quot;.</source>
+        <translation>檔案名稱「&lt;b&gt;%1&lt;/b&gt;」與所選檔案類型「&lt;b&gt;%2&lt;/b&gt;」不符。</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到檔案</translation>
+    </message>
+    <message>
+        <source>Could not find file &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check file name and try again.</source>
+        <translation>找不到檔案「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;請檢查檔案名稱後再試一次。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>新增資料夾</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
+        <translation>確定要刪除 &lt;p&gt;&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcFileSelector</name>
     <message>
         <source>File:</source>
         <translation>檔案：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcModelFileSystem</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>電腦</translation>
     </message>
 </context>
 <context>
@@ -206,6 +362,25 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlPositionSize</name>
+    <message>
+        <source>Horizontal position</source>
+        <translation>水平位置</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>垂直位置</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlStatusBarContent</name>
     <message>
         <source>Connect</source>
@@ -266,6 +441,20 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cDialogFileFirmware</name>
+    <message>
+        <source>Firmware files (*.wntf)</source>
+        <translation>韌體檔案 (*.wntf)</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogFileSession</name>
+    <message>
+        <source>Tarn-40 Session files (*.tarn40session)</source>
+        <translation>Tarn-40 工作階段檔案 (*.tarn40session)</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cDialogFirmware</name>
     <message>
         <source>Firmware file:</source>
@@ -290,6 +479,27 @@ Application will be closed.</source>
     <message>
         <source>Update</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cDialogFramePositions</name>
+    <message>
+        <source>Frame positions</source>
+        <translation>畫面位置</translation>
+    </message>
+    <message>
+        <source>This dialog allows you set frames positions in default places.
+Please select layout or cancel operation.</source>
+        <translation>此對話框可將畫面位置設為預設位置。
+請選擇版面配置或取消操作。</translation>
+    </message>
+    <message>
+        <source>Grid 2x2</source>
+        <translation>2x2 網格</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -730,6 +940,29 @@ Application will be closed</source>
     <message>
         <source>Refresh</source>
         <translation>重新整理</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cSpeed3</name>
+    <message>
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Factor: %1</source>
+        <translation>倍數：%1</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
     </message>
 </context>
 <context>

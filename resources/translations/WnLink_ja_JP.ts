@@ -79,10 +79,166 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcDialogFile</name>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Directory name:</source>
+        <translation>ディレクトリ名:</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>ディレクトリの選択</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>ファイル名:</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルの保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>ファイルの種類:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>No preview
+available
+for this file!</source>
+        <translation>このファイルは
+プレビュー
+できません!</translation>
+    </message>
+    <message>
+        <source>No preview
+available
+for directories</source>
+        <translation>ディレクトリは
+プレビュー
+できません</translation>
+    </message>
+    <message>
+        <source>No preview
+available</source>
+        <translation>プレビュー
+できません</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>無効なファイル名</translation>
+    </message>
+    <message>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>ファイル名「&lt;b&gt;%1&lt;/b&gt;」は使用できません。&lt;p&gt;文字数を減らすか、句読点を含まない別の名前を使ってください。</translation>
+    </message>
+    <message>
+        <source>Path does not exist</source>
+        <translation>パスが存在しません</translation>
+    </message>
+    <message>
+        <source>Path &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not exist.&lt;br&gt;Check path and try again.</source>
+        <translation>パス「&lt;b&gt;%1&lt;/b&gt;」は存在しません。&lt;br&gt;パスを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Directory not found</source>
+        <translation>ディレクトリが見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not find directory &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check directory name and try again.</source>
+        <translation>ディレクトリ「&lt;b&gt;%1&lt;/b&gt;」が見つかりません。&lt;br&gt;ディレクトリ名を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to overwrite &lt;p&gt;&lt;b&gt;</source>
+        <translation>次のファイルを上書きしますか? &lt;p&gt;&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>File type mismatch</source>
+        <translation>ファイルの種類が一致しません</translation>
+    </message>
+    <message>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not match selected file type &quot;&lt;b&gt;%2&lt;/b&gt;&quot;.</source>
+        <translation>ファイル名「&lt;b&gt;%1&lt;/b&gt;」は選択したファイルの種類「&lt;b&gt;%2&lt;/b&gt;」と一致しません。</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not find file &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check file name and try again.</source>
+        <translation>ファイル「&lt;b&gt;%1&lt;/b&gt;」が見つかりません。&lt;br&gt;ファイル名を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
+        <translation>次の項目を削除しますか? &lt;p&gt;&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcFileSelector</name>
     <message>
         <source>File:</source>
         <translation>ファイル:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcModelFileSystem</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
     </message>
 </context>
 <context>

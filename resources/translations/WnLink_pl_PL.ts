@@ -79,10 +79,166 @@
     </message>
 </context>
 <context>
+    <name>Vek::tcDialogFile</name>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Directory name:</source>
+        <translation>Nazwa katalogu:</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Wybierz katalog</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nazwa pliku:</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Pliki typu:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Szukaj w:</translation>
+    </message>
+    <message>
+        <source>No preview
+available
+for this file!</source>
+        <translation>Podgląd
+niedostępny
+dla tego pliku!</translation>
+    </message>
+    <message>
+        <source>No preview
+available
+for directories</source>
+        <translation>Podgląd
+niedostępny
+dla katalogów</translation>
+    </message>
+    <message>
+        <source>No preview
+available</source>
+        <translation>Podgląd
+niedostępny</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>Nie można użyć nazwy pliku „&lt;b&gt;%1&lt;/b&gt;”.&lt;p&gt;Spróbuj innej nazwy, krótszej lub bez znaków interpunkcyjnych.</translation>
+    </message>
+    <message>
+        <source>Path does not exist</source>
+        <translation>Ścieżka nie istnieje</translation>
+    </message>
+    <message>
+        <source>Path &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not exist.&lt;br&gt;Check path and try again.</source>
+        <translation>Ścieżka „&lt;b&gt;%1&lt;/b&gt;” nie istnieje.&lt;br&gt;Sprawdź ścieżkę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Directory not found</source>
+        <translation>Nie znaleziono katalogu</translation>
+    </message>
+    <message>
+        <source>Could not find directory &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check directory name and try again.</source>
+        <translation>Nie można znaleźć katalogu „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;Sprawdź nazwę katalogu i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Careful</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to overwrite &lt;p&gt;&lt;b&gt;</source>
+        <translation>Czy na pewno zastąpić &lt;p&gt;&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>File type mismatch</source>
+        <translation>Niezgodny typ pliku</translation>
+    </message>
+    <message>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not match selected file type &quot;&lt;b&gt;%2&lt;/b&gt;&quot;.</source>
+        <translation>Nazwa pliku „&lt;b&gt;%1&lt;/b&gt;” nie pasuje do wybranego typu pliku „&lt;b&gt;%2&lt;/b&gt;”.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Could not find file &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check file name and try again.</source>
+        <translation>Nie można znaleźć pliku „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;Sprawdź nazwę pliku i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
+        <translation>Czy na pewno usunąć &lt;p&gt;&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tcFileSelector</name>
     <message>
         <source>File:</source>
         <translation>Plik:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcModelFileSystem</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data modyfikacji</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,32 @@
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
 
+#include "Link/Link-Common/widgets/utils/klUtilsMessageBoxDecoratorStartUp.h"
+
 #include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace Vek {
+
+void klUtilsApplication::initializeLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
+    // Installed for the life of the process: every box is decorated.
+    static klUtilsMessageBoxDecoratorStartUp s_decorator;
+    tcUtilsMessageBoxDecorator::setInstance(&s_decorator);
+
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
+        palette.setBrush(group, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
+    QApplication::setPalette(palette);
+}
 
 QObject* klUtilsApplication::findObject(const QMetaObject& meta, const QString& objectName)
 {

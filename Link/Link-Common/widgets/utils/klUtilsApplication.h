@@ -9,6 +9,10 @@ namespace Vek {
 class klUtilsApplication
 {
 public:
+    // The application-wide look: the Fusion style, an 11-pixel font, the
+    // dark message boxes and a transparent Light role.
+    static void initializeLook();
+
     // The first object of class T below the top-level widgets: each
     // top-level widget in turn is taken when it is a T of that name, else
     // its first descendant that is (an empty name matches any). Null when

@@ -1,0 +1,189 @@
+#include "Link/Link-Common/managers/klManagerNetwork.h"
+
+#include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/data/klDataRuntimeNetwork.h"
+#include "Link/Link-Common/interfaces/klInterfaceDevice.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerProtocolUdp.h"
+#include "Link/Link-Common/managers/klTrackerDevice.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
+
+namespace Vek {
+
+namespace {
+
+// The type of a device that reported no MAC address.
+const QString UnknownMacType = QStringLiteral("wn:zt70");
+const QString NoMac = QStringLiteral("00:00:00:00:00:00");
+// The plug-in's connection state for an open connection.
+constexpr int ConnectionConnected = 3;
+
+} // namespace
+
+klManagerNetwork::klManagerNetwork(QObject* pParent) : QObject(pParent) {}
+
+klManagerNetwork::~klManagerNetwork() = default;
+
+klManagerProtocolUdp* klManagerNetwork::protocol(int iNetwork)
+{
+    if (iNetwork < 0)
+        return nullptr;
+    QHostAddress address;
+    QHostAddress broadcast;
+    {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        if (const klDataRuntimeNetwork* network = model ? model->network(iNetwork) : nullptr) {
+            address = network->address();
+            broadcast = network->broadcast();
+        }
+    }
+    klManagerProtocolUdp* manager = m_protocols.value(iNetwork, nullptr);
+    if (!manager) {
+        manager = new klManagerProtocolUdp(this);
+        m_protocols.insert(iNetwork, manager);
+    }
+    // A failed bind leaves a null local address, so the next call binds again.
+    if (manager->localAddress() != address) {
+        manager->deleteSocket();
+        manager->setAddress(broadcast);
+        manager->setNetwork(iNetwork);
+        if (!address.isNull())
+            manager->bind(address);
+    }
+    connect(manager, &klManagerProtocolUdp::signalUdpEthernetRequestFinished, this,
+            &klManagerNetwork::signalUdpEthernetRequestFinished, Qt::UniqueConnection);
+    return manager;
+}
+
+void klManagerNetwork::refresh(int iNetwork)
+{
+    if (iNetwork < 0)
+        return;
+    {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        if (klDataRuntimeNetwork* network = model ? model->network(iNetwork) : nullptr)
+            network->removeChildren(QStringLiteral("Device"));
+    }
+    klManagerProtocolUdp* manager = protocol(iNetwork);
+    manager->clearQueryTurns();
+    if (manager->hasSocket())
+        manager->slotBroadcastingEthernetRequest();
+}
+
+void klManagerNetwork::updateDevices(int iNetwork)
+{
+    if (iNetwork < 0)
+        return;
+    klManagerProtocolUdp* manager = protocol(iNetwork);
+    int count = 0;
+    {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        count = model ? model->deviceCount(iNetwork) : 0;
+    }
+    for (int index = 0; index < count; ++index) {
+        QString type;
+        tcMacAddress mac;
+        QHostAddress host;
+        {
+            klLockerRuntime locker;
+            klModelRuntime* model = klLockerRuntime::model();
+            const klDataRuntimeDevice* device = model ? model->device(iNetwork, index) : nullptr;
+            if (!device)
+                break;
+            type = device->deviceType();
+            mac = device->mac();
+            host = device->hostAddress();
+            if (type.isEmpty() && mac.toString() == NoMac) {
+                klDataRuntimeDevice copy(*device);
+                copy.setDeviceType(UnknownMacType);
+                model->setDevice(iNetwork, index, copy);
+            }
+        }
+        // A device whose model reply never comes is asked again at most
+        // once a second, however often the device list changes.
+        if (type.isEmpty() && manager->hasSocket() && manager->takeQueryTurn(mac.toString())) {
+            manager->slotBroadcastingGetModel(mac);
+            manager->slotBroadcastingGetVersion(mac);
+            manager->slotBroadcastingGetModelName(mac);
+        }
+        klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
+        if (!plugin)
+            continue;
+        const int state = plugin->connectionState(type, host);
+        klLockerRuntime locker;
+        klModelRuntime* model = klLockerRuntime::model();
+        // Written in place: the status raises no device signal.
+        if (klDataRuntimeDevice* device = model ? model->device(iNetwork, index) : nullptr)
+            device->setStatus(state == ConnectionConnected ? klTypes::Connected : klTypes::Disconnected);
+    }
+}
+
+void klManagerNetwork::ethernetRequest(int iNetwork, int iDevice, bool bStartRequested)
+{
+    m_startRequested = bStartRequested;
+    if (iNetwork < 0 || iDevice < 0)
+        return;
+    QHostAddress host;
+    {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        const klDataRuntimeDevice* device = model ? model->device(iNetwork, iDevice) : nullptr;
+        if (!device)
+            return;
+        host = device->hostAddress();
+    }
+    klManagerProtocolUdp* manager = protocol(iNetwork);
+    if (manager->hasSocket())
+        manager->slotUdpEthernetRequest(host);
+}
+
+void klManagerNetwork::queryPresets(int iNetwork, int iDevice)
+{
+    if (iNetwork < 0 || iDevice < 0)
+        return;
+    QHostAddress host;
+    int count = 0;
+    {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        klDataRuntimeDevice* device = model ? model->device(iNetwork, iDevice) : nullptr;
+        if (!device)
+            return;
+        host = device->hostAddress();
+        count = device->presetsCount();
+        if (count < 0) {
+            device->setQueryPresetName(false);
+        } else {
+            if (count == 0 || !device->presetName().isEmpty())
+                return;
+            const bool asking = device->queryPresetName();
+            device->setQueryPresetName(true);
+            if (asking)
+                return;
+        }
+    }
+    klManagerProtocolUdp* manager = protocol(iNetwork);
+    if (!manager->hasSocket())
+        return;
+    if (count < 0) {
+        manager->slotUdpGetPresetsCount(host);
+        return;
+    }
+    for (int index = 0; index < qMin(count, klManagerProtocolUdp::MaxPresetNames); ++index)
+        manager->slotUdpGetPresetName(host, index);
+}
+
+bool klManagerNetwork::isStartRequested() const
+{
+    return m_startRequested;
+}
+
+void klManagerNetwork::setStartRequested(bool bStartRequested)
+{
+    m_startRequested = bStartRequested;
+}
+
+} // namespace Vek

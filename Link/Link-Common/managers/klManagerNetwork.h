@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/utils/tcHostAddressMetaType.h"
+#include "common/utils/tcMap.h"
+
+#include <QHostAddress>
+#include <QObject>
+
+namespace Vek {
+
+class klManagerProtocolUdp;
+
+// Finds the devices of each host network: one discovery manager per network
+// index, bound to the network's own address and sending to its broadcast.
+class klManagerNetwork : public QObject
+{
+    Q_OBJECT
+public:
+    explicit klManagerNetwork(QObject* pParent = nullptr);
+    ~klManagerNetwork() override;
+
+    // The network's manager, created on first use and rebound when the
+    // network's address changed; null for a negative index. A network
+    // without an address gets a manager without a socket.
+    klManagerProtocolUdp* protocol(int iNetwork);
+
+    // Empties the network's device list and broadcasts an Ethernet request.
+    void refresh(int iNetwork);
+    // Sets the status of every device of the network and asks the devices
+    // without a type for model, versions and model name.
+    void updateDevices(int iNetwork);
+    // The occupancy check: a unicast Ethernet request to the device.
+    void ethernetRequest(int iNetwork, int iDevice, bool bStartRequested);
+    // Asks for the preset count first, then for the names (at most four).
+    void queryPresets(int iNetwork, int iDevice);
+
+    bool isStartRequested() const;
+    void setStartRequested(bool bStartRequested);
+
+signals:
+    void signalUdpEthernetRequestFinished(const QHostAddress& rAddress);
+
+private:
+    tcMap<int, klManagerProtocolUdp*> m_protocols;
+    bool m_startRequested = false;
+};
+
+} // namespace Vek

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "common/utils/tcMap.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace Vek {
+
+// Starts the configuration program of a device, asks a running one to show
+// itself, and learns when one ends. Runs the device manager's own local
+// server "WnLink", to which the programs connect.
+class klManagerProcessControl : public QObject
+{
+    Q_OBJECT
+public:
+    // The key of one started program. Ordered by the address text alone:
+    // there is at most one program per device address.
+    struct Item
+    {
+        QString type;
+        QHostAddress address;
+        bool operator<(const Item& rOther) const { return address.toString() < rOther.address.toString(); }
+        bool operator==(const Item& rOther) const { return address.toString() == rOther.address.toString(); }
+    };
+
+    static const QString ServerName;
+
+    explicit klManagerProcessControl(QObject* pParent = nullptr);
+    ~klManagerProcessControl() override;
+
+    // Starts the device's program, or asks the running one to show itself.
+    // The caller has marked the address active; when nothing can be started
+    // the address is cleared again and signalProcessFinished() emitted.
+    void invokeControlProcess(const QString& rType, const QHostAddress& rAddress);
+
+    bool isActive(const QHostAddress& rAddress) const;
+    void setActive(const QHostAddress& rAddress);
+    void clearActive(const QHostAddress& rAddress);
+
+    // The folder the programs are started from; the program's own by default.
+    QString programFolder() const;
+    void setProgramFolder(const QString& rFolder);
+
+    bool isListening() const;
+    int processCount() const;
+    int socketCount() const;
+    int connectionCount() const;
+
+signals:
+    void signalProcessFinished();
+
+public slots:
+    void slotProcessStarted();
+    void slotProcessError(QProcess::ProcessError eError);
+    void slotProcessFinished(int iExitCode, QProcess::ExitStatus eExitStatus);
+    void slotProcessConnected();
+
+private:
+    void createServer();
+    // The item of a started program; empty when the process is not one.
+    Item itemOf(const QProcess* pProcess) const;
+    // Connects the socket to the program's own server, named after the
+    // program and the address.
+    void connectProgram(const Item& rItem, QLocalSocket* pSocket);
+    // Asks the program to show itself, once its connection stands.
+    void show(const Item& rItem);
+    // Forgets a program that ended or never started and tells the windows.
+    void release(const Item& rItem);
+    // An early return: the address the caller marked is given back.
+    void abandon(const QHostAddress& rAddress, const QString& rReason);
+
+    tcMap<Item, QProcess*> m_processes;
+    tcMap<Item, QLocalSocket*> m_sockets;
+    QLocalServer* m_server = nullptr;
+    QList<QLocalSocket*> m_connections;
+    QList<QHostAddress> m_active;
+    QString m_programFolder;
+};
+
+} // namespace Vek

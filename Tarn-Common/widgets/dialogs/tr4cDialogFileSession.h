@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/widgets/dialogs/tcDialogFile.h"
+
+namespace Vek {
+
+class tcProxyDialogFile;
+class tcUtilsComboBoxDecorator;
+
+// The application's file dialog for session files (".tarn40session").
+class tr4cDialogFileSession : public tcDialogFile
+{
+    Q_OBJECT
+public:
+    explicit tr4cDialogFileSession(QWidget* parent = nullptr);
+
+    void retranslate();
+    // The chosen path, or an empty string on cancel.
+    QString getOpenFileName();
+    QString getSaveFileName();
+
+protected:
+    void extendContextMenu(QMenu* menu) override;
+
+private:
+    tcProxyDialogFile* m_proxy = nullptr;
+    tcUtilsComboBoxDecorator* m_decorator = nullptr;
+};
+
+} // namespace Vek

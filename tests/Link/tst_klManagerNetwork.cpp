@@ -1,0 +1,353 @@
+#include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/data/klDataRuntimeNetwork.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerNetwork.h"
+#include "Link/Link-Common/managers/klManagerProtocolUdp.h"
+#include "Link/Link-Common/managers/klTrackerRuntime.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
+#include "Link/Link-Common/utils/klTypes.h"
+#include "common/converters/tcConverter_QHostAddress.h"
+#include "common/converters/tcConverter_tcMacAddress.h"
+#include "common/managers/tcTrackerConverter.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "tools/simulator/simDevice.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Vek;
+
+namespace {
+
+const QHostAddress s_host(QStringLiteral("127.0.0.1"));
+const QHostAddress s_first(QStringLiteral("127.0.0.2"));
+const QHostAddress s_second(QStringLiteral("127.0.0.3"));
+const QHostAddress s_stranger(QStringLiteral("127.0.0.4"));
+const QHostAddress s_loopbackBroadcast(QStringLiteral("127.255.255.255"));
+
+klDataRuntimeNetwork makeNetwork(const QHostAddress& rAddress, const QHostAddress& rBroadcast)
+{
+    klDataRuntimeNetwork network;
+    network.setInterfaceName(QStringLiteral("lab"));
+    network.setAddress(rAddress);
+    network.setBroadcast(rBroadcast);
+    return network;
+}
+
+// The requests the device received, by discovery command name.
+QList<simRequestLogEntry> requests(const simDevice& rDevice, const QByteArray& rName)
+{
+    QList<simRequestLogEntry> found;
+    for (const simRequestLogEntry& entry : rDevice.requestLog(0)) {
+        if (entry.commandName == rName)
+            found.append(entry);
+    }
+    return found;
+}
+
+} // namespace
+
+class tst_klManagerNetwork : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
+        klTypes::registerMetaTypes();
+        tcTrackerConverter::instance()->registerConverter(&m_addresses);
+        tcTrackerConverter::instance()->registerConverter(&m_macs);
+    }
+
+    void init()
+    {
+        m_model = new klModelRuntime(nullptr);
+        klTrackerRuntime::instance()->setModel(m_model);
+        m_manager = new klManagerNetwork(nullptr);
+    }
+
+    void cleanup()
+    {
+        m_devices.clear();
+        delete m_manager;
+        m_manager = nullptr;
+        klTrackerRuntime::instance()->setModel(nullptr);
+        delete m_model;
+        m_model = nullptr;
+    }
+
+    // One device on the network: its entry holds every reply's values, and
+    // a second Ethernet reply updates the entry.
+    void discoversDevice()
+    {
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        device->setValue(QStringLiteral("DhcpName"), QByteArray("cam"));
+        device->setValue(QStringLiteral("OccupiedCount"), 200);
+        device->setValue(QStringLiteral("ModelName"), QByteArray("Tarn-40"));
+        followDevices(0);
+
+        m_manager->refresh(0);
+        QTRY_VERIFY(entry(0) && !entry(0)->modelName().isEmpty() && entry(0)->versionD() != 0
+                    && !entry(0)->deviceType().isEmpty());
+        const klDataRuntimeDevice found = *entry(0);
+        QCOMPARE(m_model->deviceCount(0), 1);
+        QCOMPARE(found.mac().toString(), QStringLiteral("02:54:34:30:00:02"));
+        QCOMPARE(found.hostAddress(), s_first);
+        QCOMPARE(found.hostMask(), QHostAddress(QStringLiteral("255.0.0.0")));
+        QCOMPARE(found.gateway(), s_host);
+        QCOMPARE(found.dns1(), QHostAddress(QStringLiteral("127.0.0.53")));
+        QCOMPARE(found.dhcpName(), QStringLiteral("cam") + QString(12, QChar(0)));
+        QCOMPARE(found.occupiedCount(), 200);
+        QCOMPARE(found.deviceType(), QStringLiteral("efbe:55aa"));
+        QCOMPARE(found.vendorId(), 0xEFBE);
+        QCOMPARE(found.productId(), 0x55AA);
+        QCOMPARE(found.modelName(), QStringLiteral("Tarn-40"));
+        QCOMPARE(found.versionA(), 0x00030107);
+        QCOMPARE(found.versionB(), 0x20240611);
+        QCOMPARE(found.versionC(), 0x00010005);
+        QCOMPARE(found.versionD(), 0x0000000B);
+        // Targeted requests carry the device's MAC in the category the
+        // device mirrors back.
+        QVERIFY(!requests(*device, "GET_MODEL").isEmpty());
+
+        device->setValue(QStringLiteral("OccupiedCount"), 5);
+        m_manager->protocol(0)->slotBroadcastingEthernetRequest();
+        QTRY_COMPARE(entry(0)->occupiedCount(), 5);
+        QCOMPARE(m_model->deviceCount(0), 1);
+        QCOMPARE(entry(0)->modelName(), QStringLiteral("Tarn-40"));
+
+        // A refresh empties the list at once, before any reply; the new
+        // entry is completed again, however soon after the last one.
+        m_manager->refresh(0);
+        QCOMPARE(m_model->deviceCount(0), 0);
+        QTRY_VERIFY(entry(0) && entry(0)->deviceType() == QLatin1String("efbe:55aa")
+                    && entry(0)->modelName() == QLatin1String("Tarn-40"));
+        QCOMPARE(m_model->deviceCount(0), 1);
+    }
+
+    // Through the loopback broadcast address every device answers.
+    void broadcastFindsEveryDevice()
+    {
+        m_model->insertNetwork(0, makeNetwork(s_host, s_loopbackBroadcast));
+        startDevice(s_first);
+        startDevice(s_second);
+        m_manager->refresh(0);
+        QTRY_COMPARE(m_model->deviceCount(0), 2);
+        QList<QHostAddress> found = {entry(0)->hostAddress(), entry(1)->hostAddress()};
+        std::sort(found.begin(), found.end(), [](const QHostAddress& a, const QHostAddress& b) {
+            return a.toIPv4Address() < b.toIPv4Address();
+        });
+        QCOMPARE(found, (QList<QHostAddress>{s_first, s_second}));
+    }
+
+    void deviceType_data()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("padded") << 0x0001 << 0x00AB << QStringLiteral("0001:00ab");
+        QTest::newRow("full") << 0xEFBE << 0x55AA << QStringLiteral("efbe:55aa");
+        QTest::newRow("zero") << 0 << 0 << QStringLiteral("0000:0000");
+    }
+
+    void deviceType()
+    {
+        QFETCH(int, vendor);
+        QFETCH(int, product);
+        QFETCH(QString, type);
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        device->setValue(QStringLiteral("VendorId"), vendor);
+        device->setValue(QStringLiteral("ProductId"), product);
+        followDevices(0);
+        m_manager->refresh(0);
+        QTRY_VERIFY(entry(0) && !entry(0)->deviceType().isEmpty());
+        QCOMPARE(entry(0)->deviceType(), type);
+    }
+
+    // A device that reports no MAC gets a type of its own and is still asked
+    // for its model, addressed to the all-zero MAC.
+    void zeroMacDevice()
+    {
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        device->setValue(QStringLiteral("Mac"), QStringLiteral("00:00:00:00:00:00"));
+        device->injectDiscoveryFault("GET_MODEL", simFault::noAnswer());
+        m_manager->refresh(0);
+        QTRY_COMPARE(m_model->deviceCount(0), 1);
+        device->clearRequestLog();
+        m_manager->updateDevices(0);
+        QCOMPARE(entry(0)->deviceType(), QStringLiteral("wn:zt70"));
+        QTRY_COMPARE(requests(*device, "GET_MODEL").size(), 1);
+        QCOMPARE(requests(*device, "GET_VERSION").size(), 1);
+        QCOMPARE(requests(*device, "GET_MODEL_NAME").size(), 1);
+    }
+
+    // A device whose model reply never comes is not asked over and over.
+    void untypedDeviceIsNotFlooded()
+    {
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        device->injectDiscoveryFault("GET_MODEL", simFault::noAnswer());
+        // Counted as they come: the device's log keeps only the latest.
+        int versions = 0;
+        connect(device, &simDevice::signalRequest, this, [&versions](const simRequestLogEntry& rEntry) {
+            versions += rEntry.commandName == "GET_VERSION";
+        });
+        followDevices(0);
+        m_manager->refresh(0);
+        QTest::qWait(1000);
+        const int afterOne = versions;
+        QTest::qWait(1000);
+        QVERIFY(afterOne > 0);
+        QCOMPARE(versions, afterOne);
+        QVERIFY(entry(0)->deviceType().isEmpty());
+        QCOMPARE(entry(0)->versionA(), 0x00030107);
+
+        // Later device changes ask again, once the second has passed.
+        versions = 0;
+        for (int i = 0; i < 5; ++i)
+            m_manager->updateDevices(0);
+        QTRY_COMPARE(versions, 1);
+        QTest::qWait(100);
+        QCOMPARE(versions, 1);
+    }
+
+    // Count first, then four names in order, then nothing; duplicated name
+    // replies do not grow the list.
+    void presets()
+    {
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        m_manager->refresh(0);
+        QTRY_COMPARE(m_model->deviceCount(0), 1);
+        device->clearRequestLog();
+
+        m_manager->queryPresets(0, 0);
+        QTRY_COMPARE(entry(0)->presetsCount(), 4);
+        QCOMPARE(device->requestLog(0).size(), 1);
+        QCOMPARE(device->requestLog(0).first().commandName, QByteArray("GET_PRESET_COUNT"));
+        QVERIFY(entry(0)->presetName().isEmpty());
+
+        device->clearRequestLog();
+        m_manager->queryPresets(0, 0);
+        m_manager->queryPresets(0, 0);
+        const QStringList expected = {QStringLiteral("Wide stage"), QStringLiteral("Speaker close"),
+                                      QStringLiteral("Split view"), QStringLiteral("Audience")};
+        QTRY_COMPARE(entry(0)->presetName(), expected);
+        const QList<simRequestLogEntry> asked = device->requestLog(0);
+        QCOMPARE(asked.size(), 4);
+        for (int index = 0; index < asked.size(); ++index) {
+            QCOMPARE(asked.at(index).commandName, QByteArray("GET_PRESET_NAME"));
+            QCOMPARE(asked.at(index).parameters, QVector<int>{index});
+        }
+
+        device->clearRequestLog();
+        m_manager->queryPresets(0, 0);
+        m_manager->protocol(0)->slotUdpGetPresetName(s_first, 0);
+        m_manager->protocol(0)->slotUdpGetPresetName(s_first, 1);
+        QTRY_COMPARE(device->requestLog(0).size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(entry(0)->presetName(), expected);
+    }
+
+    // The occupancy check: the reply of a listed device updates its count,
+    // and every reply, listed or not, emits the signal.
+    void occupancyCheck()
+    {
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        startDevice(s_stranger);
+        m_manager->refresh(0);
+        QTRY_COMPARE(m_model->deviceCount(0), 1);
+        QSignalSpy finished(m_manager, &klManagerNetwork::signalUdpEthernetRequestFinished);
+
+        device->setValue(QStringLiteral("OccupiedCount"), 1);
+        m_manager->ethernetRequest(0, 0, true);
+        QVERIFY(m_manager->isStartRequested());
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().value<QHostAddress>(), s_first);
+        QCOMPARE(entry(0)->occupiedCount(), 1);
+
+        m_manager->protocol(0)->slotUdpEthernetRequest(s_stranger);
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(finished.last().first().value<QHostAddress>(), s_stranger);
+        QCOMPARE(m_model->deviceCount(0), 1);
+
+        // Invalid indices send nothing but still set the flag.
+        device->clearRequestLog();
+        m_manager->ethernetRequest(0, 5, false);
+        m_manager->ethernetRequest(-1, 0, false);
+        QVERIFY(!m_manager->isStartRequested());
+        QTest::qWait(100);
+        QCOMPARE(finished.size(), 2);
+        QVERIFY(device->requestLog(0).isEmpty());
+    }
+
+    // Negative indices, networks without an address, changed addresses.
+    void binding()
+    {
+        QVERIFY(!m_manager->protocol(-1));
+        m_manager->refresh(-1);
+        m_manager->updateDevices(-1);
+        m_manager->queryPresets(-1, 0);
+
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        m_model->insertNetwork(1, makeNetwork(QHostAddress(), QHostAddress()));
+        klManagerProtocolUdp* first = m_manager->protocol(0);
+        QVERIFY(first->hasSocket());
+        QCOMPARE(first->localAddress(), s_host);
+        QCOMPARE(first->address(), s_first);
+        QCOMPARE(first->network(), 0);
+        QCOMPARE(m_manager->protocol(0), first);
+
+        klManagerProtocolUdp* empty = m_manager->protocol(1);
+        QVERIFY(!empty->hasSocket());
+        m_manager->refresh(1);
+
+        // A network the model does not know gets no socket either.
+        QVERIFY(!m_manager->protocol(7)->hasSocket());
+
+        const QHostAddress moved(QStringLiteral("127.0.0.5"));
+        m_model->network(0)->setAddress(moved);
+        m_model->network(0)->setBroadcast(s_loopbackBroadcast);
+        QCOMPARE(m_manager->protocol(0), first);
+        QCOMPARE(first->localAddress(), moved);
+        QCOMPARE(first->address(), s_loopbackBroadcast);
+    }
+
+private:
+    simDevice* startDevice(const QHostAddress& rAddress)
+    {
+        m_devices.emplace_back(new simDevice);
+        simDevice* device = m_devices.back().get();
+        if (!device->start(rAddress))
+            qFatal("the simulated device does not start on %s", qPrintable(rAddress.toString()));
+        return device;
+    }
+
+    // What the device list panel does: complete the devices on each change.
+    void followDevices(int iNetwork)
+    {
+        connect(m_model, &klModelRuntime::signalNotifyDevice, m_manager,
+                [this, iNetwork]() { m_manager->updateDevices(iNetwork); });
+    }
+
+    const klDataRuntimeDevice* entry(int iDevice) const
+    {
+        klLockerRuntime locker;
+        return m_model->device(0, iDevice);
+    }
+
+    tcConverter_QHostAddress m_addresses;
+    tcConverter_tcMacAddress m_macs;
+    klModelRuntime* m_model = nullptr;
+    klManagerNetwork* m_manager = nullptr;
+    std::vector<std::unique_ptr<simDevice>> m_devices;
+};
+
+QTEST_GUILESS_MAIN(tst_klManagerNetwork)
+#include "tst_klManagerNetwork.moc"
