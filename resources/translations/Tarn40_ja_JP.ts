@@ -250,6 +250,122 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlConnection</name>
+    <message>
+        <source>Format:</source>
+        <translation>フォーマット:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>未ロック</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlGenlock</name>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Enable genlock</source>
+        <translation>ゲンロックを有効にする</translation>
+    </message>
+    <message>
+        <source>Termination</source>
+        <translation>終端</translation>
+    </message>
+    <message>
+        <source>Enable genlock termination</source>
+        <translation>ゲンロック終端を有効にする</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>フォーマット:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlLegend</name>
+    <message>
+        <source>LEDs description</source>
+        <translation>LEDの説明</translation>
+    </message>
+    <message>
+        <source>3840x2160</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>3840x2160</translation>
+    </message>
+    <message>
+        <source>1920x1080p</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080p</translation>
+    </message>
+    <message>
+        <source>1920x1080i</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080i</translation>
+    </message>
+    <message>
+        <source>1280x720</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1280x720</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>非対応</translation>
+    </message>
+    <message>
+        <source>No Signal</source>
+        <translation>信号なし</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlMultiviewer</name>
+    <message>
+        <source>Use SDI Out</source>
+        <translation>SDI出力を使用</translation>
+    </message>
+    <message>
+        <source>Activate preview on SDI output</source>
+        <translation>SDI出力でプレビューを有効にする</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>入れ替え</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation>トラック出力を入れ替える</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlPositionSize</name>
     <message>
         <source>Horizontal position</source>
@@ -277,6 +393,14 @@ Application will be closed.</source>
     <message>
         <source>Disconnect</source>
         <translation>切断</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断済み</translation>
     </message>
 </context>
 <context>
@@ -861,6 +985,57 @@ Application will be closed</source>
     <message>
         <source>Speed:</source>
         <translation>速度:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cWidgetDeviceDetails</name>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>デバイス名:</translation>
+    </message>
+    <message>
+        <source>Default Name:</source>
+        <translation>既定の名前:</translation>
+    </message>
+    <message>
+        <source>ARM:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>ARM:</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>FPGA:</translation>
+    </message>
+    <message>
+        <source>NIOS:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>NIOS:</translation>
+    </message>
+    <message>
+        <source>Hardware:</source>
+        <translation>ハードウェア:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>アドレス:</translation>
     </message>
 </context>
 <context>

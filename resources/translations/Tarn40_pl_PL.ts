@@ -250,6 +250,122 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlConnection</name>
+    <message>
+        <source>Format:</source>
+        <translation>Format sygnału:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>Kl./s:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Tryb:</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Zablokowany</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>Niezablokowany</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlGenlock</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączony</translation>
+    </message>
+    <message>
+        <source>Enable genlock</source>
+        <translation>Włącz genlock</translation>
+    </message>
+    <message>
+        <source>Termination</source>
+        <translation>Terminacja</translation>
+    </message>
+    <message>
+        <source>Enable genlock termination</source>
+        <translation>Włącz terminację genlocka</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format sygnału:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>Kl./s:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Tryb:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlLegend</name>
+    <message>
+        <source>LEDs description</source>
+        <translation>Opis diod LED</translation>
+    </message>
+    <message>
+        <source>3840x2160</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>3840x2160</translation>
+    </message>
+    <message>
+        <source>1920x1080p</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080p</translation>
+    </message>
+    <message>
+        <source>1920x1080i</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080i</translation>
+    </message>
+    <message>
+        <source>1280x720</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1280x720</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nieobsługiwany</translation>
+    </message>
+    <message>
+        <source>No Signal</source>
+        <translation>Brak sygnału</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlMultiviewer</name>
+    <message>
+        <source>Use SDI Out</source>
+        <translation>Użyj wyjścia SDI</translation>
+    </message>
+    <message>
+        <source>Activate preview on SDI output</source>
+        <translation>Włącz podgląd na wyjściu SDI</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Zamień</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation>Zamień wyjścia ścieżek</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlPositionSize</name>
     <message>
         <source>Horizontal position</source>
@@ -277,6 +393,14 @@ Aplikacja zostanie zamknięta.</translation>
     <message>
         <source>Disconnect</source>
         <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
     </message>
 </context>
 <context>
@@ -861,6 +985,57 @@ Aplikacja zostanie zamknięta</translation>
     <message>
         <source>Speed:</source>
         <translation>Prędkość:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cWidgetDeviceDetails</name>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Wersje</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nazwa urządzenia:</translation>
+    </message>
+    <message>
+        <source>Default Name:</source>
+        <translation>Nazwa domyślna:</translation>
+    </message>
+    <message>
+        <source>ARM:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>ARM:</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>FPGA:</translation>
+    </message>
+    <message>
+        <source>NIOS:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>NIOS:</translation>
+    </message>
+    <message>
+        <source>Hardware:</source>
+        <translation>Sprzęt:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
     </message>
 </context>
 <context>

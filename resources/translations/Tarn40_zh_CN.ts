@@ -250,6 +250,122 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlConnection</name>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已锁定</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>未锁定</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlGenlock</name>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Enable genlock</source>
+        <translation>启用同步锁相</translation>
+    </message>
+    <message>
+        <source>Termination</source>
+        <translation>终端匹配</translation>
+    </message>
+    <message>
+        <source>Enable genlock termination</source>
+        <translation>启用同步锁相终端匹配</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlLegend</name>
+    <message>
+        <source>LEDs description</source>
+        <translation>LED 说明</translation>
+    </message>
+    <message>
+        <source>3840x2160</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>3840x2160</translation>
+    </message>
+    <message>
+        <source>1920x1080p</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080p</translation>
+    </message>
+    <message>
+        <source>1920x1080i</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080i</translation>
+    </message>
+    <message>
+        <source>1280x720</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1280x720</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>No Signal</source>
+        <translation>无信号</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlMultiviewer</name>
+    <message>
+        <source>Use SDI Out</source>
+        <translation>使用 SDI 输出</translation>
+    </message>
+    <message>
+        <source>Activate preview on SDI output</source>
+        <translation>在 SDI 输出上启用预览</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>交换</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation>交换通道输出</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlPositionSize</name>
     <message>
         <source>Horizontal position</source>
@@ -277,6 +393,14 @@ Application will be closed.</source>
     <message>
         <source>Disconnect</source>
         <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已断开</translation>
     </message>
 </context>
 <context>
@@ -861,6 +985,57 @@ Application will be closed</source>
     <message>
         <source>Speed:</source>
         <translation>速度：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cWidgetDeviceDetails</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Default Name:</source>
+        <translation>默认名称：</translation>
+    </message>
+    <message>
+        <source>ARM:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>ARM：</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>FPGA：</translation>
+    </message>
+    <message>
+        <source>NIOS:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>NIOS：</translation>
+    </message>
+    <message>
+        <source>Hardware:</source>
+        <translation>硬件：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,122 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlConnection</name>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解析度：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>影格率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已鎖定</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>未鎖定</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlGenlock</name>
+    <message>
+        <source>Enabled</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>Enable genlock</source>
+        <translation>啟用同步鎖相</translation>
+    </message>
+    <message>
+        <source>Termination</source>
+        <translation>終端匹配</translation>
+    </message>
+    <message>
+        <source>Enable genlock termination</source>
+        <translation>啟用同步鎖相終端匹配</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解析度：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>影格率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlLegend</name>
+    <message>
+        <source>LEDs description</source>
+        <translation>LED 說明</translation>
+    </message>
+    <message>
+        <source>3840x2160</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>3840x2160</translation>
+    </message>
+    <message>
+        <source>1920x1080p</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080p</translation>
+    </message>
+    <message>
+        <source>1920x1080i</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1920x1080i</translation>
+    </message>
+    <message>
+        <source>1280x720</source>
+        <extracomment>A resolution; it stays the same in every language.</extracomment>
+        <translation>1280x720</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支援</translation>
+    </message>
+    <message>
+        <source>No Signal</source>
+        <translation>無訊號</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlMultiviewer</name>
+    <message>
+        <source>Use SDI Out</source>
+        <translation>使用 SDI 輸出</translation>
+    </message>
+    <message>
+        <source>Activate preview on SDI output</source>
+        <translation>在 SDI 輸出上啟用預覽</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>交換</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation>交換通道輸出</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlPositionSize</name>
     <message>
         <source>Horizontal position</source>
@@ -277,6 +393,14 @@ Application will be closed.</source>
     <message>
         <source>Disconnect</source>
         <translation>中斷連線</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已中斷連線</translation>
     </message>
 </context>
 <context>
@@ -861,6 +985,57 @@ Application will be closed</source>
     <message>
         <source>Speed:</source>
         <translation>速度：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cWidgetDeviceDetails</name>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Default Name:</source>
+        <translation>預設名稱：</translation>
+    </message>
+    <message>
+        <source>ARM:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>ARM：</translation>
+    </message>
+    <message>
+        <source>FPGA:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>FPGA：</translation>
+    </message>
+    <message>
+        <source>NIOS:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>NIOS：</translation>
+    </message>
+    <message>
+        <source>Hardware:</source>
+        <translation>硬體：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <extracomment>A name; it stays the same in every language.</extracomment>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>位址：</translation>
     </message>
 </context>
 <context>

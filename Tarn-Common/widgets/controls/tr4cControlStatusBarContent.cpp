@@ -1,40 +1,90 @@
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
 
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/controls/tcHSpacerItem.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
 
 namespace Vek {
 
 tr4cControlStatusBarContent::tr4cControlStatusBarContent(QWidget* parent) : QWidget(parent)
 {
     tcPointerChecker checker(this);
+    checker.add(m_layout);
+    checker.add(m_icon);
+    checker.add(m_text);
     checker.add(m_actionConnect);
     checker.add(m_actionDisconnect);
+    m_layout = new QHBoxLayout(this);
+    m_icon = new QLabel(this);
+    m_text = new QLabel(this);
     m_actionConnect = new QAction(this);
     m_actionDisconnect = new QAction(this);
     checker.check();
 
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(m_actionConnect);
-    addAction(m_actionDisconnect);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addItem(new tcHSpacerItem(20));
+    m_layout->addWidget(m_icon);
+    m_layout->addWidget(m_text);
+    m_icon->setFixedWidth(50);
+    m_text->setFixedWidth(100);
+
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    m_text->setFont(bold);
+    m_text->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_text->addAction(m_actionConnect);
+    m_text->addAction(m_actionDisconnect);
     connect(m_actionConnect, &QAction::triggered, this, &tr4cControlStatusBarContent::slotConnect);
     connect(m_actionDisconnect, &QAction::triggered, this, &tr4cControlStatusBarContent::slotDisconnect);
     retranslate();
 }
 
+QString tr4cControlStatusBarContent::connectedIconPath()
+{
+    return QStringLiteral(":/pixmaps/statusbar/icon_connection_status_connected.png");
+}
+
+QString tr4cControlStatusBarContent::disconnectedIconPath()
+{
+    return QStringLiteral(":/pixmaps/statusbar/icon_connection_status_disconnected.png");
+}
+
 void tr4cControlStatusBarContent::retranslate()
 {
+    m_connectedText = tr("Connected");
+    m_disconnectedText = tr("Disconnected");
     m_actionConnect->setText(tr("Connect"));
     m_actionDisconnect->setText(tr("Disconnect"));
+    slotUpdateBackendCommunicator();
+}
+
+void tr4cControlStatusBarContent::slotUpdateBackendCommunicator()
+{
+    bool connected = false;
+    {
+        tr4cLockerBackend locker;
+        tr4cModelBackend* model = tr4cLockerBackend::model();
+        if (const tr4cDataBackendCommunicator* communicator = model ? model->communicator() : nullptr)
+            connected = communicator->connected();
+    }
+    m_text->setText(connected ? m_connectedText : m_disconnectedText);
+    m_icon->setPixmap(QPixmap(connected ? connectedIconPath() : disconnectedIconPath()));
+    m_actionConnect->setEnabled(!connected);
+    m_actionDisconnect->setEnabled(connected);
 }
 
 void tr4cControlStatusBarContent::slotConnect()
 {
-    tr4cTrackerManagers::instance()->managerCommunicator()->setConnected(true);
+    if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator())
+        communicator->setConnected(true);
     tr4cManagerProtocolTcp* engine = tr4cManagerCommunicator::protocolTcp();
     if (engine && engine->state() == QAbstractSocket::UnconnectedState)
         engine->connectToHost(engine->address(), engine->port());
@@ -42,7 +92,8 @@ void tr4cControlStatusBarContent::slotConnect()
 
 void tr4cControlStatusBarContent::slotDisconnect()
 {
-    tr4cTrackerManagers::instance()->managerCommunicator()->setConnected(false);
+    if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator())
+        communicator->setConnected(false);
     if (tr4cManagerProtocolTcp* engine = tr4cManagerCommunicator::protocolTcp())
         engine->disconnectFromHost();
 }

@@ -1,0 +1,368 @@
+#include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
+
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
+#include "common/utils/tcPointerChecker.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+#include <algorithm>
+
+namespace Vek {
+
+namespace {
+
+// Where the input connectors' formats are kept: HardwareInputs of the
+// track, under the key.
+struct ConnectorSource
+{
+    int track;
+    int (tr4cDataBackendHardwareInputs::*format)() const;
+};
+
+using H = tr4cDataBackendHardwareInputs;
+const ConnectorSource s_connectorSources[] = {
+    {0, &H::dp},   // 0  input 1 DisplayPort
+    {0, &H::hdmi}, // 1  input 1 HDMI
+    {0, &H::sdi1}, // 2
+    {0, &H::sdi2}, // 3
+    {0, &H::sdi3}, // 4
+    {0, &H::sdi4}, // 5
+    {1, &H::hdmi}, // 6  input 2 HDMI
+    {1, &H::sdi1}, // 7
+    {1, &H::sdi2}, // 8
+    {1, &H::sdi3}, // 9
+    {1, &H::sdi4}, // 10
+};
+static_assert(sizeof(s_connectorSources) / sizeof(s_connectorSources[0]) == tr4cControlConnection::GenlockConnector,
+              "one source per input connector");
+
+const QColor s_toolTipBlue(48, 140, 198);
+
+} // namespace
+
+tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
+{
+    tcPointerChecker checker(this);
+    checker.add(m_fade);
+    m_fade = new QPropertyAnimation(this, QByteArrayLiteral("toolTipAlpha"), this);
+    checker.check();
+
+    // No end value: the first hover always starts a fade-in.
+    m_fade->setStartValue(m_toolTipAlpha);
+    setMouseTracking(true);
+    retranslate();
+}
+
+tr4cControlConnection::~tr4cControlConnection() = default;
+
+void tr4cControlConnection::setBackgroundPixmap(const QPixmap& rPixmap)
+{
+    m_background = rPixmap;
+}
+
+void tr4cControlConnection::setGenlockPixmap(bool bState, const QPixmap& rPixmap)
+{
+    m_genlockPixmaps.insert(bState, rPixmap);
+}
+
+void tr4cControlConnection::setGenlockEnabled(bool bEnabled)
+{
+    m_genlockEnabled = bEnabled;
+    update();
+}
+
+void tr4cControlConnection::setGenlockPosition(const QPoint& rPosition)
+{
+    m_genlockPosition = rPosition;
+}
+
+void tr4cControlConnection::setInput1Pixmap(int iState, const QPixmap& rPixmap)
+{
+    m_input1Pixmaps.insert(iState, rPixmap);
+}
+
+void tr4cControlConnection::setInput2Pixmap(int iState, const QPixmap& rPixmap)
+{
+    m_input2Pixmaps.insert(iState, rPixmap);
+}
+
+void tr4cControlConnection::setInput1State(int iState)
+{
+    m_input1State = iState;
+    update();
+}
+
+void tr4cControlConnection::setInput2State(int iState)
+{
+    m_input2State = iState;
+    update();
+}
+
+void tr4cControlConnection::setInputsPosition(const QPoint& rPosition)
+{
+    m_inputsPosition = rPosition;
+}
+
+void tr4cControlConnection::setOutputsPixmap(int iState, const QPixmap& rPixmap)
+{
+    m_outputsPixmaps.insert(iState, rPixmap);
+}
+
+void tr4cControlConnection::setOutputsState(int iState)
+{
+    m_outputsState = iState;
+    update();
+}
+
+void tr4cControlConnection::setOutputsOverlayState(int iState)
+{
+    m_outputsOverlayState = iState;
+    update();
+}
+
+void tr4cControlConnection::setOutputsPosition(const QPoint& rPosition)
+{
+    m_outputsPosition = rPosition;
+}
+
+void tr4cControlConnection::setLedPixmap(int iColor, const QPixmap& rPixmap)
+{
+    m_ledPixmaps.insert(iColor, rPixmap);
+}
+
+void tr4cControlConnection::setLedPosition(int iLed, const QPoint& rPosition)
+{
+    m_ledPositions.insert(iLed, rPosition);
+}
+
+void tr4cControlConnection::removeLedPosition(int iLed)
+{
+    m_ledPositions.remove(iLed);
+}
+
+void tr4cControlConnection::setLedColor(int iLed, int iColor)
+{
+    m_ledColors.insert(iLed, iColor);
+}
+
+void tr4cControlConnection::setConnectorRect(int iConnector, const QRectF& rRect)
+{
+    m_connectorRects.insert(iConnector, rRect);
+}
+
+void tr4cControlConnection::setToolTipAlpha(int iAlpha)
+{
+    if (iAlpha == m_toolTipAlpha)
+        return;
+    m_toolTipAlpha = iAlpha;
+    // The fade is (re)started from inside the paint; asking for another
+    // paint from there would paint for ever.
+    if (!m_painting)
+        update();
+}
+
+void tr4cControlConnection::retranslate()
+{
+    m_texts[0][0] = tr("Format:");
+    m_texts[1][0] = tr("Resolution:");
+    m_texts[2][0] = tr("FPS:");
+    m_texts[3][0] = tr("Mode:");
+}
+
+QString tr4cControlConnection::toolTipText(int iRow, int iColumn) const
+{
+    if (iRow < 0 || iRow >= Rows || iColumn < 0 || iColumn > 1)
+        return QString();
+    return m_texts[iRow][iColumn];
+}
+
+QStringList tr4cControlConnection::toolTipValues(int iConnector) const
+{
+    int format = 0;
+    bool locked = false;
+    {
+        tr4cLockerBackend locker;
+        if (tr4cModelBackend* model = tr4cLockerBackend::model()) {
+            if (iConnector == GenlockConnector) {
+                if (const tr4cDataBackendGenlock* genlock = model->genlock()) {
+                    format = genlock->format();
+                    locked = genlock->locked();
+                }
+            } else if (iConnector >= 0 && iConnector < GenlockConnector) {
+                const ConnectorSource& source = s_connectorSources[iConnector];
+                if (const tr4cDataBackendHardwareInputs* inputs = model->hardwareInputs(source.track))
+                    format = (inputs->*source.format)();
+            }
+        }
+    }
+
+    const auto videoFormat = tr40Telegram::VideoFormat(format);
+    const QSize size = tr40UtilsTelegramValues::videoFormatSize(videoFormat);
+    const double rate = tr40UtilsTelegramValues::videoFormatFrameRate(videoFormat);
+    const bool sized = size.width() >= 1 && size.height() >= 1;
+    const QString none = QStringLiteral("---");
+
+    QStringList values;
+    values << videoFormatToString(videoFormat);
+    values << (sized ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : none);
+    QString fps = rate > 0.0 ? QStringLiteral("%1").arg(rate, 0, 'f', 2) : none;
+    if (iConnector == GenlockConnector)
+        fps += QStringLiteral(" / %1").arg(locked ? tr("Locked") : tr("Not Locked"));
+    values << fps;
+    values << (sized ? QStringLiteral("%1").arg(videoModeToString(tr40UtilsTelegramValues::videoFormatScanMode(videoFormat)))
+                     : none);
+    return values;
+}
+
+tr4cControlConnection::Fit tr4cControlConnection::fit() const
+{
+    Fit result;
+    if (m_background.isNull())
+        return result;
+    const double pw = m_background.width();
+    const double ph = m_background.height();
+    if (pw > width() || ph > height())
+        result.scale = std::min(width() / pw, height() / ph);
+    // In screen pixels, so the shrunk picture sits in the middle too.
+    result.offsetX = (width() - pw * result.scale) / 2.0;
+    result.offsetY = (height() - ph * result.scale) / 2.0;
+    return result;
+}
+
+double tr4cControlConnection::scale() const
+{
+    return fit().scale;
+}
+
+QPointF tr4cControlConnection::offset() const
+{
+    const Fit f = fit();
+    return QPointF(f.offsetX, f.offsetY);
+}
+
+QRectF tr4cControlConnection::connectorScreenRect(int iConnector) const
+{
+    const QRectF area = m_connectorRects.value(iConnector);
+    const Fit f = fit();
+    return QRectF(area.x() * f.scale + f.offsetX, area.y() * f.scale + f.offsetY, area.width() * f.scale,
+                  area.height() * f.scale);
+}
+
+int tr4cControlConnection::connectorAt(const QPointF& rPosition) const
+{
+    for (auto it = m_connectorRects.constBegin(); it != m_connectorRects.constEnd(); ++it) {
+        if (connectorScreenRect(it.key()).contains(rPosition))
+            return it.key();
+    }
+    return -1;
+}
+
+void tr4cControlConnection::mouseMoveEvent(QMouseEvent* event)
+{
+    const int connector = connectorAt(event->localPos());
+    if (connector != m_hoveredConnector) {
+        m_previousConnector = m_hoveredConnector;
+        m_hoveredConnector = connector;
+        update();
+    }
+    event->accept();
+}
+
+void tr4cControlConnection::fadeTo(int iEnd)
+{
+    if (m_fade->endValue() == QVariant(iEnd))
+        return;
+    m_fade->stop();
+    m_fade->setStartValue(m_toolTipAlpha);
+    m_fade->setEndValue(iEnd);
+    m_fade->setDuration(FadeDuration);
+    m_fade->start();
+}
+
+void tr4cControlConnection::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    m_painting = true;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+
+    const Fit f = fit();
+    // Whole pixels, so that an unscaled picture stays sharp.
+    painter.translate(int(f.offsetX), int(f.offsetY));
+    if (f.scale != 1.0)
+        painter.scale(f.scale, f.scale);
+
+    auto draw = [&painter](const QPoint& rPosition, const QPixmap* pPixmap) {
+        if (pPixmap && !pPixmap->isNull())
+            painter.drawPixmap(rPosition, *pPixmap);
+    };
+    auto layer = [](const auto& rMap, auto key) {
+        auto it = rMap.constFind(key);
+        return it == rMap.constEnd() ? nullptr : &it.value();
+    };
+
+    draw(QPoint(0, 0), &m_background);
+    draw(m_genlockPosition, layer(m_genlockPixmaps, m_genlockEnabled));
+    draw(m_inputsPosition, layer(m_input1Pixmaps, m_input1State));
+    draw(m_inputsPosition, layer(m_input2Pixmaps, m_input2State));
+    draw(m_outputsPosition, layer(m_outputsPixmaps, m_outputsState));
+    draw(m_outputsPosition, layer(m_outputsPixmaps, m_outputsOverlayState));
+    for (auto it = m_ledColors.constBegin(); it != m_ledColors.constEnd(); ++it) {
+        auto position = m_ledPositions.constFind(it.key());
+        if (position != m_ledPositions.constEnd())
+            draw(position.value(), layer(m_ledPixmaps, it.value()));
+    }
+
+    if (m_hoveredConnector != -1) {
+        fadeTo(255);
+        drawToolTip(painter, m_hoveredConnector);
+    } else if (m_previousConnector != -1) {
+        fadeTo(0);
+        drawToolTip(painter, m_previousConnector);
+    }
+    m_painting = false;
+}
+
+void tr4cControlConnection::drawToolTip(QPainter& rPainter, int iConnector)
+{
+    const int alpha = m_toolTipAlpha;
+    const QRectF area = m_connectorRects.value(iConnector);
+    const double x = area.x();
+    const double y = area.y();
+    const double w = area.width();
+    const double h = area.height();
+
+    rPainter.setRenderHint(QPainter::Antialiasing, true);
+    QColor blue = s_toolTipBlue;
+    blue.setAlpha(alpha);
+    QPen pen(blue, 3.0, Qt::SolidLine, Qt::FlatCap);
+    rPainter.setPen(pen);
+    rPainter.setBrush(Qt::NoBrush);
+    rPainter.drawRect(int(x), int(y), int(w), int(h));
+
+    const QPointF leader[] = {QPointF(x + w, y), QPointF(x + w + 10, y - 20), QPointF(x + w + 20, y - 20)};
+    rPainter.drawPolyline(leader, 3);
+
+    const QRectF box(x + w + 20, y - 50, 220, 80);
+    rPainter.fillRect(box, QColor(0, 0, 0, int(alpha * 0.9)));
+    rPainter.drawRect(box);
+
+    if (alpha <= 128)
+        return;
+    const QStringList values = toolTipValues(iConnector);
+    for (int row = 0; row < Rows; ++row)
+        m_texts[row][1] = values.value(row);
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < 2; ++column)
+            rPainter.drawText(int(box.left() + 10 + 90 * column), int(box.top() + 20 + 16 * row), m_texts[row][column]);
+    }
+}
+
+} // namespace Vek

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QMap>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+class QPropertyAnimation;
+
+namespace Vek {
+
+// The device's rear panel painted from layers: the panel, the genlock,
+// input and output layers chosen by their states, and one LED per input
+// connector in the colour of the signal found. Resting the pointer on a
+// connector fades in a box with that signal's format, read from the
+// backend model. Positions and areas are in pixels of the panel picture;
+// a widget smaller than the picture shrinks it, a larger one centres it.
+//
+// Connectors 0 to 5 are input 1 (DisplayPort, HDMI, SDI 1 to 4), 6 to 10
+// input 2 (HDMI, SDI 1 to 4), 11 the genlock input.
+class tr4cControlConnection : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int toolTipAlpha READ toolTipAlpha WRITE setToolTipAlpha)
+public:
+    static constexpr int ConnectorCount = 12;
+    static constexpr int GenlockConnector = 11;
+    static constexpr int FadeDuration = 250;
+
+    explicit tr4cControlConnection(QWidget* parent = nullptr);
+    ~tr4cControlConnection() override;
+
+    // Every picture is copied; the copy it replaces is freed.
+    void setBackgroundPixmap(const QPixmap& rPixmap);
+    void setGenlockPixmap(bool bState, const QPixmap& rPixmap);
+    void setGenlockEnabled(bool bEnabled);
+    void setGenlockPosition(const QPoint& rPosition);
+    void setInput1Pixmap(int iState, const QPixmap& rPixmap);
+    void setInput2Pixmap(int iState, const QPixmap& rPixmap);
+    void setInput1State(int iState);
+    void setInput2State(int iState);
+    void setInputsPosition(const QPoint& rPosition);
+    // Shared by the outputs layer and the overlay drawn over it.
+    void setOutputsPixmap(int iState, const QPixmap& rPixmap);
+    void setOutputsState(int iState);
+    void setOutputsOverlayState(int iState);
+    void setOutputsPosition(const QPoint& rPosition);
+    void setLedPixmap(int iColor, const QPixmap& rPixmap);
+    void setLedPosition(int iLed, const QPoint& rPosition);
+    // The LED is no longer drawn, whatever its colour.
+    void removeLedPosition(int iLed);
+    void setLedColor(int iLed, int iColor);
+    void setConnectorRect(int iConnector, const QRectF& rRect);
+
+    int toolTipAlpha() const { return m_toolTipAlpha; }
+    void setToolTipAlpha(int iAlpha);
+
+    void retranslate();
+
+    // What the control shows, for its host and tests.
+    bool genlockEnabled() const { return m_genlockEnabled; }
+    int input1State() const { return m_input1State; }
+    int input2State() const { return m_input2State; }
+    int outputsState() const { return m_outputsState; }
+    int outputsOverlayState() const { return m_outputsOverlayState; }
+    // -1 for an LED without a colour.
+    int ledColor(int iLed) const { return m_ledColors.value(iLed, -1); }
+    bool hasLedPosition(int iLed) const { return m_ledPositions.contains(iLed); }
+    int hoveredConnector() const { return m_hoveredConnector; }
+    int previousConnector() const { return m_previousConnector; }
+    QPropertyAnimation* fadeAnimation() const { return m_fade; }
+    // Row 0 to 3 (format, resolution, frame rate, mode); column 0 the
+    // caption, 1 the value as last painted.
+    QString toolTipText(int iRow, int iColumn) const;
+    // The four values of the connector's box, read from the backend now.
+    QStringList toolTipValues(int iConnector) const;
+
+    // The fit of the panel into the widget: a picture point p lands on
+    // the screen at p * scale + offset.
+    double scale() const;
+    QPointF offset() const;
+    // The connector's hover area on the screen; empty when it has none.
+    QRectF connectorScreenRect(int iConnector) const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static constexpr int Rows = 4;
+
+    struct Fit
+    {
+        double scale = 1.0;
+        double offsetX = 0.0;
+        double offsetY = 0.0;
+    };
+    Fit fit() const;
+    int connectorAt(const QPointF& rPosition) const;
+    void fadeTo(int iEnd);
+    void drawToolTip(QPainter& rPainter, int iConnector);
+
+    QPixmap m_background;
+    QMap<int, QPixmap> m_input1Pixmaps;
+    QMap<int, QPixmap> m_input2Pixmaps;
+    QMap<int, QPixmap> m_outputsPixmaps;
+    QMap<bool, QPixmap> m_genlockPixmaps;
+    int m_input1State = 0;
+    int m_input2State = 0;
+    int m_outputsState = 0;
+    int m_outputsOverlayState = 0;
+    bool m_genlockEnabled = false;
+    QPoint m_genlockPosition;
+    QPoint m_inputsPosition;
+    QPoint m_outputsPosition;
+    QMap<int, QPixmap> m_ledPixmaps;
+    QMap<int, QPoint> m_ledPositions;
+    QMap<int, int> m_ledColors;
+    QMap<int, QRectF> m_connectorRects;
+    int m_hoveredConnector = -1;
+    int m_previousConnector = -1;
+    QString m_texts[Rows][2];
+    int m_toolTipAlpha = 0;
+    bool m_painting = false;
+    QPropertyAnimation* m_fade = nullptr;
+};
+
+} // namespace Vek

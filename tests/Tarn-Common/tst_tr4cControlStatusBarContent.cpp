@@ -1,0 +1,133 @@
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "tr4cModalAnswerer.h"
+#include "tr4cSimulatorFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vek;
+
+// The status bar's connection indicator against the simulated device: it
+// follows the connection, and its actions open and close it.
+class tst_tr4cControlStatusBarContent : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
+        QVERIFY(m_data.isValid());
+        installTestConstants(m_data.path());
+    }
+
+    void layout()
+    {
+        tr4cControlStatusBarContent control;
+        QCOMPARE(control.iconLabel()->width(), 50);
+        QCOMPARE(control.textLabel()->width(), 100);
+        QVERIFY(control.textLabel()->font().bold());
+        QCOMPARE(control.textLabel()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(control.textLabel()->actions(), (QList<QAction*>{control.actionConnect(), control.actionDisconnect()}));
+        QCOMPARE(control.actionConnect()->text(), QStringLiteral("Connect"));
+        QCOMPARE(control.actionDisconnect()->text(), QStringLiteral("Disconnect"));
+        // Without a model: not connected.
+        QCOMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
+        QVERIFY(control.actionConnect()->isEnabled());
+        QVERIFY(!control.actionDisconnect()->isEnabled());
+    }
+
+    void followsTheConnection()
+    {
+        tr4cSimulatorFixture fixture;
+        tr4cControlStatusBarContent control;
+        QObject::connect(fixture.backend(), &tr4cModelBackend::signalNotifyCommunicator, &control,
+                         &tr4cControlStatusBarContent::slotUpdateBackendCommunicator);
+        QSignalSpy opened(&fixture.device(), &simDevice::signalConnectionOpened);
+        QSignalSpy closed(&fixture.device(), &simDevice::signalConnectionClosed);
+        QVERIFY(fixture.start());
+        QVERIFY(fixture.waitForReadBack(1));
+        QCOMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
+        QVERIFY(!control.actionConnect()->isEnabled());
+        QVERIFY(control.actionDisconnect()->isEnabled());
+
+        // The device goes away: the indicator says so and the user is asked
+        // whether to reconnect; No leaves it disconnected.
+        {
+            tr4cModalAnswerer answerer{QMessageBox::No};
+            fixture.device().closeConnections();
+            QTRY_COMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
+            QTRY_COMPARE(answerer.count(), 1);
+            QVERIFY(control.actionConnect()->isEnabled());
+            QVERIFY(!control.actionDisconnect()->isEnabled());
+            QTest::qWait(100);
+            QCOMPARE(opened.count(), 1);
+        }
+
+        // Connect opens one new connection, however often it is asked for
+        // while that one is on its way, and reads the device back.
+        control.actionConnect()->trigger();
+        control.slotConnect();
+        QVERIFY(fixture.waitForReadBack(2));
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
+        control.slotConnect();
+        QTest::qWait(100);
+        QCOMPARE(opened.count(), 2);
+
+        // Disconnect closes the socket and asks nothing.
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        const int closedBefore = closed.count();
+        control.actionDisconnect()->trigger();
+        QCOMPARE(fixture.client()->state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(closed.count(), closedBefore + 1);
+        QTRY_COMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
+        QTest::qWait(100);
+        QCOMPARE(answerer.count(), 0);
+        QCOMPARE(opened.count(), 2);
+    }
+
+    // A language switch changes the text at once, in the current state.
+    void retranslatesInPlace_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("connected") << true;
+        QTest::newRow("disconnected") << false;
+    }
+    void retranslatesInPlace()
+    {
+        QFETCH(bool, connected);
+        tr4cModelBackend backend;
+        tr4cTrackerBackend::instance()->setModel(&backend);
+        backend.communicator()->setConnected(connected);
+        tr40ManagerTranslator translator(nullptr);
+        translator.setFilePrefixes({QStringLiteral("Tarn40")});
+        translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+        tr4cControlStatusBarContent control;
+        const QString english = control.textLabel()->text();
+        QCOMPARE(english, connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
+
+        translator.setLanguage(QLocale::Polish, QLocale::Poland);
+        control.retranslate();
+        const QString polish = QCoreApplication::translate("Vek::tr4cControlStatusBarContent",
+                                                           connected ? "Connected" : "Disconnected");
+        QVERIFY(polish != english);
+        QCOMPARE(control.textLabel()->text(), polish);
+        QCOMPARE(control.actionConnect()->isEnabled(), !connected);
+        translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+        tr4cTrackerBackend::instance()->setModel(nullptr);
+    }
+
+private:
+    QTemporaryDir m_data;
+};
+
+QTEST_MAIN(tst_tr4cControlStatusBarContent)
+#include "tst_tr4cControlStatusBarContent.moc"
