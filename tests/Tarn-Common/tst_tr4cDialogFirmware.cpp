@@ -5,6 +5,8 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cTestFirmwareFile.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -192,6 +195,37 @@ private slots:
 
     // Update starts only with a port the device named; otherwise the dialog
     // says so, stays open and leaves the reconnect offer alone.
+    // The browse button runs the firmware file dialog; the file chosen
+    // there is loaded and shown.
+    void browsingChoosesThroughTheFileDialog()
+    {
+        const QString path = write(tr4cTestFirmwareFile::example(), QStringLiteral("browsed.wntf"));
+        QVERIFY(!path.isEmpty());
+        tcDialogFile* files = tr4cTrackerDialogFirmware::instance()->dialog();
+        QTimer::singleShot(0, files, [files, path] {
+            files->findChild<QToolButton*>(QStringLiteral("pathedittoolbutton"))->click();
+            auto* folder = files->findChild<QLineEdit*>(QStringLiteral("pathlineedit"));
+            folder->setText(QFileInfo(path).absolutePath());
+            QTest::keyClick(folder, Qt::Key_Return);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("filenamelineedit"));
+            name->selectAll();
+            QTest::keyClicks(name, QFileInfo(path).fileName());
+            QTest::mouseClick(files->findChild<QPushButton*>(QStringLiteral("buttonaccept")), Qt::LeftButton);
+        });
+        // A run that does not end by itself is closed, so the test ends.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, files, [files] {
+            if (QWidget* box = QApplication::activeModalWidget(); box && box != files)
+                box->close();
+            files->reject();
+        });
+        guard.start(10000);
+        QTest::mouseClick(selector()->findChild<QToolButton*>(QStringLiteral("button")), Qt::LeftButton);
+        QVERIFY(guard.isActive());
+        QCOMPARE(field(), path);
+    }
+
     void updateNeedsTheFirmwarePort_data()
     {
         QTest::addColumn<int>("port");

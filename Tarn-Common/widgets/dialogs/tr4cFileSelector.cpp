@@ -5,6 +5,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
 
 #include <QLabel>
 
@@ -27,6 +28,11 @@ bool tr4cFileSelector::selectFile(const QString& rPath)
     setPath(rPath);
     recordPath(rPath);
     return true;
+}
+
+void tr4cFileSelector::slotDialog()
+{
+    selectFile(tr4cTrackerDialogFirmware::instance()->openFileName());
 }
 
 void tr4cFileSelector::slotClear()

@@ -20,6 +20,7 @@ public:
     bool selectFile(const QString& rPath);
 
 public slots:
+    void slotDialog() override;
     void slotClear() override;
 
 private:
