@@ -130,6 +130,7 @@ public:
     tr4cModelRuntime* runtime() const { return m_runtime.data(); }
     tr40ManagerProtocolTcp* client() const { return m_client.data(); }
     tr4cManagerCommunicator* communicator() const { return m_communicator.data(); }
+    tr4cManagerSession* session() const { return m_session.data(); }
     QMainWindow* window() const { return m_window.data(); }
 
 private:
