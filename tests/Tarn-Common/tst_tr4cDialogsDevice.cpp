@@ -315,7 +315,8 @@ private slots:
         answer(sdi, [&]() { radio(sdi, QStringLiteral("Type A"))->click(); },
                QStringLiteral("Save"));
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogOutputSdi3g(), int(QDialog::Accepted));
-        QTRY_COMPARE(controlRequests(simulator().requestLog(m_fixture->connection(1))).value(0), (QList<int>{27, 16, 1}));
+        QTRY_COMPARE(controlRequests(simulator().requestLog(m_fixture->connection(1))).value(0),
+                     (QList<int>{27, 16, 1}));
         QTRY_COMPARE(simulator().state().number(QStringLiteral("MappingLevel")), 1);
 
         answer(sdi, [&]() { radio(sdi, QStringLiteral("Type B"))->click(); },
