@@ -35,6 +35,9 @@ install_missing() {
 # The compiler cache lives outside the clone, so fresh clones build fast.
 export CCACHE_DIR=${CCACHE_DIR:-/var/cache/tarn40-ccache}
 mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR="$HOME/.cache/tarn40-ccache"
+# Paths inside the clone are hashed relative to it, so a clone in another
+# folder hits what an earlier clone compiled.
+export CCACHE_BASEDIR=$top CCACHE_NOHASHDIR=1
 
 configure_and_build() {
     local dir=$1; shift

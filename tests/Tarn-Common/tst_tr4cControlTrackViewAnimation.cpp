@@ -157,8 +157,7 @@ private slots:
         const QPixmap dark(QStringLiteral(":/pixmaps/rects/icon_g_index_dark.png"));
         const QPixmap active(QStringLiteral(":/pixmaps/rects/icon_g_index_active.png"));
         const QPixmap to(QStringLiteral(":/pixmaps/rects/icon_to.png"));
-        if (dark.isNull() || active.isNull() || to.isNull())
-            QSKIP("the label pictures are not compiled in");
+        QVERIFY(!dark.isNull() && !active.isNull() && !to.isNull());
         m_view->setTrack(1);
         m_view->setFrame(2);
         QCOMPARE(m_view->labelPixmap(0).toImage(), dark.toImage());

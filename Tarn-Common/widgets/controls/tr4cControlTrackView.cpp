@@ -3,6 +3,7 @@
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -13,37 +14,6 @@
 namespace Vek {
 
 namespace {
-
-// Stand-in for the application's grid picture (gray field, black middle
-// lines and four crosses) until the application utilities provide it;
-// replace both functions by tr4cUtilsApplication::setGridPen/gridPixmap.
-QPen& gridPen()
-{
-    static QPen pen(Qt::black);
-    return pen;
-}
-
-QPixmap gridPixmap(const QSize& rSize)
-{
-    if (rSize.isEmpty())
-        return QPixmap();
-    QPixmap pixmap(rSize);
-    pixmap.fill(Qt::gray);
-    QPainter painter(&pixmap);
-    painter.setPen(gridPen());
-    const double w = rSize.width();
-    const double h = rSize.height();
-    painter.drawLine(0, int(h / 2), int(w), int(h / 2));
-    painter.drawLine(int(w / 2), 0, int(w / 2), int(h));
-    const double dx = (w / 4) / 5;
-    const double dy = (h / 4) / 5;
-    for (const QPointF& centre : {QPointF(w / 4, h / 4), QPointF(3 * w / 4, h / 4), QPointF(w / 4, 3 * h / 4),
-                                  QPointF(3 * w / 4, 3 * h / 4)}) {
-        painter.drawLine(int(centre.x() - dx), int(centre.y()), int(centre.x() + dx), int(centre.y()));
-        painter.drawLine(int(centre.x()), int(centre.y() - dy), int(centre.x()), int(centre.y() + dy));
-    }
-    return pixmap;
-}
 
 // A position in -1..1; what is not a number counts as flush left (top).
 double clampPosition(double dValue)
@@ -449,8 +419,8 @@ void tr4cControlTrackView::paintEvent(QPaintEvent*)
 void tr4cControlTrackView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    gridPen() = QPen(QBrush(Qt::black), 0.5);
-    m_gridPixmap = gridPixmap(size());
+    tr4cUtilsApplication::setGridPen(QPen(QBrush(Qt::black), 0.5));
+    m_gridPixmap = tr4cUtilsApplication::gridPixmap(size());
 }
 
 void tr4cControlTrackView::slotUpdateFrame()

@@ -7,14 +7,13 @@
 #include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
 #include "Tarn-Common/data/tr4cDataRuntimeColor.h"
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
-#include "Tarn-Common/data/tr4cDataRuntimeSignalInput1.h"
-#include "Tarn-Common/data/tr4cDataRuntimeSignalInput2.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerConfiguration.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "common/utils/tcLog.h"
 
 #include <QMouseEvent>
@@ -24,31 +23,6 @@
 namespace Vek {
 
 namespace {
-
-// Stand-in for the application's input resolution of a track until the
-// application utilities provide it (replace by
-// tr4cUtilsApplication::inputResolution): the resolution of the input the
-// track shows, (-1, -1) when the device reports none.
-QSize inputResolution(int iTrack)
-{
-    int input = iTrack;
-    {
-        tr4cLockerRuntime locker;
-        const tr4cModelRuntime* runtime = tr4cLockerRuntime::model();
-        int type = 0;
-        if (runtime && iTrack == 0 && runtime->signalInput1())
-            type = runtime->signalInput1()->type();
-        else if (runtime && iTrack == 1 && runtime->signalInput2())
-            type = runtime->signalInput2()->type();
-        // A track on the second input shows the other track's input.
-        if ((iTrack == 0 || iTrack == 1) && type == tr4cTypes::InputType_SecondInput)
-            input = 1 - iTrack;
-    }
-    tr4cLockerBackend locker;
-    const tr4cModelBackend* backend = tr4cLockerBackend::model();
-    const tr4cDataBackendInput* item = backend ? backend->input(input) : nullptr;
-    return item ? item->resolution() : QSize(-1, -1);
-}
 
 // Start-rectangle labels by track and frame: letters a..d, e..h.
 const char* const s_letters[2][4] = {{"a", "b", "c", "d"}, {"e", "f", "g", "h"}};
@@ -209,7 +183,7 @@ void tr4cControlTrackViewAnimation::slotUpdateFrame()
 
 void tr4cControlTrackViewAnimation::slotUpdateBackendInput()
 {
-    QSize input = inputResolution(track());
+    QSize input = tr4cUtilsApplication::inputResolution(track());
     // An input that reports a zero side has no usable resolution either.
     if (input.width() <= 0 || input.height() <= 0)
         input = QSize(-1, -1);
