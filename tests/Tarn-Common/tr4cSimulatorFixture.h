@@ -31,12 +31,19 @@ class tr4cSimulatorFixture
 {
 public:
     // The device listens on the address; set its state through device()
-    // between startDevice() and connect() to have it read back.
-    explicit tr4cSimulatorFixture(const QHostAddress& rDevice = QHostAddress(QStringLiteral("127.0.0.2")))
+    // between startDevice() and connect() to have it read back. Dialogs
+    // the trackers create once live in the window: a test whose dialogs
+    // outlive one fixture passes a window of its own.
+    explicit tr4cSimulatorFixture(const QHostAddress& rDevice = QHostAddress(QStringLiteral("127.0.0.2")),
+                                  QMainWindow* pWindow = nullptr)
         : m_address(rDevice)
+        , m_window(pWindow)
     {
-        m_window.reset(new QMainWindow);
-        tcTrackerGui::instance()->setWidget(m_window.data());
+        if (!m_window) {
+            m_ownWindow.reset(new QMainWindow);
+            m_window = m_ownWindow.data();
+        }
+        tcTrackerGui::instance()->setWidget(m_window);
         tr4cInterfaceGui::setInstance(&m_gui);
         m_backend.reset(new tr4cModelBackend);
         m_runtime.reset(new tr4cModelRuntime);
@@ -130,11 +137,13 @@ public:
     tr4cModelRuntime* runtime() const { return m_runtime.data(); }
     tr40ManagerProtocolTcp* client() const { return m_client.data(); }
     tr4cManagerCommunicator* communicator() const { return m_communicator.data(); }
-    QMainWindow* window() const { return m_window.data(); }
+    tr4cManagerSession* session() const { return m_session.data(); }
+    QMainWindow* window() const { return m_window; }
 
 private:
     QHostAddress m_address;
-    QScopedPointer<QMainWindow> m_window;
+    QMainWindow* m_window;
+    QScopedPointer<QMainWindow> m_ownWindow;
     tr4cInterfaceGui_Widgets m_gui;
     simDevice m_device;
     QScopedPointer<tr4cModelBackend> m_backend;

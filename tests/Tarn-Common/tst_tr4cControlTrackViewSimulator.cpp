@@ -1,31 +1,18 @@
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/data/tr4cDataBackendCommunicator.h"
 #include "Tarn-Common/data/tr4cDataBackendTrackSelect.h"
 #include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
-#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
-#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
-#include "Tarn-Common/managers/tr4cManagerSession.h"
-#include "Tarn-Common/managers/tr4cTrackerBackend.h"
-#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
-#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
-#include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
-#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "common/widgets/managers/tcTrackerGui.h"
-#include "tools/simulator/simDevice.h"
+#include "tr4cSimulatorFixture.h"
 #include "tr4cTestMouse.h"
 #include "tr4cTestSupport.h"
 
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,8 +22,6 @@ using namespace Vek;
 
 namespace {
 
-const QHostAddress s_device(QStringLiteral("127.0.0.2"));
-const QHostAddress s_local(QStringLiteral("127.0.0.1"));
 const QSet<int> s_setCommands = {25, 26, 27, 29, 33, 34, 35, 36, 39, 44, 45, 47};
 
 constexpr int s_width = 800;
@@ -87,46 +72,14 @@ private slots:
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
-        m_window.reset(new QMainWindow);
-        tcTrackerGui::instance()->setWidget(m_window.data());
-        tr4cInterfaceGui::setInstance(&m_gui);
-    }
-    void cleanupTestCase()
-    {
-        tr4cInterfaceGui::setInstance(nullptr);
-        tcTrackerGui::instance()->setWidget(nullptr);
-        m_window.reset();
     }
 
     void init()
     {
-        m_backend.reset(new tr4cModelBackend);
-        m_runtime.reset(new tr4cModelRuntime);
-        m_configuration.reset(new tr4cModelConfiguration);
-        tr4cTrackerBackend::instance()->setModel(m_backend.data());
-        tr4cTrackerRuntime::instance()->setModel(m_runtime.data());
-        tr4cTrackerConfiguration::instance()->setModel(m_configuration.data());
-
-        QVERIFY2(m_device.start(s_device), qPrintable(m_device.errorString()));
-        m_session.reset(new tr4cManagerSession(nullptr));
-        m_udp.reset(new tr4cManagerProtocolUdp);
-        m_udp->setAddress(s_device);
-        QVERIFY(m_udp->bind(s_local));
-        m_client.reset(new tr40ManagerProtocolTcp);
-        m_client->setFreezeInterval(0);
-        m_communicator.reset(new tr4cManagerCommunicator);
-        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-        managers->setManagerCommunicator(m_communicator.data());
-        managers->setManagerSession(m_session.data());
-        managers->setManagerProtocolUdp(m_udp.data());
-        managers->setManagerProtocolTcp(m_client.data());
-        tr4cUtilsApplication::wireCommunicator();
-
-        QVERIFY(m_client->createSocket());
-        m_client->connectToHost(s_device, simDevice::DefaultPort);
-        QTRY_COMPARE(m_device.connections().size(), 1);
-        m_connection = m_device.connections().first();
-        QVERIFY(waitForReadBack());
+        m_fixture.reset(new tr4cSimulatorFixture);
+        QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
+        QVERIFY(m_fixture->connect());
+        QVERIFY(m_fixture->waitForReadBack());
 
         m_view.reset(new tr4cControlTrackViewAnimation);
         m_view->resize(s_width, s_height);
@@ -136,17 +89,7 @@ private slots:
     void cleanup()
     {
         m_view.reset();
-        m_communicator.reset();
-        m_client.reset();
-        m_udp.reset();
-        m_session.reset();
-        m_device.stop();
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
-        tr4cTrackerConfiguration::instance()->setModel(nullptr);
-        m_configuration.reset();
-        m_runtime.reset();
-        m_backend.reset();
+        m_fixture.reset();
     }
 
     // A drag of frame A by 10 pixels in five steps: the model holds the
@@ -178,8 +121,8 @@ private slots:
             storedX = runtime()->frame(0, 0)->x();
             storedY = runtime()->frame(0, 0)->y();
             QVERIFY(waitInEventLoop([&]() {
-                return m_client->queueLength() == 0
-                    && !m_client->isPending(tr40Telegram::Command_SetTrackRectangle);
+                return client()->queueLength() == 0
+                    && !client()->isPending(tr40Telegram::Command_SetTrackRectangle);
             }));
         }
         mouseRelease(m_view.data(), from + QPointF(10, 0));
@@ -201,7 +144,7 @@ private slots:
         for (const QList<int>& rectangle : rectangles)
             QCOMPARE(rectangle.mid(0, 2), (QList<int>{1, 1}));
         QCOMPARE(telegramRects(rectangles.last()).first, expected);
-        QCOMPARE(deviceRect(m_device, 0, 0, "Start"), expected);
+        QCOMPARE(deviceRect(simulator(), 0, 0, "Start"), expected);
 
         // Nothing after the release, not even once polls read the frame back.
         QVERIFY(waitForPolls(3));
@@ -216,7 +159,7 @@ private slots:
         QVERIFY(!setsSent().isEmpty());
         m_view->setTrack(0);
         m_view->setFrame(0);
-        connect(m_runtime.data(), &tr4cModelRuntime::signalNotifyFrame0, m_view.data(),
+        connect(m_fixture->runtime(), &tr4cModelRuntime::signalNotifyFrame0, m_view.data(),
                 &tr4cControlTrackViewAnimation::slotUpdateFrame);
 
         const QPointF from = centreOf(*m_view, 0);
@@ -227,7 +170,7 @@ private slots:
         // The step has reached the device before the device changes.
         QCOMPARE(setsSent().size(), 3);
         // Changed on the device: the next poll reads it back into the model.
-        QVERIFY(m_device.setValue(simDeviceState::frameKey(1, 1, "StartLeft"), 0, true));
+        QVERIFY(simulator().setValue(simDeviceState::frameKey(1, 1, "StartLeft"), 0, true));
         QTRY_COMPARE(tr4cManagerCommunicator::deviceRectangle(runtime()->frame(0, 0)->x(), runtime()->frame(0, 0)->y(),
                                                               runtime()->frame(0, 0)->width(),
                                                               runtime()->frame(0, 0)->height())
@@ -236,7 +179,7 @@ private slots:
         QCOMPARE(m_view->framePosition(0), dragged);
         mouseRelease(m_view.data(), from + QPointF(20, 0));
         // The next read-back reaches the view.
-        QVERIFY(m_device.setValue(simDeviceState::frameKey(1, 1, "StartLeft"), 10, true));
+        QVERIFY(simulator().setValue(simDeviceState::frameKey(1, 1, "StartLeft"), 10, true));
         QTRY_VERIFY(m_view->framePosition(0) != dragged);
     }
 
@@ -253,13 +196,13 @@ private slots:
         mousePress(m_view.data(), QPointF(700, 400));
         mouseRelease(m_view.data(), QPointF(700, 400));
 
-        const tr4cDataBackendTrackSelect* select = m_backend->trackSelect();
+        const tr4cDataBackendTrackSelect* select = m_fixture->backend()->trackSelect();
         QCOMPARE(QList<int>({select->trackIndex(), select->frameIndex(), select->frameType()}), QList<int>({1, 2, 1}));
         const QList<QList<int>> sent = setsSent();
         QCOMPARE(sent, (QList<QList<int>>{{tr40Telegram::Command_SetTrackSelect, 2, 3,
                                            int(tr40UtilsTelegramValues::frameTypeKey(1))}}));
-        QCOMPARE(m_device.state().number(QStringLiteral("TrackSelect/Input")), 2.0);
-        QCOMPARE(m_device.state().number(QStringLiteral("TrackSelect/Frame")), 3.0);
+        QCOMPARE(simulator().state().number(QStringLiteral("TrackSelect/Input")), 2.0);
+        QCOMPARE(simulator().state().number(QStringLiteral("TrackSelect/Frame")), 3.0);
     }
 
     // One double-click on a playing frame: the device gets the maximized
@@ -270,7 +213,7 @@ private slots:
         QVERIFY(!setsSent().isEmpty());
         const int play = tr40UtilsTelegramValues::animationStatusKey(tr4cTypes::AnimationStatus_Play);
         const int stop = tr40UtilsTelegramValues::animationStatusKey(tr4cTypes::AnimationStatus_Stop);
-        QVERIFY(m_device.setValue(simDeviceState::frameKey(1, 2, "Status"), play, true));
+        QVERIFY(simulator().setValue(simDeviceState::frameKey(1, 2, "Status"), play, true));
         QTRY_COMPARE(runtime()->animation(0, 1)->status(), tr4cTypes::AnimationStatus_Play);
         QVERIFY(waitForIdle());
         setsSent();
@@ -282,14 +225,14 @@ private slots:
 
         mouseDoubleClick(m_view.data(), centreOf(*m_view, 0));
         QCOMPARE(m_view->frameSize(0), QSizeF(0.5, 0.5));
-        QCOMPARE(m_backend->frameMaximize(0, 1)->sourceSize(), before);
+        QCOMPARE(m_fixture->backend()->frameMaximize(0, 1)->sourceSize(), before);
         const QList<QList<int>> sent = setsSent();
         QVERIFY(!sent.isEmpty());
         QCOMPARE(runtime()->animation(0, 1)->status(), tr4cTypes::AnimationStatus_Stop);
-        QCOMPARE(int(m_device.state().number(simDeviceState::frameKey(1, 2, "Status"))), stop);
+        QCOMPARE(int(simulator().state().number(simDeviceState::frameKey(1, 2, "Status"))), stop);
         const QPointF position = m_view->framePosition(0);
         const QRect maximized = tr4cManagerCommunicator::deviceRectangle(position.x(), position.y(), 3840, 2160);
-        QCOMPARE(deviceRect(m_device, 0, 1, "Start"), maximized);
+        QCOMPARE(deviceRect(simulator(), 0, 1, "Start"), maximized);
     }
 
     // "Grid 2x2" puts every frame of both tracks into a quarter of the
@@ -297,7 +240,7 @@ private slots:
     // device receives per frame says so.
     void gridLayoutReachesTheDevice()
     {
-        tr4cDialogFramePositions dialog(m_window.data());
+        tr4cDialogFramePositions dialog(m_fixture->window());
         QTimer::singleShot(0, dialog.buttonQuad(), &QPushButton::click);
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 
@@ -314,8 +257,8 @@ private slots:
                 const QString where = QStringLiteral("track %1 frame %2").arg(track).arg(frame);
                 QVERIFY2(rects.first == grid, qPrintable(where));
                 QVERIFY2(rects.second == grid, qPrintable(where));
-                QVERIFY2(deviceRect(m_device, track, frame, "Start") == grid, qPrintable(where));
-                QVERIFY2(deviceRect(m_device, track, frame, "End") == grid, qPrintable(where));
+                QVERIFY2(deviceRect(simulator(), track, frame, "Start") == grid, qPrintable(where));
+                QVERIFY2(deviceRect(simulator(), track, frame, "End") == grid, qPrintable(where));
                 QCOMPARE(runtime()->animation(track, frame)->width(), 3840.0);
             }
         }
@@ -324,7 +267,7 @@ private slots:
     // The dialog as the user sees it; Cancel changes nothing.
     void gridDialogCancel()
     {
-        tr4cDialogFramePositions dialog(m_window.data());
+        tr4cDialogFramePositions dialog(m_fixture->window());
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
         QCOMPARE(dialog.buttonQuad()->text(), QStringLiteral("Grid 2x2"));
         QCOMPARE(dialog.buttonCancel()->text(), QStringLiteral("Cancel"));
@@ -340,45 +283,38 @@ private slots:
 private:
     void setFrame(int iTrack, int iFrame, const QPointF& rPosition, double dWidth, double dHeight)
     {
-        tr4cDataRuntimeFrame* frame = m_runtime->frame(iTrack, iFrame);
+        tr4cDataRuntimeFrame* frame = m_fixture->runtime()->frame(iTrack, iFrame);
         frame->setX(rPosition.x());
         frame->setY(rPosition.y());
         frame->setWidth(dWidth);
         frame->setHeight(dHeight);
-        m_runtime->commitTrack(iTrack, iFrame, *frame);
+        m_fixture->runtime()->commitTrack(iTrack, iFrame, *frame);
     }
     void setAnimation(int iTrack, int iFrame, const QPointF& rPosition, double dWidth, double dHeight)
     {
-        tr4cDataRuntimeAnimation* animation = m_runtime->animation(iTrack, iFrame);
+        tr4cDataRuntimeAnimation* animation = m_fixture->runtime()->animation(iTrack, iFrame);
         animation->setX(rPosition.x());
         animation->setY(rPosition.y());
         animation->setWidth(dWidth);
         animation->setHeight(dHeight);
-        m_runtime->commitTrack(iTrack, iFrame, *animation);
+        m_fixture->runtime()->commitTrack(iTrack, iFrame, *animation);
     }
 
-    bool waitForReadBack()
-    {
-        return waitInEventLoop([&]() {
-            return m_device.requestLog(m_connection).size() >= 53 && m_backend->communicator()->connected()
-                && !m_client->isPending(tr40Telegram::Command_GetTrackSelect) && m_client->queueLength() == 0;
-        }, 10000);
-    }
     bool waitForIdle()
     {
         return waitInEventLoop([&]() {
-            const QList<simRequestLogEntry> log = m_device.requestLog(m_connection);
-            return m_client->queueLength() == 0 && !log.isEmpty() && log.last().command == 46
-                && !m_client->isPending(tr40Telegram::Command_GetDeviceStatus);
+            const QList<simRequestLogEntry> log = simulator().requestLog(m_fixture->connection(1));
+            return client()->queueLength() == 0 && !log.isEmpty() && log.last().command == 46
+                && !client()->isPending(tr40Telegram::Command_GetDeviceStatus);
         }, 20000);
     }
     // Until the device has answered this many more status polls.
     bool waitForPolls(int iPolls)
     {
         int seen = 0;
-        int counted = m_device.requestLog(m_connection).size();
+        int counted = simulator().requestLog(m_fixture->connection(1)).size();
         return waitInEventLoop([&]() {
-            const QList<simRequestLogEntry> log = m_device.requestLog(m_connection);
+            const QList<simRequestLogEntry> log = simulator().requestLog(m_fixture->connection(1));
             for (; counted < log.size(); ++counted)
                 seen += log.at(counted).command == 46;
             return seen >= iPolls;
@@ -389,15 +325,15 @@ private:
     // shows that everything sent before it has arrived.
     QList<QList<int>> setsSent()
     {
-        m_client->requestGetTemperatureAndFanStatus();
+        client()->requestGetTemperatureAndFanStatus();
         const bool arrived = waitInEventLoop([&]() {
-            const QList<simRequestLogEntry> log = m_device.requestLog(m_connection);
+            const QList<simRequestLogEntry> log = simulator().requestLog(m_fixture->connection(1));
             return !log.isEmpty() && log.last().command == 43;
         });
         if (!arrived)
             return {{-1}};
         QList<QList<int>> result;
-        for (const simRequestLogEntry& entry : m_device.requestLog(m_connection)) {
+        for (const simRequestLogEntry& entry : simulator().requestLog(m_fixture->connection(1))) {
             if (s_setCommands.contains(entry.command)) {
                 QList<int> request{entry.command};
                 for (int parameter : entry.parameters)
@@ -405,22 +341,15 @@ private:
                 result.append(request);
             }
         }
-        m_device.clearRequestLog();
+        simulator().clearRequestLog();
         return result;
     }
 
+    simDevice& simulator() const { return m_fixture->device(); }
+    tr40ManagerProtocolTcp* client() const { return m_fixture->client(); }
+
     QTemporaryDir m_data;
-    QScopedPointer<QMainWindow> m_window;
-    tr4cInterfaceGui_Widgets m_gui;
-    simDevice m_device;
-    int m_connection = 0;
-    QScopedPointer<tr4cModelBackend> m_backend;
-    QScopedPointer<tr4cModelRuntime> m_runtime;
-    QScopedPointer<tr4cModelConfiguration> m_configuration;
-    QScopedPointer<tr4cManagerSession> m_session;
-    QScopedPointer<tr4cManagerProtocolUdp> m_udp;
-    QScopedPointer<tr40ManagerProtocolTcp> m_client;
-    QScopedPointer<tr4cManagerCommunicator> m_communicator;
+    QScopedPointer<tr4cSimulatorFixture> m_fixture;
     QScopedPointer<tr4cControlTrackViewAnimation> m_view;
 };
 

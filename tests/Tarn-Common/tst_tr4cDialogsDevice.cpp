@@ -1,27 +1,18 @@
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
-#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerPresets.h"
-#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
-#include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
-#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTriggers.h"
-#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcEditIPv4.h"
-#include "common/widgets/managers/tcTrackerGui.h"
-#include "tools/simulator/simDevice.h"
+#include "tr4cSimulatorFixture.h"
 #include "tr4cTestSupport.h"
 
 #include <QLineEdit>
@@ -40,7 +31,6 @@ using namespace Vek;
 namespace {
 
 const QHostAddress s_device(QStringLiteral("127.0.0.2"));
-const QHostAddress s_local(QStringLiteral("127.0.0.1"));
 
 tr4cModelBackend* backend()
 {
@@ -125,75 +115,34 @@ private slots:
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
         m_window.reset(new QMainWindow);
-        tcTrackerGui::instance()->setWidget(m_window.data());
-        tr4cInterfaceGui::setInstance(&m_gui);
     }
-    void cleanupTestCase()
-    {
-        tr4cInterfaceGui::setInstance(nullptr);
-        tcTrackerGui::instance()->setWidget(nullptr);
-        m_window.reset();
-    }
+    void cleanupTestCase() { m_window.reset(); }
 
     void init()
     {
-        m_backend.reset(new tr4cModelBackend);
-        m_runtime.reset(new tr4cModelRuntime);
-        m_configuration.reset(new tr4cModelConfiguration);
-        tr4cTrackerBackend::instance()->setModel(m_backend.data());
-        tr4cTrackerRuntime::instance()->setModel(m_runtime.data());
-        tr4cTrackerConfiguration::instance()->setModel(m_configuration.data());
-
-        QVERIFY2(m_device.start(s_device), qPrintable(m_device.errorString()));
-        m_session.reset(new tr4cManagerSession(nullptr));
+        m_fixture.reset(new tr4cSimulatorFixture(s_device, m_window.data()));
+        QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
         m_presets.reset(new tr4cManagerPresets(nullptr));
-        m_udp.reset(new tr4cManagerProtocolUdp);
-        m_udp->setAddress(s_device);
-        QVERIFY(m_udp->bind(s_local));
-        m_client.reset(new tr40ManagerProtocolTcp);
-        m_client->setFreezeInterval(0);
-        m_communicator.reset(new tr4cManagerCommunicator);
-        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-        managers->setManagerCommunicator(m_communicator.data());
-        managers->setManagerSession(m_session.data());
-        managers->setManagerPresets(m_presets.data());
-        managers->setManagerProtocolUdp(m_udp.data());
-        managers->setManagerProtocolTcp(m_client.data());
-        tr4cUtilsApplication::wireCommunicator();
+        tr4cTrackerManagers::instance()->setManagerPresets(m_presets.data());
         // What the start-up wiring connects for the dialogs.
-        connect(m_backend.data(), &tr4cModelBackend::signalNotifySdi3gOutput, dialog<tr4cDialogOutputSdi3g>(),
+        connect(backend(), &tr4cModelBackend::signalNotifySdi3gOutput, dialog<tr4cDialogOutputSdi3g>(),
                 &tr4cDialogOutputSdi3g::slotUpdateBackendSdi3gOutput);
-        connect(m_backend.data(), &tr4cModelBackend::signalNotifyDevice, dialog<tr4cDialogPresetSave>(),
+        connect(backend(), &tr4cModelBackend::signalNotifyDevice, dialog<tr4cDialogPresetSave>(),
                 &tr4cDialogPresetSave::slotUpdateBackendDevice);
 
-        QVERIFY(m_client->createSocket());
-        m_client->connectToHost(s_device, simDevice::DefaultPort);
-        QTRY_COMPARE(m_device.connections().size(), 1);
-        m_connection = m_device.connections().first();
-        QVERIFY(waitInEventLoop([&]() {
-            return m_device.requestLog(m_connection).size() >= 53 && backend()->communicator()->connected()
-                && m_client->queueLength() == 0 && !m_client->isPending(tr40Telegram::Command_GetTrackSelect);
-        }, 10000));
-        QVERIFY(waitInEventLoop([&]() { return !m_device.requestLog(0).isEmpty(); }));
+        QVERIFY(m_fixture->connect());
+        QVERIFY(m_fixture->waitForReadBack());
+        QVERIFY(waitInEventLoop([&]() { return !simulator().requestLog(0).isEmpty(); }));
         QVERIFY(waitIdle());
-        m_device.clearRequestLog();
+        simulator().clearRequestLog();
     }
     void cleanup()
     {
-        for (QObject* object : {static_cast<QObject*>(m_backend.data())})
+        for (QObject* object : {static_cast<QObject*>(backend())})
             object->disconnect();
-        m_communicator.reset();
-        m_client.reset();
-        m_udp.reset();
+        tr4cTrackerManagers::instance()->setManagerPresets(nullptr);
         m_presets.reset();
-        m_session.reset();
-        m_device.stop();
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
-        tr4cTrackerConfiguration::instance()->setModel(nullptr);
-        m_configuration.reset();
-        m_runtime.reset();
-        m_backend.reset();
+        m_fixture.reset();
     }
 
     // Static settings go out as mask, address with gateway, then DHCP off,
@@ -211,13 +160,13 @@ private slots:
             editors.at(2)->setAddress(QHostAddress(QStringLiteral("127.0.0.1")));
         }, QStringLiteral("Save"));
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogNetwork(), int(QDialog::Accepted));
-        QTRY_COMPARE(discoveryNames(m_device.requestLog(0)),
+        QTRY_COMPARE(discoveryNames(simulator().requestLog(0)),
                      (QList<QByteArray>{"SET_NETMASK", "SET_IPADR", "SET_DHCPMODE"}));
-        const simRequestLogEntry dhcp = m_device.requestLog(0).last();
-        QCOMPARE(m_device.value(QStringLiteral("HostAddress")).toString(), QStringLiteral("127.0.0.50"));
-        QCOMPARE(m_device.value(QStringLiteral("HostMask")).toString(), QStringLiteral("255.255.255.0"));
-        QCOMPARE(m_device.value(QStringLiteral("Gateway")).toString(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(m_device.value(QStringLiteral("DhcpEnabled")).toInt(), 0);
+        const simRequestLogEntry dhcp = simulator().requestLog(0).last();
+        QCOMPARE(simulator().value(QStringLiteral("HostAddress")).toString(), QStringLiteral("127.0.0.50"));
+        QCOMPARE(simulator().value(QStringLiteral("HostMask")).toString(), QStringLiteral("255.255.255.0"));
+        QCOMPARE(simulator().value(QStringLiteral("Gateway")).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(simulator().value(QStringLiteral("DhcpEnabled")).toInt(), 0);
         QVERIFY(dhcp.toString().size() > 0);
     }
 
@@ -257,7 +206,7 @@ private slots:
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogNetwork(), int(QDialog::Rejected));
         QVERIFY(!saveEnabled);
         QTest::qWait(100);
-        QVERIFY(discoveryNames(m_device.requestLog(0)).isEmpty());
+        QVERIFY(discoveryNames(simulator().requestLog(0)).isEmpty());
 
         answer(network, [&]() { QCOMPARE(editors.at(0)->address(), s_device); }, QStringLiteral("Cancel"));
         tr4cTrackerDialogMisc::instance()->execDialogNetwork();
@@ -295,8 +244,8 @@ private slots:
         tr4cTrackerDialogMisc::instance()->execDialogDeviceName();
         QCOMPARE(shown, backendName.left(16));
         QTRY_COMPARE(backend()->device()->deviceName(), sent);
-        QCOMPARE(m_device.state().text(QStringLiteral("Name")), sent.toLatin1());
-        const QList<QList<int>> requests = controlRequests(m_device.requestLog());
+        QCOMPARE(simulator().state().text(QStringLiteral("Name")), sent.toLatin1());
+        const QList<QList<int>> requests = controlRequests(simulator().requestLog());
         int set = -1;
         for (int i = 0; i < requests.size() && set < 0; ++i) {
             if (requests.at(i).at(0) == 29)
@@ -313,7 +262,7 @@ private slots:
     {
         auto* presetDialog = dialog<tr4cDialogPresetSave>();
         QCOMPARE(radio(presetDialog, QStringLiteral("Split view")) != nullptr, true);
-        m_device.state().setValue(QStringLiteral("MappingLevel"), 1);
+        simulator().state().setValue(QStringLiteral("MappingLevel"), 1);
         answer(presetDialog, [&]() {
             radio(presetDialog, QStringLiteral("Split view"))->click();
             auto* field = presetDialog->findChild<QLineEdit*>();
@@ -323,17 +272,17 @@ private slots:
         }, QStringLiteral("Save"));
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogPresetSave(), int(QDialog::Accepted));
         QTRY_COMPARE(backend()->device()->presetName().value(2), QStringLiteral("Show"));
-        QTRY_VERIFY(controlRequests(m_device.requestLog(m_connection)).contains(QList<int>{25, 1, 3}));
-        QList<QList<int>> requests = controlRequests(m_device.requestLog(m_connection));
+        QTRY_VERIFY(controlRequests(simulator().requestLog(m_fixture->connection(1))).contains(QList<int>{25, 1, 3}));
+        QList<QList<int>> requests = controlRequests(simulator().requestLog(m_fixture->connection(1)));
         while (!requests.isEmpty() && requests.first().at(0) != 29)
             requests.removeFirst();
         QVERIFY(requests.size() >= 3);
         QCOMPARE(requests.at(0).mid(0, 2), (QList<int>{29, 35}));
         QCOMPARE(requests.at(1).at(0), 28);
         QCOMPARE(requests.at(2), (QList<int>{25, 1, 3}));
-        m_device.state().setValue(QStringLiteral("MappingLevel"), 2);
-        m_device.state().loadPreset(3);
-        QCOMPARE(m_device.state().number(QStringLiteral("MappingLevel")), 1);
+        simulator().state().setValue(QStringLiteral("MappingLevel"), 2);
+        simulator().state().loadPreset(3);
+        QCOMPARE(simulator().state().number(QStringLiteral("MappingLevel")), 1);
     }
 
     // Fewer names than slots leave empty buttons; choosing one empties the
@@ -366,8 +315,9 @@ private slots:
         answer(sdi, [&]() { radio(sdi, QStringLiteral("Type A"))->click(); },
                QStringLiteral("Save"));
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogOutputSdi3g(), int(QDialog::Accepted));
-        QTRY_COMPARE(controlRequests(m_device.requestLog(m_connection)).value(0), (QList<int>{27, 16, 1}));
-        QTRY_COMPARE(m_device.state().number(QStringLiteral("MappingLevel")), 1);
+        QTRY_COMPARE(controlRequests(simulator().requestLog(m_fixture->connection(1))).value(0),
+                     (QList<int>{27, 16, 1}));
+        QTRY_COMPARE(simulator().state().number(QStringLiteral("MappingLevel")), 1);
 
         answer(sdi, [&]() { radio(sdi, QStringLiteral("Type B"))->click(); },
                QStringLiteral("Cancel"));
@@ -391,9 +341,9 @@ private slots:
                 runtime()->commitTrack(track, frame, *item);
             }
         }
-        m_client->clearQueue();
+        client()->clearQueue();
         QVERIFY(waitIdle());
-        m_device.clearRequestLog();
+        simulator().clearRequestLog();
         bool rowsEmpty = false;
         answer(triggersDialog, [&]() {
             rowsEmpty = true;
@@ -406,7 +356,7 @@ private slots:
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogTriggers(), int(QDialog::Accepted));
         QVERIFY(rowsEmpty);
         QVERIFY(waitIdle());
-        const QList<QList<int>> requests = controlRequests(m_device.requestLog(m_connection));
+        const QList<QList<int>> requests = controlRequests(simulator().requestLog(m_fixture->connection(1)));
         int gpo = 0;
         QMap<int, int> lastMask;
         for (const QList<int>& request : requests) {
@@ -421,7 +371,7 @@ private slots:
         QCOMPARE(lastMask.size(), 8);
         for (int row = 0; row < 8; ++row)
             QCOMPARE(lastMask.value(row), row == 4 ? 2 : 0);
-        QCOMPARE(int(m_device.state().number(simDeviceState::frameKey(2, 1, "Triggers"))), 2);
+        QCOMPARE(int(simulator().state().number(simDeviceState::frameKey(2, 1, "Triggers"))), 2);
         QCOMPARE(runtime()->triggers(1, 0)->triggers(), 2);
     }
 
@@ -470,26 +420,21 @@ private:
     bool waitIdle()
     {
         // Polls go on; a later one shows that everything before it arrived.
-        const int before = m_device.requestLog().size();
+        const int before = simulator().requestLog().size();
         return waitInEventLoop([&]() {
-            const QList<simRequestLogEntry> log = m_device.requestLog();
-            return m_client->queueLength() == 0 && log.size() > before && log.last().command == 46;
+            const QList<simRequestLogEntry> log = simulator().requestLog();
+            return client()->queueLength() == 0 && log.size() > before && log.last().command == 46;
         });
     }
 
+    simDevice& simulator() const { return m_fixture->device(); }
+    tr40ManagerProtocolTcp* client() const { return m_fixture->client(); }
+
     QTemporaryDir m_data;
+    // Kept across the tests: the dialogs the tracker creates once live in it.
     QScopedPointer<QMainWindow> m_window;
-    tr4cInterfaceGui_Widgets m_gui;
-    QScopedPointer<tr4cModelBackend> m_backend;
-    QScopedPointer<tr4cModelRuntime> m_runtime;
-    QScopedPointer<tr4cModelConfiguration> m_configuration;
-    simDevice m_device;
-    QScopedPointer<tr4cManagerSession> m_session;
+    QScopedPointer<tr4cSimulatorFixture> m_fixture;
     QScopedPointer<tr4cManagerPresets> m_presets;
-    QScopedPointer<tr4cManagerProtocolUdp> m_udp;
-    QScopedPointer<tr40ManagerProtocolTcp> m_client;
-    QScopedPointer<tr4cManagerCommunicator> m_communicator;
-    int m_connection = 0;
 };
 
 QTEST_MAIN(tst_tr4cDialogsDevice)

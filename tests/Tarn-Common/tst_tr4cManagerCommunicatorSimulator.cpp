@@ -1,27 +1,15 @@
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
-#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
-#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
-#include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
-#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
-#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
-#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "common/widgets/managers/tcTrackerGui.h"
-#include "tools/simulator/simDevice.h"
 #include "tr4cModalAnswerer.h"
+#include "tr4cSimulatorFixture.h"
 #include "tr4cTestFrames.h"
-#include "tr4cTestRegistration.h"
 #include "tr4cTestSupport.h"
 
-#include <QMainWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,7 +21,6 @@ using namespace Vek;
 namespace {
 
 const QHostAddress s_device(QStringLiteral("127.0.0.2"));
-const QHostAddress s_local(QStringLiteral("127.0.0.1"));
 
 const QSet<int> s_setCommands = {25, 26, 27, 29, 33, 34, 35, 36, 39, 44, 45, 47};
 
@@ -111,58 +98,15 @@ private slots:
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
-        m_window.reset(new QMainWindow);
-        tcTrackerGui::instance()->setWidget(m_window.data());
-        tr4cInterfaceGui::setInstance(&m_gui);
-    }
-    void cleanupTestCase()
-    {
-        tr4cInterfaceGui::setInstance(nullptr);
-        tcTrackerGui::instance()->setWidget(nullptr);
-        m_window.reset();
     }
 
     void init()
     {
-        m_backend.reset(new tr4cModelBackend);
-        m_runtime.reset(new tr4cModelRuntime);
-        m_configuration.reset(new tr4cModelConfiguration);
-        m_registration.setModel<tr4cTrackerBackend>(m_backend.data());
-        m_registration.setModel<tr4cTrackerRuntime>(m_runtime.data());
-        m_registration.setModel<tr4cTrackerConfiguration>(m_configuration.data());
-
-        QVERIFY2(m_device.start(s_device), qPrintable(m_device.errorString()));
-        m_session.reset(new tr4cManagerSession(nullptr));
-        m_udp.reset(new tr4cManagerProtocolUdp);
-        m_udp->setAddress(s_device);
-        QVERIFY(m_udp->bind(s_local));
-        m_client.reset(new tr40ManagerProtocolTcp);
-        m_client->setFreezeInterval(0);
-        m_communicator.reset(new tr4cManagerCommunicator);
-        m_registration.setManager(&tr4cTrackerManagers::setManagerCommunicator, m_communicator.data());
-        m_registration.setManager(&tr4cTrackerManagers::setManagerSession, m_session.data());
-        m_registration.setManager(&tr4cTrackerManagers::setManagerProtocolUdp, m_udp.data());
-        m_registration.setManager(&tr4cTrackerManagers::setManagerProtocolTcp, m_client.data());
-        tr4cUtilsApplication::wireCommunicator();
-
-        QVERIFY(m_client->createSocket());
-        m_client->connectToHost(s_device, simDevice::DefaultPort);
-        // The device numbers its connections on from earlier tests.
-        QTRY_COMPARE(m_device.connections().size(), 1);
-        m_firstConnection = m_device.connections().first();
+        m_fixture.reset(new tr4cSimulatorFixture(s_device));
+        QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
+        QVERIFY(m_fixture->connect());
     }
-    void cleanup()
-    {
-        m_communicator.reset();
-        m_client.reset();
-        m_udp.reset();
-        m_session.reset();
-        m_device.stop();
-        m_registration.clear();
-        m_configuration.reset();
-        m_runtime.reset();
-        m_backend.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     // Connecting reads the whole device back in the fixed order, asks for
     // the network identity twice and sends no setting; afterwards the
@@ -170,7 +114,7 @@ private slots:
     void connectingReadsTheDeviceBack()
     {
         QVERIFY(waitForReadBack(1));
-        const QList<simRequestLogEntry> log = m_device.requestLog(connection(1));
+        const QList<simRequestLogEntry> log = simulator().requestLog(connection(1));
         QCOMPARE(requests(log, true).mid(0, 53), readBack());
         for (int i = 0; i < log.size(); ++i) {
             QVERIFY2(!s_setCommands.contains(log.at(i).command), qPrintable(log.at(i).toString()));
@@ -180,10 +124,10 @@ private slots:
         QTRY_COMPARE(ethernetRequests(), 2);
 
         const tr4cDataBackendDevice* device = backend()->device();
-        const simDeviceState& state = m_device.state();
+        const simDeviceState& state = simulator().state();
         QCOMPARE(device->deviceName().toLatin1(), state.text(QStringLiteral("Name")));
         QCOMPARE(device->deviceDefaultName().toLatin1(), state.text(QStringLiteral("DefaultName")));
-        QCOMPARE(device->macAddress().toString(), m_device.value(QStringLiteral("Mac")).toString());
+        QCOMPARE(device->macAddress().toString(), simulator().value(QStringLiteral("Mac")).toString());
         QCOMPARE(device->hostAddress(), s_device);
         QCOMPARE(device->hostMask(), QHostAddress(QStringLiteral("255.0.0.0")));
         QCOMPARE(device->hostGateway(), QHostAddress(QStringLiteral("127.0.0.1")));
@@ -202,8 +146,8 @@ private slots:
         QCOMPARE(runtime()->signalInput2()->type(), tr4cTypes::InputType_HDMI);
         for (int track = 0; track < 2; ++track) {
             for (int frame = 0; frame < 4; ++frame) {
-                const QRect start = deviceRect(m_device, track, frame, "Start");
-                const QRect end = deviceRect(m_device, track, frame, "End");
+                const QRect start = deviceRect(simulator(), track, frame, "Start");
+                const QRect end = deviceRect(simulator(), track, frame, "End");
                 QVERIFY2(withinOnePixel(modelRect(runtime()->frame(track, frame)), start),
                          qPrintable(QStringLiteral("track %1 frame %2").arg(track).arg(frame)));
                 QVERIFY(withinOnePixel(modelRect(runtime()->animation(track, frame)), end));
@@ -217,13 +161,13 @@ private slots:
     void idleOnlyPolls()
     {
         QVERIFY(waitForReadBack(1));
-        m_device.clearRequestLog();
+        simulator().clearRequestLog();
         QElapsedTimer elapsed;
         elapsed.start();
-        QTRY_VERIFY_WITH_TIMEOUT(m_device.requestLog(connection(1)).size() >= 8, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().requestLog(connection(1)).size() >= 8, 10000);
         // Eight polls need seven periods at least (coarse timers may be 5 % early).
         QVERIFY2(elapsed.elapsed() >= 7 * 250 * 95 / 100, qPrintable(QString::number(elapsed.elapsed())));
-        for (const simRequestLogEntry& entry : m_device.requestLog(connection(1)))
+        for (const simRequestLogEntry& entry : simulator().requestLog(connection(1)))
             QCOMPARE(entry.command, 46);
     }
 
@@ -244,14 +188,14 @@ private slots:
         QFETCH(int, deviceValue);
         QFETCH(QString, check);
         QVERIFY(waitForReadBack(1));
-        m_device.clearRequestLog();
+        simulator().clearRequestLog();
         if (check == QLatin1String("frame"))
-            QVERIFY(m_device.setValue(QStringLiteral("Track2/Frame3/StartRight"), 1919, false));
-        QVERIFY(m_device.setValue(deviceKey, deviceValue, true));
+            QVERIFY(simulator().setValue(QStringLiteral("Track2/Frame3/StartRight"), 1919, false));
+        QVERIFY(simulator().setValue(deviceKey, deviceValue, true));
         if (check == QLatin1String("genlock")) {
             QTRY_COMPARE(backend()->genlock()->format(), 12);
         } else if (check == QLatin1String("frame")) {
-            QTRY_VERIFY(withinOnePixel(modelRect(runtime()->frame(1, 2)), deviceRect(m_device, 1, 2, "Start")));
+            QTRY_VERIFY(withinOnePixel(modelRect(runtime()->frame(1, 2)), deviceRect(simulator(), 1, 2, "Start")));
             QCOMPARE(modelRect(runtime()->frame(1, 2)).left(), 0);
         } else {
             QTRY_VERIFY(!runtime()->multiviewer(0)->sdiOutput());
@@ -267,8 +211,8 @@ private slots:
     void committedFrameReachesTheDevice()
     {
         QVERIFY(waitForReadBack(1));
-        m_device.clearRequestLog();
-        const QRect deviceEnd = deviceRect(m_device, 0, 1, "End");
+        simulator().clearRequestLog();
+        const QRect deviceEnd = deviceRect(simulator(), 0, 1, "End");
         setRuntimeFrame(0, 1, -1.0, 1.0, 1920.0, 1080.0);
         setRuntimeAnimation(0, 1, 0.0, 0.0, 3840.0, 2160.0);
         const QList<QList<int>> sent = setsSent();
@@ -278,14 +222,14 @@ private slots:
         QCOMPARE(sent.at(2).mid(0, 3), (QList<int>{34, 1, 2}));
         QCOMPARE(sent.at(3), QList<int>({33, 1, 2}) + rectBytes(QRect(0, 3240, 1920, 1080))
                                      + rectBytes(QRect(1920, 1080, 3840, 2160)));
-        QCOMPARE(deviceRect(m_device, 0, 1, "Start"), QRect(0, 3240, 1920, 1080));
-        QCOMPARE(deviceRect(m_device, 0, 1, "End"), QRect(1920, 1080, 3840, 2160));
+        QCOMPARE(deviceRect(simulator(), 0, 1, "Start"), QRect(0, 3240, 1920, 1080));
+        QCOMPARE(deviceRect(simulator(), 0, 1, "End"), QRect(1920, 1080, 3840, 2160));
 
         setRuntimeFrame(0, 1, -1.0, 1.0, 1920.0, 1080.0);
         QCOMPARE(setsSent(), QList<QList<int>>());
         // The change raised the frame's flag on the device: the poll reads
         // the frame back, and what is read is not sent again.
-        QTRY_VERIFY(requests(m_device.requestLog(connection(1))).contains(QList<int>({161, 1, 2})));
+        QTRY_VERIFY(requests(simulator().requestLog(connection(1))).contains(QList<int>({161, 1, 2})));
         QVERIFY(waitForIdle());
         QCOMPARE(setsSent(), QList<QList<int>>());
         QVERIFY(withinOnePixel(modelRect(runtime()->frame(0, 1)), QRect(0, 3240, 1920, 1080)));
@@ -298,20 +242,20 @@ private slots:
         QVERIFY(waitForReadBack(1));
         {
             tr4cModalAnswerer answerer{QMessageBox::Yes};
-            m_device.closeConnections();
+            simulator().closeConnections();
             QTRY_COMPARE(answerer.count(), 1);
             QVERIFY(waitForReadBack(2));
-            QCOMPARE(requests(m_device.requestLog(connection(2)), true).mid(0, 53), readBack());
+            QCOMPARE(requests(simulator().requestLog(connection(2)), true).mid(0, 53), readBack());
             QCOMPARE(answerer.count(), 1);
         }
         tr4cDataBackendCommunicator* communicator = backend()->communicator();
         communicator->setFirmwareUpdate(true);
         backend()->commit(*communicator);
         tr4cModalAnswerer answerer{QMessageBox::Yes};
-        m_device.closeConnections();
+        simulator().closeConnections();
         QTRY_VERIFY(!backend()->communicator()->connected());
         QCOMPARE(answerer.count(), 0);
-        QCOMPARE(m_client->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(client()->state(), QAbstractSocket::UnconnectedState);
     }
 
     // Disconnected and connected again by the user from the status bar:
@@ -325,7 +269,7 @@ private slots:
         QTRY_VERIFY(!backend()->communicator()->connected());
         control.slotConnect();
         QVERIFY(waitForReadBack(2));
-        QCOMPARE(requests(m_device.requestLog(connection(2)), true).mid(0, 53), readBack());
+        QCOMPARE(requests(simulator().requestLog(connection(2)), true).mid(0, 53), readBack());
         QCOMPARE(answerer.count(), 0);
     }
 
@@ -342,21 +286,21 @@ private slots:
     void syncAfterTakeOver()
     {
         QFETCH(int, freeze);
-        m_client->setFreezeInterval(freeze);
+        client()->setFreezeInterval(freeze);
         // A lost connection would ask; the answer keeps the test from waiting.
         tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
         tr4cModelRuntime loaded;
         fillSession(loaded);
         // What the session manager does around a load.
-        m_session->setLoading(true);
-        m_client->clearQueue();
-        m_runtime->copyFrom(loaded);
-        m_session->setLoading(false);
-        m_communicator->sync();
+        m_fixture->session()->setLoading(true);
+        client()->clearQueue();
+        m_fixture->runtime()->copyFrom(loaded);
+        m_fixture->session()->setLoading(false);
+        m_fixture->communicator()->sync();
         QVERIFY(waitForIdle());
 
-        const simDeviceState& state = m_device.state();
+        const simDeviceState& state = simulator().state();
         auto number = [&](const QString& rKey) { return int(state.number(rKey)); };
         QCOMPARE(number(QStringLiteral("Genlock/Mode")), 0);
         QCOMPARE(number(QStringLiteral("Genlock/Termination")), 0);
@@ -374,8 +318,8 @@ private slots:
         for (int track = 0; track < 2; ++track) {
             for (int frame = 0; frame < 4; ++frame) {
                 const QString where = QStringLiteral("track %1 frame %2").arg(track).arg(frame);
-                QCOMPARE(deviceRect(m_device, track, frame, "Start"), modelRect(loaded.frame(track, frame)));
-                QCOMPARE(deviceRect(m_device, track, frame, "End"), modelRect(loaded.animation(track, frame)));
+                QCOMPARE(deviceRect(simulator(), track, frame, "Start"), modelRect(loaded.frame(track, frame)));
+                QCOMPARE(deviceRect(simulator(), track, frame, "End"), modelRect(loaded.animation(track, frame)));
                 auto key = [&](const char* pName) {
                     return number(simDeviceState::frameKey(track + 1, frame + 1, pName));
                 };
@@ -391,7 +335,7 @@ private slots:
         }
         QCOMPARE(runtime()->multiviewer(1)->mode(), tr4cTypes::MultiviewerMode_Quad);
         QCOMPARE(runtime()->gpoOutputs(1, 0)->gpoOutputs(), 12);
-        QCOMPARE(m_device.connections(), QList<int>{m_firstConnection});
+        QCOMPARE(simulator().connections(), QList<int>{m_fixture->connection(1)});
         QVERIFY(backend()->communicator()->connected());
         QCOMPARE(answerer.count(), 0);
     }
@@ -402,44 +346,44 @@ private slots:
     // is left to drop the connection afterwards.
     void outputEditDuringAPoll()
     {
-        QWidget* window = m_window.data();
+        QWidget* window = m_fixture->window();
         tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
-        m_client->setFreezeInterval(tr4cManagerProtocolTcp::FreezeInterval);
+        client()->setFreezeInterval(tr4cManagerProtocolTcp::FreezeInterval);
         // Short, yet long enough for an answer that the freeze's 100 ms
         // rounds pick up late on a loaded machine.
-        m_client->setConnectionInterval(2000);
-        m_device.clearRequestLog();
-        const int connection = m_firstConnection;
+        client()->setConnectionInterval(2000);
+        simulator().clearRequestLog();
+        const int connection = m_fixture->connection(1);
         bool answeredDuringTheFreeze = false;
         QTimer probe;
         probe.setInterval(20);
         connect(&probe, &QTimer::timeout, this, [&]() {
-            const QList<QList<int>> sent = requests(m_device.requestLog(connection));
-            if (!window->isEnabled() && !m_client->isPending(tr40Telegram::Command_SetOutputsConfiguration)
-                && sent.contains(QList<int>{43}) && !m_client->isPending(tr40Telegram::Command_GetTemperatureAndFanStatus))
+            const QList<QList<int>> sent = requests(simulator().requestLog(connection));
+            if (!window->isEnabled() && !client()->isPending(tr40Telegram::Command_SetOutputsConfiguration)
+                && sent.contains(QList<int>{43}) && !client()->isPending(tr40Telegram::Command_GetTemperatureAndFanStatus))
                 answeredDuringTheFreeze = true;
         });
         probe.start();
 
-        m_client->requestGetDeviceStatus();
-        QVERIFY(m_client->isPending(tr40Telegram::Command_GetDeviceStatus));
+        client()->requestGetDeviceStatus();
+        QVERIFY(client()->isPending(tr40Telegram::Command_GetDeviceStatus));
         tr4cDataRuntimeSignalOutputs* outputs = runtime()->signalOutputs();
         outputs->setFormat(tr4cTypes::OutputFormat_720p60);
         runtime()->commit(*outputs);
-        m_client->requestGetTemperatureAndFanStatus();
-        QCOMPARE(m_client->queueLength(), 2);
+        client()->requestGetTemperatureAndFanStatus();
+        QCOMPARE(client()->queueLength(), 2);
 
         QTRY_VERIFY_WITH_TIMEOUT(answeredDuringTheFreeze, 5000);
-        QCOMPARE(int(m_device.state().number(QStringLiteral("Output/Format"))), 9);
-        const QList<QList<int>> sent = requests(m_device.requestLog(connection));
+        QCOMPARE(int(simulator().state().number(QStringLiteral("Output/Format"))), 9);
+        const QList<QList<int>> sent = requests(simulator().requestLog(connection));
         QCOMPARE(sent.mid(0, 2), (QList<QList<int>>{{27, 3, 9}, {43}}));
         QTRY_VERIFY(window->isEnabled());
         // Longer than an answer timer started after the freeze would run.
         QTest::qWait(2500);
-        QCOMPARE(m_device.connections(), QList<int>{connection});
+        QCOMPARE(simulator().connections(), QList<int>{connection});
         QVERIFY(backend()->communicator()->connected());
-        QCOMPARE(m_client->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(client()->state(), QAbstractSocket::ConnectedState);
         QCOMPARE(answerer.count(), 0);
     }
 
@@ -520,22 +464,14 @@ private:
     }
 
     // The 53 reads of the connection have been answered and written.
-    bool waitForReadBack(int iNth)
-    {
-        const int iConnection = m_firstConnection + iNth - 1;
-        return waitInEventLoop([&]() {
-            return m_device.connections().contains(iConnection) && m_device.requestLog(iConnection).size() >= 53
-                && backend()->communicator()->connected() && !m_client->isPending(tr40Telegram::Command_GetTrackSelect)
-                && m_client->queueLength() == 0;
-        }, 10000);
-    }
+    bool waitForReadBack(int iNth) { return m_fixture->waitForReadBack(iNth); }
     // Nothing but polls waiting.
     bool waitForIdle()
     {
         return waitInEventLoop([&]() {
-            return m_client->queueLength() == 0 && m_device.requestLog(m_device.connections().value(0)).size() > 0
-                && m_device.requestLog(m_device.connections().value(0)).last().command == 46
-                && !m_client->isPending(tr40Telegram::Command_GetDeviceStatus);
+            return client()->queueLength() == 0 && simulator().requestLog(simulator().connections().value(0)).size() > 0
+                && simulator().requestLog(simulator().connections().value(0)).last().command == 46
+                && !client()->isPending(tr40Telegram::Command_GetDeviceStatus);
         }, 20000);
     }
 
@@ -543,50 +479,41 @@ private:
     // shows that everything sent before it has arrived.
     QList<QList<int>> setsSent()
     {
-        m_client->requestGetTemperatureAndFanStatus();
-        const int connection = m_device.connections().value(0);
+        client()->requestGetTemperatureAndFanStatus();
+        const int connection = simulator().connections().value(0);
         const bool arrived = waitInEventLoop([&]() {
-            const QList<simRequestLogEntry> log = m_device.requestLog(connection);
+            const QList<simRequestLogEntry> log = simulator().requestLog(connection);
             return !log.isEmpty() && log.last().command == 43;
         });
         if (!arrived)
             return {{-1}};
         QList<QList<int>> result;
-        for (const simRequestLogEntry& entry : m_device.requestLog(connection)) {
+        for (const simRequestLogEntry& entry : simulator().requestLog(connection)) {
             if (s_setCommands.contains(entry.command))
                 result.append(request(entry));
         }
-        m_device.clearRequestLog();
+        simulator().clearRequestLog();
         return result;
     }
 
     // The nth connection of the test.
-    int connection(int iNth) const { return m_firstConnection + iNth - 1; }
+    int connection(int iNth) const { return m_fixture->connection(iNth); }
 
     int ethernetRequests() const
     {
         int count = 0;
-        for (const simRequestLogEntry& entry : m_device.requestLog(0)) {
+        for (const simRequestLogEntry& entry : simulator().requestLog(0)) {
             if (entry.commandName == "ETH_REQ")
                 ++count;
         }
         return count;
     }
 
+    simDevice& simulator() const { return m_fixture->device(); }
+    tr40ManagerProtocolTcp* client() const { return m_fixture->client(); }
+
     QTemporaryDir m_data;
-    QScopedPointer<QMainWindow> m_window;
-    tr4cInterfaceGui_Widgets m_gui;
-    simDevice m_device;
-    QScopedPointer<tr4cModelBackend> m_backend;
-    QScopedPointer<tr4cModelRuntime> m_runtime;
-    QScopedPointer<tr4cModelConfiguration> m_configuration;
-    QScopedPointer<tr4cManagerSession> m_session;
-    QScopedPointer<tr4cManagerProtocolUdp> m_udp;
-    QScopedPointer<tr40ManagerProtocolTcp> m_client;
-    QScopedPointer<tr4cManagerCommunicator> m_communicator;
-    int m_firstConnection = 0;
-    // Last: removes the registrations before the objects go.
-    tr4cTestRegistration m_registration;
+    QScopedPointer<tr4cSimulatorFixture> m_fixture;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)

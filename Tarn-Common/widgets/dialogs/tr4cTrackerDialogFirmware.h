@@ -1,19 +1,17 @@
 #pragma once
 
-#include "common/utils/tcMap.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFile.h"
 #include "common/utils/tcSingleton.h"
 
-#include <QObject>
 #include <QString>
 
 namespace Vek {
 
-class tcDialogFile;
 class tr4cDialogFileFirmware;
 
 // Owns the firmware file dialog (a child of the main window) and reopens it
 // in the folder where the user last chose a file.
-class tr4cTrackerDialogFirmware : public QObject, public tcSingleton<tr4cTrackerDialogFirmware>
+class tr4cTrackerDialogFirmware : public tr4cTrackerDialogFile, public tcSingleton<tr4cTrackerDialogFirmware>
 {
     Q_OBJECT
 public:
@@ -25,11 +23,7 @@ public:
     tr4cDialogFileFirmware* dialog() const { return m_dialog; }
 
 private:
-    void restoreLastDirectory();
-    QString remember(const QString& path);
-
     tr4cDialogFileFirmware* m_dialog = nullptr;
-    tcMap<tcDialogFile*, QString> m_lastDirectories;
 };
 
 } // namespace Vek

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "common/utils/tcMap.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFile.h"
 #include "common/utils/tcSingleton.h"
 
-#include <QObject>
 #include <QString>
 
 namespace Vek {
 
-class tcDialogFile;
 class tr4cDialogFileSession;
 
 // Owns the session file dialog (a child of the main window) and reopens it
 // in the folder where the user last chose a file.
-class tr4cTrackerDialogSession : public QObject, public tcSingleton<tr4cTrackerDialogSession>
+class tr4cTrackerDialogSession : public tr4cTrackerDialogFile, public tcSingleton<tr4cTrackerDialogSession>
 {
     Q_OBJECT
 public:
@@ -26,11 +24,7 @@ public:
     tr4cDialogFileSession* dialog() const { return m_dialog; }
 
 private:
-    void restoreLastDirectory();
-    QString remember(const QString& path);
-
     tr4cDialogFileSession* m_dialog = nullptr;
-    tcMap<tcDialogFile*, QString> m_lastDirectories;
 };
 
 } // namespace Vek
