@@ -64,6 +64,9 @@ tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent) : QObject(parent), m_r
 {
     m_rebootTimer->setSingleShot(true);
     m_rebootTimer->setInterval(DefaultRebootTimeout);
+    // The waits give the device its time: a coarse timer may end them up to
+    // 5 % early.
+    m_rebootTimer->setTimerType(Qt::PreciseTimer);
     connect(m_rebootTimer, &QTimer::timeout, this, &tr4cManagerFirmware::slotTimeout);
 }
 
@@ -198,7 +201,7 @@ void tr4cManagerFirmware::startUpdate()
 
     m_result = Result_Running;
     const int generation = m_generation;
-    QTimer::singleShot(m_startDelay, this, [this, generation] {
+    QTimer::singleShot(m_startDelay, Qt::PreciseTimer, this, [this, generation] {
         if (generation == m_generation && m_result == Result_Running)
             setStage(Stage_Connect);
     });
@@ -218,7 +221,7 @@ void tr4cManagerFirmware::later(int iStage)
     if (m_result != Result_Running)
         return;
     const int generation = m_generation;
-    QTimer::singleShot(m_pauseDelay, this, [this, generation, iStage] {
+    QTimer::singleShot(m_pauseDelay, Qt::PreciseTimer, this, [this, generation, iStage] {
         if (generation == m_generation && m_result == Result_Running)
             setStage(iStage);
     });
