@@ -1,10 +1,17 @@
-// What the device sends on the control connection, handled by the device
-// client with its backend and runtime models in place. A first byte below
-// 0x80 sizes the blocks in which the rest arrives as answers (dispatched to
-// the handlers that write into the models); from 0x80 on the rest is a
-// finished raw transfer, the picture of a dump-input request. No socket
-// exists and nothing is sent.
+// What the device sends on the control connection, read by the device
+// client through the engine's real read path from a local socket pair, its
+// handlers writing into real backend and runtime models. The first byte's
+// low six bits size the blocks the rest arrives in; its top two bits pick
+// what the client has asked for:
+//   0  the read-back's first reads in flight and waiting, a picture behind
+//   1  a picture (dump input) in flight, a status read waiting
+//   2  the same with small chunk and picture limits
+//   3  nothing: every byte is unasked for
+// At the end a picture still streaming is ended by silence (and stored when
+// it decodes), and the device closes the connection. Fresh models, client
+// and stream per input.
 #include "fuzz/vekFuzzModel.h"
+#include "fuzz/vekFuzzStream.h"
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
@@ -14,6 +21,8 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 
+#include <QTcpSocket>
+
 using namespace Vek;
 
 namespace {
@@ -22,42 +31,76 @@ struct Models
 {
     Models()
     {
-        vekFuzzProgramSetUp();
         tr4cTrackerBackend::instance()->setModel(&backend);
         tr4cTrackerRuntime::instance()->setModel(&runtime);
-        tr4cTrackerManagers::instance()->setManagerSession(&session);
+    }
+    ~Models()
+    {
+        tr4cTrackerBackend::instance()->setModel(nullptr);
+        tr4cTrackerRuntime::instance()->setModel(nullptr);
     }
     tr4cModelBackend backend;
     tr4cModelRuntime runtime;
-    tr4cManagerSession session{nullptr};
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Models* const models = new Models();
-    Q_UNUSED(models)
+    static tr4cManagerSession* const session = [] {
+        vekFuzzProgramSetUp();
+        auto* manager = new tr4cManagerSession(nullptr);
+        tr4cTrackerManagers::instance()->setManagerSession(manager);
+        return manager;
+    }();
+    Q_UNUSED(session)
     const QByteArray bytes = vekFuzzBytes(data, size);
     if (bytes.isEmpty())
         return 0;
+    const int blockSize = quint8(bytes.at(0)) % 64 + 1;
+    const int mode = quint8(bytes.at(0)) >> 6;
 
-    // A client per input: what one input queues does not pile up.
+    Models models;
     tr40ManagerProtocolTcp client;
-    const quint8 first = quint8(bytes.at(0));
-    if (first >= 0x80) {
-        client.rawFinished(tr40Telegram::Command_DumpInput, bytes.mid(1));
-        return 0;
+    // Time-outs would make an input's outcome depend on the machine's speed;
+    // silence is given explicitly below.
+    client.setConnectionInterval(3600000);
+    client.setRawInterval(3600000);
+    VEK_FUZZ_CHECK(client.createSocket());
+    vekFuzzStream stream;
+    VEK_FUZZ_CHECK(stream.attach(client.findChild<QTcpSocket*>()));
+
+    switch (mode) {
+    case 0:
+        client.requestGetDeviceStatus();
+        client.requestDiscoverName();
+        client.requestGetTrackRectangle(1, 2);
+        client.requestGetMultiviewerMode(0);
+        client.requestDumpInput(1);
+        break;
+    case 2:
+        client.setRawLimits(256, 1024);
+        Q_FALLTHROUGH();
+    case 1:
+        client.requestDumpInput(0);
+        client.requestGetDeviceStatus();
+        break;
+    default:
+        break;
     }
-    const int blockSize = first % 64 + 1;
-    QByteArray buffer;
+
     for (int at = 1; at < bytes.size(); at += blockSize) {
-        buffer.append(bytes.mid(at, blockSize));
-        const int result = client.processAnswer(buffer);
-        if (result != -1 && result != -2)
-            buffer.clear();
+        stream.send(bytes.mid(at, blockSize));
+        // Every handler lowers the echo flag it raised.
+        VEK_FUZZ_CHECK(client.isUpdatingFromDevice() == 0);
     }
-    // Every handler lowers the echo flag it raised.
+    if (client.isRawMode()) {
+        client.slotTimeoutRaw();
+        stream.runEvents();
+    }
+    stream.close();
+    VEK_FUZZ_CHECK(client.state() == QAbstractSocket::UnconnectedState);
+    VEK_FUZZ_CHECK(!client.isRawMode() && client.queueLength() == 0);
     VEK_FUZZ_CHECK(client.isUpdatingFromDevice() == 0);
     return 0;
 }

@@ -1,33 +1,89 @@
-// Answers arriving on the control connection, handled as the engine handles
-// them: each block the first input byte sizes is appended to the receive
-// buffer, and once processAnswer has consumed a whole answer (dispatched it
-// to the engine's own handlers) the buffer is emptied. No socket exists and
-// nothing is sent.
+// What the device sends on the control connection, read by the engine's own
+// socket through its real read path (slotReadSocket, raw mode with
+// takeRawChunks and its limits, abortRawTransfer) from a local socket pair.
+// The first byte's low six bits size the blocks the rest arrives in; its top
+// two bits pick what the engine has asked for:
+//   0  a status read in flight, a setting, a picture and a read waiting
+//   1  a picture in flight, a read waiting
+//   2  the same with small chunk and picture limits
+//   3  nothing: every byte is unasked for
+// At the end a picture still streaming is ended by silence, and the device
+// closes the connection. A fresh engine and stream per input.
 #include "fuzz/vekFuzz.h"
+#include "fuzz/vekFuzzStream.h"
 
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 
+#include <QTcpSocket>
+
 using namespace Vek;
+
+namespace {
+
+class Engine : public tr4cManagerProtocolTcp
+{
+public:
+    void rawFinished(tr40Telegram::Command eCommand, const QByteArray& rData) override
+    {
+        VEK_FUZZ_CHECK(eCommand == tr40Telegram::Command_DumpInput);
+        VEK_FUZZ_CHECK(rData.size() <= pictureLimit);
+        ++pictures;
+    }
+    qint64 pictureLimit = MaxRawPictureBytes;
+    int pictures = 0;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static tr4cManagerProtocolTcp engine;
     const QByteArray bytes = vekFuzzBytes(data, size);
     if (bytes.isEmpty())
         return 0;
-
     const int blockSize = quint8(bytes.at(0)) % 64 + 1;
-    QByteArray buffer;
-    for (int at = 1; at < bytes.size(); at += blockSize) {
-        buffer.append(bytes.mid(at, blockSize));
-        const QByteArray before = buffer;
-        const int result = engine.processAnswer(buffer);
-        // The answer is handled, not taken out: emptying the buffer is the
-        // engine's step.
-        VEK_FUZZ_CHECK(buffer == before);
-        if (result != -1 && result != -2)
-            buffer.clear();
+    const int mode = quint8(bytes.at(0)) >> 6;
+
+    Engine engine;
+    // Time-outs would make an input's outcome depend on the machine's speed;
+    // silence is given explicitly below.
+    engine.setConnectionInterval(3600000);
+    engine.setRawInterval(3600000);
+    VEK_FUZZ_CHECK(engine.createSocket());
+    vekFuzzStream stream;
+    VEK_FUZZ_CHECK(stream.attach(engine.findChild<QTcpSocket*>()));
+
+    int pictureRequests = 0;
+    switch (mode) {
+    case 0:
+        engine.requestGetDeviceStatus();
+        engine.requestSetTrackSelect(0, 1, 1);
+        engine.requestDumpInput(1);
+        engine.requestGetInputConfiguration(0);
+        pictureRequests = 1;
+        break;
+    case 2:
+        engine.setRawLimits(256, 1024);
+        engine.pictureLimit = 1024;
+        Q_FALLTHROUGH();
+    case 1:
+        engine.requestDumpInput(0);
+        engine.requestGetDeviceStatus();
+        pictureRequests = 1;
+        break;
+    default:
+        break;
     }
-    VEK_FUZZ_CHECK(engine.state() == QAbstractSocket::UnconnectedState && !engine.isRawMode());
+
+    for (int at = 1; at < bytes.size(); at += blockSize)
+        stream.send(bytes.mid(at, blockSize));
+    if (engine.isRawMode()) {
+        engine.slotTimeoutRaw();
+        stream.runEvents();
+    }
+    VEK_FUZZ_CHECK(engine.pictures <= pictureRequests);
+    stream.close();
+    // The connection's end ends every exchange.
+    VEK_FUZZ_CHECK(engine.state() == QAbstractSocket::UnconnectedState);
+    VEK_FUZZ_CHECK(!engine.isRawMode() && engine.queueLength() == 0);
     return 0;
 }
