@@ -236,6 +236,30 @@ private slots:
         QCOMPARE(firmware().memory().read(0x7FFF0000, 3), QByteArray(3, char(0xFF)));
     }
 
+    // A slow link carries every byte, both ways, no faster than its rate.
+    void slowLinkPacesBothWays()
+    {
+        const qint64 rate = 400000;
+        firmware().setLinkRate(rate);
+        QVERIFY(connectTcp());
+        const QByteArray data = pattern(65536, 2);
+        const QByteArray write = writeFlash(0x01000000, data);
+        const QByteArray read = readMemory(0x01000000, 65536);
+        QElapsedTimer clock;
+        clock.start();
+        send(write);
+        send(read);
+        const QByteArray reply = takeReply();
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(reply.size(), 16 + 65536);
+        QVERIFY(reply.mid(16) == data);
+        QCOMPARE(firmware().bytesReceived(), qint64(write.size() + read.size()));
+        QCOMPARE(firmware().bytesSent(), qint64(reply.size()));
+        const qint64 least = (write.size() + read.size() + reply.size()) * 1000 / rate;
+        QVERIFY2(elapsed >= least - 20, qPrintable(QStringLiteral("%1 ms, link allows %2 ms").arg(elapsed).arg(least)));
+        QCOMPARE(firmware().protocolErrors(), QStringList());
+    }
+
     // Every unsound message is logged as a protocol error and not carried out.
     void recordsProtocolErrors_data()
     {

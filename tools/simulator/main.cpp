@@ -46,11 +46,17 @@ int main(int argc, char* argv[])
             QStringLiteral("What the payload-length field of firmware replies counts: \"payload\" or "
                            "\"header\" (payload and header, the default)."),
             QStringLiteral("mode"), QStringLiteral("header"));
+    const QCommandLineOption rateOption(
+            QStringLiteral("firmware-rate"),
+            QStringLiteral("Bytes per second the firmware connections carry each way, as over a slow link "
+                           "(default 0: unlimited)."),
+            QStringLiteral("bytes"), QStringLiteral("0"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"), QStringLiteral("Print one line per request."));
     parser.addOption(bindOption);
     parser.addOption(portOption);
     parser.addOption(firmwarePortOption);
     parser.addOption(lengthOption);
+    parser.addOption(rateOption);
     parser.addOption(verboseOption);
     parser.process(application);
 
@@ -71,6 +77,12 @@ int main(int argc, char* argv[])
     const QString lengthMode = parser.value(lengthOption);
     if (lengthMode != QLatin1String("payload") && lengthMode != QLatin1String("header")) {
         err << "tarn40-sim: invalid firmware length mode " << lengthMode << "\n";
+        return 2;
+    }
+    bool rateOk = false;
+    const qint64 rate = parser.value(rateOption).toLongLong(&rateOk);
+    if (!rateOk || rate < 0) {
+        err << "tarn40-sim: invalid firmware rate " << parser.value(rateOption) << "\n";
         return 2;
     }
     QStringList addresses = parser.values(bindOption);
@@ -104,6 +116,7 @@ int main(int argc, char* argv[])
         simFirmwareDevice& firmware = device->firmware();
         firmware.setLengthMode(lengthMode == QLatin1String("payload") ? simFirmwareMessage::LengthMode_PayloadOnly
                                                                       : simFirmwareMessage::LengthMode_HeaderIncluded);
+        firmware.setLinkRate(rate);
         out << "tarn40-sim: firmware service on " << address.toString() << " UDP " << firmware.discoverPort()
             << " (discover) and TCP " << firmware.tcpPort() << "\n";
         out.flush();

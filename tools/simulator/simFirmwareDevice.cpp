@@ -1,10 +1,13 @@
 #include "tools/simulator/simFirmwareDevice.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
+
+#include <cmath>
 
 namespace Vek {
 
@@ -59,6 +62,9 @@ bool simFirmwareDevice::start(const QHostAddress& rAddress, quint16 iTcpPort, qu
     m_rebooting = false;
     m_rebootCount = 0;
     m_silent = false;
+    m_linkRate = 0;
+    m_bytesIn = 0;
+    m_bytesOut = 0;
     m_lastRequester.clear();
     m_lastRequesterPort = 0;
     // The control side's MAC: 02:54:34:30 and the address's last two bytes.
@@ -278,6 +284,10 @@ void simFirmwareDevice::slotNewConnection()
         socket->setParent(this);
         // Pieces of a split reply leave as separate segments.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // On a slow link the sender must feel it: unread bytes stay in the
+        // kernel's buffers instead of this socket's.
+        if (m_linkRate > 0)
+            socket->setReadBufferSize(qMax<qint64>(4096, m_linkRate / 25));
         Connection connection;
         connection.socket = socket;
         m_connections.insert(id, connection);
@@ -304,7 +314,7 @@ void simFirmwareDevice::readConnection(int iId)
     auto it = m_connections.find(iId);
     if (it == m_connections.end())
         return;
-    it->buffer.append(it->socket->readAll());
+    it->buffer.append(takeIncoming(iId));
     while (true) {
         it = m_connections.find(iId);
         if (it == m_connections.end() || it->holding)
@@ -436,7 +446,103 @@ void simFirmwareDevice::sendReply(int iId, QByteArray reply, const simFirmwareFa
     case simFirmwareFault::Kind_None:
         break;
     }
-    socket->write(reply);
+    if (m_linkRate > 0) {
+        it->holding = true;
+        sendAtLinkRate(iId, reply);
+        return;
+    }
+    writeOut(socket, reply);
+}
+
+void simFirmwareDevice::writeOut(QTcpSocket* pSocket, const QByteArray& rBytes)
+{
+    pSocket->write(rBytes);
+    m_bytesOut += rBytes.size();
+}
+
+void simFirmwareDevice::setLinkRate(qint64 iBytesPerSecond)
+{
+    m_linkRate = qMax<qint64>(0, iBytesPerSecond);
+    m_link.start();
+    m_inFreeAt = 0;
+    m_outFreeAt = 0;
+}
+
+qint64 simFirmwareDevice::linkRate() const
+{
+    return m_linkRate;
+}
+
+qint64 simFirmwareDevice::bytesReceived() const
+{
+    return m_bytesIn;
+}
+
+qint64 simFirmwareDevice::bytesSent() const
+{
+    return m_bytesOut;
+}
+
+QByteArray simFirmwareDevice::takeIncoming(int iId)
+{
+    auto it = m_connections.find(iId);
+    QTcpSocket* socket = it->socket;
+    if (m_linkRate <= 0) {
+        const QByteArray bytes = socket->readAll();
+        m_bytesIn += bytes.size();
+        return bytes;
+    }
+    const double now = double(m_link.nsecsElapsed()) / 1e6;
+    if (now < m_inFreeAt) {
+        scheduleRead(iId, m_inFreeAt - now);
+        return QByteArray();
+    }
+    // A slice of 10 ms of the link per read keeps the pace even.
+    const QByteArray bytes = socket->read(qMax<qint64>(1, m_linkRate / 100));
+    m_bytesIn += bytes.size();
+    m_inFreeAt = qMax(now, m_inFreeAt) + double(bytes.size()) * 1000.0 / double(m_linkRate);
+    if (socket->bytesAvailable() > 0)
+        scheduleRead(iId, m_inFreeAt - now);
+    return bytes;
+}
+
+void simFirmwareDevice::scheduleRead(int iId, double dMilliseconds)
+{
+    auto it = m_connections.find(iId);
+    if (it == m_connections.end() || it->readPending)
+        return;
+    it->readPending = true;
+    QTimer::singleShot(qMax(0, int(std::ceil(dMilliseconds))), Qt::PreciseTimer, this, [this, iId]() {
+        auto pending = m_connections.find(iId);
+        if (pending == m_connections.end())
+            return;
+        pending->readPending = false;
+        readConnection(iId);
+    });
+}
+
+void simFirmwareDevice::sendAtLinkRate(int iId, const QByteArray& rBytes)
+{
+    auto it = m_connections.find(iId);
+    if (it == m_connections.end())
+        return;
+    const double now = double(m_link.nsecsElapsed()) / 1e6;
+    if (now < m_outFreeAt) {
+        QTimer::singleShot(qMax(0, int(std::ceil(m_outFreeAt - now))), Qt::PreciseTimer, this,
+                           [this, iId, rBytes]() { sendAtLinkRate(iId, rBytes); });
+        return;
+    }
+    const QByteArray slice = rBytes.left(int(qMax<qint64>(1, m_linkRate / 100)));
+    writeOut(it->socket, slice);
+    it->socket->flush();
+    m_outFreeAt = qMax(now, m_outFreeAt) + double(slice.size()) * 1000.0 / double(m_linkRate);
+    if (slice.size() < rBytes.size()) {
+        sendAtLinkRate(iId, rBytes.mid(slice.size()));
+        return;
+    }
+    // The whole reply is out: messages that arrived meanwhile are next.
+    it->holding = false;
+    QTimer::singleShot(0, this, [this, iId]() { readConnection(iId); });
 }
 
 void simFirmwareDevice::sendPieces(int iId, const QList<QByteArray>& rPieces, int iDelay)

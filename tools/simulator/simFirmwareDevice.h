@@ -5,6 +5,7 @@
 #include "tools/simulator/simFirmwareMemory.h"
 #include "tools/simulator/simFirmwareMessage.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
@@ -98,6 +99,15 @@ public:
     // Writes the bytes on every open connection at once.
     void sendUnsolicited(const QByteArray& rBytes);
 
+    // Bytes per second the firmware connections carry each way, as over a
+    // slow link: incoming bytes are taken at that pace and replies leave at
+    // it. 0 (the default after start): as fast as loopback goes.
+    void setLinkRate(qint64 iBytesPerSecond);
+    qint64 linkRate() const;
+    // Bytes the firmware connections have taken in and sent since start.
+    qint64 bytesReceived() const;
+    qint64 bytesSent() const;
+
 signals:
     void signalRequest(const Vek::simFirmwareLogEntry& rEntry);
     void signalConnectionOpened(int iConnection);
@@ -119,6 +129,8 @@ private:
         bool forgotten = false;
         // A reply is still going out in pieces.
         bool holding = false;
+        // A paced read waits for the link.
+        bool readPending = false;
     };
 
     void readConnection(int iId);
@@ -127,6 +139,11 @@ private:
     void handleDatagram(const QByteArray& rDatagram, const QHostAddress& rSender, quint16 iSenderPort);
     void sendReply(int iId, QByteArray reply, const simFirmwareFault& rFault);
     void sendPieces(int iId, const QList<QByteArray>& rPieces, int iDelay);
+    // What the link has delivered of the connection's bytes by now.
+    QByteArray takeIncoming(int iId);
+    void scheduleRead(int iId, double dMilliseconds);
+    void sendAtLinkRate(int iId, const QByteArray& rBytes);
+    void writeOut(QTcpSocket* pSocket, const QByteArray& rBytes);
     void record(simFirmwareLogEntry& rEntry);
     void startReboot();
     QByteArray discoverReply() const;
@@ -156,6 +173,13 @@ private:
     simFirmwareFault m_discoverFault;
     int m_discoverFaultTimes = 0;
     bool m_silent = false;
+    qint64 m_linkRate = 0;
+    QElapsedTimer m_link;
+    // When each direction of the link is free again, in ms of m_link.
+    double m_inFreeAt = 0;
+    double m_outFreeAt = 0;
+    qint64 m_bytesIn = 0;
+    qint64 m_bytesOut = 0;
 };
 
 } // namespace Vek
