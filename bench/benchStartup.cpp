@@ -15,22 +15,19 @@
 // The splash loop (101 rounds of at least 10 ms) is part of every start;
 // the figures are also given without its nominal 1010 ms.
 
+#include "bench/benchProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace Vek;
 
@@ -82,24 +79,9 @@ QString row(const QString& name, const std::vector<double>& values, double minus
 // One start of the program, until its first poll is answered.
 bool measure(simDevice& device, const QString& program, Marks& marks)
 {
-    QTemporaryDir root;
-    for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin"})
-        QDir(root.path()).mkpath(QLatin1String(folder));
-    QFile(root.filePath("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString copy = root.filePath(QStringLiteral("bin/Tarn40"));
-    if (::link(QFile::encodeName(program).constData(), QFile::encodeName(copy).constData()) != 0
-        && !QFile::copy(program, copy))
+    benchProgramSandbox sandbox(program);
+    if (!sandbox.isValid())
         return false;
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", root.filePath("home"));
-    environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
-    environment.insert("XDG_DATA_HOME", root.filePath("data"));
-    environment.insert("XDG_CACHE_HOME", root.filePath("cache"));
-    environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
-    environment.insert("TMPDIR", root.filePath("tmp"));
-    environment.insert("TARN40_DATA_DIRECTORY", root.filePath("data-folder"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
 
     device.clearRequestLog();
     QElapsedTimer clock;
@@ -123,11 +105,9 @@ bool measure(simDevice& device, const QString& program, Marks& marks)
     });
 
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(root.filePath("cwd"));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     clock.start();
-    process.start(copy, {QStringLiteral("--address=127.0.0.2")});
+    sandbox.start(process, {QStringLiteral("--address=127.0.0.2")});
 
     QEventLoop loop;
     QTimer poll;

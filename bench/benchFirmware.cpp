@@ -1,0 +1,261 @@
+// tarn40-bench-firmware: what a firmware update costs beyond its specified
+// pauses. Run by hand, on loopback only, e.g.
+//
+//   unshare -n sh -c 'ip link set lo up && exec "$0" "$@"' tarn40-bench-firmware
+//
+// The application's firmware manager, connection and port discovery run
+// with their real timings (start 4000 ms, a 1000 ms pause after every chunk
+// written and at the block ends the sequence names) and update the 3 MiB
+// example file on a firmware device simulated in this process, on a thread
+// of its own, at 127.0.0.2. The device's link is rate-limited each way, so
+// the transfer takes the time a slow network would give it.
+//
+// Printed: the whole update (start to the end of the sequence), the
+// specified pauses of this file, the device's own reboot time, the time
+// beyond both, the transfer time the link allows for the bytes that went
+// over it, and the ratio of the time beyond the pauses to that transfer time
+// (1.00: the update is as fast as pauses and link allow).
+
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
+#include "tools/simulator/simFirmwareDevice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+using namespace Vek;
+
+namespace {
+
+const QHostAddress DeviceAddress(QStringLiteral("127.0.0.2"));
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// The update's window and message box, recorded instead of shown.
+class Recorder : public tr4cInterfaceFirmwareUpdate
+{
+public:
+    void showTransfer() override {}
+    void hideTransfer() override {}
+    void setTransferText(const QString&) override {}
+    void setTransferProgress(int, int) override {}
+    void message(Message eMessage, const QString&) override { messages.append(eMessage); }
+    void exitApplication(int iCode) override { exits.append(iCode); }
+    QList<int> messages;
+    QList<int> exits;
+};
+
+// The pauses the sequence takes for this layout: one after every chunk
+// written; one more after a block whose size is a whole number of chunks
+// (the step that finds no rest to write); one after a block that is not
+// relocated; one after the ARM block (the device is back, or it is not
+// relocated). Blocks in the order FPGA, 2..9, ARM; empty blocks cost none.
+int specifiedPauses(const tr4cTestFirmwareFile& rFile)
+{
+    int pauses = 0;
+    for (int block : {0, 2, 3, 4, 5, 6, 7, 8, 9, 1}) {
+        const tr4cTestFirmwareFile::Block& entry = rFile.blocks[size_t(block)];
+        if (entry.size == 0)
+            continue;
+        const quint32 chunk = quint32(tr4cManagerFirmware::ChunkSize);
+        pauses += int((entry.size + chunk - 1) / chunk);
+        if (entry.size % chunk == 0)
+            ++pauses;
+        if (block == 1 || entry.relocationAddress == 0xFFFFFFFFu)
+            ++pauses;
+    }
+    return pauses;
+}
+
+// The simulated firmware device, living on its own thread.
+class Device
+{
+public:
+    Device()
+    {
+        m_device = new simFirmwareDevice;
+        m_device->moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~Device()
+    {
+        call([this]() {
+            m_device->stop();
+            delete m_device;
+        });
+        m_thread.quit();
+        m_thread.wait();
+    }
+    template <class Function>
+    void call(Function function)
+    {
+        QMetaObject::invokeMethod(m_device, function, Qt::BlockingQueuedConnection);
+    }
+    simFirmwareDevice* operator->() { return m_device; }
+
+private:
+    QThread m_thread;
+    simFirmwareDevice* m_device = nullptr;
+};
+
+struct Figures
+{
+    double total = 0;
+    double pauses = 0;
+    double reboot = 0;
+    double transfer = 0;
+    qint64 bytes = 0;
+    bool completed = false;
+};
+
+bool measure(qint64 iRate, int iLengthMode, Figures& rFigures)
+{
+    const tr4cTestFirmwareFile file = tr4cTestFirmwareFile::example();
+    Device device;
+    bool started = false;
+    device.call([&]() {
+        started = device->start(DeviceAddress);
+        device->setLengthMode(simFirmwareMessage::LengthMode(iLengthMode));
+        device->setLinkRate(iRate);
+    });
+    if (!started) {
+        out() << "The simulated device cannot listen on 127.0.0.2 (run inside a network namespace)" << Qt::endl;
+        return false;
+    }
+    int rebootDelay = 0;
+    device.call([&]() { rebootDelay = device->rebootDelay(); });
+
+    tr4cModelBackend backend;
+    tr4cTrackerBackend::instance()->setModel(&backend);
+    tr4cManagerFirmware manager(nullptr);
+    tr4cManagerFirmwareProtocolTcp tcp(nullptr);
+    tr4cManagerFirmwareProtocolUdp udp(nullptr);
+    tr40ManagerProtocolTcp control;
+    tr4cManagerProtocolUdp settings;
+    tcp.createSocket();
+    udp.setAddress(DeviceAddress);
+    udp.bind(QHostAddress(QHostAddress::Any));
+    control.createSocket();
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    managers->setManagerFirmware(&manager);
+    managers->setManagerFirmwareProtocolTcp(&tcp);
+    managers->setManagerFirmwareProtocolUdp(&udp);
+    managers->setManagerProtocolTcp(&control);
+    managers->setManagerProtocolUdp(&settings);
+    tr4cUtilsApplication::wireFirmware();
+    Recorder gui;
+    tr4cInterfaceFirmwareUpdate::setInstance(&gui);
+
+    const auto port = [] {
+        tr4cLockerBackend locker;
+        return tr4cLockerBackend::model()->firmware()->tcpPort();
+    };
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer clock;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (port() > 0 || clock.elapsed() > 5000)
+            loop.quit();
+    });
+    clock.start();
+    poll.start(1);
+    udp.discover();
+    loop.exec();
+    const bool ready = port() > 0 && manager.parseFile(file.bytes());
+    if (ready) {
+        QObject::disconnect(&poll, nullptr, nullptr, nullptr);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!manager.isRunning() || clock.elapsed() > 600000)
+                loop.quit();
+        });
+        clock.start();
+        manager.startUpdate();
+        loop.exec();
+        rFigures.total = double(clock.nsecsElapsed()) / 1e6;
+        rFigures.completed = manager.result() == tr4cManagerFirmware::Result_Completed
+                             && gui.messages == QList<int>{tr4cInterfaceFirmwareUpdate::Message_Completed};
+        device.call([&]() {
+            rFigures.bytes = device->bytesReceived() + device->bytesSent();
+            rFigures.completed = rFigures.completed && device->protocolErrors().isEmpty();
+        });
+        rFigures.pauses = manager.startDelay() + double(specifiedPauses(file)) * manager.pauseDelay();
+        rFigures.reboot = rebootDelay;
+        rFigures.transfer = iRate > 0 ? double(rFigures.bytes) * 1000.0 / double(iRate) : 0;
+    }
+
+    tr4cInterfaceFirmwareUpdate::setInstance(nullptr);
+    managers->setManagerFirmware(nullptr);
+    managers->setManagerFirmwareProtocolTcp(nullptr);
+    managers->setManagerFirmwareProtocolUdp(nullptr);
+    managers->setManagerProtocolTcp(nullptr);
+    managers->setManagerProtocolUdp(nullptr);
+    tr4cTrackerBackend::instance()->setModel(nullptr);
+    if (!ready)
+        out() << "The simulated device did not announce its firmware port" << Qt::endl;
+    return ready;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Updates to measure."), QStringLiteral("N"),
+                                  QStringLiteral("1"));
+    const QCommandLineOption rate(QStringLiteral("rate"),
+                                  QStringLiteral("Bytes per second the device's link carries each way."),
+                                  QStringLiteral("bytes"), QStringLiteral("1000000"));
+    const QCommandLineOption payload(QStringLiteral("payload-length"),
+                                     QStringLiteral("The device's length word counts the payload only."));
+    parser.addOption(runs);
+    parser.addOption(rate);
+    parser.addOption(payload);
+    parser.addHelpOption();
+    parser.process(application);
+
+    const qint64 bytesPerSecond = parser.value(rate).toLongLong();
+    const int lengthMode = parser.isSet(payload) ? simFirmwareMessage::LengthMode_PayloadOnly
+                                                 : simFirmwareMessage::LengthMode_HeaderIncluded;
+    out() << "3 MiB example file, real timings, link " << bytesPerSecond << " bytes/s each way" << Qt::endl;
+    out() << "| run | update | specified pauses | device reboot | beyond pauses and reboot | link transfer time "
+             "(bytes) | ratio | completed |"
+          << Qt::endl;
+    for (int run = 1; run <= parser.value(runs).toInt(); ++run) {
+        Figures figures;
+        if (!measure(bytesPerSecond, lengthMode, figures))
+            return 1;
+        const double beyond = figures.total - figures.pauses - figures.reboot;
+        out() << QStringLiteral("| %1 | %2 ms | %3 ms | %4 ms | %5 ms | %6 ms (%7) | %8 | %9 |")
+                         .arg(run)
+                         .arg(figures.total, 0, 'f', 1)
+                         .arg(figures.pauses, 0, 'f', 0)
+                         .arg(figures.reboot, 0, 'f', 0)
+                         .arg(beyond, 0, 'f', 1)
+                         .arg(figures.transfer, 0, 'f', 1)
+                         .arg(figures.bytes)
+                         .arg(figures.transfer > 0 ? beyond / figures.transfer : 0, 0, 'f', 2)
+                         .arg(figures.completed ? QStringLiteral("yes") : QStringLiteral("NO"))
+              << Qt::endl;
+    }
+    return 0;
+}

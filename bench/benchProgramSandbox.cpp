@@ -1,0 +1,49 @@
+#include "bench/benchProgramSandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <unistd.h>
+
+namespace Vek {
+
+benchProgramSandbox::benchProgramSandbox(const QString& rProgram)
+{
+    for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin"})
+        QDir(m_root.path()).mkpath(QLatin1String(folder));
+    QFile(m_root.filePath("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_program = m_root.filePath(QStringLiteral("bin/Tarn40"));
+    if (::link(QFile::encodeName(rProgram).constData(), QFile::encodeName(m_program).constData()) != 0
+        && !QFile::copy(rProgram, m_program))
+        m_program.clear();
+}
+
+bool benchProgramSandbox::isValid() const
+{
+    return m_root.isValid() && !m_program.isEmpty();
+}
+
+QString benchProgramSandbox::path(const QString& rRelative) const
+{
+    return m_root.filePath(rRelative);
+}
+
+void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArguments) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", path("home"));
+    environment.insert("XDG_CONFIG_HOME", path("config"));
+    environment.insert("XDG_DATA_HOME", path("data"));
+    environment.insert("XDG_CACHE_HOME", path("cache"));
+    environment.insert("XDG_RUNTIME_DIR", path("runtime"));
+    environment.insert("TMPDIR", path("tmp"));
+    environment.insert("TARN40_DATA_DIRECTORY", path("data-folder"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    rProcess.setProcessEnvironment(environment);
+    rProcess.setWorkingDirectory(path("cwd"));
+    rProcess.start(m_program, rArguments);
+}
+
+} // namespace Vek
