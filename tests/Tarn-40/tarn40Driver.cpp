@@ -8,7 +8,14 @@
 //                              waits for the read-back to reach the
 //                              configuration panels (a device name and an
 //                              ARM version other than 0), prints what they show
-//                              ("driver: panel-name=...") and closes
+//                              ("driver: panel-name=...") and closes,
+//                              "firmware" updates the device's firmware as a
+//                              user does (Options > Configuration, the
+//                              firmware panel's Change, the file named by
+//                              TARN40_DRIVER_FIRMWARE handed to the file
+//                              selector as its file dialog hands it, Update),
+//                              prints the final notice ("driver:
+//                              firmware-message=..."), answers it and closes
 //   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
 //   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
 //                              main window (for looking at them)
@@ -18,6 +25,12 @@
 
 #include "programs/Tarn40/tr40Main.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
+#include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
@@ -33,6 +46,8 @@
 #include <QProgressBar>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -55,6 +70,78 @@ void setBackground(int track, const QString& path)
     Vek::tr4cDataRuntimeTrack copy(*item);
     copy.setBackgroundPath(path);
     model->commitAt(track, copy);
+}
+
+template <class Widget>
+Widget* visible()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* widget = qobject_cast<Widget*>(top);
+        if (!widget)
+            widget = top->findChild<Widget*>();
+        if (widget && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Each step waits for its window; clicks are posted, so that the modal
+// loop they open never runs inside this poll.
+void driveFirmwareUpdate(QWidget* window)
+{
+    // The sequence's own pauses are checked elsewhere; here they only cost time.
+    Vek::tr4cManagerFirmware* manager = Vek::tr4cTrackerManagers::instance()->managerFirmware();
+    manager->setStartDelay(100);
+    manager->setPauseDelay(20);
+    if (QAction* configuration = window->findChild<QAction*>(QStringLiteral("MainMenuActionConfiguration")))
+        QTimer::singleShot(0, configuration, &QAction::trigger);
+
+    auto* poll = new QTimer(window);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+        static int step = 0;
+        static bool transferShown = false;
+        transferShown = transferShown || visible<Vek::tr4cDialogTransfer>();
+        if (step == 0) {
+            auto* panel = visible<Vek::tr4cPanelConfigurationFirmware>();
+            if (!panel)
+                return;
+            QTimer::singleShot(0, panel->changeButton(), &QPushButton::click);
+            step = 1;
+        } else if (step == 1) {
+            auto* dialog = visible<Vek::tr4cDialogFirmware>();
+            auto* selector = dialog ? dialog->findChild<Vek::tr4cFileSelector*>() : nullptr;
+            if (!selector)
+                return;
+            // What the firmware file dialog hands over when the user picks the file.
+            const bool loaded = selector->selectFile(qEnvironmentVariable("TARN40_DRIVER_FIRMWARE"));
+            std::printf("driver: firmware-file=%s\n", loaded ? "loaded" : "refused");
+            std::fflush(stdout);
+            step = 2;
+        } else if (step == 2) {
+            auto* dialog = visible<Vek::tr4cDialogFirmware>();
+            auto* update = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("buttonUpdate")) : nullptr;
+            if (!update || !update->isEnabled())
+                return;
+            QTimer::singleShot(0, update, &QPushButton::click);
+            step = 3;
+        } else if (step == 3) {
+            auto* box = visible<QMessageBox>();
+            if (!box)
+                return;
+            std::printf("driver: firmware-transfer=%s\n", transferShown ? "shown" : "not shown");
+            std::printf("driver: firmware-message=%s\n", qPrintable(box->text().replace(QLatin1Char('\n'), QLatin1Char('|'))));
+            std::fflush(stdout);
+            QTimer::singleShot(0, box, &QMessageBox::accept);
+            step = 4;
+        } else if (!visible<QMessageBox>()) {
+            poll->stop();
+            if (auto* configuration = visible<Vek::tr4cDialogConfiguration>())
+                configuration->reject();
+            QTimer::singleShot(0, window, &QWidget::close);
+        }
+    });
+    poll->start();
 }
 
 void act()
@@ -96,6 +183,8 @@ void act()
             window->close();
         });
         poll->start();
+    } else if (action == QLatin1String("firmware")) {
+        driveFirmwareUpdate(window);
     } else if (action == QLatin1String("exit")) {
         if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
             exit->trigger();

@@ -6,6 +6,7 @@
 // configuration file.
 
 #include "programs/Tarn40/tr40Main.h"
+#include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
 #include "tests/Tarn-Common/tr4cTestFrames.h"
 #include "tools/simulator/simDevice.h"
 
@@ -341,6 +342,41 @@ private slots:
         QVERIFY2(output.contains("driver: panel-name=Studio\n"), output.constData());
         QVERIFY2(output.contains("driver: panel-firmware=ARM: 00001A2B "), output.constData());
         QVERIFY2(!errors.contains("no receiver") && !errors.contains("no sender"), errors.constData());
+    }
+
+    // A firmware update as a user runs it from the window (configuration,
+    // the firmware panel's Change, the file, Update) against the device's
+    // firmware side: the transfer window shows, the device reboots into the
+    // new image and the completion notice follows.
+    void firmwareUpdateFromTheWindow()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        tr4cTestFirmwareFile file;
+        file.blocks[0] = {0x20100, 0x01000000, 0x00400000};
+        file.blocks[1] = {0x10000, 0x02000000, 0x00000000};
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        const QString path = sandbox.path(QStringLiteral("home/update.wntf"));
+        QVERIFY(file.write(path));
+        QProcessEnvironment extra;
+        extra.insert("TARN40_DRIVER_FIRMWARE", path);
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        QVERIFY2(drive(sandbox, QStringLiteral("firmware"), &output, &errors, &exitCode, extra), (output + errors).constData());
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(output.contains("driver: firmware-file=loaded\n"), output.constData());
+        QVERIFY2(output.contains("driver: firmware-transfer=shown\n"), output.constData());
+        QVERIFY2(output.contains("driver: firmware-message=Firmware update is completed.\n"), output.constData());
+
+        simFirmwareDevice& firmware = m_device->firmware();
+        QCOMPARE(firmware.protocolErrors(), QStringList());
+        QCOMPARE(firmware.rebootCount(), 1);
+        for (int block : {0, 1}) {
+            const auto& entry = file.blocks[size_t(block)];
+            QCOMPARE(firmware.memory().read(entry.relocationAddress, int(entry.size)),
+                     tr4cTestFirmwareFile::blockData(block, entry.size));
+        }
     }
 
     // The stored locale is the one in use at the next start; one that is not
