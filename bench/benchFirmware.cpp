@@ -10,11 +10,19 @@
 // of its own, at 127.0.0.2. The device's link is rate-limited each way, so
 // the transfer takes the time a slow network would give it.
 //
+// With --timeouts it instead waits out, once each, the firmware connection's
+// two long waits at their real lengths: a device that never replies to a
+// read (the connection is given up after 500000 ms), and a write that
+// cannot leave because the device has stopped taking bytes (each flush
+// waits 30000 ms).
+//
 // Printed: the whole update (start to the end of the sequence), the
 // specified pauses of this file, the device's own reboot time, the time
 // beyond both, the transfer time the link allows for the bytes that went
-// over it, and the ratio of the time beyond the pauses to that transfer time
-// (1.00: the update is as fast as pauses and link allow).
+// over it, and the ratio of the time beyond the pauses to that transfer time.
+// A chunk's write travels during the pause that follows it, so only the
+// read-back replies add to the pauses: the last column is what is left when
+// their transfer time is taken off too, the update's own overhead.
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
@@ -123,6 +131,7 @@ struct Figures
     double pauses = 0;
     double reboot = 0;
     double transfer = 0;
+    double replies = 0;
     qint64 bytes = 0;
     bool completed = false;
 };
@@ -200,6 +209,9 @@ bool measure(qint64 iRate, int iLengthMode, Figures& rFigures)
         rFigures.pauses = manager.startDelay() + double(specifiedPauses(file)) * manager.pauseDelay();
         rFigures.reboot = rebootDelay;
         rFigures.transfer = iRate > 0 ? double(rFigures.bytes) * 1000.0 / double(iRate) : 0;
+        qint64 sent = 0;
+        device.call([&]() { sent = device->bytesSent(); });
+        rFigures.replies = iRate > 0 ? double(sent) * 1000.0 / double(iRate) : 0;
     }
 
     tr4cInterfaceFirmwareUpdate::setInstance(nullptr);
@@ -212,6 +224,64 @@ bool measure(qint64 iRate, int iLengthMode, Figures& rFigures)
     if (!ready)
         out() << "The simulated device did not announce its firmware port" << Qt::endl;
     return ready;
+}
+
+// The device stops replying; the client gives the connection up.
+double silentReplyWait()
+{
+    Device device;
+    quint16 port = 0;
+    device.call([&]() {
+        if (device->start(DeviceAddress)) {
+            device->setSilent(true);
+            port = device->tcpPort();
+        }
+    });
+    tr4cManagerFirmwareProtocolTcp client(nullptr);
+    client.createSocket();
+    QEventLoop loop;
+    QObject::connect(&client, &tr4cManagerFirmwareProtocolTcp::signalConnected, &loop, &QEventLoop::quit);
+    QObject::connect(&client, &tr4cManagerFirmwareProtocolTcp::signalDisconnected, &loop, &QEventLoop::quit);
+    client.connectToHost(DeviceAddress, port);
+    loop.exec();
+    QElapsedTimer clock;
+    clock.start();
+    client.readMemory(0x00000000, 16);
+    loop.exec();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The device takes one byte a second; the kernel's buffers fill and a
+// write then waits for its flush. Returns the longest writeFlash call and
+// the bytes handed over before it.
+double blockedFlushWait(qint64& rBytesBefore)
+{
+    Device device;
+    quint16 port = 0;
+    device.call([&]() {
+        if (device->start(DeviceAddress)) {
+            device->setLinkRate(1);
+            port = device->tcpPort();
+        }
+    });
+    tr4cManagerFirmwareProtocolTcp client(nullptr);
+    client.createSocket();
+    QEventLoop loop;
+    QObject::connect(&client, &tr4cManagerFirmwareProtocolTcp::signalConnected, &loop, &QEventLoop::quit);
+    client.connectToHost(DeviceAddress, port);
+    loop.exec();
+    const QByteArray chunk(tr4cManagerFirmware::ChunkSize, char(0x5A));
+    rBytesBefore = 0;
+    for (int i = 0; i < 4096; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        client.writeFlash(0x01000000 + quint32(i) * quint32(chunk.size()), quint32(chunk.size()), 1, chunk);
+        const double took = double(clock.nsecsElapsed()) / 1e6;
+        if (took > 1000)
+            return took;
+        rBytesBefore += chunk.size();
+    }
+    return 0;
 }
 
 } // namespace
@@ -229,23 +299,42 @@ int main(int argc, char** argv)
                                      QStringLiteral("The device's length word counts the payload only."));
     parser.addOption(runs);
     parser.addOption(rate);
+    const QCommandLineOption timeouts(QStringLiteral("timeouts"),
+                                      QStringLiteral("Wait out the reply and flush time-outs at their real lengths."));
     parser.addOption(payload);
+    parser.addOption(timeouts);
     parser.addHelpOption();
     parser.process(application);
+
+    if (parser.isSet(timeouts)) {
+        out() << "reply time-out " << tr4cManagerFirmwareProtocolTcp::DefaultConnectionTimeout << " ms, flush time-out "
+              << tr4cManagerFirmwareProtocolTcp::DefaultFlushTimeout << " ms" << Qt::endl;
+        out() << QStringLiteral("silent device: connection given up %1 ms after the read was sent")
+                         .arg(silentReplyWait(), 0, 'f', 1)
+              << Qt::endl;
+        qint64 before = 0;
+        const double flush = blockedFlushWait(before);
+        out() << QStringLiteral("device taking 1 byte/s: after %1 bytes a WriteFlash (head and data, a flush "
+                                "each) returned after %2 ms")
+                         .arg(before)
+                         .arg(flush, 0, 'f', 1)
+              << Qt::endl;
+        return 0;
+    }
 
     const qint64 bytesPerSecond = parser.value(rate).toLongLong();
     const int lengthMode = parser.isSet(payload) ? simFirmwareMessage::LengthMode_PayloadOnly
                                                  : simFirmwareMessage::LengthMode_HeaderIncluded;
     out() << "3 MiB example file, real timings, link " << bytesPerSecond << " bytes/s each way" << Qt::endl;
     out() << "| run | update | specified pauses | device reboot | beyond pauses and reboot | link transfer time "
-             "(bytes) | ratio | completed |"
+             "(bytes) | ratio | replies' transfer time | beyond pauses, reboot and replies | completed |"
           << Qt::endl;
     for (int run = 1; run <= parser.value(runs).toInt(); ++run) {
         Figures figures;
         if (!measure(bytesPerSecond, lengthMode, figures))
             return 1;
         const double beyond = figures.total - figures.pauses - figures.reboot;
-        out() << QStringLiteral("| %1 | %2 ms | %3 ms | %4 ms | %5 ms | %6 ms (%7) | %8 | %9 |")
+        out() << QStringLiteral("| %1 | %2 ms | %3 ms | %4 ms | %5 ms | %6 ms (%7) | %8 | %9 ms | %10 ms | %11 |")
                          .arg(run)
                          .arg(figures.total, 0, 'f', 1)
                          .arg(figures.pauses, 0, 'f', 0)
@@ -254,6 +343,8 @@ int main(int argc, char** argv)
                          .arg(figures.transfer, 0, 'f', 1)
                          .arg(figures.bytes)
                          .arg(figures.transfer > 0 ? beyond / figures.transfer : 0, 0, 'f', 2)
+                         .arg(figures.replies, 0, 'f', 1)
+                         .arg(beyond - figures.replies, 0, 'f', 1)
                          .arg(figures.completed ? QStringLiteral("yes") : QStringLiteral("NO"))
               << Qt::endl;
     }
