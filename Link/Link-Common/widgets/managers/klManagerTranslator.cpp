@@ -1,0 +1,44 @@
+#include "Link/Link-Common/widgets/managers/klManagerTranslator.h"
+
+#include "Link/Link-Common/data/klDataSettingsLocale.h"
+#include "Link/Link-Common/managers/klLockerNetwork.h"
+#include "Link/Link-Common/managers/klLockerSettings.h"
+#include "Link/Link-Common/models/klModelSettings.h"
+#include "Link/Link-Common/models/klModelTableNetwork.h"
+#include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
+
+#include <QMetaObject>
+
+namespace Vek {
+
+klManagerTranslator::klManagerTranslator(QObject* pParent) : tcManagerTranslator(pParent)
+{
+    setLocales({QLocale(QLocale::Chinese, QLocale::China),
+                QLocale(QLocale::Chinese, QLocale::Taiwan),
+                QLocale(QLocale::Japanese, QLocale::Japan),
+                QLocale(QLocale::Polish, QLocale::Poland)});
+}
+
+klManagerTranslator::~klManagerTranslator() = default;
+
+void klManagerTranslator::retranslate()
+{
+    {
+        klLockerSettings locker;
+        klModelSettings* model = klLockerSettings::model();
+        if (const klDataSettingsLocale* item = model ? model->locale() : nullptr) {
+            // A copy: the commit replaces the node.
+            klDataSettingsLocale edited(*item);
+            edited.setLocale(locale());
+            model->commit(edited);
+        }
+    }
+    // Found by class name: the window belongs to a layer above this one.
+    if (QObject* window = klUtilsApplication::findObject("Vek::klScreen1"))
+        QMetaObject::invokeMethod(window, "retranslate", Qt::DirectConnection);
+    klLockerNetwork locker;
+    if (klModelTableNetwork* table = klLockerNetwork::model())
+        table->retranslate();
+}
+
+} // namespace Vek
