@@ -5,9 +5,8 @@
 #include "Link/Link-Common/managers/klLockerSettings.h"
 #include "Link/Link-Common/models/klModelSettings.h"
 #include "Link/Link-Common/models/klModelTableNetwork.h"
+#include "Link/Link-Common/widgets/pages/klScreen1.h"
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
-
-#include <QMetaObject>
 
 namespace Vek {
 
@@ -33,9 +32,8 @@ void klManagerTranslator::retranslate()
             model->commit(edited);
         }
     }
-    // Found by class name: the window belongs to a layer above this one.
-    if (QObject* window = klUtilsApplication::findObject("Vek::klScreen1"))
-        QMetaObject::invokeMethod(window, "retranslate", Qt::DirectConnection);
+    if (klScreen1* window = klUtilsApplication::findObject<klScreen1>())
+        window->retranslate();
     klLockerNetwork locker;
     if (klModelTableNetwork* table = klLockerNetwork::model())
         table->retranslate();
