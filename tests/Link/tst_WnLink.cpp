@@ -331,6 +331,76 @@ private slots:
             QCOMPARE(ethernetRequests(device, char(0x80)), 3);
         }
     }
+
+    // The run button of the device on 127.0.0.2 checks by one unicast
+    // Ethernet request that nobody holds it, then starts the real
+    // configuration program, which reads the device back. Asking again
+    // while it runs only sends "show"; when it ends the button comes back.
+    void runsTheConfigurationProgram()
+    {
+        simDevice* device = startDevice("127.0.0.2");
+        QVERIFY(device && startDevice("127.0.0.3"));
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        // Where the manager looks for the program's own server.
+        QLocalServer program;
+        QVERIFY(program.listen(sandbox.path("tmp/Tarn40_127.0.0.2")));
+        QByteArray received;
+        connect(&program, &QLocalServer::newConnection, this, [&] {
+            QLocalSocket* socket = program.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, this, [socket, &received] { received += socket->readAll(); });
+        });
+
+        QProcess process;
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("WNLINK_DRIVER_PROGRAMS"), QStringLiteral(TARN40_FOLDER));
+        extra.insert(QStringLiteral("WNLINK_DRIVER_STOP_FILE"), sandbox.path("stop"));
+        sandbox.start(process, QStringLiteral("run"), extra);
+        QByteArray output;
+        if (!waitForLine(process, output, "driver: second request")) {
+            QByteArray errors;
+            for (const QByteArray& line : process.readAllStandardError().split('\n')) {
+                if (!line.contains("tcUtilsData"))
+                    errors += line + " / ";
+            }
+            for (const simRequestLogEntry& entry : device->requestLog())
+                errors += entry.toString().toUtf8() + " / ";
+            QFAIL((output.replace('\n', " / ") + errors.right(3000)).constData());
+        }
+        QCOMPARE(values(output, QStringLiteral("started processes")), QStringList{QStringLiteral("1 run-enabled=0")});
+        QCOMPARE(values(output, QStringLiteral("second request processes")), QStringList{QStringLiteral("1")});
+
+        // The program's read-back reaches the device; "show" reaches the
+        // program's server once.
+        QVERIFY(QTest::qWaitFor([&] { return device->requestLog(1).size() >= 53; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return received == "show"; }, 10000));
+        QCOMPARE(device->connections().size(), 1);
+
+        // The manager's requests come from the port of its broadcasts; the
+        // configuration program sends its own from another.
+        const QList<simRequestLogEntry> requests = discovery(device, "ETH_REQ");
+        quint16 managerPort = 0;
+        for (const simRequestLogEntry& entry : requests) {
+            if (entry.raw.size() > 2 && entry.raw.at(2) == char(0x80))
+                managerPort = entry.peerPort;
+        }
+        const QDateTime connected = device->requestLog(1).first().time;
+        int checks = 0;
+        for (const simRequestLogEntry& entry : requests) {
+            if (entry.peerPort == managerPort && entry.raw.at(2) == char(0x81) && entry.time <= connected)
+                ++checks;
+        }
+        QCOMPARE(checks, 1);
+
+        QFile stop(sandbox.path("stop"));
+        QVERIFY(stop.open(QIODevice::WriteOnly));
+        stop.close();
+        QVERIFY(finish(process));
+        output += process.readAllStandardOutput();
+        QCOMPARE(values(output, QStringLiteral("ended processes")), QStringList{QStringLiteral("0 run-enabled=1")});
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(received, QByteArray("show"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_WnLink)

@@ -178,6 +178,16 @@ void runProgram(Script* script, QWidget* window)
     klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
     control->setProgramFolder(qEnvironmentVariable("WNLINK_DRIVER_PROGRAMS"));
     const QString address = QStringLiteral("127.0.0.2");
+    // A user does not click before the start-up's refreshes (50 and 100 ms
+    // after the window shows) have passed: they rebuild the device list.
+    auto* shown = new QElapsedTimer;
+    shown->start();
+    script->then([shown] {
+        if (shown->elapsed() < 1000)
+            return false;
+        delete shown;
+        return true;
+    });
     script->then([address] {
         auto* info = klUtilsApplication::findObject<klControlDeviceInfo>();
         QToolButton* run = runButton();
@@ -190,6 +200,7 @@ void runProgram(Script* script, QWidget* window)
         if (!run->isEnabled())
             return false;
         run->click();
+        say(QStringLiteral("clicked"));
         return true;
     });
     // Started, and connected to the manager's own server.
