@@ -1,9 +1,8 @@
 #!/bin/sh
 # Runs one test command in a private network namespace that has only
 # loopback, in a fresh working directory, with a throw-away home and
-# temporary folder, so that no
-# test can reach a real network or a user's files, and tests that use the
-# fixed device ports can run side by side.
+# temporary folder, so that no test can reach a real network or a user's
+# files, and tests that use the fixed device ports can run side by side.
 set -eu
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vek-test.XXXXXX")
