@@ -16,6 +16,7 @@
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tests/Link/klTestFakePlugin.h"
+#include "tests/Link/klTestWiring.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QTemporaryDir>
@@ -133,55 +134,10 @@ public:
         m_model->setSelection(selection);
     }
 
-    // The program's wiring of the model and manager signals to the first
-    // receiver of each class below rRoot.
-    void wire(QWidget* pRoot)
-    {
-        const struct
-        {
-            QObject* sender;
-            const char* signal;
-            const char* receiverClass;
-            const char* slot;
-        } rows[] = {
-            {m_model.get(), SIGNAL(signalNotifyNetwork()), "Vek::klPanelNetworkSet", SLOT(slotUpdateRuntimeNetwork())},
-            {m_model.get(), SIGNAL(signalNotifySelection()), "Vek::klPanelDeviceSet", SLOT(slotUpdateRuntimeSelection())},
-            {m_model.get(), SIGNAL(signalNotifySelection()), "Vek::klControlDeviceInfo", SLOT(slotUpdateRuntimeSelection())},
-            {m_model.get(), SIGNAL(signalNotifySelection()), "Vek::klControlDevicePresets", SLOT(slotUpdateRuntimeSelection())},
-            {m_model.get(), SIGNAL(signalNotifySelection()), "Vek::klControlDeviceDescription", SLOT(slotUpdateRuntimeSelection())},
-            {m_model.get(), SIGNAL(signalNotifySelection()), "Vek::klPanelDevice", SLOT(slotUpdateRuntimeSelection())},
-            {m_model.get(), SIGNAL(signalNotifySelection()), "Vek::klControlStatusBarContent", SLOT(slotUpdateRuntimeSelection())},
-            {m_model.get(), SIGNAL(signalNotifyDevice()), "Vek::klPanelDeviceSet", SLOT(slotUpdateRuntimeDevice())},
-            {m_model.get(), SIGNAL(signalNotifyDevice()), "Vek::klControlDeviceInfo", SLOT(slotUpdateRuntimeDevice())},
-            {m_model.get(), SIGNAL(signalNotifyDevice()), "Vek::klControlDevicePresets", SLOT(slotUpdateRuntimeDevice())},
-            {m_model.get(), SIGNAL(signalNotifyDevice()), "Vek::klControlDeviceDescription", SLOT(slotUpdateRuntimeDevice())},
-            {m_model.get(), SIGNAL(signalNotifyDevice()), "Vek::klPanelDevice", SLOT(slotUpdateRuntimeDevice())},
-            {m_model.get(), SIGNAL(signalNotifyDevice()), "Vek::klControlStatusBarContent", SLOT(slotUpdateRuntimeDevice())},
-            {m_model.get(), SIGNAL(signalNotifyNetwork()), "Vek::klControlStatusBarContent", SLOT(slotUpdateRuntimeNetwork())},
-            {m_control.get(), SIGNAL(signalProcessFinished()), "Vek::klControlDeviceList", SLOT(slotUpdateStatus())},
-            {m_control.get(), SIGNAL(signalProcessFinished()), "Vek::klControlDeviceDescription", SLOT(slotUpdateStatus())},
-            {m_network.get(), SIGNAL(signalUdpEthernetRequestFinished(QHostAddress)), "Vek::klControlDeviceDescription",
-             SLOT(slotUdpEthernetRequestFinished(QHostAddress))},
-        };
-        for (const auto& row : rows) {
-            if (QObject* receiver = first(pRoot, row.receiverClass))
-                QObject::connect(row.sender, row.signal, receiver, row.slot);
-        }
-    }
+    // The program's wiring, for the widgets below rRoot.
+    void wire(QWidget* pRoot) { klTestWiring::wire(pRoot, m_model.get(), m_control.get(), m_network.get()); }
 
 private:
-    static QObject* first(QObject* pRoot, const char* pClass)
-    {
-        if (pRoot->inherits(pClass))
-            return pRoot;
-        const QList<QObject*> all = pRoot->findChildren<QObject*>();
-        for (QObject* object : all) {
-            if (object->inherits(pClass))
-                return object;
-        }
-        return nullptr;
-    }
-
     QTemporaryDir m_programs;
     std::unique_ptr<klModelRuntime> m_model;
     std::unique_ptr<klManagerStyle_Link> m_style;
