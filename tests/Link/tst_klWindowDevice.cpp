@@ -300,6 +300,23 @@ private slots:
         QCOMPARE(requestCount(*device, "ETH_REQ"), 1);
     }
 
+    // The run button after a program ended: usable again, unless another
+    // user holds the device.
+    void programEnded()
+    {
+        discover();
+        m_fixture->control()->setActive(s_first);
+        emit m_fixture->control()->signalProcessFinished();
+        QVERIFY(!buttonRun()->isEnabled());
+        m_fixture->control()->clearActive(s_first);
+        emit m_fixture->control()->signalProcessFinished();
+        QVERIFY(buttonRun()->isEnabled());
+        m_fixture->editDevice(0, 0, [](klDataRuntimeDevice& rDevice) { rDevice.setOccupiedCount(1); });
+        QVERIFY(!buttonRun()->isEnabled());
+        emit m_fixture->control()->signalProcessFinished();
+        QVERIFY(!buttonRun()->isEnabled());
+    }
+
     void information()
     {
         discover();
