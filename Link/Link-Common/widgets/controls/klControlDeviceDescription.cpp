@@ -77,11 +77,9 @@ bool klControlDeviceDescription::isChecking() const
 
 void klControlDeviceDescription::slotUpdateStatus()
 {
-    klDataRuntimeDevice device;
-    QHostAddress address;
-    if (klUtilsDevice::selectedDevice(device))
-        address = device.hostAddress();
-    m_buttonRun->setEnabled(!klTrackerManagers::instance()->managerProcessControl()->isActive(address));
+    // One place decides: a program that ended does not make a device that
+    // another user holds, or one without a plug-in, startable.
+    slotUpdateRuntimeSelection();
 }
 
 void klControlDeviceDescription::slotUpdateRuntimeSelection()

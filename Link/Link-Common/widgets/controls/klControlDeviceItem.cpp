@@ -247,6 +247,9 @@ void klControlDeviceItem::slotConnected(const QString& rDeviceType, const QHostA
 
 void klControlDeviceItem::slotDisconnected(const QString& rDeviceType, const QHostAddress& rAddress)
 {
+    // The commit rebuilds the device list, which detaches this item.
+    const int network = m_networkIndex;
+    const int index = m_deviceIndex;
     {
         klLockerRuntime locker;
         if (!isOwnDevice(rDeviceType, rAddress))
@@ -257,7 +260,7 @@ void klControlDeviceItem::slotDisconnected(const QString& rDeviceType, const QHo
         klLockerRuntime::model()->setDevice(m_networkIndex, m_deviceIndex, copy);
     }
     // Someone else may have taken the device meanwhile.
-    klTrackerManagers::instance()->managerNetwork()->ethernetRequest(m_networkIndex, m_deviceIndex, false);
+    klTrackerManagers::instance()->managerNetwork()->ethernetRequest(network, index, false);
 }
 
 } // namespace Vek

@@ -32,6 +32,10 @@ void klControlDeviceList::addItem(QWidget* pItem)
 void klControlDeviceList::clear()
 {
     for (QWidget* item : qAsConst(m_items)) {
+        // Until the event loop deletes it, a replaced item must no longer
+        // act on its device's connection events.
+        if (auto* device = qobject_cast<klControlDeviceItem*>(item))
+            device->setDeviceIndex(-1);
         m_layout->removeWidget(item);
         item->hide();
         item->deleteLater();

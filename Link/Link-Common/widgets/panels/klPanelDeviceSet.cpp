@@ -93,6 +93,9 @@ void klPanelDeviceSet::retranslate()
 void klPanelDeviceSet::slotRefresh()
 {
     klTrackerManagers::instance()->managerNetwork()->refresh(klUtilsDevice::selectedNetwork());
+    // Re-reading the host networks drops their devices without a device
+    // signal: the list must not go on showing them.
+    updateItems();
 }
 
 void klPanelDeviceSet::slotUpdateRuntimeSelection()
