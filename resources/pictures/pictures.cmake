@@ -210,8 +210,11 @@ endfunction()
 
 vek_picture_resource(tarn40_pictures VEK_PICTURE_SOURCES)
 
-# Pictures of the device manager, in a resource of their own.
+# Pictures of the device manager, in a resource of their own, rendered
+# into a folder of their own: some share a resource path with the
+# configuration application's.
 set(picture_outputs)
+set(VEK_PICTURE_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures_wnlink)
 vek_picture(networks/cable_network.svg     pixmaps/networks/icon_cable_network.png    20x20
             selected pixmaps/networks/icon_cable_network_selected.png)
 vek_picture(networks/wifi_network.svg      pixmaps/networks/icon_wifi_network.png     20x20
@@ -234,9 +237,14 @@ vek_picture(buttons/disconnect.svg pixmaps/buttons/icon_disconnect.png 32x32 hov
 vek_picture(devices/unknown.svg pixmaps/devices/unknown.png 300x180)
 vek_picture(splashicons/link_icon.svg pixmaps/splashicons/wn_link_app_icon.png 256x256)
 vek_picture(splashicons/link_splash.svg pixmaps/splashicons/wn_link_splash_screen.png 640x360)
+# The main window's Help menu and about dialog.
+vek_picture(help/code.svg pixmaps/help/Help_QR_code.png 180x180)
+vek_picture(about/side_graph.svg pixmaps/about/about_screen_side_graph.png 160x400)
+vek_picture(about/link_name.svg pixmaps/about/about_screen_app_name.png 320x64)
 vek_picture_resource(wnlink_pictures VEK_WNLINK_PICTURE_SOURCES)
 
 # The device plug-in's one picture, in the plug-in's own resource.
 set(picture_outputs)
+set(VEK_PICTURE_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 vek_picture(devices/tarn40.svg             pixmaps/devices/image_tarn40.png           500x300)
 vek_picture_resource(plugin_tarn40_pictures VEK_PLUGIN_TARN40_PICTURE_SOURCES)
