@@ -85,7 +85,7 @@ int main(int argc, char** argv)
                                            QStringLiteral("N"), QStringLiteral("10"));
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The Tarn40 binary."),
                                            QStringLiteral("path"),
-                                           application.applicationDirPath() + QStringLiteral("/../programs/Tarn40"));
+                                           application.applicationDirPath() + QStringLiteral("/../bin/Tarn40"));
     parser.addOption(minutesOption);
     parser.addOption(programOption);
     parser.addHelpOption();

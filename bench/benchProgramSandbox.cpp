@@ -14,7 +14,7 @@ benchProgramSandbox::benchProgramSandbox(const QString& rProgram)
     for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin"})
         QDir(m_root.path()).mkpath(QLatin1String(folder));
     QFile(m_root.filePath("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_program = m_root.filePath(QStringLiteral("bin/Tarn40"));
+    m_program = m_root.filePath(QStringLiteral("bin/") + QFileInfo(rProgram).fileName());
     if (::link(QFile::encodeName(rProgram).constData(), QFile::encodeName(m_program).constData()) != 0
         && !QFile::copy(rProgram, m_program))
         m_program.clear();
@@ -30,7 +30,13 @@ QString benchProgramSandbox::path(const QString& rRelative) const
     return m_root.filePath(rRelative);
 }
 
-void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArguments) const
+bool benchProgramSandbox::linkBeside(const QString& rTarget, const QString& rName) const
+{
+    return QFile::link(rTarget, path(QStringLiteral("bin/") + rName));
+}
+
+void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArguments,
+                                const QProcessEnvironment& rExtra) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", path("home"));
@@ -41,6 +47,8 @@ void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArgument
     environment.insert("TMPDIR", path("tmp"));
     environment.insert("TARN40_DATA_DIRECTORY", path("data-folder"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& key : rExtra.keys())
+        environment.insert(key, rExtra.value(key));
     rProcess.setProcessEnvironment(environment);
     rProcess.setWorkingDirectory(path("cwd"));
     rProcess.start(m_program, rArguments);
