@@ -255,8 +255,9 @@ private slots:
         QVERIFY(reply.mid(16) == data);
         QCOMPARE(firmware().bytesReceived(), qint64(write.size() + read.size()));
         QCOMPARE(firmware().bytesSent(), qint64(reply.size()));
-        const qint64 least = (write.size() + read.size() + reply.size()) * 1000 / rate;
-        QVERIFY2(elapsed >= least - 20, qPrintable(QStringLiteral("%1 ms, link allows %2 ms").arg(elapsed).arg(least)));
+        // Each direction's first 10 ms slice leaves at once.
+        const qint64 least = (write.size() + read.size() + reply.size()) * 1000 / rate - 2 * 10;
+        QVERIFY2(elapsed >= least - 10, qPrintable(QStringLiteral("%1 ms, link allows %2 ms").arg(elapsed).arg(least)));
         QCOMPARE(firmware().protocolErrors(), QStringList());
     }
 
