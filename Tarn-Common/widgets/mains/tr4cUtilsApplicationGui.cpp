@@ -2,6 +2,7 @@
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
@@ -102,8 +103,21 @@ void connectToAll(Sender* sender, Signal signal, Slot slot)
 
 } // namespace
 
+void tr4cUtilsApplicationGui::wireSession()
+{
+    tr4cManagerSession* session = tr4cTrackerManagers::instance()->managerSession();
+    if (!session) {
+        qWarning() << "no receiver for the session actions";
+        return;
+    }
+    connectAction(QStringLiteral("MainMenuActionFileLoad"), session, qOverload<>(&tr4cManagerSession::slotProjectLoad));
+    // The menu's Save always asks for a file.
+    connectAction(QStringLiteral("MainMenuActionFileSave"), session, &tr4cManagerSession::slotProjectSaveAs);
+}
+
 void tr4cUtilsApplicationGui::wireGui()
 {
+    wireSession();
     // Exit ends the loop directly, without the last-window handler, so it
     // stores no settings.
     connectAction(QStringLiteral("MainMenuActionExit"), QCoreApplication::instance(), &QCoreApplication::quit);
