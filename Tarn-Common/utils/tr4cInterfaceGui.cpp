@@ -25,6 +25,15 @@ bool tr4cInterfaceGui::connectionLost()
 
 void tr4cInterfaceGui::retrievingData(bool) {}
 
+void tr4cInterfaceGui::retranslate() {}
+
+void tr4cInterfaceGui::closeAllWindows() {}
+
+int tr4cInterfaceGui::execDialogConfiguration()
+{
+    return -1;
+}
+
 tr4cInterfaceGui* tr4cInterfaceGui::instance()
 {
     return s_instance;

@@ -6,9 +6,10 @@
 
 namespace Vek {
 
-// What the headless protocol code needs of the user interface: the freeze
-// after an output change, the question after a lost connection and the
-// retrieving-data indicator. The widget layer derives it and the
+// What the headless code needs of the user interface: the freeze after an
+// output change, the question after a lost connection, the retrieving-data
+// indicator, and for the translator and the menu manager the windows'
+// retranslation, their closing and the configuration dialog. The widget layer derives it and the
 // application installs it; without one, nothing is shown and a lost
 // connection is not re-established.
 class tr4cInterfaceGui
@@ -24,6 +25,13 @@ public:
     virtual bool connectionLost();
     // Shows or hides that data is being retrieved from the device.
     virtual void retrievingData(bool bActive);
+    // After a language change: the open windows and dialogs take the texts
+    // of the new translators.
+    virtual void retranslate();
+    // Closes every window; the last one's closing stores the settings.
+    virtual void closeAllWindows();
+    // Runs the configuration dialog modally; its result, -1 without one.
+    virtual int execDialogConfiguration();
 
     // Null until the application installs one.
     static tr4cInterfaceGui* instance();

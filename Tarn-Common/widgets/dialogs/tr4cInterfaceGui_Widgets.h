@@ -6,7 +6,7 @@ namespace Vek {
 
 // The configuration application's user interface for the headless code:
 // top-level windows and the wait cursor, the reconnect question and the
-// retrieving-data dialog. Does nothing without a widget application.
+// retrieving-data dialog, the dialogs' retranslation. Does nothing without a widget application.
 class tr4cInterfaceGui_Widgets : public tr4cInterfaceGui
 {
 public:
@@ -14,6 +14,12 @@ public:
     void haltEnd(const QList<QPointer<QObject>>& rDisabled) override;
     bool connectionLost() override;
     void retrievingData(bool bActive) override;
+    // The dialogs the tracker holds (once the main window is registered)
+    // and the firmware file dialog when it was ever made; the main window
+    // is the application's part.
+    void retranslate() override;
+    void closeAllWindows() override;
+    int execDialogConfiguration() override;
 };
 
 } // namespace Vek
