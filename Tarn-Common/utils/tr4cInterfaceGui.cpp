@@ -40,6 +40,15 @@ QString tr4cInterfaceGui::sessionSaveFileName()
     return QString();
 }
 
+void tr4cInterfaceGui::retranslate() {}
+
+void tr4cInterfaceGui::closeAllWindows() {}
+
+int tr4cInterfaceGui::execDialogConfiguration()
+{
+    return -1;
+}
+
 tr4cInterfaceGui* tr4cInterfaceGui::instance()
 {
     return s_instance;

@@ -9,7 +9,9 @@ namespace Vek {
 
 // What the headless code needs of the user interface: the freeze after an
 // output change, the question after a lost connection, the retrieving-data
-// indicator, and the session question and file dialogs. The widget layer derives it and the
+// indicator, for the translator and the menu manager the windows'
+// retranslation, their closing and the configuration dialog, and for the
+// session manager its question and file dialogs. The widget layer derives it and the
 // application installs it; without one, nothing is shown and a lost
 // connection is not re-established.
 class tr4cInterfaceGui
@@ -38,6 +40,13 @@ public:
     // The session file to open or to save to; empty when none was chosen.
     virtual QString sessionOpenFileName();
     virtual QString sessionSaveFileName();
+    // After a language change: the open windows and dialogs take the texts
+    // of the new translators.
+    virtual void retranslate();
+    // Closes every window; the last one's closing stores the settings.
+    virtual void closeAllWindows();
+    // Runs the configuration dialog modally; its result, -1 without one.
+    virtual int execDialogConfiguration();
 
     // Null until the application installs one.
     static tr4cInterfaceGui* instance();

@@ -7,6 +7,11 @@
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerMenu.h"
+#include "Tarn-Common/managers/tr4cManagerPresets.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFileSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
@@ -16,6 +21,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
+#include "tr4cTestRegistration.h"
 #include "tr4cTestSupport.h"
 
 #include <QAction>
@@ -262,9 +268,14 @@ private slots:
         tr4cUtilsApplication::registerConverters();
         tr4cBuilderTrackerData().build();
         tr4cTrackerProject::instance()->setBuilderRuntime(&m_builderRuntime);
-        // The menu asks the translator which language it shows.
-        m_translator = new tr40ManagerTranslator(qApp);
-        tr4cTrackerManagers::instance()->setManagerTranslator(m_translator);
+        // What the main window and the start-up wiring reach besides the
+        // fixture's managers.
+        m_registration.setManager(&tr4cTrackerManagers::setManagerTranslator, &m_translator);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerPresets, &m_presets);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerMenu, &m_menu);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerFirmware, &m_firmware);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerFirmwareProtocolTcp, &m_firmwareTcp);
         m_window.reset(new tr4cScreen1);
         m_window->show();
     }
@@ -272,8 +283,7 @@ private slots:
     {
         tr4cTrackerProject::instance()->setBuilderRuntime(nullptr);
         m_window.reset();
-        tr4cTrackerManagers::instance()->setManagerTranslator(nullptr);
-        delete m_translator;
+        m_registration.clear();
     }
 
     void init()
@@ -282,7 +292,11 @@ private slots:
         QVERIFY(m_fixture->startDevice());
         QVERIFY(m_fixture->connect());
         QVERIFY(m_fixture->waitForReadBack());
-        tr4cUtilsApplicationGui::wireSession();
+        // The application's own wiring in place of the fixture's, so the
+        // menu and the communicator are connected as at start-up.
+        QObject::disconnect(runtime(), nullptr, m_fixture->communicator(), nullptr);
+        QObject::disconnect(m_fixture->backend(), nullptr, m_fixture->communicator(), nullptr);
+        tr4cUtilsApplicationGui::wireGui();
         tr4cInterfaceGui::setInstance(&m_gui);
         // The read-back is the device's, not the user's.
         runtime()->setModified(false);
@@ -714,7 +728,13 @@ private:
     QTemporaryDir m_data;
     QTemporaryDir m_files;
     tr4cBuilderTrackerRuntime m_builderRuntime;
-    tr40ManagerTranslator* m_translator = nullptr;
+    tr40ManagerTranslator m_translator{nullptr};
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cManagerPresets m_presets{nullptr};
+    tr4cManagerMenu m_menu{nullptr};
+    tr4cManagerFirmware m_firmware{nullptr};
+    tr4cManagerFirmwareProtocolTcp m_firmwareTcp{nullptr};
+    tr4cTestRegistration m_registration;
     tr4cCountingGui m_gui;
     QScopedPointer<tr4cScreen1> m_window;
     QScopedPointer<tr4cSimulatorFixture> m_fixture;

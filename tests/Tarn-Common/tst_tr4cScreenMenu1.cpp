@@ -1,4 +1,5 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 
@@ -25,6 +26,7 @@ class tst_tr4cScreenMenu1 : public QObject
     Q_OBJECT
 
     tr40ManagerTranslator* m_translator = nullptr;
+    tr4cManagerStyle_Tarn* m_style = nullptr;
 
 private slots:
     void initTestCase()
@@ -32,12 +34,16 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         m_translator = new tr40ManagerTranslator(qApp);
         tr4cTrackerManagers::instance()->setManagerTranslator(m_translator);
+        m_style = new tr4cManagerStyle_Tarn(qApp);
+        tr4cTrackerManagers::instance()->setManagerStyle(m_style);
     }
 
     void cleanupTestCase()
     {
         tr4cTrackerManagers::instance()->setManagerTranslator(nullptr);
+        tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
         delete m_translator;
+        delete m_style;
     }
 
     void namedActions_data()
@@ -72,8 +78,9 @@ private slots:
         QCOMPARE(found.first()->isCheckable(), LanguageActions.contains(name));
     }
 
-    // File, Options and Help on the bar; the File menu lists Exit only; the
-    // Help menu hides Help and Check update.
+    // File, Options and Help on the bar (Debug is absent); the File menu
+    // lists the session files ahead of Exit and not New; the Help menu
+    // hides Help and Check update.
     void whatTheBarShows()
     {
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
@@ -89,7 +96,7 @@ private slots:
         QStringList file;
         for (QAction* action : bar.at(0)->menu()->actions())
             file.append(action->objectName());
-        QCOMPARE(file, QStringList{"MainMenuActionExit"});
+        QCOMPARE(file, (QStringList{"MainMenuActionFileLoad", "MainMenuActionFileSave", "MainMenuActionExit"}));
         QStringList help;
         for (QAction* action : bar.at(2)->menu()->actions()) {
             if (action->isVisible())

@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
@@ -97,6 +98,41 @@ QString tr4cInterfaceGui_Widgets::sessionOpenFileName()
 QString tr4cInterfaceGui_Widgets::sessionSaveFileName()
 {
     return hasMainWindow() ? tr4cTrackerDialogSession::instance()->saveFileName() : QString();
+}
+
+void tr4cInterfaceGui_Widgets::retranslate()
+{
+    if (!isWidgetApplication())
+        return;
+    // The tracker makes its dialogs under the registered main window and
+    // ends the application without one, so it is left alone until then.
+    if (tcTrackerGui::instance()->widget())
+        tr4cTrackerDialogMisc::instance()->retranslate();
+    // Found, never made: until its tracker was used there is nothing to
+    // retranslate.
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        auto* dialog = qobject_cast<tr4cDialogFileFirmware*>(widget);
+        if (!dialog)
+            dialog = widget->findChild<tr4cDialogFileFirmware*>();
+        if (dialog) {
+            dialog->retranslate();
+            break;
+        }
+    }
+}
+
+void tr4cInterfaceGui_Widgets::closeAllWindows()
+{
+    if (isWidgetApplication())
+        QApplication::closeAllWindows();
+}
+
+int tr4cInterfaceGui_Widgets::execDialogConfiguration()
+{
+    if (!isWidgetApplication() || !tcTrackerGui::instance()->widget())
+        return -1;
+    return tr4cTrackerDialogMisc::instance()->execDialogConfiguration();
 }
 
 } // namespace Vek

@@ -5,6 +5,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
@@ -47,6 +48,7 @@ void tr4cTrackerDialogMisc::createDialogs()
     create(this, m_dialogOutputSdi3g, root);
     create(this, m_dialogTriggers, root);
     create(this, m_dialogTransfer, root);
+    create(this, m_dialogFramePositions, root);
 }
 
 tr4cDialogFirmware* tr4cTrackerDialogMisc::dialogFirmware()
@@ -110,6 +112,12 @@ int tr4cTrackerDialogMisc::execDialogTriggers()
     return m_dialogTriggers->exec();
 }
 
+int tr4cTrackerDialogMisc::execDialogFramePositions()
+{
+    createDialogs();
+    return m_dialogFramePositions->exec();
+}
+
 void tr4cTrackerDialogMisc::setDialogRetrievingDataVisible(bool bVisible)
 {
     createDialogs();
@@ -141,6 +149,8 @@ void tr4cTrackerDialogMisc::retranslate()
         m_dialogTriggers->retranslate();
     if (m_dialogTransfer)
         m_dialogTransfer->retranslate();
+    if (m_dialogFramePositions)
+        m_dialogFramePositions->retranslate();
 }
 
 } // namespace Vek

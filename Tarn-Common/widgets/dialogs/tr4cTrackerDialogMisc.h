@@ -10,6 +10,7 @@ namespace Vek {
 class tr4cDialogConfiguration;
 class tr4cDialogDeviceName;
 class tr4cDialogFirmware;
+class tr4cDialogFramePositions;
 class tr4cDialogNetwork;
 class tr4cDialogOutputSdi3g;
 class tr4cDialogPresetSave;
@@ -34,6 +35,7 @@ public:
     int execDialogOutputSdi3g();
     int execDialogPresetSave();
     int execDialogTriggers();
+    int execDialogFramePositions();
 
     // Shows or hides the retrieving-data dialog; no nested event loop.
     void setDialogRetrievingDataVisible(bool bVisible);
@@ -60,6 +62,7 @@ private:
     QPointer<tr4cDialogOutputSdi3g> m_dialogOutputSdi3g;
     QPointer<tr4cDialogTriggers> m_dialogTriggers;
     QPointer<tr4cDialogTransfer> m_dialogTransfer;
+    QPointer<tr4cDialogFramePositions> m_dialogFramePositions;
 };
 
 } // namespace Vek

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFrame>
+
+class QGridLayout;
+class QTabWidget;
+
+namespace Vek {
+
+// The main window's tab area: "Connection", "Channel A" and "Channel B".
+// A channel tab can be used only while its track has an input picture; the
+// user's channel choice goes into the backend "TrackSelect" item (nothing
+// is sent) and the backend's choice selects the channel tab.
+class tr4cScreenContent1 : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit tr4cScreenContent1(QWidget* parent = nullptr);
+
+    void retranslate();
+
+    QTabWidget* tabs() const { return m_tabs; }
+
+public slots:
+    // Enables channel tab t + 1 exactly when track t's input resolution has
+    // a width; leaves a channel that lost its input for "Connection".
+    void slotUpdateBackendInput();
+    // Shows the backend's channel while a channel tab is showing, without
+    // recording it again.
+    void slotUpdateBackendTrackSelect();
+    // Records a channel tab the user chose in "TrackSelect".
+    void slotTabCurrentChanged(int iIndex);
+
+private:
+    // The page of channel tab 1 or 2.
+    QWidget* pageTrack(int iTrack) const;
+
+    QGridLayout* m_layout = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QWidget* m_pageConnection = nullptr;
+    QWidget* m_pageTrackA = nullptr;
+    QWidget* m_pageTrackB = nullptr;
+};
+
+} // namespace Vek
