@@ -22,6 +22,7 @@
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestRegistration.h"
+#include "tr4cTestShots.h"
 #include "tr4cTestSupport.h"
 
 #include <QAction>
@@ -203,10 +204,17 @@ private:
 
         void poll()
         {
+            // For a person to look at: the question over the main window.
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                box && !box->property("shot").toBool()) {
+                box->setProperty("shot", true);
+                saveShot(box, QStringLiteral("sessionQuestion"));
+            }
             if (driving || !dialog || QApplication::activeModalWidget() != dialog)
                 return;
             driving = true;
             titles.append(dialog->windowTitle());
+            saveShot(dialog, QStringLiteral("session ") + dialog->windowTitle());
             const QString name = answers.isEmpty() ? QString() : answers.takeFirst();
             if (name.isEmpty()) {
                 QTest::mouseClick(part<QPushButton>("buttoncancel"), Qt::LeftButton);
@@ -345,14 +353,14 @@ private slots:
         device().clearRequestLog();
         m_gui.halts = 0;
 
-        tr4cModalAnswerer answerer{QMessageBox::Discard};
         {
             tr4cSessionDialogDriver driver(m_files.path(), {QStringLiteral("s1.tarn40session")});
+            tr4cModalAnswerer answerer{QMessageBox::Discard};
             trigger("MainMenuActionFileLoad");
             QCOMPARE(driver.titles(), QStringList{QStringLiteral("Open File")});
+            QCOMPARE(answerer.count(), 1);
+            QCOMPARE(answerer.seen().first().title, QStringLiteral("Session not saved"));
         }
-        QCOMPARE(answerer.count(), 1);
-        QCOMPARE(answerer.seen().first().title, QStringLiteral("Session not saved"));
         QCOMPARE(runtime(), live);
         QVERIFY2(sessionDifference(*live, saved).isEmpty(), qPrintable(sessionDifference(*live, saved)));
         QCOMPARE(live->path(), s1);
