@@ -280,7 +280,7 @@ Application will be closed.</source>
     <name>Vek::tr4cControlFrameFormat</name>
     <message>
         <source>Frame format:</source>
-        <translation>画框格式:</translation>
+        <translation>画框格式：</translation>
     </message>
     <message>
         <source>4:3 Zoom</source>
@@ -413,6 +413,25 @@ Application will be closed.</source>
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
