@@ -270,6 +270,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -374,6 +405,25 @@ Application will be closed.</source>
     </message>
     <message>
         <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -728,6 +778,152 @@ Please select action.</source>
         <source>Firmware update is completed.
 Please reset device.
 Application will be closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPageConnection</name>
+    <message>
+        <source>PAL</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAL 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTSC 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080p25</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080p29.97</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080p30</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080i50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080i59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080i60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Input A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Input B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiviewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select signal input type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select signal output type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input signal B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input signal A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

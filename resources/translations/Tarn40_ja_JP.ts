@@ -277,6 +277,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>フレーム形式:</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 ズーム</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 アナモルフィック</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 レターボックス</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 ズーム</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 アナモルフィック</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 レターボックス</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Application will be closed.</source>
     <message>
         <source>Height</source>
         <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>フォーマット:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
     </message>
 </context>
 <context>
@@ -746,10 +796,156 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageConnection</name>
+    <message>
+        <source>PAL</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL 16:9</translation>
+    </message>
+    <message>
+        <source>NTSC 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC 16:9</translation>
+    </message>
+    <message>
+        <source>720p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p50</translation>
+    </message>
+    <message>
+        <source>720p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p59.94</translation>
+    </message>
+    <message>
+        <source>720p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p60</translation>
+    </message>
+    <message>
+        <source>1080p25</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p25</translation>
+    </message>
+    <message>
+        <source>1080p29.97</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p29.97</translation>
+    </message>
+    <message>
+        <source>1080p30</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p30</translation>
+    </message>
+    <message>
+        <source>1080i50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i50</translation>
+    </message>
+    <message>
+        <source>1080i59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i59.94</translation>
+    </message>
+    <message>
+        <source>1080i60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i60</translation>
+    </message>
+    <message>
+        <source>1080p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p50</translation>
+    </message>
+    <message>
+        <source>1080p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p59.94</translation>
+    </message>
+    <message>
+        <source>1080p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p60</translation>
+    </message>
+    <message>
+        <source>Signal Input A</source>
+        <translation>信号入力 A</translation>
+    </message>
+    <message>
+        <source>Signal Input B</source>
+        <translation>信号入力 B</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>出力フォーマット</translation>
+    </message>
+    <message>
+        <source>Multiviewer</source>
+        <translation>マルチビューア</translation>
+    </message>
+    <message>
+        <source>Genlock</source>
+        <translation>ゲンロック</translation>
+    </message>
+    <message>
+        <source>Select signal input type</source>
+        <translation>信号入力の種類を選択</translation>
+    </message>
+    <message>
+        <source>Select signal output type</source>
+        <translation>信号出力の種類を選択</translation>
+    </message>
+    <message>
+        <source>4xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>4xSDI</translation>
+    </message>
+    <message>
+        <source>1xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>1xSDI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>DP</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>Input signal B</source>
+        <translation>入力信号 B</translation>
+    </message>
+    <message>
+        <source>Input signal A</source>
+        <translation>入力信号 A</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>未ロック</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPageTrack</name>
     <message>
         <source>Multiviewer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">マルチビューア</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,37 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>Format ramki:</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 Powiększenie</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 Anamorficzny</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 Letterbox</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 Powiększenie</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 Anamorficzny</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 Letterbox</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Aplikacja zostanie zamknięta.</translation>
     <message>
         <source>Height</source>
         <translation>Wysokość</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>Format sygnału:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>Kl./s:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Tryb:</translation>
     </message>
 </context>
 <context>
@@ -746,10 +796,156 @@ Aplikacja zostanie zamknięta</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageConnection</name>
+    <message>
+        <source>PAL</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL 16:9</translation>
+    </message>
+    <message>
+        <source>NTSC 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC 16:9</translation>
+    </message>
+    <message>
+        <source>720p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p50</translation>
+    </message>
+    <message>
+        <source>720p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p59.94</translation>
+    </message>
+    <message>
+        <source>720p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p60</translation>
+    </message>
+    <message>
+        <source>1080p25</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p25</translation>
+    </message>
+    <message>
+        <source>1080p29.97</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p29.97</translation>
+    </message>
+    <message>
+        <source>1080p30</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p30</translation>
+    </message>
+    <message>
+        <source>1080i50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i50</translation>
+    </message>
+    <message>
+        <source>1080i59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i59.94</translation>
+    </message>
+    <message>
+        <source>1080i60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i60</translation>
+    </message>
+    <message>
+        <source>1080p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p50</translation>
+    </message>
+    <message>
+        <source>1080p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p59.94</translation>
+    </message>
+    <message>
+        <source>1080p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p60</translation>
+    </message>
+    <message>
+        <source>Signal Input A</source>
+        <translation>Wejście sygnału A</translation>
+    </message>
+    <message>
+        <source>Signal Input B</source>
+        <translation>Wejście sygnału B</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Format wyjściowy</translation>
+    </message>
+    <message>
+        <source>Multiviewer</source>
+        <translation>Podgląd wielokanałowy</translation>
+    </message>
+    <message>
+        <source>Genlock</source>
+        <translation>Synchronizacja genlock</translation>
+    </message>
+    <message>
+        <source>Select signal input type</source>
+        <translation>Wybierz typ wejścia sygnału</translation>
+    </message>
+    <message>
+        <source>Select signal output type</source>
+        <translation>Wybierz typ wyjścia sygnału</translation>
+    </message>
+    <message>
+        <source>4xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>4xSDI</translation>
+    </message>
+    <message>
+        <source>1xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>1xSDI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>DP</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>Input signal B</source>
+        <translation>Sygnał wejścia B</translation>
+    </message>
+    <message>
+        <source>Input signal A</source>
+        <translation>Sygnał wejścia A</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Zablokowany</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>Niezablokowany</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPageTrack</name>
     <message>
         <source>Multiviewer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Podgląd wielokanałowy</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>畫框格式：</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 縮放</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 變形</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 信箱</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 縮放</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 變形</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 信箱</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Application will be closed.</source>
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解析度：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>影格率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
@@ -746,10 +796,156 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageConnection</name>
+    <message>
+        <source>PAL</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL 16:9</translation>
+    </message>
+    <message>
+        <source>NTSC 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC 16:9</translation>
+    </message>
+    <message>
+        <source>720p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p50</translation>
+    </message>
+    <message>
+        <source>720p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p59.94</translation>
+    </message>
+    <message>
+        <source>720p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p60</translation>
+    </message>
+    <message>
+        <source>1080p25</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p25</translation>
+    </message>
+    <message>
+        <source>1080p29.97</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p29.97</translation>
+    </message>
+    <message>
+        <source>1080p30</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p30</translation>
+    </message>
+    <message>
+        <source>1080i50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i50</translation>
+    </message>
+    <message>
+        <source>1080i59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i59.94</translation>
+    </message>
+    <message>
+        <source>1080i60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i60</translation>
+    </message>
+    <message>
+        <source>1080p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p50</translation>
+    </message>
+    <message>
+        <source>1080p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p59.94</translation>
+    </message>
+    <message>
+        <source>1080p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p60</translation>
+    </message>
+    <message>
+        <source>Signal Input A</source>
+        <translation>訊號輸入 A</translation>
+    </message>
+    <message>
+        <source>Signal Input B</source>
+        <translation>訊號輸入 B</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>輸出格式</translation>
+    </message>
+    <message>
+        <source>Multiviewer</source>
+        <translation>多畫面監看</translation>
+    </message>
+    <message>
+        <source>Genlock</source>
+        <translation>同步鎖相</translation>
+    </message>
+    <message>
+        <source>Select signal input type</source>
+        <translation>選擇訊號輸入類型</translation>
+    </message>
+    <message>
+        <source>Select signal output type</source>
+        <translation>選擇訊號輸出類型</translation>
+    </message>
+    <message>
+        <source>4xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>4xSDI</translation>
+    </message>
+    <message>
+        <source>1xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>1xSDI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>DP</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>Input signal B</source>
+        <translation>輸入訊號 B</translation>
+    </message>
+    <message>
+        <source>Input signal A</source>
+        <translation>輸入訊號 A</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已鎖定</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>未鎖定</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPageTrack</name>
     <message>
         <source>Multiviewer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">多畫面監看</translation>
     </message>
 </context>
 <context>

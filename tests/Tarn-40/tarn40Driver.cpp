@@ -10,9 +10,11 @@
 //                              ARM version other than 0), prints what they show
 //                              ("driver: panel-name=...") and closes;
 //                              "whole" waits for the read-back to reach the
-//                              main window, prints its preset buttons and the
-//                              first area panel's rectangle ("driver:
-//                              presets=...", "driver: area=...") and triggers
+//                              main window, prints its preset buttons, the
+//                              first area panel's rectangle, input A's
+//                              readout and the device name ("driver:
+//                              presets=...", "area=", "input-a=", "name=")
+//                              and triggers
 //                              Exit; "polish" triggers the Polish menu entry,
 //                              prints the tab texts and a hidden dialog's
 //                              button ("driver: polish-tabs=...",
@@ -35,6 +37,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
+#include "Tarn-Common/widgets/controls/tr4cControlReadout.h"
+#include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 #include "common/widgets/managers/tcTrackerGui.h"
@@ -110,6 +115,24 @@ QString areaTexts(QWidget* window)
     return QString();
 }
 
+// The connection page's readout of input A: format, resolution, mode, rate.
+QString inputTexts(QWidget* window)
+{
+    auto* page = window->findChild<Vek::tr4cPageConnection*>();
+    if (!page)
+        return QString();
+    QStringList texts;
+    for (int row = 0; row < 4; ++row)
+        texts.append(page->inputABox()->readout().value(row)->text());
+    return texts.join(QLatin1Char('|'));
+}
+
+QString deviceName(QWidget* window)
+{
+    auto* name = window->findChild<Vek::tr4cPanelConfigurationDeviceName*>();
+    return name ? name->value(0)->text() : QString();
+}
+
 void act()
 {
     std::printf("driver: locale=%s\n", qPrintable(QLocale().name()));
@@ -178,11 +201,14 @@ void act()
             const QString area = areaTexts(window);
             *steady = area == *last ? *steady + 1 : 0;
             *last = area;
-            if (presetTexts(window).startsWith(QLatin1String("Preset 1")) || area == before || *steady < 15)
+            if (presetTexts(window).startsWith(QLatin1String("Preset 1")) || area == before || *steady < 15
+                || inputTexts(window).startsWith(QLatin1String("---")) || deviceName(window).isEmpty())
                 return;
             poll->stop();
             std::printf("driver: presets=%s\n", qPrintable(presetTexts(window)));
             std::printf("driver: area=%s\n", qPrintable(areaTexts(window)));
+            std::printf("driver: input-a=%s\n", qPrintable(inputTexts(window)));
+            std::printf("driver: name=%s\n", qPrintable(deviceName(window)));
             std::fflush(stdout);
             if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
                 exit->trigger();

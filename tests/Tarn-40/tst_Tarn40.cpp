@@ -351,6 +351,7 @@ private slots:
     {
         QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
         simDeviceState& state = m_device->state();
+        state.setValue(QStringLiteral("Name"), QByteArray("Studio"));
         const char* names[] = {"Morning show", "Interview", "Panel debate", "Closing credits"};
         for (int slot = 1; slot <= 4; ++slot)
             state.setValue(QStringLiteral("Preset%1/Name").arg(slot), QByteArray(names[slot - 1]));
@@ -370,6 +371,9 @@ private slots:
         QVERIFY2(output.contains("driver: presets=Morning show|Interview|Panel debate|Closing credits\n"),
                  output.constData());
         QVERIFY2(output.contains("|1000.00|500.00\n"), output.constData());
+        QVERIFY2(output.contains("driver: name=Studio\n"), output.constData());
+        QVERIFY2(output.contains("driver: input-a="), output.constData());
+        QVERIFY2(output.contains("|3840x2160|"), output.constData());
         // Exit stores nothing.
         QVERIFY(!QFile::exists(sandbox.settingsFile()));
 

@@ -212,7 +212,8 @@ private slots:
             QVERIFY2(!tr4cUtilsApplicationGui::findTopLevelWidget(receiverClass.constData()), qPrintable(warning));
         }
         // Rows whose receivers this window and its dialogs hold.
-        for (int present : {3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 24, 25, 26, 27, 43, 46, 47, 53, 56, 57, 64, 65, 66})
+        for (int present : {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24,
+                            25, 26, 27, 43, 46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 64, 65, 66})
             QVERIFY2(!warned.contains(present), qPrintable(QString::number(present)));
         QVERIFY(tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cPanelMultiviewer", QStringLiteral("multiviewer1")));
     }

@@ -5,6 +5,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -57,7 +58,7 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
     checker.add(m_pageTrackB);
     m_layout = new QGridLayout(this);
     m_tabs = new QTabWidget(this);
-    m_pageConnection = new QWidget(this);
+    m_pageConnection = new tr4cPageConnection(this);
     m_pageTrackA = new tr4cPageTrack(this);
     m_pageTrackB = new tr4cPageTrack(this);
     checker.check();
@@ -84,6 +85,7 @@ void tr4cScreenContent1::retranslate()
     m_tabs->setTabText(0, tr("Connection"));
     m_tabs->setTabText(1, tr("Channel A"));
     m_tabs->setTabText(2, tr("Channel B"));
+    m_pageConnection->retranslate();
     m_pageTrackA->retranslate();
     m_pageTrackB->retranslate();
 }

@@ -11,6 +11,7 @@ namespace Vek {
 // A channel tab can be used only while its track has an input picture; the
 // user's channel choice goes into the backend "TrackSelect" item (nothing
 // is sent) and the backend's choice selects the channel tab.
+class tr4cPageConnection;
 class tr4cPageTrack;
 
 class tr4cScreenContent1 : public QFrame
@@ -22,6 +23,7 @@ public:
     void retranslate();
 
     QTabWidget* tabs() const { return m_tabs; }
+    tr4cPageConnection* pageConnection() const { return m_pageConnection; }
     // Track 0 ("Channel A") or 1 ("Channel B").
     tr4cPageTrack* pageTrack(int iTrack) const;
 
@@ -38,7 +40,7 @@ public slots:
 private:
     QGridLayout* m_layout = nullptr;
     QTabWidget* m_tabs = nullptr;
-    QWidget* m_pageConnection = nullptr;
+    tr4cPageConnection* m_pageConnection = nullptr;
     tr4cPageTrack* m_pageTrackA = nullptr;
     tr4cPageTrack* m_pageTrackB = nullptr;
 };
