@@ -3,9 +3,22 @@
 //
 //   tarn40-gallery <folder>
 //
-// Windows of later work add a row to the page table at the end.
+// Windows of later work add a row to the page table at the end. The main
+// window is rendered last, once per tab, after it has read back a device
+// simulated in this process on 127.0.0.2 (loopback only).
 
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/mains/tr4cApplication.h"
+#include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
+#include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
+#include "common/widgets/managers/tcTrackerGui.h"
+#include "programs/Tarn40/tr40Main.h"
+#include "tools/simulator/simDevice.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
@@ -19,6 +32,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,7 +48,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -415,12 +432,83 @@ const struct Page
     {"pictures.png", pagePictures},
 };
 
+// Runs the event loop until the condition holds; false after the time-out.
+template <class Condition>
+bool waitFor(Condition condition, int iTimeout)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition()) {
+        if (elapsed.elapsed() > iTimeout)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// The main window as the program builds and wires it, connected to a
+// simulated device: one picture per tab once the device is read back.
+int renderMainWindow(const QDir& rFolder)
+{
+    const QHostAddress address(QStringLiteral("127.0.0.2"));
+    simDevice device;
+    if (!device.start(address)) {
+        QTextStream(stderr) << "cannot start the simulated device: " << device.errorString() << "\n";
+        return 1;
+    }
+    auto* window = new tr4cScreen1(nullptr, Qt::WindowFlags());
+    tcTrackerGui::instance()->setWidget(window);
+    tr4cTrackerDialogMisc::instance();
+    tr4cUtilsApplicationGui::wireGui();
+    window->resize(1600, 1000);
+    window->show();
+
+    tr40ManagerProtocolTcp* client = tr4cTrackerManagers::instance()->managerProtocolTcp();
+    client->createSocket();
+    client->connectToHost(address, simDevice::DefaultPort);
+    const bool readBack = waitFor([&]() {
+        const QList<int> connections = device.connections();
+        return !connections.isEmpty() && device.requestLog(connections.first()).size() >= 53
+            && client->queueLength() == 0 && !client->isPending(tr40Telegram::Command_GetTrackSelect);
+    }, 10000);
+    if (!readBack)
+        QTextStream(stderr) << "the simulated device was not read back in time\n";
+
+    int failures = readBack ? 0 : 1;
+    const char* files[] = {"main_connection.png", "main_channel_a.png", "main_channel_b.png"};
+    QTabWidget* tabs = window->content()->tabs();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        waitFor([&]() { return client->queueLength() == 0; }, 2000);
+        waitFor([]() { return false; }, 100);
+        const QString path = rFolder.filePath(QString::fromLatin1(files[tab]));
+        if (!window->grab().save(path)) {
+            QTextStream(stderr) << "cannot write " << path << "\n";
+            ++failures;
+        } else {
+            QTextStream(stdout) << path << "\n";
+        }
+    }
+    // The connection stays until the process ends: a loss now would ask
+    // whether to reconnect.
+    tcTrackerGui::instance()->setWidget(nullptr);
+    delete window;
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    // The application as the program makes it, with its models and
+    // managers; nothing is read from or written to a user's folders.
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    tr40Main::registerProject();
+    tr4cApplication application(argc, argv);
     if (argc != 2) {
         QTextStream(stderr) << "usage: tarn40-gallery <folder>\n";
         return 2;
@@ -436,7 +524,6 @@ int main(int argc, char** argv)
     QFont font = QApplication::font();
     font.setPixelSize(11);
     QApplication::setFont(font);
-    tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
 
     int failures = 0;
     for (const Page& page : s_pages) {
@@ -459,6 +546,6 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
-    tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
+    failures += renderMainWindow(folder);
     return failures ? 1 : 0;
 }

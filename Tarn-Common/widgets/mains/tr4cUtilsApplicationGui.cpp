@@ -11,6 +11,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackView.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,16 +268,14 @@ void connectActions()
     }
 }
 
-// The track a widget shows: the track views say it; the panels that
-// carry one answer "track()".
+// The track an area panel or a track view shows.
 int trackOf(QObject* pWidget)
 {
     if (auto* view = qobject_cast<tr4cControlTrackView*>(pWidget))
         return view->track();
-    int track = -1;
-    if (!QMetaObject::invokeMethod(pWidget, "track", Qt::DirectConnection, Q_RETURN_ARG(int, track)))
-        return -1;
-    return track;
+    if (auto* area = qobject_cast<tr4cPanelArea*>(pWidget))
+        return area->track();
+    return -1;
 }
 
 // Rows 28 and 29: the frame and animation signals of the widget's track;

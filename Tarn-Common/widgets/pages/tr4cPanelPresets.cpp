@@ -70,6 +70,8 @@ tr4cPanelPresets::tr4cPanelPresets(QWidget* parent) : QFrame(parent, Qt::WindowF
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setFixedSize(150, 30);
         button->setStyleSheet(buttonSheet);
+        // Focus draws a button orange, which would read as the preset in use.
+        button->setFocusPolicy(Qt::NoFocus);
     }
     setStyleSheet(style->styleSheetFramePanelPresets());
 

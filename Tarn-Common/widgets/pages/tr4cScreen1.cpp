@@ -44,6 +44,8 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     tcUtilsApplication::applyPalette(toolTip, style->paletteToolTip());
     QToolTip::setPalette(toolTip);
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    // The window's palette leaves text black; the status texts are labels.
+    tcUtilsApplication::applyWidgetPalette(statusBar(), style->paletteLabel());
 
     setWindowIcon(QPixmap(QStringLiteral(":/pixmaps/splashicons/wn_vexa_icon.png")));
     retranslate();

@@ -5,6 +5,8 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
+#include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "common/utils/tcPointerChecker.h"
 
 #include <QGridLayout>
@@ -56,15 +58,17 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
     checker.add(m_pageTrackB);
     m_layout = new QGridLayout(this);
     m_tabs = new QTabWidget(this);
-    m_pageConnection = new QWidget(this);
-    m_pageTrackA = new QWidget(this);
-    m_pageTrackB = new QWidget(this);
+    m_pageConnection = new tr4cPageConnection(this);
+    m_pageTrackA = new tr4cPageTrack(this);
+    m_pageTrackB = new tr4cPageTrack(this);
     checker.check();
 
     m_layout->addWidget(m_tabs, 0, 0, 2, 2);
     m_tabs->addTab(m_pageConnection, QString());
     m_tabs->addTab(m_pageTrackA, QString());
     m_tabs->addTab(m_pageTrackB, QString());
+    m_pageTrackA->setTrack(0);
+    m_pageTrackB->setTrack(1);
 
     m_tabs->setIconSize(QSize(24, 24));
     m_tabs->setFocusPolicy(Qt::NoFocus);
@@ -81,9 +85,12 @@ void tr4cScreenContent1::retranslate()
     m_tabs->setTabText(0, tr("Connection"));
     m_tabs->setTabText(1, tr("Channel A"));
     m_tabs->setTabText(2, tr("Channel B"));
+    m_pageConnection->retranslate();
+    m_pageTrackA->retranslate();
+    m_pageTrackB->retranslate();
 }
 
-QWidget* tr4cScreenContent1::pageTrack(int iTrack) const
+tr4cPageTrack* tr4cScreenContent1::pageTrack(int iTrack) const
 {
     return iTrack == 0 ? m_pageTrackA : m_pageTrackB;
 }
@@ -92,10 +99,12 @@ void tr4cScreenContent1::slotUpdateBackendInput()
 {
     for (int track = 0; track < TrackCount; ++track) {
         const bool enabled = tr4cUtilsApplication::inputResolution(track).width() >= 1;
-        m_tabs->setTabEnabled(track + 1, enabled);
-        // With signals flowing: the tab slot records nothing for Connection.
+        // Connection first, with signals flowing (the tab slot records
+        // nothing for it): a disabled current tab would hand the focus to
+        // the next channel, which would be recorded as the user's choice.
         if (!enabled && m_tabs->currentWidget() == pageTrack(track))
             m_tabs->setCurrentIndex(TabConnection);
+        m_tabs->setTabEnabled(track + 1, enabled);
     }
 }
 

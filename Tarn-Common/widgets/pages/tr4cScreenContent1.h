@@ -11,6 +11,9 @@ namespace Vek {
 // A channel tab can be used only while its track has an input picture; the
 // user's channel choice goes into the backend "TrackSelect" item (nothing
 // is sent) and the backend's choice selects the channel tab.
+class tr4cPageConnection;
+class tr4cPageTrack;
+
 class tr4cScreenContent1 : public QFrame
 {
     Q_OBJECT
@@ -20,6 +23,9 @@ public:
     void retranslate();
 
     QTabWidget* tabs() const { return m_tabs; }
+    tr4cPageConnection* pageConnection() const { return m_pageConnection; }
+    // Track 0 ("Channel A") or 1 ("Channel B").
+    tr4cPageTrack* pageTrack(int iTrack) const;
 
 public slots:
     // Enables channel tab t + 1 exactly when track t's input resolution has
@@ -32,14 +38,11 @@ public slots:
     void slotTabCurrentChanged(int iIndex);
 
 private:
-    // The page of channel tab 1 or 2.
-    QWidget* pageTrack(int iTrack) const;
-
     QGridLayout* m_layout = nullptr;
     QTabWidget* m_tabs = nullptr;
-    QWidget* m_pageConnection = nullptr;
-    QWidget* m_pageTrackA = nullptr;
-    QWidget* m_pageTrackB = nullptr;
+    tr4cPageConnection* m_pageConnection = nullptr;
+    tr4cPageTrack* m_pageTrackA = nullptr;
+    tr4cPageTrack* m_pageTrackB = nullptr;
 };
 
 } // namespace Vek
