@@ -17,6 +17,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/widgets/managers/tcTrackerGui.h"
+#include "tr4cTestStyle.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -62,6 +63,9 @@ void saveShot(QWidget* pWidget, const QString& rName)
 class tst_tr4cPanelsConfiguration : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void firmwareVersions_data()
     {

@@ -2,9 +2,11 @@
 
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -133,6 +135,19 @@ tr4cDialogTriggers::tr4cDialogTriggers(QWidget* parent) : QDialog(parent)
 
     connect(m_save, &QPushButton::clicked, this, &tr4cDialogTriggers::slotSave);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    m_groupTriggers->setStyleSheet(style->styleSheetQGroupBox());
+    m_groupGpo->setStyleSheet(style->styleSheetQGroupBox());
+    tcUtilsApplication::applyWidgetPalette(m_explanation, style->paletteLabel());
+    for (QLabel* label : m_frameLabels + m_gpoLabels)
+        tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
+    m_save->setStyleSheet(style->styleSheetQPushButton());
+    m_cancel->setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    const QString toolButtonSheet = style->styleSheetQToolButton();
+    for (QToolButton* button : findChildren<QToolButton*>())
+        button->setStyleSheet(toolButtonSheet);
 
     retranslate();
     slotUpdateRuntimeGpoOutputs();
