@@ -165,6 +165,8 @@ QToolButton* tr4cDialogTriggers::createButton(QWidget* pParent, const QPixmap& r
     // A checked button shows the selected picture in every mode.
     icon.addPixmap(rSelected, QIcon::Normal, QIcon::On);
     button->setIcon(icon);
+    // The pictures at the size the configuration panel shows them.
+    button->setIconSize(QSize(24, 20));
     button->setCheckable(true);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return button;
