@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -241,14 +242,21 @@ private slots:
     void panelsTakeTheLook()
     {
         tr4cManagerStyle_Tarn* style = m_style.style();
-        const QList<QFrame*> panels = m_window->findChild<tr4cDialogConfiguration*>()->findChildren<QFrame*>(
-                QRegularExpression(QString()), Qt::FindDirectChildrenOnly);
+        auto* dialog = m_window->findChild<tr4cDialogConfiguration*>();
+        const QList<QFrame*> panels =
+                dialog->findChildren<QFrame*>(QRegularExpression(QString()), Qt::FindDirectChildrenOnly);
+        // Laid out and drawn: each visible panel is a dark card on the black window.
+        const QImage picture = dialog->grab().toImage();
         int count = 0;
         for (QFrame* panel : panels) {
             if (!QByteArray(panel->metaObject()->className()).startsWith("Vek::tr4cPanelConfiguration"))
                 continue;
             ++count;
             QCOMPARE(panel->styleSheet(), style->styleSheetFrameDarkConfiguration());
+            if (panel->isVisibleTo(dialog)) {
+                const QPoint inside = panel->mapTo(dialog, QPoint(3, panel->height() / 2));
+                QVERIFY2(picture.pixelColor(inside) == QColor(9, 9, 9), panel->metaObject()->className());
+            }
             const QLabel* title = panel->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
             QCOMPARE(title->styleSheet(), style->styleSheetLabelGreyBackground());
             const QFrame* line = nullptr;
