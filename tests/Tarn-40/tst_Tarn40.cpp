@@ -381,14 +381,14 @@ private slots:
         QVERIFY(at >= 0);
         const QList<QByteArray> classes = output.mid(at + 16, output.indexOf('\n', at) - at - 16).split(' ');
         QVERIFY(classes.contains("Vek::tr4cPanelPresets"));
+        // A warning would name a row whose widget is missing.
         const QRegularExpression warning(QStringLiteral("no receiver for sender: .* row (\\d+) (\\S*) \\S+"));
         QRegularExpressionMatchIterator matches = warning.globalMatch(QString::fromUtf8(errors));
         while (matches.hasNext()) {
             const QRegularExpressionMatch match = matches.next();
-            // An empty class: a manager without that slot yet.
             QVERIFY2(!classes.contains(match.captured(2).toLatin1()), qPrintable(match.captured(0)));
         }
-        QVERIFY2(!errors.contains("no sender"), errors.constData());
+        QVERIFY2(!errors.contains("no receiver") && !errors.contains("no sender"), errors.constData());
     }
 
     // A language chosen from the menu speaks at once in the window and the

@@ -199,29 +199,20 @@ private slots:
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
     }
 
-    // A row warns only when no widget of its receiver class exists; the
-    // widgets of the window and its dialogs are all reached.
-    void wiringFindsEveryReceiverThatExists()
+    // Every row finds its sender and receiver: the window, its pages and
+    // panels, the dialogs and the managers are all there.
+    void wiringFindsEveryReceiver()
     {
-        const QRegularExpression row(QStringLiteral("^no receiver for sender: .* row (\\d+) (\\S*) (\\S+)$"));
-        QList<int> warned;
         for (const QString& warning : m_wiringWarnings) {
-            QVERIFY2(!warning.startsWith(QLatin1String("no sender")), qPrintable(warning));
-            if (!warning.startsWith(QLatin1String("no receiver")))
-                continue;
-            const QRegularExpressionMatch match = row.match(warning);
-            QVERIFY2(match.hasMatch(), qPrintable(warning));
-            warned.append(match.captured(1).toInt());
-            const QByteArray receiverClass = match.captured(2).toLatin1();
-            if (receiverClass.isEmpty())
-                continue; // a manager that has no such slot yet
-            QVERIFY2(!tr4cUtilsApplicationGui::findTopLevelWidget(receiverClass.constData()), qPrintable(warning));
+            QVERIFY2(!warning.startsWith(QLatin1String("no receiver")) && !warning.startsWith(QLatin1String("no sender")),
+                     qPrintable(warning));
         }
-        // Rows whose receivers this window and its dialogs hold.
-        for (int present : {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24,
-                            25, 26, 27, 43, 46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 64, 65, 66})
-            QVERIFY2(!warned.contains(present), qPrintable(QString::number(present)));
-        QVERIFY(tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cPanelMultiviewer", QStringLiteral("multiviewer1")));
+        // The two multiviewer panels by name, the first one below the
+        // first channel page.
+        QCOMPARE(tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cPanelMultiviewer", QStringLiteral("multiviewer1"))
+                         ->parent(),
+                 content()->pageTrack(1));
+        QCOMPARE(tr4cUtilsApplicationGui::findAllWidgets("Vek::tr4cPageTrack").size(), 2);
     }
 
     // Both channel pages refresh from a runtime Track commit before the
