@@ -1,6 +1,7 @@
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
 
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
 
@@ -46,6 +47,8 @@ void tr4cManagerMenu::slotLanguageJapanese_Japan()
 
 void tr4cManagerMenu::slotExit()
 {
+    if (tr4cTrackerManagers::instance()->managerSession()->askUnsavedSession())
+        return;
     // The windows live above this layer; the user interface closes them.
     if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
         gui->closeAllWindows();

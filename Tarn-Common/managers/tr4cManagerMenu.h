@@ -21,8 +21,8 @@ public slots:
     void slotLanguageChinese_China();
     void slotLanguageChinese_Taiwan();
     void slotLanguageJapanese_Japan();
-    // Closes every window (the last one stores the settings) and ends the
-    // loop with 0.
+    // Unless the unsaved-session question stops it: closes every window
+    // (the last one stores the settings) and ends the loop with 0.
     void slotExit();
     void slotConfiguration();
 };

@@ -52,7 +52,19 @@ int tr40Main::run(int& argc, char** argv)
     tcUtilsApplication::setLogCategories(
         {QStringLiteral("warning"), QStringLiteral("telegram"), QStringLiteral("general")}, true);
 
-    registerProject();
+    // Registries hold these for the life of the process; nothing deletes them.
+    tr4cTrackerProject* project = tr4cTrackerProject::instance();
+    project->setProjectConstants(new tr40ProjectConstants());
+    auto* builderBackend = new tr40BuilderTrackerBackend();
+    auto* builderConfiguration = new tr40BuilderTrackerConfiguration();
+    auto* builderData = new tr4cBuilderTrackerData();
+    auto* builderManagers = new tr40BuilderTrackerManagers();
+    auto* builderRuntime = new tr4cBuilderTrackerRuntime();
+    project->setBuilderBackend(builderBackend);
+    project->setBuilderConfiguration(builderConfiguration);
+    project->setBuilderData(builderData);
+    project->setBuilderManagers(builderManagers);
+    project->setBuilderRuntime(builderRuntime);
 
     tr4cUtilsApplication::setCodecForLocale();
 
@@ -118,23 +130,6 @@ int tr40Main::run(int& argc, char** argv)
     removeBackgroundPictures();
     tcUtilsApplication::finalize();
     return result;
-}
-
-void tr40Main::registerProject()
-{
-    // Registries hold these for the life of the process; nothing deletes them.
-    tr4cTrackerProject* project = tr4cTrackerProject::instance();
-    project->setProjectConstants(new tr40ProjectConstants());
-    auto* builderBackend = new tr40BuilderTrackerBackend();
-    auto* builderConfiguration = new tr40BuilderTrackerConfiguration();
-    auto* builderData = new tr4cBuilderTrackerData();
-    auto* builderManagers = new tr40BuilderTrackerManagers();
-    auto* builderRuntime = new tr4cBuilderTrackerRuntime();
-    project->setBuilderBackend(builderBackend);
-    project->setBuilderConfiguration(builderConfiguration);
-    project->setBuilderData(builderData);
-    project->setBuilderManagers(builderManagers);
-    project->setBuilderRuntime(builderRuntime);
 }
 
 bool tr40Main::isSnapshotPath(const QString& path, const QString& snapshotFolder)

@@ -13,10 +13,6 @@ public:
     // command-line error.
     static int run(int& argc, char** argv);
 
-    // Registers the project constants and the five builders, which the
-    // application object needs before it is made.
-    static void registerProject();
-
     // Deletes the input snapshots that the tracks name as their background,
     // and nothing else: only files in the snapshot folder that are named like
     // a snapshot. Other paths (a session may name any file) are left alone.

@@ -19,6 +19,7 @@
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestRegistration.h"
 
@@ -180,6 +181,11 @@ private slots:
 
     void cleanup()
     {
+        // The window outlives the test; the next wiring connects it anew.
+        for (QAction* entry : m_window->findChildren<QAction*>()) {
+            disconnect(entry, &QAction::triggered, m_window.data(), nullptr);
+            disconnect(entry, &QAction::triggered, qApp, nullptr);
+        }
         tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
         managers->setManagerMenu(nullptr);
         managers->setManagerPresets(nullptr);
@@ -193,29 +199,20 @@ private slots:
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
     }
 
-    // A row warns only when no widget of its receiver class exists; the
-    // widgets of the window and its dialogs are all reached.
-    void wiringFindsEveryReceiverThatExists()
+    // Every row finds its sender and receiver: the window, its pages and
+    // panels, the dialogs and the managers are all there.
+    void wiringFindsEveryReceiver()
     {
-        const QRegularExpression row(QStringLiteral("^no receiver for sender: .* row (\\d+) (\\S*) (\\S+)$"));
-        QList<int> warned;
         for (const QString& warning : m_wiringWarnings) {
-            QVERIFY2(!warning.startsWith(QLatin1String("no sender")), qPrintable(warning));
-            if (!warning.startsWith(QLatin1String("no receiver")))
-                continue;
-            const QRegularExpressionMatch match = row.match(warning);
-            QVERIFY2(match.hasMatch(), qPrintable(warning));
-            warned.append(match.captured(1).toInt());
-            const QByteArray receiverClass = match.captured(2).toLatin1();
-            if (receiverClass.isEmpty())
-                continue; // a manager that has no such slot yet
-            QVERIFY2(!tr4cUtilsApplicationGui::findTopLevelWidget(receiverClass.constData()), qPrintable(warning));
+            QVERIFY2(!warning.startsWith(QLatin1String("no receiver")) && !warning.startsWith(QLatin1String("no sender")),
+                     qPrintable(warning));
         }
-        // Rows whose receivers this window and its dialogs hold.
-        for (int present : {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24,
-                            25, 26, 27, 43, 46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 64, 65, 66})
-            QVERIFY2(!warned.contains(present), qPrintable(QString::number(present)));
-        QVERIFY(tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cPanelMultiviewer", QStringLiteral("multiviewer1")));
+        // The two multiviewer panels by name, the first one below the
+        // first channel page.
+        QCOMPARE(tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cPanelMultiviewer", QStringLiteral("multiviewer1"))
+                         ->parent(),
+                 content()->pageTrack(1));
+        QCOMPARE(tr4cUtilsApplicationGui::findAllWidgets("Vek::tr4cPageTrack").size(), 2);
     }
 
     // Both channel pages refresh from a runtime Track commit before the
@@ -331,12 +328,15 @@ private slots:
         QCOMPARE(backend()->trackSelect()->trackIndex(), 1);
         QCOMPARE(backend()->trackSelect()->frameIndex(), 3);
         QCOMPARE(backend()->trackSelect()->frameType(), 0);
+        QVERIFY(waitInEventLoop([&]() { return commands(requests()).contains(SetTrackSelect); }));
         QVERIFY(waitIdle());
         QTest::qWait(50);
-        QCOMPARE(commits.count(), 1);
-        const QList<simRequestLogEntry> sent = requests();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().command, SetTrackSelect);
+        // The device raises its change flag for the selection, so a read of
+        // it may follow the setting.
+        QList<int> sent = commands(requests());
+        sent.removeAll(tr40Telegram::Command_GetTrackSelect);
+        QCOMPARE(sent, QList<int>{SetTrackSelect});
+        QCOMPARE(tabs()->currentIndex(), 2);
     }
 
     // The device's choice shows while a channel shows, without being
@@ -364,10 +364,12 @@ private slots:
         tr4cDataBackendTrackSelect select(*backend()->trackSelect());
         select.setTrackIndex(trackIndex);
         backend()->commit(select);
+        // The tab area's own reaction is immediate; later commits are the
+        // device's answers to the communicator.
         QCOMPARE(tabs()->currentIndex(), currentAfter);
-        QVERIFY(waitIdle());
         QCOMPARE(commits.count(), 1);
-        QCOMPARE(backend()->trackSelect()->trackIndex(), trackIndex);
+        QVERIFY(waitIdle());
+        QCOMPARE(tabs()->currentIndex(), currentAfter);
     }
 
     // Names as the device reports them; 18 characters fit, longer ones
@@ -448,15 +450,18 @@ private slots:
         QCOMPARE(request(requests().first()), (QList<int>{PresetCommand, PresetSave, 3}));
     }
 
-    // The two other buttons run their dialogs through the tracker.
-    void panelButtonsRunTheirDialogs_data()
+    // The panel's two other buttons and the menu's About and Configuration
+    // run their dialogs modally.
+    void dialogsFromButtonsAndMenu_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("dialogClass");
         QTest::newRow("Save Preset") << "save" << "Vek::tr4cDialogPresetSave";
         QTest::newRow("Default Positions") << "positions" << "Vek::tr4cDialogFramePositions";
+        QTest::newRow("About") << "MainMenuActionAbout" << "Vek::tr4cDialogAbout";
+        QTest::newRow("Configuration") << "MainMenuActionConfiguration" << "Vek::tr4cDialogConfiguration";
     }
-    void panelButtonsRunTheirDialogs()
+    void dialogsFromButtonsAndMenu()
     {
         QFETCH(QString, button);
         QFETCH(QString, dialogClass);
@@ -468,9 +473,45 @@ private slots:
             shown = QString::fromLatin1(dialog->metaObject()->className());
             qobject_cast<QDialog*>(dialog)->reject();
         });
-        QTest::mouseClick(button == QLatin1String("save") ? panel->buttonSave() : panel->buttonPositions(),
-                          Qt::LeftButton);
+        if (QAction* entry = action(button))
+            entry->trigger();
+        else
+            QTest::mouseClick(button == QLatin1String("save") ? panel->buttonSave() : panel->buttonPositions(),
+                              Qt::LeftButton);
         QCOMPARE(shown, dialogClass);
+    }
+
+    // The menu manager's exit asks about an unsaved session first: Cancel
+    // keeps everything, Discard closes the windows without saving.
+    void exitAsksAboutTheSession_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << true;
+        QTest::newRow("Discard") << int(QMessageBox::Discard) << false;
+    }
+    void exitAsksAboutTheSession()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, running);
+        runtime()->setModified(true);
+        tr4cModalAnswerer answerer{QMessageBox::StandardButton(answer)};
+        // Inside the application's loop, which the exit ends with 0; a
+        // loop still running after a while ends with 7.
+        QTimer::singleShot(0, m_menu.data(), &tr4cManagerMenu::slotExit);
+        QTimer stillRunning;
+        stillRunning.setSingleShot(true);
+        connect(&stillRunning, &QTimer::timeout, []() { QCoreApplication::exit(7); });
+        stillRunning.start(1000);
+        const int code = QCoreApplication::exec();
+        stillRunning.stop();
+        QCOMPARE(code, running ? 7 : 0);
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(m_window->isVisible(), running);
+        QVERIFY(runtime()->isModified());
+        QCOMPARE(QDir(m_data.path()).entryList({QStringLiteral("*.tarn40session")}, QDir::Files), QStringList());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
     }
 
     // A language from the menu: the window, its status bar and panels and
@@ -518,6 +559,8 @@ private slots:
                  QCoreApplication::translate("Vek::tr4cDialogFramePositions", "Cancel"));
         QCOMPARE(m_window->statusContent()->findChild<QAction*>()->text(),
                  QCoreApplication::translate("Vek::tr4cControlStatusBarContent", "Connect"));
+        // The firmware file dialog is retranslated when it exists, never made.
+        QVERIFY(!tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cDialogFileFirmware"));
     }
 };
 

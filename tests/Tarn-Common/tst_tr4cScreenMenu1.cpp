@@ -1,7 +1,7 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "tr4cTestStyle.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -24,9 +24,10 @@ const QStringList LanguageActions = {"MainMenuActionEnglish", "MainMenuActionChi
 class tst_tr4cScreenMenu1 : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
 
     tr40ManagerTranslator* m_translator = nullptr;
-    tr4cManagerStyle_Tarn* m_style = nullptr;
 
 private slots:
     void initTestCase()
@@ -34,16 +35,12 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         m_translator = new tr40ManagerTranslator(qApp);
         tr4cTrackerManagers::instance()->setManagerTranslator(m_translator);
-        m_style = new tr4cManagerStyle_Tarn(qApp);
-        tr4cTrackerManagers::instance()->setManagerStyle(m_style);
     }
 
     void cleanupTestCase()
     {
         tr4cTrackerManagers::instance()->setManagerTranslator(nullptr);
-        tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
         delete m_translator;
-        delete m_style;
     }
 
     void namedActions_data()

@@ -29,13 +29,13 @@ public:
 
     int execDialogConfiguration();
     int execDialogFirmware();
+    int execDialogFramePositions();
     // Fills the dialog with the backend's device name first.
     void execDialogDeviceName();
     int execDialogNetwork();
     int execDialogOutputSdi3g();
     int execDialogPresetSave();
     int execDialogTriggers();
-    int execDialogFramePositions();
 
     // Shows or hides the retrieving-data dialog; no nested event loop.
     void setDialogRetrievingDataVisible(bool bVisible);
@@ -46,7 +46,9 @@ public:
     // The firmware update's progress window, for the firmware manager.
     tr4cDialogTransfer* dialogTransfer();
 
-    // Every dialog, hidden ones included, in member order.
+public slots:
+    // Every dialog, hidden ones included, in member order; the translator
+    // calls it after a change of language.
     void retranslate();
 
 private:
@@ -58,11 +60,11 @@ private:
     QPointer<tr4cDialogConfiguration> m_dialogConfiguration;
     QPointer<tr4cDialogDeviceName> m_dialogDeviceName;
     QPointer<tr4cDialogFirmware> m_dialogFirmware;
+    QPointer<tr4cDialogFramePositions> m_dialogFramePositions;
     QPointer<tr4cDialogNetwork> m_dialogNetwork;
     QPointer<tr4cDialogOutputSdi3g> m_dialogOutputSdi3g;
-    QPointer<tr4cDialogTriggers> m_dialogTriggers;
     QPointer<tr4cDialogTransfer> m_dialogTransfer;
-    QPointer<tr4cDialogFramePositions> m_dialogFramePositions;
+    QPointer<tr4cDialogTriggers> m_dialogTriggers;
 };
 
 } // namespace Vek
