@@ -277,6 +277,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>フレーム形式:</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 ズーム</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 アナモルフィック</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 レターボックス</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 ズーム</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 アナモルフィック</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 レターボックス</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Application will be closed.</source>
     <message>
         <source>Height</source>
         <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>フォーマット:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
     </message>
 </context>
 <context>
@@ -746,6 +796,249 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageConnection</name>
+    <message>
+        <source>PAL</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL 16:9</translation>
+    </message>
+    <message>
+        <source>NTSC 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC 16:9</translation>
+    </message>
+    <message>
+        <source>720p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p50</translation>
+    </message>
+    <message>
+        <source>720p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p59.94</translation>
+    </message>
+    <message>
+        <source>720p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p60</translation>
+    </message>
+    <message>
+        <source>1080p25</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p25</translation>
+    </message>
+    <message>
+        <source>1080p29.97</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p29.97</translation>
+    </message>
+    <message>
+        <source>1080p30</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p30</translation>
+    </message>
+    <message>
+        <source>1080i50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i50</translation>
+    </message>
+    <message>
+        <source>1080i59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i59.94</translation>
+    </message>
+    <message>
+        <source>1080i60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i60</translation>
+    </message>
+    <message>
+        <source>1080p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p50</translation>
+    </message>
+    <message>
+        <source>1080p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p59.94</translation>
+    </message>
+    <message>
+        <source>1080p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p60</translation>
+    </message>
+    <message>
+        <source>Signal Input A</source>
+        <translation>信号入力 A</translation>
+    </message>
+    <message>
+        <source>Signal Input B</source>
+        <translation>信号入力 B</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>出力フォーマット</translation>
+    </message>
+    <message>
+        <source>Multiviewer</source>
+        <translation>マルチビューア</translation>
+    </message>
+    <message>
+        <source>Genlock</source>
+        <translation>ゲンロック</translation>
+    </message>
+    <message>
+        <source>Select signal input type</source>
+        <translation>信号入力の種類を選択</translation>
+    </message>
+    <message>
+        <source>Select signal output type</source>
+        <translation>信号出力の種類を選択</translation>
+    </message>
+    <message>
+        <source>4xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>4xSDI</translation>
+    </message>
+    <message>
+        <source>1xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>1xSDI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>DP</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>Input signal B</source>
+        <translation>入力信号 B</translation>
+    </message>
+    <message>
+        <source>Input signal A</source>
+        <translation>入力信号 A</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>未ロック</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPageTrack</name>
+    <message>
+        <source>Multiviewer</source>
+        <translation type="unfinished">マルチビューア</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelArea</name>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Double Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current position and size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination position and size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select motion type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit size and position of current area frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit size and position of destination area frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set motion speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelAreaComplex</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>
@@ -887,6 +1180,115 @@ Application will be closed</source>
     <message>
         <source>GPO %1:</source>
         <translation>GPO %1：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelMultiviewer</name>
+    <message>
+        <source>Multiviewer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation type="unfinished">入れ替え</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation type="unfinished">トラック出力を入れ替える</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show current views for all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show source, destination and transition areas for selected frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show current views as quad output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all active areas for all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load background from device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelPresets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>プリセット 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>プリセット 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>プリセット 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>プリセット 4</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>プリセット保存</translation>
+    </message>
+    <message>
+        <source>Default Positions</source>
+        <translation>既定の位置</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>プリセットを読み込む</translation>
+    </message>
+    <message>
+        <source>Save current settings as selected preset</source>
+        <translation>現在の設定を選択したプリセットとして保存</translation>
+    </message>
+    <message>
+        <source>Set the default positions of the frames</source>
+        <translation>フレームを既定の位置に設定</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cScreenContent1</name>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Channel A</source>
+        <translation>チャンネル A</translation>
+    </message>
+    <message>
+        <source>Channel B</source>
+        <translation>チャンネル B</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>画框格式：</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 缩放</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 变形</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 信箱</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 缩放</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 变形</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 信箱</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Application will be closed.</source>
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
@@ -746,6 +796,249 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageConnection</name>
+    <message>
+        <source>PAL</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>PAL 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>PAL 16:9</translation>
+    </message>
+    <message>
+        <source>NTSC 16:9</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>NTSC 16:9</translation>
+    </message>
+    <message>
+        <source>720p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p50</translation>
+    </message>
+    <message>
+        <source>720p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p59.94</translation>
+    </message>
+    <message>
+        <source>720p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>720p60</translation>
+    </message>
+    <message>
+        <source>1080p25</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p25</translation>
+    </message>
+    <message>
+        <source>1080p29.97</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p29.97</translation>
+    </message>
+    <message>
+        <source>1080p30</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p30</translation>
+    </message>
+    <message>
+        <source>1080i50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i50</translation>
+    </message>
+    <message>
+        <source>1080i59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i59.94</translation>
+    </message>
+    <message>
+        <source>1080i60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080i60</translation>
+    </message>
+    <message>
+        <source>1080p50</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p50</translation>
+    </message>
+    <message>
+        <source>1080p59.94</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p59.94</translation>
+    </message>
+    <message>
+        <source>1080p60</source>
+        <extracomment>A signal format; it stays the same in every language.</extracomment>
+        <translation>1080p60</translation>
+    </message>
+    <message>
+        <source>Signal Input A</source>
+        <translation>信号输入 A</translation>
+    </message>
+    <message>
+        <source>Signal Input B</source>
+        <translation>信号输入 B</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>输出格式</translation>
+    </message>
+    <message>
+        <source>Multiviewer</source>
+        <translation>多画面监视</translation>
+    </message>
+    <message>
+        <source>Genlock</source>
+        <translation>同步锁相</translation>
+    </message>
+    <message>
+        <source>Select signal input type</source>
+        <translation>选择信号输入类型</translation>
+    </message>
+    <message>
+        <source>Select signal output type</source>
+        <translation>选择信号输出类型</translation>
+    </message>
+    <message>
+        <source>4xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>4xSDI</translation>
+    </message>
+    <message>
+        <source>1xSDI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>1xSDI</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <extracomment>A connector type; it stays the same in every language.</extracomment>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>DP</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>Input signal B</source>
+        <translation>输入信号 B</translation>
+    </message>
+    <message>
+        <source>Input signal A</source>
+        <translation>输入信号 A</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已锁定</translation>
+    </message>
+    <message>
+        <source>Not Locked</source>
+        <translation>未锁定</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPageTrack</name>
+    <message>
+        <source>Multiviewer</source>
+        <translation type="unfinished">多画面监视</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelArea</name>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Double Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current position and size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination position and size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select motion type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit size and position of current area frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit size and position of destination area frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set motion speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelAreaComplex</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>
@@ -887,6 +1180,115 @@ Application will be closed</source>
     <message>
         <source>GPO %1:</source>
         <translation>GPO %1：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelMultiviewer</name>
+    <message>
+        <source>Multiviewer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation type="unfinished">交换</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation type="unfinished">交换通道输出</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show current views for all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show source, destination and transition areas for selected frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show current views as quad output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all active areas for all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load background from device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelPresets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>预设 4</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>保存预设</translation>
+    </message>
+    <message>
+        <source>Default Positions</source>
+        <translation>默认位置</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>加载预设</translation>
+    </message>
+    <message>
+        <source>Save current settings as selected preset</source>
+        <translation>将当前设置保存为所选预设</translation>
+    </message>
+    <message>
+        <source>Set the default positions of the frames</source>
+        <translation>将画框设为默认位置</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cScreenContent1</name>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Channel A</source>
+        <translation>通道 A</translation>
+    </message>
+    <message>
+        <source>Channel B</source>
+        <translation>通道 B</translation>
     </message>
 </context>
 <context>

@@ -15,13 +15,24 @@
 //                              TARN40_DRIVER_FIRMWARE handed to the file
 //                              selector as its file dialog hands it, Update),
 //                              prints the final notice ("driver:
-//                              firmware-message=..."), answers it and closes
+//                              firmware-message=..."), answers it and closes;
+//                              "whole" waits for the read-back to reach the
+//                              main window, prints its preset buttons, the
+//                              first area panel's rectangle, input A's
+//                              readout and the device name ("driver:
+//                              presets=...", "area=", "input-a=", "name=")
+//                              and triggers
+//                              Exit; "polish" triggers the Polish menu entry,
+//                              prints the tab texts and a hidden dialog's
+//                              button ("driver: polish-tabs=...",
+//                              "driver: polish-dialog=...") and closes
 //   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
 //   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
 //                              main window (for looking at them)
 // It prints "driver: locale=<name>", "driver: version=<version>" and which
 // user interface the protocol code reaches ("driver: interface=widgets") and
-// the look ("driver: look=<style> <font pixels> <message-box decorator>") first.
+// the look ("driver: look=<style> <font pixels> <message-box decorator>") and
+// the main window's tab texts ("driver: tabs=A|B|C") first.
 
 #include "programs/Tarn40/tr40Main.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
@@ -36,14 +47,25 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
+#include "Tarn-Common/widgets/controls/tr4cControlReadout.h"
+#include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/controls/tcSplash.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QProgressBar>
+#include <QSet>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -52,7 +74,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -144,6 +168,58 @@ void driveFirmwareUpdate(QWidget* window)
     poll->start();
 }
 
+QString tabTexts(QWidget* window)
+{
+    QStringList texts;
+    if (auto* tabs = window->findChild<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.append(tabs->tabText(i));
+    }
+    return texts.join(QLatin1Char('|'));
+}
+
+QString presetTexts(QWidget* window)
+{
+    QStringList texts;
+    if (auto* panel = window->findChild<Vek::tr4cPanelPresets*>()) {
+        for (int number = 1; number <= 4; ++number)
+            texts.append(panel->buttonPreset(number)->text());
+    }
+    return texts.join(QLatin1Char('|'));
+}
+
+// The rectangle the area panel of track 0, frame 0 shows: x, y, width, height.
+QString areaTexts(QWidget* window)
+{
+    for (auto* area : window->findChildren<Vek::tr4cPanelArea*>()) {
+        if (area->track() != 0 || area->frame() != 0)
+            continue;
+        Vek::tr4cControlPositionSize* editor = area->editorCurrent();
+        return QStringList{editor->spinBoxX()->text(), editor->spinBoxY()->text(), editor->spinBoxWidth()->text(),
+                           editor->spinBoxHeight()->text()}
+                .join(QLatin1Char('|'));
+    }
+    return QString();
+}
+
+// The connection page's readout of input A: format, resolution, mode, rate.
+QString inputTexts(QWidget* window)
+{
+    auto* page = window->findChild<Vek::tr4cPageConnection*>();
+    if (!page)
+        return QString();
+    QStringList texts;
+    for (int row = 0; row < 4; ++row)
+        texts.append(page->inputABox()->readout().value(row)->text());
+    return texts.join(QLatin1Char('|'));
+}
+
+QString deviceName(QWidget* window)
+{
+    auto* name = window->findChild<Vek::tr4cPanelConfigurationDeviceName*>();
+    return name ? name->value(0)->text() : QString();
+}
+
 void act()
 {
     std::printf("driver: locale=%s\n", qPrintable(QLocale().name()));
@@ -161,6 +237,8 @@ void act()
     }
 
     QWidget* window = Vek::tcTrackerGui::instance()->widget();
+    std::printf("driver: tabs=%s\n", qPrintable(tabTexts(window)));
+    std::fflush(stdout);
     if (qEnvironmentVariableIsSet("TARN40_DRIVER_SHOTS"))
         window->grab().save(qEnvironmentVariable("TARN40_DRIVER_SHOTS") + QStringLiteral("/main-window.png"));
     const QString action = qEnvironmentVariable("TARN40_DRIVER_ACTION");
@@ -185,6 +263,54 @@ void act()
         poll->start();
     } else if (action == QLatin1String("firmware")) {
         driveFirmwareUpdate(window);
+    } else if (action == QLatin1String("whole")) {
+        // Every class (and base class) the windows hold, for the test to
+        // hold the wiring's warnings against.
+        QSet<QByteArray> classes;
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            QList<QObject*> objects = topLevel->findChildren<QObject*>();
+            objects.append(topLevel);
+            for (QObject* object : objects) {
+                for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass())
+                    classes.insert(meta->className());
+            }
+        }
+        QList<QByteArray> sorted = classes.values();
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("driver: classes=%s\n", sorted.join(' ').constData());
+        auto* poll = new QTimer(window);
+        poll->setInterval(20);
+        const QString before = areaTexts(window);
+        auto last = std::make_shared<QString>(before);
+        auto steady = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, window, [window, poll, before, last, steady] {
+            // The simulator's preset names and rectangles differ from the
+            // application's defaults; the rectangle is taken once it has
+            // stayed the same for 300 ms (the input's size comes apart).
+            const QString area = areaTexts(window);
+            *steady = area == *last ? *steady + 1 : 0;
+            *last = area;
+            if (presetTexts(window).startsWith(QLatin1String("Preset 1")) || area == before || *steady < 15
+                || inputTexts(window).startsWith(QLatin1String("---")) || deviceName(window).isEmpty())
+                return;
+            poll->stop();
+            std::printf("driver: presets=%s\n", qPrintable(presetTexts(window)));
+            std::printf("driver: area=%s\n", qPrintable(areaTexts(window)));
+            std::printf("driver: input-a=%s\n", qPrintable(inputTexts(window)));
+            std::printf("driver: name=%s\n", qPrintable(deviceName(window)));
+            std::fflush(stdout);
+            if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
+                exit->trigger();
+        });
+        poll->start();
+    } else if (action == QLatin1String("polish")) {
+        if (QAction* polish = window->findChild<QAction*>(QStringLiteral("MainMenuActionPolish")))
+            polish->trigger();
+        std::printf("driver: polish-tabs=%s\n", qPrintable(tabTexts(window)));
+        if (auto* dialog = window->findChild<Vek::tr4cDialogFramePositions*>())
+            std::printf("driver: polish-dialog=%s\n", qPrintable(dialog->buttonCancel()->text()));
+        std::fflush(stdout);
+        window->close();
     } else if (action == QLatin1String("exit")) {
         if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
             exit->trigger();

@@ -1,6 +1,7 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "tr4cTestStyle.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -23,6 +24,8 @@ const QStringList LanguageActions = {"MainMenuActionEnglish", "MainMenuActionChi
 class tst_tr4cScreenMenu1 : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
 
     tr40ManagerTranslator* m_translator = nullptr;
 
@@ -72,8 +75,9 @@ private slots:
         QCOMPARE(found.first()->isCheckable(), LanguageActions.contains(name));
     }
 
-    // File, Options and Help on the bar; the File menu lists Exit only; the
-    // Help menu hides Help and Check update.
+    // File, Options and Help on the bar (Debug is absent); the File menu
+    // lists the session files ahead of Exit and not New; the Help menu
+    // hides Help and Check update.
     void whatTheBarShows()
     {
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
@@ -89,7 +93,7 @@ private slots:
         QStringList file;
         for (QAction* action : bar.at(0)->menu()->actions())
             file.append(action->objectName());
-        QCOMPARE(file, QStringList{"MainMenuActionExit"});
+        QCOMPARE(file, (QStringList{"MainMenuActionFileLoad", "MainMenuActionFileSave", "MainMenuActionExit"}));
         QStringList help;
         for (QAction* action : bar.at(2)->menu()->actions()) {
             if (action->isVisible())

@@ -248,6 +248,10 @@ QPointF tr4cControlConnection::offset() const
 QRectF tr4cControlConnection::connectorScreenRect(int iConnector) const
 {
     const QRectF area = m_connectorRects.value(iConnector);
+    // An area of negative size is a connector the panel does not have;
+    // QRectF would still find points in it, left of and above its corner.
+    if (!area.isValid())
+        return QRectF();
     const Fit f = fit();
     return QRectF(area.x() * f.scale + f.offsetX, area.y() * f.scale + f.offsetY, area.width() * f.scale,
                   area.height() * f.scale);
@@ -256,7 +260,8 @@ QRectF tr4cControlConnection::connectorScreenRect(int iConnector) const
 int tr4cControlConnection::connectorAt(const QPointF& rPosition) const
 {
     for (auto it = m_connectorRects.constBegin(); it != m_connectorRects.constEnd(); ++it) {
-        if (connectorScreenRect(it.key()).contains(rPosition))
+        const QRectF area = connectorScreenRect(it.key());
+        if (area.isValid() && area.contains(rPosition))
             return it.key();
     }
     return -1;

@@ -71,6 +71,19 @@ public:
     // -1 for an LED without a colour.
     int ledColor(int iLed) const { return m_ledColors.value(iLed, -1); }
     bool hasLedPosition(int iLed) const { return m_ledPositions.contains(iLed); }
+    QPoint ledPosition(int iLed) const { return m_ledPositions.value(iLed); }
+    QPoint genlockPosition() const { return m_genlockPosition; }
+    QPoint inputsPosition() const { return m_inputsPosition; }
+    QPoint outputsPosition() const { return m_outputsPosition; }
+    // In panel pixels, as set; a null rectangle for a connector never set.
+    QRectF connectorRect(int iConnector) const { return m_connectorRects.value(iConnector); }
+    // The pictures held; null where none was set.
+    QPixmap backgroundPixmap() const { return m_background; }
+    QPixmap genlockPixmap(bool bState) const { return m_genlockPixmaps.value(bState); }
+    QPixmap input1Pixmap(int iState) const { return m_input1Pixmaps.value(iState); }
+    QPixmap input2Pixmap(int iState) const { return m_input2Pixmaps.value(iState); }
+    QPixmap outputsPixmap(int iState) const { return m_outputsPixmaps.value(iState); }
+    QPixmap ledPixmap(int iColor) const { return m_ledPixmaps.value(iColor); }
     int hoveredConnector() const { return m_hoveredConnector; }
     int previousConnector() const { return m_previousConnector; }
     QPropertyAnimation* fadeAnimation() const { return m_fade; }
