@@ -6,7 +6,8 @@
 //   soak: tick stall=<ms> queue=<n> connected=<0|1> name=<hex> arm=<n>
 //
 // stall: the longest gap between two ticks beyond the interval since the
-// last line; queue: telegrams waiting behind the one in flight; name and
+// last line; queue: telegrams waiting behind the one in flight when the
+// line is printed; name and
 // arm: the device name (UTF-8, hex) and ARM version the model holds. A
 // question answered prints "soak: question".
 
