@@ -277,6 +277,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>フレーム形式:</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 ズーム</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 アナモルフィック</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 レターボックス</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 ズーム</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 アナモルフィック</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 レターボックス</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Application will be closed.</source>
     <message>
         <source>Height</source>
         <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>フォーマット:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,37 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>Format ramki:</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 Powiększenie</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 Anamorficzny</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 Letterbox</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 Powiększenie</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 Anamorficzny</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 Letterbox</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Aplikacja zostanie zamknięta.</translation>
     <message>
         <source>Height</source>
         <translation>Wysokość</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>Format sygnału:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>Kl./s:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Tryb:</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>画框格式：</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 缩放</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 变形</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 信箱</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 缩放</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 变形</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 信箱</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Application will be closed.</source>
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
