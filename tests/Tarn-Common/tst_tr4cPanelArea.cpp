@@ -7,6 +7,8 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
+#include "Tarn-Common/widgets/controls/tr4cControlFrameFormat.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
@@ -268,6 +270,7 @@ private slots:
                                                 [&](tr4cModelRuntime& m, tr4cDataRuntimeFrame& rItem) {
                                                     rItem.setY(-0.7);
                                                     rItem.setHeight(900);
+                                                    rItem.setFormat(tr4cTypes::FrameFormat_43_LetterBox);
                                                     m.commitTrack(0, 1, rItem);
                                                 });
         fixture.settings();
@@ -276,6 +279,7 @@ private slots:
         tr4cSignalRecorder destination(panel.editorDestination());
         tr4cSignalRecorder combo(panel.comboMode());
         tr4cSignalRecorder speed(panel.speed());
+        QSignalSpy format(panel.formatControl()->comboBox(), QOverload<int>::of(&QComboBox::currentIndexChanged));
         QSignalSpy play(panel.buttonPlay(), &QToolButton::toggled);
         QSignalSpy comboIndex(panel.comboMode(), QOverload<int>::of(&QComboBox::currentIndexChanged));
         panel.slotUpdateBackendInput();
@@ -287,12 +291,15 @@ private slots:
         QVERIFY(panel.buttonPlay()->isChecked());
         QCOMPARE(panel.editorDestination()->spinBoxX()->value(), 30.0);
         QCOMPARE(panel.editorCurrent()->spinBoxY()->value(), 70.0);
+        QVERIFY(panel.formatControl()->isHidden());
+        QCOMPARE(panel.formatControl()->frameFormat(), tr4cTypes::FrameFormat_43_LetterBox);
         QCOMPARE(current.fired(), QStringList());
         QCOMPARE(destination.fired(), QStringList());
         QCOMPARE(combo.fired(), QStringList());
         QCOMPARE(speed.fired(), QStringList());
         QCOMPARE(play.count(), 0);
         QCOMPARE(comboIndex.count(), 0);
+        QCOMPARE(format.count(), 0);
         QCOMPARE(fixture.settings(), QList<tr4cSent>());
     }
 
