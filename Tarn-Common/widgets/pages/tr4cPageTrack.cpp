@@ -18,6 +18,7 @@
 #include "common/utils/tcPointerChecker.h"
 
 #include <QGridLayout>
+#include <QImage>
 
 namespace Vek {
 
@@ -118,8 +119,10 @@ void tr4cPageTrack::slotUpdateTrack()
 
     if (path != m_shownBackgroundPath) {
         m_shownBackgroundPath = path;
-        // A file that holds no readable picture gives an empty one too.
-        m_trackView->setBackgroundPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+        // Read past the pixmap cache: a new picture of the track comes under
+        // the same path, possibly within the second of the last one. A file
+        // that holds no readable picture gives an empty one.
+        m_trackView->setBackgroundPixmap(path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path)));
     }
     m_trackView->setFrame(page);
     m_trackView->update();
