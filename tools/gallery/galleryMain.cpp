@@ -3,9 +3,34 @@
 //
 //   tarn40-gallery <folder>
 //
+// The channel pages show a device simulated in this process on 127.0.0.2,
+// read back by the application's own managers, with a picture of each
+// input as the background: run it inside a network namespace.
+//
 // Windows of later work add a row to the page table at the end.
 
+#include "Tarn-40/mains/tr40ProjectConstants.h"
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/data/tr4cDataBackendCommunicator.h"
+#include "Tarn-Common/data/tr4cDataBackendRetrievingData.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/managers/tr4cTrackerRuntime.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/models/tr4cModelConfiguration.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
+#include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
+#include "tools/simulator/simDevice.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
@@ -18,6 +43,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -39,6 +68,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 using namespace Vek;
 
@@ -401,6 +431,172 @@ QWidget* pagePictures()
     return label;
 }
 
+// The application's constants with the input pictures in a folder of the
+// gallery's own.
+class GalleryConstants : public tr40ProjectConstants
+{
+public:
+    QString dumpInputDirectory() const override { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+template <class Predicate>
+bool waitFor(Predicate predicate, int iTimeout = 10000)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!predicate()) {
+        if (elapsed.elapsed() > iTimeout)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// A simulated device on loopback, read back by the application's models and
+// managers, with a picture of each input taken as the track's background.
+class ChannelSession
+{
+public:
+    // The project's constants must be registered before: the models ask for
+    // them as they are built.
+    ChannelSession()
+    {
+        tr4cTrackerBackend::instance()->setModel(&m_backend);
+        tr4cTrackerRuntime::instance()->setModel(&m_runtime);
+        tr4cTrackerConfiguration::instance()->setModel(&m_configuration);
+    }
+
+    ~ChannelSession()
+    {
+        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerCommunicator(nullptr);
+        managers->setManagerSession(nullptr);
+        managers->setManagerProtocolUdp(nullptr);
+        managers->setManagerProtocolTcp(nullptr);
+        m_communicator.reset();
+        m_client.reset();
+        m_udp.reset();
+        m_session.reset();
+        m_device.stop();
+        tr4cTrackerBackend::instance()->setModel(nullptr);
+        tr4cTrackerRuntime::instance()->setModel(nullptr);
+        tr4cTrackerConfiguration::instance()->setModel(nullptr);
+    }
+
+    bool start()
+    {
+        const QHostAddress address(QStringLiteral("127.0.0.2"));
+        if (!m_device.start(address))
+            return fail("the simulated device cannot listen on 127.0.0.2");
+        m_session.reset(new tr4cManagerSession(nullptr));
+        m_udp.reset(new tr4cManagerProtocolUdp);
+        m_udp->setAddress(address);
+        if (!m_udp->bind(QHostAddress(QStringLiteral("127.0.0.1"))))
+            return fail("no discovery socket on 127.0.0.1");
+        m_client.reset(new tr40ManagerProtocolTcp);
+        m_client->setFreezeInterval(0);
+        m_communicator.reset(new tr4cManagerCommunicator);
+        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerCommunicator(m_communicator.get());
+        managers->setManagerSession(m_session.get());
+        managers->setManagerProtocolUdp(m_udp.get());
+        managers->setManagerProtocolTcp(m_client.get());
+        tr4cUtilsApplication::wireCommunicator();
+        if (!m_client->createSocket())
+            return fail("no control socket");
+        m_client->connectToHost(address, simDevice::DefaultPort);
+        if (!waitFor([this]() {
+                return m_backend.communicator()->connected() && m_client->queueLength() == 0
+                    && !m_client->isPending(tr40Telegram::Command_GetTrackSelect);
+            }))
+            return fail("the device's state was not read back");
+        // One picture at a time: the retrieval names the track it is for.
+        for (int track = 0; track < 2; ++track) {
+            tr4cManagerCommunicator::dumpInput(track);
+            if (!waitFor([this, track]() {
+                    return !m_runtime.track(track)->backgroundPath().isEmpty() && !m_backend.retrievingData()->active();
+                }))
+                return fail("no picture of the input arrived");
+        }
+        return true;
+    }
+
+private:
+    static bool fail(const char* pReason)
+    {
+        QTextStream(stderr) << "channel pages: " << pReason << "\n";
+        return false;
+    }
+
+    simDevice m_device;
+    tr4cModelBackend m_backend;
+    tr4cModelRuntime m_runtime;
+    tr4cModelConfiguration m_configuration;
+    std::unique_ptr<tr4cManagerSession> m_session;
+    std::unique_ptr<tr4cManagerProtocolUdp> m_udp;
+    std::unique_ptr<tr40ManagerProtocolTcp> m_client;
+    std::unique_ptr<tr4cManagerCommunicator> m_communicator;
+};
+
+std::unique_ptr<ChannelSession> s_channelSession;
+
+// Started on first use; null when the device could not be read back.
+ChannelSession* channelSession()
+{
+    static bool started = false;
+    if (!started) {
+        started = true;
+        static GalleryConstants constants;
+        tr4cTrackerProject::instance()->setProjectConstants(&constants);
+        s_channelSession.reset(new ChannelSession);
+        if (!s_channelSession->start())
+            s_channelSession.reset();
+    }
+    return s_channelSession.get();
+}
+
+// The channel page of the track as the main window shows it, refreshed as
+// the wiring's connections would after the read-back.
+QWidget* pageChannel(int iTrack)
+{
+    QWidget* page = window(QStringLiteral("Channel %1").arg(QLatin1Char(char('A' + iTrack))));
+    auto* layout = new QVBoxLayout(page);
+    if (!channelSession()) {
+        layout->addWidget(caption(QStringLiteral("No simulated device: see the message on standard error."), page));
+        return page;
+    }
+    // In the main window's tab area, whose look the page takes on.
+    auto* tabs = new QTabWidget(page);
+    tabs->setStyleSheet(style()->styleSheetQTabWidget());
+    tabs->setIconSize(QSize(24, 24));
+    tabs->addTab(new QWidget, QIcon(QStringLiteral(":/pixmaps/tabs/icon_tab_connection.png")), QStringLiteral("Connection"));
+    auto* channel = new tr4cPageTrack;
+    channel->setTrack(iTrack);
+    for (int t = 0; t < 2; ++t) {
+        QWidget* content = t == iTrack ? channel : new QWidget;
+        const QString icon = QStringLiteral(":/pixmaps/tabs/icon_tab_stream_%1%2.png")
+                                     .arg(t + 1)
+                                     .arg(t == iTrack ? QStringLiteral("_selected") : QString());
+        tabs->addTab(content, QIcon(icon), QStringLiteral("Channel %1").arg(QLatin1Char(char('A' + t))));
+    }
+    tabs->setCurrentWidget(channel);
+    layout->addWidget(tabs);
+    for (tr4cPanelArea* panel : channel->findChildren<tr4cPanelArea*>())
+        panel->slotUpdateBackendInput();
+    channel->panelMultiviewer()->slotUpdateRuntimeMultiviewer();
+    channel->panelMultiviewer()->slotUpdateBackendCommunicator();
+    channel->slotUpdateBackendTrackSelect();
+    channel->panelAreaComplex()->slotUpdateTrack();
+    channel->slotUpdateTrack();
+    page->setMinimumSize(1400, 820);
+    return page;
+}
+
 // file name, builder
 const struct Page
 {
@@ -413,6 +609,8 @@ const struct Page
     {"messagebox.png", pageMessageBox},
     {"connection_diagram.png", pageConnectionDiagram},
     {"pictures.png", pagePictures},
+    {"channel_a.png", [] { return pageChannel(0); }},
+    {"channel_b.png", [] { return pageChannel(1); }},
 };
 
 } // namespace
@@ -459,6 +657,7 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
+    s_channelSession.reset();
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
     return failures ? 1 : 0;
 }

@@ -243,6 +243,13 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
         label->setStyleSheet(look->styleSheetLabelTitle());
         tcUtilsApplication::applyWidgetPalette(label, look->paletteLabel());
     }
+    // The editors' own captions in the same colours, legible on the dark
+    // panel and dimmed with the editors while the animation runs. Set on
+    // each caption: the panel's style sheet drops what a parent passes on.
+    for (QWidget* editor : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed}) {
+        for (QLabel* caption : editor->findChildren<QLabel*>())
+            tcUtilsApplication::applyWidgetPalette(caption, look->paletteLabel());
+    }
 
     connect(m_editorCurrent, &tr4cControlPositionSize::signalPositionChanged, this,
             &tr4cPanelArea::slotPositionCurrentChanged);
