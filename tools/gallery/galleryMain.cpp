@@ -544,6 +544,7 @@ private:
 };
 
 std::unique_ptr<ChannelSession> s_channelSession;
+bool s_channelFailed = false;
 
 // Started on first use; null when the device could not be read back.
 ChannelSession* channelSession()
@@ -554,8 +555,10 @@ ChannelSession* channelSession()
         static GalleryConstants constants;
         tr4cTrackerProject::instance()->setProjectConstants(&constants);
         s_channelSession.reset(new ChannelSession);
-        if (!s_channelSession->start())
+        if (!s_channelSession->start()) {
             s_channelSession.reset();
+            s_channelFailed = true;
+        }
     }
     return s_channelSession.get();
 }
@@ -659,5 +662,5 @@ int main(int argc, char** argv)
     }
     s_channelSession.reset();
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
-    return failures ? 1 : 0;
+    return failures || s_channelFailed ? 1 : 0;
 }
