@@ -554,6 +554,9 @@ ChannelSession* channelSession()
         started = true;
         static GalleryConstants constants;
         tr4cTrackerProject::instance()->setProjectConstants(&constants);
+        // The device client traces its telegrams into the working folder:
+        // into the gallery's own, not the caller's.
+        QDir::setCurrent(constants.dumpInputDirectory());
         s_channelSession.reset(new ChannelSession);
         if (!s_channelSession->start()) {
             s_channelSession.reset();
@@ -626,7 +629,8 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "usage: tarn40-gallery <folder>\n";
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    // Absolute: the channel pages change the working folder.
+    const QDir folder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     if (!QDir().mkpath(folder.absolutePath())) {
         QTextStream(stderr) << "cannot create " << folder.absolutePath() << "\n";
         return 1;
