@@ -338,10 +338,10 @@ private slots:
         click(panel->buttonQuad());
         QCOMPARE(fixture.runtime()->multiviewer(1)->mode(), tr4cTypes::MultiviewerMode_Quad);
         QVERIFY(panel->buttonQuad()->isChecked());
+        const int quad = tr40UtilsTelegramValues::multiviewerModeKey(tr4cTypes::MultiviewerMode_Quad);
         QCOMPARE(only(tr40Telegram::Command_SetMultiviewerMode, fixture.settings()),
-                 (QList<tr4cSent>{{tr40Telegram::Command_SetMultiviewerMode,
-                                   {2, tr40Telegram::MultiviewerCommand_Mode,
-                                    int(tr40UtilsTelegramValues::multiviewerModeKey(tr4cTypes::MultiviewerMode_Quad))}}}));
+                 (QList<tr4cSent>{
+                         {tr40Telegram::Command_SetMultiviewerMode, {2, tr40Telegram::MultiviewerCommand_Mode, quad}}}));
         QCOMPARE(panel->buttonPreview()->toolTip(), QStringLiteral("Show current views for all frames"));
         QCOMPARE(panel->buttonBackground()->text(), QStringLiteral("Load background"));
     }

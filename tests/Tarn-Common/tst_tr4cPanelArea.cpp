@@ -44,10 +44,12 @@ constexpr int Select = tr40Telegram::Command_SetTrackSelect;
 void wire(tr4cModelRuntime* pRuntime, tr4cPanelArea* pPanel)
 {
     if (pPanel->track() == 0) {
-        QObject::connect(pRuntime, &tr4cModelRuntime::signalNotifyAnimation0, pPanel, &tr4cPanelArea::slotUpdateAnimation);
+        QObject::connect(pRuntime, &tr4cModelRuntime::signalNotifyAnimation0, pPanel,
+                         &tr4cPanelArea::slotUpdateAnimation);
         QObject::connect(pRuntime, &tr4cModelRuntime::signalNotifyFrame0, pPanel, &tr4cPanelArea::slotUpdateFrame);
     } else {
-        QObject::connect(pRuntime, &tr4cModelRuntime::signalNotifyAnimation1, pPanel, &tr4cPanelArea::slotUpdateAnimation);
+        QObject::connect(pRuntime, &tr4cModelRuntime::signalNotifyAnimation1, pPanel,
+                         &tr4cPanelArea::slotUpdateAnimation);
         QObject::connect(pRuntime, &tr4cModelRuntime::signalNotifyFrame1, pPanel, &tr4cPanelArea::slotUpdateFrame);
     }
 }
@@ -94,7 +96,16 @@ QList<tr4cSent> withoutMultiviewer(QList<tr4cSent> sent)
 }
 
 // The action a telegram row performs.
-enum Action { ClickPlay, ClickStop, EditCurrentWidth, EditCurrentX, EditDestinationY, FromCurrent, PickMode, ClickFast };
+enum Action {
+    ClickPlay,
+    ClickStop,
+    EditCurrentWidth,
+    EditCurrentX,
+    EditDestinationY,
+    FromCurrent,
+    PickMode,
+    ClickFast
+};
 
 } // namespace
 
@@ -450,7 +461,8 @@ private slots:
 
         panel.editorCurrent()->spinBoxX()->setValue(20);
         QCOMPARE(fixture.runtime()->frame(0, 1)->x(), 0.2);
-        QCOMPARE(tr4cChannelFixture::commands(fixture.settings()), (QList<int>{Rectangle, Status, Speed, Reset, Status}));
+        QCOMPARE(tr4cChannelFixture::commands(fixture.settings()),
+                 (QList<int>{Rectangle, Status, Speed, Reset, Status}));
     }
 
     // The six modes, their values under role 258, and the picture a

@@ -580,7 +580,8 @@ QWidget* pageChannel(int iTrack)
     auto* tabs = new QTabWidget(page);
     tabs->setStyleSheet(style()->styleSheetQTabWidget());
     tabs->setIconSize(QSize(24, 24));
-    tabs->addTab(new QWidget, QIcon(QStringLiteral(":/pixmaps/tabs/icon_tab_connection.png")), QStringLiteral("Connection"));
+    tabs->addTab(new QWidget, QIcon(QStringLiteral(":/pixmaps/tabs/icon_tab_connection.png")),
+                 QStringLiteral("Connection"));
     auto* channel = new tr4cPageTrack;
     channel->setTrack(iTrack);
     for (int t = 0; t < 2; ++t) {
@@ -641,6 +642,10 @@ int main(int argc, char** argv)
     QFont font = QApplication::font();
     font.setPixelSize(11);
     QApplication::setFont(font);
+    // No light shadow under disabled text.
+    QPalette palette = QApplication::palette();
+    palette.setBrush(QPalette::All, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
+    QApplication::setPalette(palette);
     tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
 
     int failures = 0;
