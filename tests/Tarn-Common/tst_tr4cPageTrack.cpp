@@ -1,6 +1,7 @@
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/data/tr4cDataBackendRetrievingData.h"
 #include "Tarn-Common/data/tr4cDataBackendTrackSelect.h"
+#include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
 #include "Tarn-Common/data/tr4cDataRuntimeMultiviewer.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
@@ -8,7 +9,9 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 #include "common/utils/tcUtilsApplication.h"
@@ -22,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace Vek;
@@ -389,6 +393,43 @@ private slots:
         QCOMPARE(page.shownBackgroundPath(), QString());
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(only(tr40Telegram::Command_DumpInput, fixture.settings()), QList<tr4cSent>());
+    }
+
+    // A change of language retranslates every text of the page and keeps
+    // what it shows: the checked Play button says Pause, the mode stays.
+    void retranslate()
+    {
+        tr4cTestStyle style;
+        tr4cChannelFixture fixture;
+        tr4cPageTrack page;
+        page.setTrack(0);
+        wire(fixture.runtime(), fixture.backend(), &page);
+        tr4cUtilsModel::edit<tr4cLockerRuntime>(
+                [](tr4cModelRuntime& m) { return m.animation(0, 0); },
+                [](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& rItem) {
+                    rItem.setMode(tr4cTypes::AnimationMode_PingPong);
+                    rItem.setStatus(tr4cTypes::AnimationStatus_Play);
+                    m.commitTrack(0, 0, rItem);
+                });
+        tr4cPanelArea* panel = page.panelAreaComplex()->panel(0);
+        panel->slotUpdateAnimation();
+
+        QTranslator polish;
+        QVERIFY(polish.load(QStringLiteral(":/translations/Tarn40_pl_PL.qm")));
+        QCoreApplication::installTranslator(&polish);
+        page.retranslate();
+        QCoreApplication::removeTranslator(&polish);
+        QCOMPARE(page.panelMultiviewer()->title(), QStringLiteral("Podgląd wielokanałowy"));
+        QCOMPARE(page.panelMultiviewer()->buttonSwap()->text(), QStringLiteral("Zamień"));
+        QCOMPARE(page.panelAreaComplex()->tabs()->tabText(3), QStringLiteral("Ramka"));
+        QCOMPARE(panel->buttonPlay()->text(), QStringLiteral("Wstrzymaj"));
+        QCOMPARE(panel->comboMode()->currentIndex(), int(tr4cTypes::AnimationMode_PingPong));
+        QCOMPARE(panel->comboMode()->currentText(), QStringLiteral("Ping-pong"));
+
+        page.retranslate();
+        QCOMPARE(panel->buttonPlay()->text(), QStringLiteral("Pause"));
+        QCOMPARE(panel->comboMode()->currentText(), QStringLiteral("Ping-Pong"));
+        QCOMPARE(page.panelAreaComplex()->tabs()->tabText(0), QStringLiteral("Frame"));
     }
 
 private:
