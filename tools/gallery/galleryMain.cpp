@@ -3,38 +3,45 @@
 //
 //   tarn40-gallery <folder>
 //
-// The channel pages show a device simulated in this process on 127.0.0.2,
-// read back by the application's own managers, with a picture of each
-// input as the background: run it inside a network namespace.
-//
-// Windows of later work add a row to the page table at the end.
+// Windows of later work add a row to the page table at the end. The
+// dialog and channel pages show what the application read back from the
+// simulated device, which runs in the process on 127.0.0.2 (loopback only);
+// the channel pages take a picture of each input as their background.
 
-#include "Tarn-40/mains/tr40ProjectConstants.h"
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
-#include "Tarn-Common/data/tr4cDataBackendCommunicator.h"
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/data/tr4cDataBackendDevice.h"
 #include "Tarn-Common/data/tr4cDataBackendRetrievingData.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
-#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
-#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
-#include "Tarn-Common/managers/tr4cManagerSession.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
-#include "Tarn-Common/managers/tr4cTrackerBackend.h"
-#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
-#include "Tarn-Common/managers/tr4cTrackerProject.h"
-#include "Tarn-Common/managers/tr4cTrackerRuntime.h"
-#include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/models/tr4cModelConfiguration.h"
-#include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileSession.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTriggers.h"
+#include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
+#include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
-#include "tools/simulator/simDevice.h"
-#include "Tarn-Common/managers/tr4cTrackerManagers.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
-#include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
-#include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "tests/Tarn-Common/tr4cSimulatorFixture.h"
+#include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/utils/tcUtilsApplication.h"
 
@@ -43,10 +50,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -60,11 +63,15 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -431,152 +438,275 @@ QWidget* pagePictures()
     return label;
 }
 
-// The application's constants with the input pictures in a folder of the
-// gallery's own.
-class GalleryConstants : public tr40ProjectConstants
+// The application's dialogs over the state read back from the simulated
+// device: its models, communicator and dialog tracker for the pages below.
+struct DeviceScene
 {
-public:
-    QString dumpInputDirectory() const override { return m_folder.path(); }
-
-private:
-    QTemporaryDir m_folder;
+    QTemporaryDir folder;
+    // Made once the constants name the data folder.
+    std::unique_ptr<tr4cSimulatorFixture> device;
+    tr4cManagerFirmware firmware{nullptr};
+    tr40ManagerTranslator translator{nullptr};
+    bool ready = false;
 };
+std::unique_ptr<DeviceScene> s_scene;
 
-template <class Predicate>
-bool waitFor(Predicate predicate, int iTimeout = 10000)
+bool startDeviceScene()
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!predicate()) {
-        if (elapsed.elapsed() > iTimeout)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    s_scene.reset(new DeviceScene);
+    if (!s_scene->folder.isValid())
+        return false;
+    installTestConstants(s_scene->folder.path());
+    s_scene->device.reset(new tr4cSimulatorFixture);
+    tr4cTrackerManagers::instance()->setManagerFirmware(&s_scene->firmware);
+    tr4cTrackerManagers::instance()->setManagerTranslator(&s_scene->translator);
+    simDevice& device = s_scene->device->device();
+    if (!s_scene->device->startDevice())
+        return false;
+    // A few values that differ from the defaults, so each state shows.
+    device.setValue(QStringLiteral("Name"), QStringLiteral("Studio A"));
+    device.setValue(QStringLiteral("Track2/Frame3/Triggers"), 3);
+    device.setValue(QStringLiteral("Track1/Frame2/Triggers"), 1);
+    if (!s_scene->device->connect() || !s_scene->device->waitForReadBack())
+        return false;
+    // The tracker builds its dialogs now, so they read what came back.
+    tr4cTrackerDialogMisc::instance();
+    s_scene->ready = true;
     return true;
 }
 
-// A simulated device on loopback, read back by the application's models and
-// managers, with a picture of each input taken as the track's background.
-class ChannelSession
+void stopDeviceScene()
 {
-public:
-    // The project's constants must be registered before: the models ask for
-    // them as they are built.
-    ChannelSession()
-    {
-        tr4cTrackerBackend::instance()->setModel(&m_backend);
-        tr4cTrackerRuntime::instance()->setModel(&m_runtime);
-        tr4cTrackerConfiguration::instance()->setModel(&m_configuration);
-    }
-
-    ~ChannelSession()
-    {
-        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-        managers->setManagerCommunicator(nullptr);
-        managers->setManagerSession(nullptr);
-        managers->setManagerProtocolUdp(nullptr);
-        managers->setManagerProtocolTcp(nullptr);
-        m_communicator.reset();
-        m_client.reset();
-        m_udp.reset();
-        m_session.reset();
-        m_device.stop();
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
-        tr4cTrackerConfiguration::instance()->setModel(nullptr);
-    }
-
-    bool start()
-    {
-        const QHostAddress address(QStringLiteral("127.0.0.2"));
-        if (!m_device.start(address))
-            return fail("the simulated device cannot listen on 127.0.0.2");
-        m_session.reset(new tr4cManagerSession(nullptr));
-        m_udp.reset(new tr4cManagerProtocolUdp);
-        m_udp->setAddress(address);
-        if (!m_udp->bind(QHostAddress(QStringLiteral("127.0.0.1"))))
-            return fail("no discovery socket on 127.0.0.1");
-        m_client.reset(new tr40ManagerProtocolTcp);
-        m_client->setFreezeInterval(0);
-        m_communicator.reset(new tr4cManagerCommunicator);
-        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-        managers->setManagerCommunicator(m_communicator.get());
-        managers->setManagerSession(m_session.get());
-        managers->setManagerProtocolUdp(m_udp.get());
-        managers->setManagerProtocolTcp(m_client.get());
-        tr4cUtilsApplication::wireCommunicator();
-        if (!m_client->createSocket())
-            return fail("no control socket");
-        m_client->connectToHost(address, simDevice::DefaultPort);
-        if (!waitFor([this]() {
-                return m_backend.communicator()->connected() && m_client->queueLength() == 0
-                    && !m_client->isPending(tr40Telegram::Command_GetTrackSelect);
-            }))
-            return fail("the device's state was not read back");
-        // One picture at a time: the retrieval names the track it is for.
-        for (int track = 0; track < 2; ++track) {
-            tr4cManagerCommunicator::dumpInput(track);
-            if (!waitFor([this, track]() {
-                    return !m_runtime.track(track)->backgroundPath().isEmpty() && !m_backend.retrievingData()->active();
-                }))
-                return fail("no picture of the input arrived");
-        }
-        return true;
-    }
-
-private:
-    static bool fail(const char* pReason)
-    {
-        QTextStream(stderr) << "channel pages: " << pReason << "\n";
-        return false;
-    }
-
-    simDevice m_device;
-    tr4cModelBackend m_backend;
-    tr4cModelRuntime m_runtime;
-    tr4cModelConfiguration m_configuration;
-    std::unique_ptr<tr4cManagerSession> m_session;
-    std::unique_ptr<tr4cManagerProtocolUdp> m_udp;
-    std::unique_ptr<tr40ManagerProtocolTcp> m_client;
-    std::unique_ptr<tr4cManagerCommunicator> m_communicator;
-};
-
-std::unique_ptr<ChannelSession> s_channelSession;
-bool s_channelFailed = false;
-
-// Started on first use; null when the device could not be read back.
-ChannelSession* channelSession()
-{
-    static bool started = false;
-    if (!started) {
-        started = true;
-        static GalleryConstants constants;
-        tr4cTrackerProject::instance()->setProjectConstants(&constants);
-        // The device client traces its telegrams into the working folder:
-        // into the gallery's own, not the caller's.
-        QDir::setCurrent(constants.dumpInputDirectory());
-        s_channelSession.reset(new ChannelSession);
-        if (!s_channelSession->start()) {
-            s_channelSession.reset();
-            s_channelFailed = true;
-        }
-    }
-    return s_channelSession.get();
+    tr4cTrackerManagers::instance()->setManagerFirmware(nullptr);
+    tr4cTrackerManagers::instance()->setManagerTranslator(nullptr);
+    s_scene.reset();
 }
 
-// The channel page of the track as the main window shows it, refreshed as
-// the wiring's connections would after the read-back.
+template <class Dialog>
+Dialog* trackedDialog()
+{
+    return s_scene->device->window()->findChild<Dialog*>();
+}
+
+// The window as it is on the screen.
+QPixmap shot(QWidget* widget)
+{
+    widget->show();
+    QApplication::processEvents();
+    const QPixmap picture = widget->grab();
+    widget->hide();
+    return picture;
+}
+
+// Pictures side by side in rows, each with its caption above, on black.
+QWidget* sheet(const QList<QPair<QString, QPixmap>>& shots, int columns)
+{
+    const int gap = 16;
+    const int captionHeight = 18;
+    QList<int> widths, heights;
+    for (int i = 0; i < shots.size(); ++i) {
+        const int column = i % columns, row = i / columns;
+        while (widths.size() <= column)
+            widths.append(0);
+        while (heights.size() <= row)
+            heights.append(0);
+        widths[column] = qMax(widths[column], shots.at(i).second.width());
+        heights[row] = qMax(heights[row], shots.at(i).second.height() + captionHeight);
+    }
+    int width = gap, height = gap;
+    for (int w : widths)
+        width += w + gap;
+    for (int h : heights)
+        height += h + gap;
+    QPixmap canvas(width, height);
+    canvas.fill(QColor(40, 40, 44));
+    QPainter painter(&canvas);
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    int y = gap;
+    for (int row = 0; row < heights.size(); ++row) {
+        int x = gap;
+        for (int column = 0; column < columns && row * columns + column < shots.size(); ++column) {
+            const auto& entry = shots.at(row * columns + column);
+            painter.setPen(QColor(255, 132, 0));
+            painter.drawText(QRect(x, y, widths[column], captionHeight), Qt::AlignLeft | Qt::AlignVCenter, entry.first);
+            painter.drawPixmap(x, y + captionHeight, entry.second);
+            x += widths[column] + gap;
+        }
+        y += heights[row] + gap;
+    }
+    painter.end();
+    auto* label = new QLabel;
+    label->setPixmap(canvas);
+    return label;
+}
+
+QWidget* notReady()
+{
+    QWidget* page = window(QStringLiteral("Device"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(caption(QStringLiteral("The simulated device did not answer."), page));
+    return page;
+}
+
+QWidget* pageDeviceDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* name = trackedDialog<tr4cDialogDeviceName>();
+    name->setDeviceName(s_scene->device->backend()->device()->deviceName());
+    const QPixmap nameFilled = shot(name);
+    name->setDeviceName(QString());
+    const QPixmap nameEmpty = shot(name);
+
+    auto* network = trackedDialog<tr4cDialogNetwork>();
+    network->slotUpdateBackendDevice();
+    const QPixmap networkStatic = shot(network);
+    network->findChildren<QRadioButton*>().first()->setChecked(true);
+    const QPixmap networkAutomatic = shot(network);
+
+    auto* preset = trackedDialog<tr4cDialogPresetSave>();
+    preset->slotUpdateBackendDevice();
+    preset->findChildren<QRadioButton*>().at(2)->setChecked(true);
+    return sheet({{QStringLiteral("Device name, read back"), nameFilled},
+                  {QStringLiteral("Device name, empty: Save disabled"), nameEmpty},
+                  {QStringLiteral("Network, static address read back"), networkStatic},
+                  {QStringLiteral("Network, automatic: fields disabled"), networkAutomatic},
+                  {QStringLiteral("SDI 3G output"), shot(trackedDialog<tr4cDialogOutputSdi3g>())},
+                  {QStringLiteral("Preset save, slot 3 chosen"), shot(preset)}},
+                 2);
+}
+
+QWidget* pageConfiguration()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* about = new tr4cDialogAbout(s_scene->device->window());
+    about->deviceDetails()->slotUpdateBackendDevice();
+    // Opened as the menu opens it, so the licence is loaded.
+    QPixmap aboutShot;
+    QTimer::singleShot(200, about, [&]() {
+        aboutShot = about->grab();
+        about->accept();
+    });
+    about->exec();
+    delete about;
+    return sheet({{QStringLiteral("Configuration, read back"), shot(trackedDialog<tr4cDialogConfiguration>())},
+                  {QStringLiteral("About"), aboutShot}},
+                 2);
+}
+
+QWidget* pageOtherDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    return sheet({{QStringLiteral("Triggers, read back (frames 2 and 7 set)"), shot(trackedDialog<tr4cDialogTriggers>())},
+                  {QStringLiteral("Frame positions"), shot(trackedDialog<tr4cDialogFramePositions>())},
+                  {QStringLiteral("Retrieving data"), shot(trackedDialog<tr4cDialogRetrievingData>())}},
+                 1);
+}
+
+QWidget* pageFirmware()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* dialog = trackedDialog<tr4cDialogFirmware>();
+    const QPixmap before = shot(dialog);
+    const QString path = s_scene->folder.filePath(QStringLiteral("tarn40_3.1.7.wntf"));
+    tr4cTestFirmwareFile file = tr4cTestFirmwareFile::example();
+    file.versionArm = 0x00030107;
+    file.versionFpga = 0x20250302;
+    if (file.write(path))
+        dialog->findChild<tr4cFileSelector*>()->selectFile(path);
+    dialog->slotUpdateBackendFirmware();
+    const QPixmap chosen = shot(dialog);
+
+    tr4cDialogTransfer* transfer = tr4cTrackerDialogMisc::instance()->dialogTransfer();
+    transfer->setText(QStringLiteral("Connecting to the device...\nDevice found.\nWriting block 1 of 3 (FPGA)...\n"
+                                     "Writing block 2 of 3 (ARM)..."));
+    transfer->setProgress(19, 49);
+    const QPixmap progress = shot(transfer);
+    transfer->setProgress(0, 0);
+    const QPixmap busy = shot(transfer);
+    return sheet({{QStringLiteral("Firmware, no file: Update disabled"), before},
+                  {QStringLiteral("Firmware, file chosen"), chosen},
+                  {QStringLiteral("Transfer, writing"), progress},
+                  {QStringLiteral("Transfer, busy"), busy}},
+                 2);
+}
+
+// Runs the file dialog in a folder with a few entries and takes its picture
+// while it is open.
+template <class Dialog>
+QPixmap fileDialogShot(Dialog* dialog, bool bDetails)
+{
+    QPixmap picture;
+    QTimer::singleShot(300, dialog, [&]() {
+        if (bDetails) {
+            if (auto* button = dialog->template findChild<QToolButton*>(QStringLiteral("toolbuttondetails")))
+                button->click();
+        }
+        if (auto* view = dialog->template findChild<QListView*>(QStringLiteral("listviewmain"))) {
+            if (view->model() && view->model()->rowCount() > 1)
+                view->setCurrentIndex(view->model()->index(1, 0));
+        }
+        QApplication::processEvents();
+        picture = dialog->grab();
+        dialog->reject();
+    });
+    dialog->resize(760, 460);
+    dialog->getOpenFileName();
+    return picture;
+}
+
+QWidget* pageFileDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    const QDir sessions(s_scene->folder.filePath(QStringLiteral("Sessions")));
+    sessions.mkpath(QStringLiteral("Archive"));
+    for (const char* name : {"morning.tarn40session", "evening.tarn40session", "notes.txt", "tarn40_3.1.7.wntf"}) {
+        QFile file(sessions.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(1536, 'x'));
+    }
+    tr4cDialogFileFirmware* firmware = tr4cTrackerDialogFirmware::instance()->dialog();
+    tr4cDialogFileSession* session = tr4cTrackerDialogSession::instance()->dialog();
+    firmware->setCurrentPath(sessions.path());
+    session->setCurrentPath(sessions.path());
+    return sheet({{QStringLiteral("Firmware file dialog, list"), fileDialogShot(firmware, false)},
+                  {QStringLiteral("Session file dialog, details"), fileDialogShot(session, true)}},
+                 1);
+}
+
+// Pictures of both inputs, taken once, one at a time: the retrieval names
+// the track the picture is for.
+bool takeInputPictures()
+{
+    static int result = -1;
+    if (result < 0) {
+        tr4cModelRuntime* runtime = s_scene->device->runtime();
+        tr4cModelBackend* backend = s_scene->device->backend();
+        result = 1;
+        for (int track = 0; track < 2 && result; ++track) {
+            tr4cManagerCommunicator::dumpInput(track);
+            result = waitInEventLoop([&]() {
+                return !runtime->track(track)->backgroundPath().isEmpty() && !backend->retrievingData()->active();
+            }, 10000);
+        }
+    }
+    return result == 1;
+}
+
+// The channel page of the track in the main window's tab area, whose look
+// it takes on, refreshed as the wiring's connections do after a read-back.
 QWidget* pageChannel(int iTrack)
 {
+    if (!s_scene || !s_scene->ready || !takeInputPictures())
+        return notReady();
     QWidget* page = window(QStringLiteral("Channel %1").arg(QLatin1Char(char('A' + iTrack))));
     auto* layout = new QVBoxLayout(page);
-    if (!channelSession()) {
-        layout->addWidget(caption(QStringLiteral("No simulated device: see the message on standard error."), page));
-        return page;
-    }
-    // In the main window's tab area, whose look the page takes on.
     auto* tabs = new QTabWidget(page);
     tabs->setStyleSheet(style()->styleSheetQTabWidget());
     tabs->setIconSize(QSize(24, 24));
@@ -616,6 +746,11 @@ const struct Page
     {"messagebox.png", pageMessageBox},
     {"connection_diagram.png", pageConnectionDiagram},
     {"pictures.png", pagePictures},
+    {"dialogs_device.png", pageDeviceDialogs},
+    {"dialog_configuration.png", pageConfiguration},
+    {"dialogs_other.png", pageOtherDialogs},
+    {"dialogs_firmware.png", pageFirmware},
+    {"dialogs_file.png", pageFileDialogs},
     {"channel_a.png", [] { return pageChannel(0); }},
     {"channel_b.png", [] { return pageChannel(1); }},
 };
@@ -626,12 +761,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
     if (argc != 2) {
         QTextStream(stderr) << "usage: tarn40-gallery <folder>\n";
         return 2;
     }
-    // Absolute: the channel pages change the working folder.
-    const QDir folder(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.absolutePath())) {
         QTextStream(stderr) << "cannot create " << folder.absolutePath() << "\n";
         return 1;
@@ -647,8 +782,13 @@ int main(int argc, char** argv)
     palette.setBrush(QPalette::All, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
     QApplication::setPalette(palette);
     tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
-
+    QStandardPaths::setTestModeEnabled(true);
     int failures = 0;
+    if (!startDeviceScene()) {
+        QTextStream(stderr) << "the simulated device did not answer; its pages say so\n";
+        ++failures;
+    }
+
     for (const Page& page : s_pages) {
         QWidget* widget = page.build();
         // Not adjustSize(): it would keep a window within the small
@@ -669,7 +809,7 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
-    s_channelSession.reset();
+    stopDeviceScene();
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
-    return failures || s_channelFailed ? 1 : 0;
+    return failures ? 1 : 0;
 }
