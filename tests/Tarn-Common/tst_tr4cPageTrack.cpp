@@ -432,6 +432,24 @@ private slots:
         QCOMPARE(page.panelAreaComplex()->tabs()->tabText(0), QStringLiteral("Frame"));
     }
 
+    // In the main window's styled tab area the area panels still get the
+    // width their editors need, so no caption is cut.
+    void panelsKeepTheirWidth()
+    {
+        tr4cTestStyle style;
+        tr4cChannelFixture fixture;
+        QTabWidget area;
+        area.setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetQTabWidget());
+        auto* page = new tr4cPageTrack;
+        page->setTrack(0);
+        area.addTab(page, QStringLiteral("Channel A"));
+        area.resize(area.sizeHint().expandedTo(QSize(1400, 820)));
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        tr4cPanelArea* panel = page->panelAreaComplex()->panel(0);
+        QVERIFY(panel->width() >= panel->minimumSizeHint().width());
+    }
+
 private:
     QTemporaryDir m_data;
 };
