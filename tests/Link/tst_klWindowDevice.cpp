@@ -308,9 +308,11 @@ private slots:
         m_fixture->control()->setActive(s_first);
         emit m_fixture->control()->signalProcessFinished();
         QVERIFY(!buttonRun()->isEnabled());
+        QVERIFY(!connectButtonOf(0)->isEnabled());
         m_fixture->control()->clearActive(s_first);
         emit m_fixture->control()->signalProcessFinished();
         QVERIFY(buttonRun()->isEnabled());
+        QVERIFY(connectButtonOf(0)->isEnabled());
         m_fixture->editDevice(0, 0, [](klDataRuntimeDevice& rDevice) { rDevice.setOccupiedCount(1); });
         QVERIFY(!buttonRun()->isEnabled());
         emit m_fixture->control()->signalProcessFinished();
