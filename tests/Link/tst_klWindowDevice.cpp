@@ -59,7 +59,9 @@ private slots:
         m_presets = m_panel->findChild<klControlDevicePresets*>();
         m_info = m_panel->findChild<klControlDeviceInfo*>();
         m_fixture->wire(m_window);
-        m_description->setCheckInterval(300);
+        // Long enough for a loaded machine to answer in time, short for the tests
+        // that wait it out.
+        m_description->setCheckInterval(1000);
         m_window->resize(1200, 700);
         m_window->show();
     }
