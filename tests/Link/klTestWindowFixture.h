@@ -85,6 +85,15 @@ public:
         return device;
     }
 
+    // How many discovery requests of the name the device received.
+    static int requestCount(const simDevice& rDevice, const QByteArray& rName)
+    {
+        int count = 0;
+        for (const simRequestLogEntry& entry : rDevice.requestLog(0))
+            count += entry.commandName == rName;
+        return count;
+    }
+
     // A network from rLocal whose discovery datagrams go to rBroadcast.
     void addNetwork(const QString& rName, const QHostAddress& rLocal, const QHostAddress& rBroadcast)
     {

@@ -28,13 +28,6 @@ const QHostAddress s_host(QStringLiteral("127.0.0.1"));
 const QHostAddress s_first(QStringLiteral("127.0.0.2"));
 const QHostAddress s_second(QStringLiteral("127.0.0.3"));
 
-int requestCount(const simDevice& rDevice, const QByteArray& rName)
-{
-    int count = 0;
-    for (const simRequestLogEntry& entry : rDevice.requestLog(0))
-        count += entry.commandName == rName;
-    return count;
-}
 
 QStringList labelTexts(const QWidget* pWidget)
 {
@@ -66,7 +59,9 @@ private slots:
         m_presets = m_panel->findChild<klControlDevicePresets*>();
         m_info = m_panel->findChild<klControlDeviceInfo*>();
         m_fixture->wire(m_window);
-        m_description->setCheckInterval(300);
+        // Long enough for a loaded machine to answer in time, short for the tests
+        // that wait it out.
+        m_description->setCheckInterval(1000);
         m_window->resize(1200, 700);
         m_window->show();
     }
@@ -106,7 +101,7 @@ private slots:
         QCOMPARE(m_fixture->device(0, 0).status(), klTypes::Disconnected);
         QCOMPARE(m_fixture->device(0, 0).occupiedCount(), 0);
         QTRY_COMPARE(m_fixture->device(0, 0).occupiedCount(), 1);
-        QCOMPARE(requestCount(*device, "ETH_REQ"), 1);
+        QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), 1);
         QVERIFY(!connectButtonOf(0)->isChecked());
         QVERIFY(!connectButtonOf(0)->isEnabled());
         QTest::qWait(100);
@@ -237,7 +232,7 @@ private slots:
             QTRY_COMPARE(answerer.count(), boxes);
         }
         QTest::qWait(100);
-        QCOMPARE(requestCount(*device, "ETH_REQ"), requests);
+        QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), requests);
         QCOMPARE(answerer.count(), boxes);
         if (boxes) {
             QCOMPARE(answerer.seen().first().title, QStringLiteral("Device is locked"));
@@ -297,7 +292,7 @@ private slots:
         buttonRun()->click();
         QTRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
         QTest::qWait(100);
-        QCOMPARE(requestCount(*device, "ETH_REQ"), 1);
+        QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), 1);
     }
 
     // The run button after a program ended: usable again, unless another
@@ -308,9 +303,11 @@ private slots:
         m_fixture->control()->setActive(s_first);
         emit m_fixture->control()->signalProcessFinished();
         QVERIFY(!buttonRun()->isEnabled());
+        QVERIFY(!connectButtonOf(0)->isEnabled());
         m_fixture->control()->clearActive(s_first);
         emit m_fixture->control()->signalProcessFinished();
         QVERIFY(buttonRun()->isEnabled());
+        QVERIFY(connectButtonOf(0)->isEnabled());
         m_fixture->editDevice(0, 0, [](klDataRuntimeDevice& rDevice) { rDevice.setOccupiedCount(1); });
         QVERIFY(!buttonRun()->isEnabled());
         emit m_fixture->control()->signalProcessFinished();

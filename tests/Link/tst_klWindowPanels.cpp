@@ -26,13 +26,6 @@ const QHostAddress s_second(QStringLiteral("127.0.0.3"));
 // Each network sends from an address of its own to its device.
 const char* const s_twoNetworks = "net-a,ethernet,127.0.0.10,127.0.0.2;net-b,wlan,127.0.0.11,127.0.0.3";
 
-int requestCount(const simDevice& rDevice, const QByteArray& rName)
-{
-    int count = 0;
-    for (const simRequestLogEntry& entry : rDevice.requestLog(0))
-        count += entry.commandName == rName;
-    return count;
-}
 
 } // namespace
 
@@ -111,15 +104,15 @@ private slots:
         QVERIFY(items().at(0)->isEnabled());
         QVERIFY(itemTexts(0).contains(QStringLiteral("127.0.0.3")));
         QTest::qWait(100);
-        QCOMPARE(requestCount(*m_second, "ETH_REQ"), 1);
-        QCOMPARE(requestCount(*m_first, "ETH_REQ"), 0);
+        QCOMPARE(klTestWindowFixture::requestCount(*m_second, "ETH_REQ"), 1);
+        QCOMPARE(klTestWindowFixture::requestCount(*m_first, "ETH_REQ"), 0);
 
         // Another device on the same network: the items are restyled, the
         // network is not searched again.
         m_second->clearRequestLog();
         m_fixture->select(1, 1);
         QTest::qWait(100);
-        QCOMPARE(requestCount(*m_second, "ETH_REQ"), 0);
+        QCOMPARE(klTestWindowFixture::requestCount(*m_second, "ETH_REQ"), 0);
         QCOMPARE(items().size(), 1);
 
         // An empty model name: the plug-in's name and the number.
@@ -150,7 +143,7 @@ private slots:
         QCOMPARE(rowModel()->rowCount(), 1);
         // The device list searches the network where it now is.
         QTRY_COMPARE(items().size(), 1);
-        QVERIFY(requestCount(*m_second, "ETH_REQ") >= 1);
+        QVERIFY(klTestWindowFixture::requestCount(*m_second, "ETH_REQ") >= 1);
     }
 
     // No networks at all: the list is empty and the selection falls to 0,

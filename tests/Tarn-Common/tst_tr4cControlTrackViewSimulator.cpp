@@ -11,6 +11,7 @@
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestMouse.h"
 #include "tr4cTestSupport.h"
+#include "tr4cTestStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,9 @@ tr4cModelRuntime* runtime()
 class tst_tr4cControlTrackViewSimulator : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {

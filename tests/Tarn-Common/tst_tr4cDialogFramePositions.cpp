@@ -5,6 +5,7 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "tr4cTestShots.h"
+#include "tr4cTestStyle.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +17,9 @@ using namespace Vek;
 class tst_tr4cDialogFramePositions : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void init()
     {

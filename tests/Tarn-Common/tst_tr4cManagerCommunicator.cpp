@@ -23,6 +23,7 @@
 #include "tr4cTestFrames.h"
 #include "tr4cTestRegistration.h"
 #include "tr4cTestSupport.h"
+#include "tr4cTestStyle.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -141,6 +142,9 @@ int overrideCursorDepth()
 class tst_tr4cManagerCommunicator : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {

@@ -1,6 +1,7 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "tr4cTestStyle.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -23,6 +24,9 @@ const QStringList LanguageActions = {"MainMenuActionEnglish", "MainMenuActionChi
 class tst_tr4cScreenMenu1 : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 
     tr40ManagerTranslator* m_translator = nullptr;
 

@@ -3,6 +3,7 @@
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"
+#include "tr4cTestStyle.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,9 @@ const QStringList s_reset{QString(), QString(), "00000000", "00000000", "0000000
 class tst_tr4cWidgetDeviceDetails : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {

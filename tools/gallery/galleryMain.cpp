@@ -3,13 +3,38 @@
 //
 //   tarn40-gallery <folder>
 //
-// Windows of later work add a row to the page table at the end.
+// Windows of later work add a row to the page table at the end. The
+// dialog pages show what the application read back from the simulated
+// device, which runs in the process on 127.0.0.2 (loopback only).
 
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/data/tr4cDataBackendDevice.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileSession.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTriggers.h"
+#include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "tests/Tarn-Common/tr4cSimulatorFixture.h"
+#include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/utils/tcUtilsApplication.h"
 
@@ -31,14 +56,19 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 using namespace Vek;
 
@@ -401,6 +431,248 @@ QWidget* pagePictures()
     return label;
 }
 
+// The application's dialogs over the state read back from the simulated
+// device: its models, communicator and dialog tracker for the pages below.
+struct DeviceScene
+{
+    QTemporaryDir folder;
+    // Made once the constants name the data folder.
+    std::unique_ptr<tr4cSimulatorFixture> device;
+    tr4cManagerFirmware firmware{nullptr};
+    tr40ManagerTranslator translator{nullptr};
+    bool ready = false;
+};
+std::unique_ptr<DeviceScene> s_scene;
+
+bool startDeviceScene()
+{
+    s_scene.reset(new DeviceScene);
+    if (!s_scene->folder.isValid())
+        return false;
+    installTestConstants(s_scene->folder.path());
+    s_scene->device.reset(new tr4cSimulatorFixture);
+    tr4cTrackerManagers::instance()->setManagerFirmware(&s_scene->firmware);
+    tr4cTrackerManagers::instance()->setManagerTranslator(&s_scene->translator);
+    simDevice& device = s_scene->device->device();
+    if (!s_scene->device->startDevice())
+        return false;
+    // A few values that differ from the defaults, so each state shows.
+    device.setValue(QStringLiteral("Name"), QStringLiteral("Studio A"));
+    device.setValue(QStringLiteral("Track2/Frame3/Triggers"), 3);
+    device.setValue(QStringLiteral("Track1/Frame2/Triggers"), 1);
+    if (!s_scene->device->connect() || !s_scene->device->waitForReadBack())
+        return false;
+    // The tracker builds its dialogs now, so they read what came back.
+    tr4cTrackerDialogMisc::instance();
+    s_scene->ready = true;
+    return true;
+}
+
+void stopDeviceScene()
+{
+    tr4cTrackerManagers::instance()->setManagerFirmware(nullptr);
+    tr4cTrackerManagers::instance()->setManagerTranslator(nullptr);
+    s_scene.reset();
+}
+
+template <class Dialog>
+Dialog* trackedDialog()
+{
+    return s_scene->device->window()->findChild<Dialog*>();
+}
+
+// The window as it is on the screen.
+QPixmap shot(QWidget* widget)
+{
+    widget->show();
+    QApplication::processEvents();
+    const QPixmap picture = widget->grab();
+    widget->hide();
+    return picture;
+}
+
+// Pictures side by side in rows, each with its caption above, on black.
+QWidget* sheet(const QList<QPair<QString, QPixmap>>& shots, int columns)
+{
+    const int gap = 16;
+    const int captionHeight = 18;
+    QList<int> widths, heights;
+    for (int i = 0; i < shots.size(); ++i) {
+        const int column = i % columns, row = i / columns;
+        while (widths.size() <= column)
+            widths.append(0);
+        while (heights.size() <= row)
+            heights.append(0);
+        widths[column] = qMax(widths[column], shots.at(i).second.width());
+        heights[row] = qMax(heights[row], shots.at(i).second.height() + captionHeight);
+    }
+    int width = gap, height = gap;
+    for (int w : widths)
+        width += w + gap;
+    for (int h : heights)
+        height += h + gap;
+    QPixmap canvas(width, height);
+    canvas.fill(QColor(40, 40, 44));
+    QPainter painter(&canvas);
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    int y = gap;
+    for (int row = 0; row < heights.size(); ++row) {
+        int x = gap;
+        for (int column = 0; column < columns && row * columns + column < shots.size(); ++column) {
+            const auto& entry = shots.at(row * columns + column);
+            painter.setPen(QColor(255, 132, 0));
+            painter.drawText(QRect(x, y, widths[column], captionHeight), Qt::AlignLeft | Qt::AlignVCenter, entry.first);
+            painter.drawPixmap(x, y + captionHeight, entry.second);
+            x += widths[column] + gap;
+        }
+        y += heights[row] + gap;
+    }
+    painter.end();
+    auto* label = new QLabel;
+    label->setPixmap(canvas);
+    return label;
+}
+
+QWidget* notReady()
+{
+    QWidget* page = window(QStringLiteral("Device"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(caption(QStringLiteral("The simulated device did not answer."), page));
+    return page;
+}
+
+QWidget* pageDeviceDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* name = trackedDialog<tr4cDialogDeviceName>();
+    name->setDeviceName(s_scene->device->backend()->device()->deviceName());
+    const QPixmap nameFilled = shot(name);
+    name->setDeviceName(QString());
+    const QPixmap nameEmpty = shot(name);
+
+    auto* network = trackedDialog<tr4cDialogNetwork>();
+    network->slotUpdateBackendDevice();
+    const QPixmap networkStatic = shot(network);
+    network->findChildren<QRadioButton*>().first()->setChecked(true);
+    const QPixmap networkAutomatic = shot(network);
+
+    auto* preset = trackedDialog<tr4cDialogPresetSave>();
+    preset->slotUpdateBackendDevice();
+    preset->findChildren<QRadioButton*>().at(2)->setChecked(true);
+    return sheet({{QStringLiteral("Device name, read back"), nameFilled},
+                  {QStringLiteral("Device name, empty: Save disabled"), nameEmpty},
+                  {QStringLiteral("Network, static address read back"), networkStatic},
+                  {QStringLiteral("Network, automatic: fields disabled"), networkAutomatic},
+                  {QStringLiteral("SDI 3G output"), shot(trackedDialog<tr4cDialogOutputSdi3g>())},
+                  {QStringLiteral("Preset save, slot 3 chosen"), shot(preset)}},
+                 2);
+}
+
+QWidget* pageConfiguration()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* about = new tr4cDialogAbout(s_scene->device->window());
+    about->deviceDetails()->slotUpdateBackendDevice();
+    // Opened as the menu opens it, so the licence is loaded.
+    QPixmap aboutShot;
+    QTimer::singleShot(200, about, [&]() {
+        aboutShot = about->grab();
+        about->accept();
+    });
+    about->exec();
+    delete about;
+    return sheet({{QStringLiteral("Configuration, read back"), shot(trackedDialog<tr4cDialogConfiguration>())},
+                  {QStringLiteral("About"), aboutShot}},
+                 2);
+}
+
+QWidget* pageOtherDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    return sheet({{QStringLiteral("Triggers, read back (frames 2 and 7 set)"), shot(trackedDialog<tr4cDialogTriggers>())},
+                  {QStringLiteral("Frame positions"), shot(trackedDialog<tr4cDialogFramePositions>())},
+                  {QStringLiteral("Retrieving data"), shot(trackedDialog<tr4cDialogRetrievingData>())}},
+                 1);
+}
+
+QWidget* pageFirmware()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* dialog = trackedDialog<tr4cDialogFirmware>();
+    const QPixmap before = shot(dialog);
+    const QString path = s_scene->folder.filePath(QStringLiteral("tarn40_3.1.7.wntf"));
+    tr4cTestFirmwareFile file = tr4cTestFirmwareFile::example();
+    file.versionArm = 0x00030107;
+    file.versionFpga = 0x20250302;
+    if (file.write(path))
+        dialog->findChild<tr4cFileSelector*>()->selectFile(path);
+    dialog->slotUpdateBackendFirmware();
+    const QPixmap chosen = shot(dialog);
+
+    tr4cDialogTransfer* transfer = tr4cTrackerDialogMisc::instance()->dialogTransfer();
+    transfer->setText(QStringLiteral("Connecting to the device...\nDevice found.\nWriting block 1 of 3 (FPGA)...\n"
+                                     "Writing block 2 of 3 (ARM)..."));
+    transfer->setProgress(19, 49);
+    const QPixmap progress = shot(transfer);
+    transfer->setProgress(0, 0);
+    const QPixmap busy = shot(transfer);
+    return sheet({{QStringLiteral("Firmware, no file: Update disabled"), before},
+                  {QStringLiteral("Firmware, file chosen"), chosen},
+                  {QStringLiteral("Transfer, writing"), progress},
+                  {QStringLiteral("Transfer, busy"), busy}},
+                 2);
+}
+
+// Runs the file dialog in a folder with a few entries and takes its picture
+// while it is open.
+template <class Dialog>
+QPixmap fileDialogShot(Dialog* dialog, bool bDetails)
+{
+    QPixmap picture;
+    QTimer::singleShot(300, dialog, [&]() {
+        if (bDetails) {
+            if (auto* button = dialog->template findChild<QToolButton*>(QStringLiteral("toolbuttondetails")))
+                button->click();
+        }
+        if (auto* view = dialog->template findChild<QListView*>(QStringLiteral("listviewmain"))) {
+            if (view->model() && view->model()->rowCount() > 1)
+                view->setCurrentIndex(view->model()->index(1, 0));
+        }
+        QApplication::processEvents();
+        picture = dialog->grab();
+        dialog->reject();
+    });
+    dialog->resize(760, 460);
+    dialog->getOpenFileName();
+    return picture;
+}
+
+QWidget* pageFileDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    const QDir sessions(s_scene->folder.filePath(QStringLiteral("Sessions")));
+    sessions.mkpath(QStringLiteral("Archive"));
+    for (const char* name : {"morning.tarn40session", "evening.tarn40session", "notes.txt", "tarn40_3.1.7.wntf"}) {
+        QFile file(sessions.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(1536, 'x'));
+    }
+    tr4cDialogFileFirmware* firmware = tr4cTrackerDialogFirmware::instance()->dialog();
+    tr4cDialogFileSession* session = tr4cTrackerDialogSession::instance()->dialog();
+    firmware->setCurrentPath(sessions.path());
+    session->setCurrentPath(sessions.path());
+    return sheet({{QStringLiteral("Firmware file dialog, list"), fileDialogShot(firmware, false)},
+                  {QStringLiteral("Session file dialog, details"), fileDialogShot(session, true)}},
+                 1);
+}
+
 // file name, builder
 const struct Page
 {
@@ -413,6 +685,11 @@ const struct Page
     {"messagebox.png", pageMessageBox},
     {"connection_diagram.png", pageConnectionDiagram},
     {"pictures.png", pagePictures},
+    {"dialogs_device.png", pageDeviceDialogs},
+    {"dialog_configuration.png", pageConfiguration},
+    {"dialogs_other.png", pageOtherDialogs},
+    {"dialogs_firmware.png", pageFirmware},
+    {"dialogs_file.png", pageFileDialogs},
 };
 
 } // namespace
@@ -421,6 +698,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
     if (argc != 2) {
         QTextStream(stderr) << "usage: tarn40-gallery <folder>\n";
         return 2;
@@ -437,8 +715,13 @@ int main(int argc, char** argv)
     font.setPixelSize(11);
     QApplication::setFont(font);
     tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
-
+    QStandardPaths::setTestModeEnabled(true);
     int failures = 0;
+    if (!startDeviceScene()) {
+        QTextStream(stderr) << "the simulated device did not answer; its pages say so\n";
+        ++failures;
+    }
+
     for (const Page& page : s_pages) {
         QWidget* widget = page.build();
         // Not adjustSize(): it would keep a window within the small
@@ -459,6 +742,7 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
+    stopDeviceScene();
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
     return failures ? 1 : 0;
 }
