@@ -277,6 +277,37 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cControlFrameFormat</name>
+    <message>
+        <source>Frame format:</source>
+        <translation>畫框格式：</translation>
+    </message>
+    <message>
+        <source>4:3 Zoom</source>
+        <translation>4:3 縮放</translation>
+    </message>
+    <message>
+        <source>4:3 Anamorphic</source>
+        <translation>4:3 變形</translation>
+    </message>
+    <message>
+        <source>4:3 Letter box</source>
+        <translation>4:3 信箱</translation>
+    </message>
+    <message>
+        <source>16:9 Zoom</source>
+        <translation>16:9 縮放</translation>
+    </message>
+    <message>
+        <source>16:9 Anamorphic</source>
+        <translation>16:9 變形</translation>
+    </message>
+    <message>
+        <source>16:9 Letter box</source>
+        <translation>16:9 信箱</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlGenlock</name>
     <message>
         <source>Enabled</source>
@@ -382,6 +413,25 @@ Application will be closed.</source>
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cControlSignal</name>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解析度：</translation>
+    </message>
+    <message>
+        <source>FPS:</source>
+        <translation>影格率：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
@@ -746,6 +796,103 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageTrack</name>
+    <message>
+        <source>Multiviewer</source>
+        <translation>多畫面監視器</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelArea</name>
+    <message>
+        <source>Single</source>
+        <translation>單次</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>Ping-Pong</source>
+        <translation>往返</translation>
+    </message>
+    <message>
+        <source>Trig. Loop</source>
+        <translation>觸發循環</translation>
+    </message>
+    <message>
+        <source>Trig. Ping-Pong</source>
+        <translation>觸發往返</translation>
+    </message>
+    <message>
+        <source>Trig. Double Ping-Pong</source>
+        <translation>觸發雙往返</translation>
+    </message>
+    <message>
+        <source>Motion mode:</source>
+        <translation>運動模式：</translation>
+    </message>
+    <message>
+        <source>Current position and size</source>
+        <translation>目前位置和大小</translation>
+    </message>
+    <message>
+        <source>Destination position and size</source>
+        <translation>目標位置和大小</translation>
+    </message>
+    <message>
+        <source>From Current</source>
+        <translation>取自目前</translation>
+    </message>
+    <message>
+        <source>Motion speed</source>
+        <translation>運動速度</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Select motion type</source>
+        <translation>選擇運動類型</translation>
+    </message>
+    <message>
+        <source>Edit size and position of current area frame</source>
+        <translation>編輯目前區域框的大小和位置</translation>
+    </message>
+    <message>
+        <source>Edit size and position of destination area frame</source>
+        <translation>編輯目標區域框的大小和位置</translation>
+    </message>
+    <message>
+        <source>Set motion speed</source>
+        <translation>設定運動速度</translation>
+    </message>
+    <message>
+        <source>Activate motion</source>
+        <translation>啟動運動</translation>
+    </message>
+    <message>
+        <source>Stop motion</source>
+        <translation>停止運動</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelAreaComplex</name>
+    <message>
+        <source>Frame</source>
+        <translation>畫框</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>
@@ -887,6 +1034,61 @@ Application will be closed</source>
     <message>
         <source>GPO %1:</source>
         <translation>GPO %1：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelMultiviewer</name>
+    <message>
+        <source>Multiviewer:</source>
+        <translation>多畫面監視器：</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>交換</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation>交換軌道輸出</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Show current views for all frames</source>
+        <translation>顯示所有畫框的目前視圖</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>運動</translation>
+    </message>
+    <message>
+        <source>Show source, destination and transition areas for selected frame</source>
+        <translation>顯示所選畫框的來源、目標和過渡區域</translation>
+    </message>
+    <message>
+        <source>Quad view</source>
+        <translation>四畫面</translation>
+    </message>
+    <message>
+        <source>Show current views as quad output</source>
+        <translation>以四畫面輸出顯示目前視圖</translation>
+    </message>
+    <message>
+        <source>Full preview</source>
+        <translation>完整預覽</translation>
+    </message>
+    <message>
+        <source>Show all active areas for all frames</source>
+        <translation>顯示所有畫框的全部活動區域</translation>
+    </message>
+    <message>
+        <source>Load background</source>
+        <translation>載入背景</translation>
+    </message>
+    <message>
+        <source>Load background from device</source>
+        <translation>從裝置載入背景</translation>
     </message>
 </context>
 <context>

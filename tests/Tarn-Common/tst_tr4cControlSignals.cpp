@@ -1,11 +1,20 @@
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
 #include "Tarn-Common/widgets/controls/tr4cControlLegend.h"
+#include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/models/tcModelTableVariantList.h"
+#include "tr4cTestRegistration.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Vek;
 
@@ -34,19 +43,93 @@ class tst_tr4cControlSignals : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    // setValues takes the mode before the rate; the rows show the rate first.
-    void genlockReadoutRows()
+    void initTestCase()
     {
-        tr4cControlGenlock control;
-        control.setValues(QStringLiteral("1080p50"), QStringLiteral("1920x1080"), QStringLiteral("Progressive"),
-                          QStringLiteral("50.00"));
-        QCOMPARE(readout(control), (QStringList{"Format:", "1080p50", "Resolution:", "1920x1080", "FPS:", "50.00",
-                                                "Mode:", "Progressive"}));
-        QCOMPARE(control.readout().value(tr4cControlReadout::Fps)->width(), 95);
-        QCOMPARE(control.readout().caption(tr4cControlReadout::Mode)->width(), 70);
-        QCOMPARE(control.readout().value(tr4cControlReadout::Mode)->font().pixelSize(), 10);
+        QStandardPaths::setTestModeEnabled(true);
+        tr4cUtilsApplication::registerConverters();
+    }
+    // The controls take their look from the style manager.
+    void init() { m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style); }
+    void cleanup() { m_registration.clear(); }
+
+    // Both readouts take the mode before the rate while their rows show the
+    // rate first.
+    void readoutRows_data()
+    {
+        QTest::addColumn<bool>("signalControl");
+        QTest::newRow("signal") << true;
+        QTest::newRow("genlock") << false;
+    }
+    void readoutRows()
+    {
+        QFETCH(bool, signalControl);
+        std::unique_ptr<QGroupBox> control;
+        const QString format = QStringLiteral("1080p50"), resolution = QStringLiteral("1920x1080"),
+                      mode = QStringLiteral("Progressive"), fps = QStringLiteral("50.00");
+        if (signalControl) {
+            auto* signal = new tr4cControlSignal;
+            signal->setValues(format, resolution, mode, fps);
+            control.reset(signal);
+        } else {
+            auto* genlock = new tr4cControlGenlock;
+            genlock->setValues(format, resolution, mode, fps);
+            control.reset(genlock);
+        }
+        QCOMPARE(readout(*control), (QStringList{"Format:", "1080p50", "Resolution:", "1920x1080", "FPS:", "50.00",
+                                                 "Mode:", "Progressive"}));
+        auto* grid = qobject_cast<QGridLayout*>(control->layout());
+        int left, top, right, bottom;
+        grid->getContentsMargins(&left, &top, &right, &bottom);
+        QCOMPARE((QList<int>{left, top, right, bottom}), (QList<int>{2, 2, 2, 9}));
+        // The captions and values read on the dark panel: the label palette.
+        const QPalette expected = [&] {
+            QLabel probe;
+            tcUtilsApplication::applyWidgetPalette(&probe, m_style.paletteLabel());
+            return probe.palette();
+        }();
+        auto* value = qobject_cast<QLabel*>(grid->itemAtPosition(5, 1)->widget());
+        auto* caption = qobject_cast<QLabel*>(grid->itemAtPosition(5, 0)->widget());
+        QCOMPARE(value->palette().color(QPalette::WindowText), expected.color(QPalette::WindowText));
+        QCOMPARE(caption->palette().color(QPalette::WindowText), expected.color(QPalette::WindowText));
+        QCOMPARE(value->width(), 95);
+        QCOMPARE(caption->width(), 70);
+        QCOMPARE(value->font().pixelSize(), 10);
+    }
+
+    // The host's list, its value set with and without the host blocking, and
+    // the user's pick passed on.
+    void signalChoice()
+    {
+        tcModelTableVariantList list;
+        list.appendRow({QStringLiteral("4xSDI"), 0});
+        list.appendRow({QStringLiteral("HDMI"), 1});
+        list.appendRow({QStringLiteral("DP"), 2});
+        tr4cControlSignal control;
+        control.setModel(&list);
+        control.setSelectionToolTip(QStringLiteral("Input A"));
+        QCOMPARE(control.comboBox()->toolTip(), QStringLiteral("Input A"));
+        QCOMPARE(control.comboBox()->width(), 120);
+        QCOMPARE(control.comboBox()->styleSheet(), m_style.styleSheetQComboBox());
+        QSignalSpy picked(&control, &tr4cControlSignal::signalValueChanged);
+
+        control.setValue(2);
+        QCOMPARE(control.comboBox()->currentText(), QStringLiteral("DP"));
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.takeFirst().at(0).toInt(), 2);
+        {
+            const QSignalBlocker blocker(&control);
+            control.setValue(1);
+        }
+        QCOMPARE(control.comboBox()->currentIndex(), 1);
+        QCOMPARE(picked.count(), 0);
+        control.setValue(7);
+        QCOMPARE(control.comboBox()->currentIndex(), 1);
+        QCOMPARE(picked.count(), 0);
+
+        QTest::keyClick(control.comboBox(), Qt::Key_Up);
+        QCOMPARE(control.comboBox()->currentIndex(), 0);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.takeFirst().at(0).toInt(), 0);
     }
 
     void genlockSwitches()
@@ -94,6 +177,10 @@ private slots:
         QCOMPARE(legend.minimumWidth(), 180);
         QCOMPARE(legend.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     }
+
+private:
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestRegistration m_registration;
 };
 
 QTEST_MAIN(tst_tr4cControlSignals)

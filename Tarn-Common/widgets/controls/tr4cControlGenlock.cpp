@@ -1,5 +1,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
 
 #include <QCheckBox>
@@ -23,6 +25,12 @@ tr4cControlGenlock::tr4cControlGenlock(QWidget* parent) : QGroupBox(parent)
     m_layout->addWidget(m_enabled, 0, 0);
     m_layout->addWidget(m_termination, 0, 1);
     m_readout.build(this, m_layout);
+
+    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    m_enabled->setStyleSheet(style->styleSheetQCheckBox());
+    m_termination->setStyleSheet(style->styleSheetQCheckBox());
+    m_readout.applyPalette(style->paletteLabel());
+
     connect(m_enabled, &QCheckBox::toggled, this, &tr4cControlGenlock::signalGenlockModeChanged);
     connect(m_termination, &QCheckBox::toggled, this, &tr4cControlGenlock::signalGenlockTerminationChanged);
     retranslate();
