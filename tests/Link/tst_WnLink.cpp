@@ -213,6 +213,8 @@ private slots:
         const QByteArray errors = process.readAllStandardError();
         QCOMPARE(process.exitCode(), 0);
         QVERIFY2(output.contains("driver: splash"), output.constData());
+        // The splash ran to its end and was gone when the window showed.
+        QCOMPARE(values(output, QStringLiteral("splash-progress")), QStringList{QStringLiteral("100 visible=0")});
         QCOMPARE(values(output, QStringLiteral("locale")), QStringList{QStringLiteral("en_US")});
         QCOMPARE(values(output, QStringLiteral("version")), QStringList{QStringLiteral("1.0.13932")});
         QCOMPARE(values(output, QStringLiteral("name")), QStringList{QStringLiteral("WnLink")});

@@ -19,12 +19,12 @@ class tst_klSingleApplication : public QObject
     QList<QProcess*> m_processes;
 
     // Started with the test's own temporary folder; its first line read.
-    QProcess* start(const QString& program, QByteArray* line)
+    QProcess* start(const QString& program, QByteArray* line, const QString& tmp = QString())
     {
         auto* process = new QProcess(this);
         m_processes.append(process);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TMPDIR"), m_folder.filePath(QStringLiteral("tmp")));
+        environment.insert(QStringLiteral("TMPDIR"), tmp.isEmpty() ? m_folder.filePath(QStringLiteral("tmp")) : tmp);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
         process->start(program, QStringList());
@@ -93,6 +93,16 @@ private slots:
 
         start(program, &line);
         QVERIFY2(line.startsWith("running=0"), line.constData());
+    }
+
+    // Without a temporary folder there is no lock to agree on: the program
+    // starts, and writes its lock nowhere else.
+    void noTemporaryFolderStarts()
+    {
+        QByteArray line;
+        start(QStringLiteral(SINGLE_CHILD), &line, m_folder.filePath(QStringLiteral("missing/folder")));
+        QVERIFY2(line.startsWith("running=0"), line.constData());
+        QVERIFY2(lockOf(line).isEmpty(), line.constData());
     }
 
     // The identity is the program's path: a copy elsewhere runs beside it.

@@ -3,6 +3,7 @@
 #include "Link/Link-Common/data/klDataRuntimeSelection.h"
 #include "Link/Link-Common/mains/wlBuilderTrackerData.h"
 #include "Link/Link-Common/mains/wlProjectConstants.h"
+#include "Link/Link-Common/managers/klLockerNetwork.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/managers/klLockerSettings.h"
 #include "Link/Link-Common/managers/klManagerProcessControl.h"
@@ -12,6 +13,7 @@
 #include "Link/Link-Common/managers/klTrackerSettings.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
 #include "Link/Link-Common/models/klModelSettings.h"
+#include "Link/Link-Common/models/klModelTableNetwork.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceDescription.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceInfo.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
@@ -19,6 +21,7 @@
 #include "Link/Link-Common/widgets/controls/klControlDevicePresets.h"
 #include "Link/Link-Common/widgets/controls/klControlStatusBarContent.h"
 #include "Link/Link-Common/widgets/mains/wlBuilderTrackerManagers.h"
+#include "Link/Link-Common/widgets/managers/klManagerTranslator.h"
 #include "Link/Link-Common/widgets/pages/klScreen1.h"
 #include "Link/Link-Common/widgets/panels/klPanelDevice.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
@@ -28,6 +31,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
@@ -110,6 +114,20 @@ class tst_klUtilsApplicationWiring : public QObject
         qInstallMessageHandler(previous);
     }
 
+    QStringList menuTitles() const
+    {
+        QStringList titles;
+        for (QAction* action : m_window->menuBar()->actions())
+            titles.append(action->text().remove(QLatin1Char('&')));
+        return titles;
+    }
+
+    static QString networkHeader()
+    {
+        klLockerNetwork locker;
+        return klLockerNetwork::model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -121,6 +139,7 @@ private slots:
         wlBuilderTrackerData().build();
         m_constants.builderSettings()->build();
         wlBuilderTrackerManagers().build();
+        klTrackerManagers::instance()->managerTranslator()->setFilePrefixes({QStringLiteral("WnLink")});
         loadDevicePlugins(QStringLiteral(PLUGIN_FOLDER));
         QVERIFY(klTrackerDevice::instance()->device(QStringLiteral("efbe:55aa")));
     }
@@ -151,10 +170,21 @@ private slots:
         QCOMPARE(s_warnings.size(), 1);
         QVERIFY(s_warnings.first().contains(QStringLiteral("no sender for receiver:")));
         QVERIFY(s_warnings.first().contains(QStringLiteral("Vek::klScreen1")));
+        // A language entry: the locale is saved, and the window and the host
+        // network table set their texts again.
         m_window->findChild<QAction*>(QStringLiteral("MainMenuActionPolish"))->trigger();
         QCOMPARE(QLocale().name(), QStringLiteral("pl_PL"));
+        {
+            klLockerSettings locker;
+            QCOMPARE(klLockerSettings::model()->locale()->locale().name(), QStringLiteral("pl_PL"));
+        }
+        QCOMPARE(menuTitles(), QStringList({"Plik", "Opcje", "Pomoc"}));
+        QCOMPARE(networkHeader(), QCoreApplication::translate("Vek::tcModelTableNetwork", "Type"));
+        QVERIFY(networkHeader() != QStringLiteral("Type"));
         m_window->findChild<QAction*>(QStringLiteral("MainMenuActionEnglish"))->trigger();
         QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+        QCOMPARE(menuTitles(), QStringList({"File", "Options", "Help"}));
+        QCOMPARE(networkHeader(), QStringLiteral("Type"));
     }
 
     // A selection commit reaches the six receivers at once, before any

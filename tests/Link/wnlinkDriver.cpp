@@ -14,9 +14,11 @@
 //                           127.0.0.2 and follows it (below)
 //   WNLINK_DRIVER_PROGRAMS  the folder the configuration program is
 //                           started from
-//   WNLINK_DRIVER_SHOTS     folder for a screenshot of the main window
+//   WNLINK_DRIVER_SHOTS     folder for screenshots of the main window and
+//                           of message boxes
 // It prints "driver: box=<text>" for every message box (and answers it),
 // "driver: splash" when it sees the splash, and once the main window shows
+// the splash's last progress value and whether it is still visible,
 // "driver: shown", the locale, version, application name and selection.
 
 #include "programs/WnLink/wlMain.h"
@@ -45,6 +47,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -279,14 +282,20 @@ void hook()
     QObject::connect(timer, &QTimer::timeout, [timer] {
         static bool splashSeen = false;
         static bool aboutRemoved = false;
+        static int splashProgress = -1;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
                 say(QStringLiteral("box=%1").arg(box->text()));
+                if (qEnvironmentVariableIsSet("WNLINK_DRIVER_SHOTS"))
+                    box->grab().save(qEnvironmentVariable("WNLINK_DRIVER_SHOTS") + QStringLiteral("/box.png"));
                 box->button(QMessageBox::Ok)->click();
             }
-            if (!splashSeen && qobject_cast<klSplash*>(widget) && widget->isVisible()) {
+            if (qobject_cast<klSplash*>(widget) && widget->isVisible()) {
+                if (!splashSeen)
+                    say(QStringLiteral("splash"));
                 splashSeen = true;
-                say(QStringLiteral("splash"));
+                if (QProgressBar* bar = widget->findChild<QProgressBar*>())
+                    splashProgress = bar->value();
             }
         }
         QWidget* window = tcTrackerGui::instance()->widget();
@@ -301,6 +310,11 @@ void hook()
             return;
         timer->stop();
         timer->deleteLater();
+        // The splash's last value seen, and whether it is gone now.
+        bool splashVisible = false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            splashVisible = splashVisible || (qobject_cast<klSplash*>(widget) && widget->isVisible());
+        say(QStringLiteral("splash-progress=%1 visible=%2").arg(splashProgress).arg(splashVisible));
         act(window);
     });
     timer->start();

@@ -20,11 +20,13 @@ public:
     klSingleApplication(int& argc, char** argv);
     ~klSingleApplication() override;
 
-    // True when another copy held the lock at construction.
+    // True when another copy held the lock at construction; false also when
+    // the lock could not be written.
     bool isRunning() const { return m_running; }
     QString lockFilePath() const;
 
-    // The lock file of a program file for the current user.
+    // The lock file of a program file for the current user; empty when
+    // there is no temporary folder.
     static QString lockFilePath(const QString& rProgramPath);
 
 private:
