@@ -1,8 +1,10 @@
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"
+#include "tr4cTestRegistration.h"
 
 #include <QCheckBox>
 #include <QStandardPaths>
@@ -40,6 +42,8 @@ class tst_tr4cControlMultiviewer : public QObject
 private slots:
     void initTestCase()
     {
+        // The widgets take their look from the style manager.
+        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -54,6 +58,9 @@ private slots:
         QCOMPARE(control.checkBoxSwap()->text(), QStringLiteral("Swap"));
         QCOMPARE(control.checkBoxSwap()->toolTip(), QStringLiteral("Swap track outputs"));
         QCOMPARE(control.checkBoxSwap()->width(), 130);
+        QVERIFY(!m_style.styleSheetQCheckBox().isEmpty());
+        QCOMPARE(control.checkBoxSdi()->styleSheet(), m_style.styleSheetQCheckBox());
+        QCOMPARE(control.checkBoxSwap()->styleSheet(), m_style.styleSheetQCheckBox());
     }
 
     // Without a model the boxes still toggle and nothing breaks.
@@ -137,6 +144,8 @@ private slots:
 
 private:
     QTemporaryDir m_data;
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cControlMultiviewer)

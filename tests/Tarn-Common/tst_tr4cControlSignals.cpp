@@ -6,6 +6,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
+#include "tr4cTestLook.h"
 #include "tr4cTestRegistration.h"
 
 #include <QCheckBox>
@@ -139,6 +140,8 @@ private slots:
         QCOMPARE(control.checkBoxEnabled()->toolTip(), QStringLiteral("Enable genlock"));
         QCOMPARE(control.checkBoxTermination()->text(), QStringLiteral("Termination"));
         QCOMPARE(control.checkBoxTermination()->toolTip(), QStringLiteral("Enable genlock termination"));
+        QCOMPARE(control.checkBoxEnabled()->styleSheet(), m_style.styleSheetQCheckBox());
+        QCOMPARE(control.checkBoxTermination()->styleSheet(), m_style.styleSheetQCheckBox());
         QSignalSpy mode(&control, &tr4cControlGenlock::signalGenlockModeChanged);
         QSignalSpy termination(&control, &tr4cControlGenlock::signalGenlockTerminationChanged);
 
@@ -175,6 +178,9 @@ private slots:
             QCOMPARE(legend.pictureLabel(row)->size(), QSize(16, 16));
         }
         QCOMPARE(legend.minimumWidth(), 180);
+        QCOMPARE(legend.styleSheet(), m_style.styleSheetQGroupBox());
+        for (int row = 0; row < tr4cControlLegend::RowCount; ++row)
+            QVERIFY(holdsPalette(legend.textLabel(row), m_style.paletteLabel()));
         QCOMPARE(legend.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     }
 

@@ -1,10 +1,13 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
+#include "tr4cTestLook.h"
+#include "tr4cTestRegistration.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,6 +25,8 @@ class tst_tr4cControlStatusBarContent : public QObject
 private slots:
     void initTestCase()
     {
+        // The widgets take their look from the style manager.
+        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -35,6 +40,8 @@ private slots:
         QCOMPARE(control.textLabel()->width(), 100);
         QVERIFY(control.textLabel()->font().bold());
         QCOMPARE(control.textLabel()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(holdsPalette(control.textLabel(), m_style.paletteLabel()));
+        QCOMPARE(control.textLabel()->styleSheet(), m_style.styleSheetQMenu());
         QCOMPARE(control.textLabel()->actions(), (QList<QAction*>{control.actionConnect(), control.actionDisconnect()}));
         QCOMPARE(control.actionConnect()->text(), QStringLiteral("Connect"));
         QCOMPARE(control.actionDisconnect()->text(), QStringLiteral("Disconnect"));
@@ -127,6 +134,8 @@ private slots:
 
 private:
     QTemporaryDir m_data;
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cControlStatusBarContent)

@@ -1,11 +1,15 @@
 #include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
+#include "tr4cTestLook.h"
+#include "tr4cTestRegistration.h"
 #include "tr4cTestShots.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,6 +21,12 @@ class tst_tr4cDialogFramePositions : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The widgets take their look from the style manager.
+        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
+    }
+
     void init()
     {
         m_runtime.reset(new tr4cModelRuntime);
@@ -81,8 +91,20 @@ private slots:
         QCOMPARE(m_runtime->frame(0, 0)->width(), 1920.0);
     }
 
+    void look()
+    {
+        tr4cDialogFramePositions dialog;
+        QVERIFY(holdsPalette(&dialog, m_style.paletteWindow()));
+        QVERIFY(holdsPalette(dialog.findChild<QLabel*>(), m_style.paletteLabel()));
+        QVERIFY(!m_style.styleSheetQPushButton().isEmpty());
+        QCOMPARE(dialog.buttonQuad()->styleSheet(), m_style.styleSheetQPushButton());
+        QCOMPARE(dialog.buttonCancel()->styleSheet(), m_style.styleSheetQPushButton());
+    }
+
 private:
     QScopedPointer<tr4cModelRuntime> m_runtime;
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cDialogFramePositions)

@@ -4,6 +4,7 @@
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
@@ -144,6 +145,8 @@ class tst_tr4cManagerCommunicator : public QObject
 private slots:
     void initTestCase()
     {
+        // The widgets take their look from the style manager.
+        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_dataDirectory.isValid());
         installTestConstants(m_dataDirectory.path());
@@ -673,6 +676,8 @@ private:
     int m_ethernetRequests = 0;
     // Last: removes the registrations before the objects go.
     tr4cTestRegistration m_registration;
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicator)

@@ -1,4 +1,5 @@
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -8,6 +9,7 @@
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestFrames.h"
+#include "tr4cTestRegistration.h"
 #include "tr4cTestSupport.h"
 
 #include <QStandardPaths>
@@ -94,6 +96,8 @@ class tst_tr4cManagerCommunicatorSimulator : public QObject
 private slots:
     void initTestCase()
     {
+        // The widgets take their look from the style manager.
+        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -514,6 +518,8 @@ private:
 
     QTemporaryDir m_data;
     QScopedPointer<tr4cSimulatorFixture> m_fixture;
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)

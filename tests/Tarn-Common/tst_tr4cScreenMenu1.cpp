@@ -1,6 +1,8 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "tr4cTestRegistration.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -29,6 +31,8 @@ class tst_tr4cScreenMenu1 : public QObject
 private slots:
     void initTestCase()
     {
+        // The widgets take their look from the style manager.
+        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         m_translator = new tr40ManagerTranslator(qApp);
         tr4cTrackerManagers::instance()->setManagerTranslator(m_translator);
@@ -141,6 +145,10 @@ private slots:
         QCOMPARE(window.windowIcon().pixmap(64, 64).size(), QSize(64, 64));
         QCOMPARE(window.contentsMargins(), QMargins(9, 9, 9, 0));
     }
+
+private:
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cScreenMenu1)

@@ -1,8 +1,11 @@
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"
+#include "tr4cTestLook.h"
+#include "tr4cTestRegistration.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +36,8 @@ class tst_tr4cWidgetDeviceDetails : public QObject
 private slots:
     void initTestCase()
     {
+        // The widgets take their look from the style manager.
+        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -54,6 +59,11 @@ private slots:
             QVERIFY2(texts.contains(QLatin1String(caption)), caption);
         // Nothing is read before the first update.
         QCOMPARE(texts.count(QString()), 8);
+        // The dark look on every box and label.
+        for (const QGroupBox* box : widget.findChildren<QGroupBox*>())
+            QCOMPARE(box->styleSheet(), m_style.styleSheetQGroupBox());
+        for (const QLabel* label : widget.findChildren<QLabel*>())
+            QVERIFY2(holdsPalette(label, m_style.paletteLabel()), qPrintable(label->text()));
     }
 
     void versionText_data()
@@ -128,6 +138,8 @@ private slots:
 
 private:
     QTemporaryDir m_data;
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cWidgetDeviceDetails)

@@ -1,8 +1,11 @@
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -60,6 +63,12 @@ tr4cWidgetDeviceDetails::tr4cWidgetDeviceDetails(QWidget* parent) : QWidget(pare
     m_layoutNetwork->addWidget(m_valueAddress, 0, 1);
     m_layoutNetwork->addWidget(m_captionMac, 1, 0);
     m_layoutNetwork->addWidget(m_valueMac, 1, 1);
+
+    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    for (QGroupBox* group : {m_groupDevice, m_groupVersions, m_groupNetwork})
+        group->setStyleSheet(style->styleSheetQGroupBox());
+    for (QLabel** label : labels)
+        tcUtilsApplication::applyWidgetPalette(*label, style->paletteLabel());
 
     retranslate();
 }

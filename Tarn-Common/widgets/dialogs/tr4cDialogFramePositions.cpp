@@ -3,11 +3,12 @@
 #include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/utils/tcUtilsStyleSheet.h"
+#include "common/utils/tcUtilsApplication.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -74,10 +75,10 @@ tr4cDialogFramePositions::tr4cDialogFramePositions(QWidget* parent) : QDialog(pa
     m_layout->addWidget(m_label, 0, 0, 2, 4);
     m_layout->addWidget(m_buttonQuad, 2, 1);
     m_layout->addWidget(m_buttonCancel, 2, 2);
-    // The style sheet comes with the application's look; until it is
-    // compiled in, the buttons keep the platform's.
-    const QString path = QStringLiteral(":/stylesheets/qpushbutton.qss");
-    const QString styleSheet = QFile::exists(path) ? tcUtilsStyleSheet::load(path) : QString();
+    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
+    const QString styleSheet = style->styleSheetQPushButton();
     for (QPushButton* button : {m_buttonQuad, m_buttonCancel}) {
         button->setMinimumHeight(30);
         button->setStyleSheet(styleSheet);
