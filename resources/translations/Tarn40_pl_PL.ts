@@ -926,11 +926,11 @@ Aplikacja zostanie zamknięta</translation>
     </message>
     <message>
         <source>Input signal B</source>
-        <translation>Sygnał wejścia B</translation>
+        <translation>Wejście B</translation>
     </message>
     <message>
         <source>Input signal A</source>
-        <translation>Sygnał wejścia A</translation>
+        <translation>Wejście A</translation>
     </message>
     <message>
         <source>Locked</source>

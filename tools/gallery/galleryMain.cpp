@@ -5,13 +5,38 @@
 //
 // Windows of later work add a row to the page table at the end.
 
+#include "Tarn-40/mains/tr40ProjectConstants.h"
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/managers/tr4cTrackerRuntime.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/models/tr4cModelConfiguration.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
+#include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
+#include "Tarn-Common/widgets/controls/tr4cControlFrameFormat.h"
+#include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
+#include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
+#include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
+#include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
+#include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
+#include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
+#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "tools/simulator/simDevice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,21 +44,28 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -365,6 +397,295 @@ QWidget* pageConnectionDiagram()
     return label;
 }
 
+// The models and a connection to the simulated device on loopback, read
+// back once, for the pages that show a device's state. Everything it
+// registers is removed again before the application ends.
+class GalleryDevice
+{
+public:
+    GalleryDevice()
+    {
+        tr4cTrackerBackend::instance()->setModel(&m_backend);
+        tr4cTrackerRuntime::instance()->setModel(&m_runtime);
+        tr4cTrackerConfiguration::instance()->setModel(&m_configuration);
+        m_udp.setAddress(s_address);
+        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerProtocolUdp(&m_udp);
+        managers->setManagerSession(&m_session);
+        managers->setManagerProtocolTcp(&m_client);
+        managers->setManagerCommunicator(&m_communicator);
+        tr4cUtilsApplication::wireCommunicator();
+    }
+
+    ~GalleryDevice()
+    {
+        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerCommunicator(nullptr);
+        managers->setManagerProtocolTcp(nullptr);
+        managers->setManagerSession(nullptr);
+        managers->setManagerProtocolUdp(nullptr);
+        m_client.deleteSocket();
+        m_device.stop();
+        tr4cTrackerConfiguration::instance()->setModel(nullptr);
+        tr4cTrackerRuntime::instance()->setModel(nullptr);
+        tr4cTrackerBackend::instance()->setModel(nullptr);
+        tr4cTrackerProject::instance()->setProjectConstants(nullptr);
+    }
+
+    // Starts the device with a few signals of its own, connects and waits
+    // for the read-back, then for a snapshot of input 1.
+    bool readBack()
+    {
+        if (!m_device.start(s_address) || !m_udp.bind(QHostAddress(QStringLiteral("127.0.0.1")))) {
+            QTextStream(stderr) << "simulator: " << m_device.errorString() << "\n";
+            return false;
+        }
+        // A mix of formats, so that the LEDs show several colours.
+        m_device.setValue(QStringLiteral("Input1/Sdi2"), 10);
+        m_device.setValue(QStringLiteral("Input1/Sdi3"), 4);
+        m_device.setValue(QStringLiteral("Input1/Sdi4"), 1);
+        m_device.setValue(QStringLiteral("Input1/Hdmi"), 7);
+        m_device.setValue(QStringLiteral("Input2/Sdi1"), 14);
+        m_device.setValue(QStringLiteral("Multiviewer2/SdiOutput"), 0);
+        m_client.setFreezeInterval(0);
+        m_client.createSocket();
+        m_client.connectToHost(s_address, simDevice::DefaultPort);
+        const bool done = waitFor([this] {
+            return m_backend.communicator()->connected() && m_client.queueLength() == 0
+                && !m_client.isPending(tr40Telegram::Command_GetTrackSelect) && m_device.requestLog().size() >= 53;
+        });
+        if (!done)
+            return false;
+        m_communicator.dumpInput(0);
+        return waitFor([this] { return !m_backend.retrievingData()->active(); });
+    }
+
+    tr4cModelBackend& backend() { return m_backend; }
+    tr4cModelRuntime& runtime() { return m_runtime; }
+
+private:
+    template <class Predicate>
+    static bool waitFor(Predicate predicate)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!predicate()) {
+            if (elapsed.elapsed() > 10000)
+                return false;
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        return true;
+    }
+
+    // The models and managers ask for the project's constants as they are
+    // built, so these come first.
+    struct Project
+    {
+        explicit Project(const QString& rData)
+        {
+            // Nothing of the read-back or its snapshots goes to a user's folders.
+            QStandardPaths::setTestModeEnabled(true);
+            if (qEnvironmentVariableIsEmpty(tr40ProjectConstants::DataDirectoryVariable))
+                qputenv(tr40ProjectConstants::DataDirectoryVariable, rData.toLocal8Bit());
+            tr4cTrackerProject::instance()->setProjectConstants(&constants);
+        }
+        tr40ProjectConstants constants;
+    };
+
+    static const QHostAddress s_address;
+    QTemporaryDir m_data;
+    Project m_project{m_data.path()};
+    simDevice m_device;
+    tr4cModelBackend m_backend;
+    tr4cModelRuntime m_runtime;
+    tr4cModelConfiguration m_configuration;
+    tr4cManagerSession m_session{nullptr};
+    tr4cManagerProtocolUdp m_udp;
+    tr40ManagerProtocolTcp m_client;
+    tr4cManagerCommunicator m_communicator;
+};
+
+const QHostAddress GalleryDevice::s_address(QStringLiteral("127.0.0.2"));
+
+GalleryDevice* s_device = nullptr;
+
+// The connections the application's wiring makes for the connection page.
+void wireConnectionPage(tr4cPageConnection* pPage)
+{
+    using P = tr4cPageConnection;
+    using R = tr4cModelRuntime;
+    using B = tr4cModelBackend;
+    R* runtime = &s_device->runtime();
+    B* backend = &s_device->backend();
+    QObject::connect(runtime, &R::signalNotifyMultiviewer0, pPage, &P::slotUpdateMultiviewer);
+    QObject::connect(runtime, &R::signalNotifyMultiviewer1, pPage, &P::slotUpdateMultiviewer);
+    QObject::connect(runtime, &R::signalNotifyMultiviewer0, pPage->multiviewerBox(),
+                     &tr4cControlMultiviewer::slotUpdateMultiviewer);
+    QObject::connect(runtime, &R::signalNotifySignalGenlock, pPage, &P::slotUpdateGenlock);
+    QObject::connect(runtime, &R::signalNotifySignalInput1, pPage, &P::slotUpdateInput);
+    QObject::connect(runtime, &R::signalNotifySignalInput2, pPage, &P::slotUpdateInput);
+    QObject::connect(runtime, &R::signalNotifySignalOutputs, pPage, &P::slotUpdateOutputs);
+    QObject::connect(backend, &B::signalNotifyDeviceCapabilities, pPage, &P::slotUpdateBackendDeviceCapabilities);
+    QObject::connect(backend, &B::signalNotifyGenlock, pPage, &P::slotUpdateBackendGenlock);
+    QObject::connect(backend, &B::signalNotifyHardwareInputs0, pPage, &P::slotUpdateBackendHardwareInputs);
+    QObject::connect(backend, &B::signalNotifyHardwareInputs1, pPage, &P::slotUpdateBackendHardwareInputs);
+    QObject::connect(backend, &B::signalNotifyInput, pPage, &P::slotUpdateBackendInput);
+    QObject::connect(backend, &B::signalNotifyOutput, pPage, &P::slotUpdateBackendOutput);
+}
+
+// A connection page built after the read-back shows what the wiring would
+// have shown at its notifications.
+tr4cPageConnection* connectionPage(QWidget* pParent)
+{
+    auto* page = new tr4cPageConnection(pParent);
+    // The panel at its own size, as in a main window of the usual size.
+    page->diagram()->setMinimumSize(page->diagram()->backgroundPixmap().size());
+    wireConnectionPage(page);
+    page->slotUpdateBackendDeviceCapabilities();
+    page->slotUpdateBackendHardwareInputs();
+    page->slotUpdateBackendInput();
+    page->slotUpdateBackendOutput();
+    page->slotUpdateBackendGenlock();
+    page->slotUpdateGenlock();
+    page->slotUpdateInput();
+    page->slotUpdateOutputs();
+    page->slotUpdateMultiviewer();
+    page->multiviewerBox()->slotUpdateMultiviewer();
+    return page;
+}
+
+// Rests the pointer on a connector and lets the box fade in fully.
+void hoverConnector(tr4cControlConnection* pDiagram, int iConnector)
+{
+    pDiagram->show();
+    const QPointF point = pDiagram->connectorScreenRect(iConnector).center();
+    QMouseEvent move(QEvent::MouseMove, point, pDiagram->mapToGlobal(point.toPoint()), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pDiagram, &move);
+    pDiagram->repaint();
+    pDiagram->fadeAnimation()->stop();
+    pDiagram->setToolTipAlpha(255);
+}
+
+// The connection controls after a read-back: the diagram with a
+// connector's box, the signal row and legend, the frame format and the
+// device details, and the status bar as the main window shows it.
+QWidget* pageConnectionControls()
+{
+    QWidget* page = window(QStringLiteral("Connection controls"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 9, 0, 0);
+    tr4cPageConnection* connection = connectionPage(page);
+    layout->addWidget(connection);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(9, 0, 9, 0);
+    auto* details = new tr4cWidgetDeviceDetails(page);
+    details->slotUpdateBackendDevice();
+    row->addWidget(details, 1);
+    auto* frameFormat = new tr4cControlFrameFormat(page);
+    frameFormat->setFrameFormat(tr4cTypes::FrameFormat_169_LetterBox);
+    row->addWidget(frameFormat, 0, Qt::AlignBottom);
+    layout->addLayout(row);
+
+    auto* statusBar = new QStatusBar(page);
+    auto* status = new tr4cControlStatusBarContent(statusBar);
+    status->slotUpdateBackendCommunicator();
+    statusBar->addWidget(status);
+    layout->addWidget(statusBar);
+
+    page->resize(page->sizeHint().expandedTo(QSize(1180, 0)));
+    page->layout()->activate();
+    hoverConnector(connection->diagram(), 3);
+    return page;
+}
+
+// The connection page in other states than the device's: no DisplayPort
+// (as a device without one reports), input A taking input B's signal, the
+// outputs swapped with track 0 on SDI, genlock off; the diagram's box on
+// the genlock connector.
+QWidget* pageConnection()
+{
+    QWidget* page = window(QStringLiteral("Connection page"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 9, 0, 9);
+    tr4cPageConnection* connection = connectionPage(page);
+    layout->addWidget(connection);
+
+    tr4cModelBackend& backend = s_device->backend();
+    tr4cModelRuntime& runtime = s_device->runtime();
+    tr4cDataBackendDeviceCapabilities capabilities(*backend.deviceCapabilities());
+    capabilities.setDisplayPortPresent(false);
+    backend.commit(capabilities);
+    connection->inputABox()->setValue(QVariant::fromValue(tr4cTypes::InputType_SecondInput));
+    connection->genlockBox()->setGenlockMode(false);
+    tr4cDataRuntimeMultiviewer first(*runtime.multiviewer(0));
+    first.setAssignment(1);
+    first.setSdiOutput(true);
+    runtime.commitTrack(0, first);
+    tr4cDataRuntimeMultiviewer second(*runtime.multiviewer(1));
+    second.setAssignment(0);
+    second.setSdiOutput(false);
+    runtime.commitTrack(1, second);
+    QApplication::processEvents();
+
+    page->resize(1180, page->sizeHint().height());
+    page->layout()->activate();
+    hoverConnector(connection->diagram(), tr4cControlConnection::GenlockConnector);
+    return page;
+}
+
+// The frame editors after a read-back: the animation view of frame A over
+// the snapshot of input 1, the position, size and speed editors and the
+// frame-positions dialog.
+QWidget* pageFrameEditors()
+{
+    QWidget* page = window(QStringLiteral("Frame editors"));
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(12);
+
+    auto* view = new tr4cControlTrackViewAnimation(page);
+    const char* zones[] = {"tl", "t", "tr", "r", "br", "b", "bl", "l", "move"};
+    for (int zone = 1; zone <= 9; ++zone) {
+        const QString name = QStringLiteral(":/pixmaps/mouse/mouse_%1_").arg(QLatin1String(zones[zone - 1]));
+        view->setHandlePixmap(zone, QPixmap(name + QStringLiteral("normal.png")));
+        view->setHandlePixmapActive(zone, QPixmap(name + QStringLiteral("active.png")));
+    }
+    QString background = QStringLiteral(":/pixmaps/temp/virtual_key.png");
+    if (const tr4cDataRuntimeTrack* track = s_device->runtime().track(0)) {
+        if (!track->backgroundPath().isEmpty() && !QPixmap(track->backgroundPath()).isNull())
+            background = track->backgroundPath();
+    }
+    view->setBackgroundPixmap(QPixmap(background));
+    view->setTrack(0);
+    view->setFrame(0);
+    view->setActiveFrame(1);
+    view->setMinimumSize(640, 360);
+    grid->addWidget(view, 0, 0, 3, 1);
+
+    auto* positionSize = new tr4cControlPositionSize(page);
+    positionSize->setWidthRange(256, 7680);
+    positionSize->setHeightRange(144, 4320);
+    positionSize->setPosition(QPointF(-25.0, 40.0));
+    positionSize->setSize(QSizeF(1920, 1080));
+    grid->addWidget(positionSize, 0, 1, Qt::AlignTop);
+
+    auto* speed = new tr4cSpeed3(page);
+    speed->setRange(1, 15);
+    speed->setSpeed(8);
+    grid->addWidget(speed, 1, 1, Qt::AlignTop);
+
+    auto* frameFormat = new tr4cControlFrameFormat(page);
+    frameFormat->setFrameFormat(tr4cTypes::FrameFormat_43_Anamorphic);
+    grid->addWidget(frameFormat, 2, 1, Qt::AlignTop);
+
+    auto* dialog = new tr4cDialogFramePositions(page);
+    dialog->setWindowFlags(Qt::Widget);
+    dialog->setAutoFillBackground(true);
+    grid->addWidget(dialog, 3, 0, 1, 2, Qt::AlignLeft);
+    return page;
+}
+
 // Every picture of the three programs with its path, on black.
 QWidget* pagePictures()
 {
@@ -412,6 +733,9 @@ const struct Page
     {"menus.png", pageMenus},
     {"messagebox.png", pageMessageBox},
     {"connection_diagram.png", pageConnectionDiagram},
+    {"connection_controls.png", pageConnectionControls},
+    {"connection_page.png", pageConnection},
+    {"frame_editors.png", pageFrameEditors},
     {"pictures.png", pagePictures},
 };
 
@@ -437,6 +761,11 @@ int main(int argc, char** argv)
     font.setPixelSize(11);
     QApplication::setFont(font);
     tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
+    tr4cUtilsApplication::registerConverters();
+    GalleryDevice device;
+    s_device = &device;
+    if (!device.readBack())
+        QTextStream(stderr) << "the simulated device was not read back; its pages show defaults\n";
 
     int failures = 0;
     for (const Page& page : s_pages) {
@@ -459,6 +788,7 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
+    s_device = nullptr;
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
     return failures ? 1 : 0;
 }
