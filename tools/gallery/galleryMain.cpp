@@ -6,6 +6,7 @@
 // Windows of later work add a row to the page table at the end.
 
 #include "Tarn-40/mains/tr40ProjectConstants.h"
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
@@ -635,6 +636,47 @@ QWidget* pageConnection()
     return page;
 }
 
+// The connection controls and the frame editors in another language, so
+// that a label its texts do not fit shows (Polish runs longest; the set-up
+// installs no fonts for Chinese or Japanese letters).
+QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
+{
+    tr40ManagerTranslator translator(nullptr);
+    translator.setFilePrefixes({QStringLiteral("Tarn40")});
+    translator.setLanguage(eLanguage, eCountry);
+    QWidget* page = window(QLocale(eLanguage, eCountry).name());
+    auto* layout = new QVBoxLayout(page);
+    tr4cPageConnection* connection = connectionPage(page);
+    layout->addWidget(connection);
+    auto* row = new QHBoxLayout;
+    auto* positionSize = new tr4cControlPositionSize(page);
+    positionSize->setWidthRange(256, 7680);
+    positionSize->setHeightRange(144, 4320);
+    positionSize->setSize(QSizeF(3840, 2160));
+    row->addWidget(positionSize, 0, Qt::AlignTop);
+    auto* speed = new tr4cSpeed3(page);
+    speed->setRange(1, 15);
+    speed->setSpeed(15);
+    row->addWidget(speed, 0, Qt::AlignTop);
+    auto* frameFormat = new tr4cControlFrameFormat(page);
+    frameFormat->setFrameFormat(tr4cTypes::FrameFormat_169_Anamorphic);
+    row->addWidget(frameFormat, 0, Qt::AlignTop);
+    auto* dialog = new tr4cDialogFramePositions(page);
+    dialog->setWindowFlags(Qt::Widget);
+    row->addWidget(dialog, 1, Qt::AlignTop);
+    layout->addLayout(row);
+    auto* details = new tr4cWidgetDeviceDetails(page);
+    details->slotUpdateBackendDevice();
+    layout->addWidget(details);
+    auto* statusBar = new QStatusBar(page);
+    auto* status = new tr4cControlStatusBarContent(statusBar);
+    status->slotUpdateBackendCommunicator();
+    statusBar->addWidget(status);
+    layout->addWidget(statusBar);
+    translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+    return page;
+}
+
 // The frame editors after a read-back: the animation view of frame A over
 // the snapshot of input 1, the position, size and speed editors and the
 // frame-positions dialog.
@@ -736,6 +778,7 @@ const struct Page
     {"connection_controls.png", pageConnectionControls},
     {"connection_page.png", pageConnection},
     {"frame_editors.png", pageFrameEditors},
+    {"language_pl_PL.png", [] { return pageLanguage(QLocale::Polish, QLocale::Poland); }},
     {"pictures.png", pagePictures},
 };
 
