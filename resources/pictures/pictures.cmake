@@ -152,7 +152,7 @@ vek_picture(labels/width.svg pixmaps/labels/icon_width.png 16x16)
 vek_picture(labels/height.svg pixmaps/labels/icon_height.png 16x16)
 vek_picture(statusbar/connected.svg pixmaps/statusbar/icon_connection_status_connected.png 16x16)
 vek_picture(statusbar/disconnected.svg pixmaps/statusbar/icon_connection_status_disconnected.png 16x16)
-vek_picture(about/side_graph.svg pixmaps/about/about_screen_side_graph.png 160x400)
+vek_picture(about/side_graph.svg pixmaps/about/about_screen_side_graph.png 112x400)
 vek_picture(about/app_name.svg pixmaps/about/about_screen_app_name.png 320x64)
 vek_picture(help/code.svg pixmaps/help/Help_QR_code.png 180x180)
 vek_picture(temp/virtual_key.svg pixmaps/temp/virtual_key.png 960x540)
@@ -210,8 +210,11 @@ endfunction()
 
 vek_picture_resource(tarn40_pictures VEK_PICTURE_SOURCES)
 
-# Pictures of the device manager, in a resource of their own.
+# Pictures of the device manager, in a resource of their own, rendered into
+# a folder of their own: some share a path with the configuration
+# application's pictures.
 set(picture_outputs)
+set(VEK_PICTURE_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures_wnlink)
 vek_picture(networks/cable_network.svg     pixmaps/networks/icon_cable_network.png    20x20
             selected pixmaps/networks/icon_cable_network_selected.png)
 vek_picture(networks/wifi_network.svg      pixmaps/networks/icon_wifi_network.png     20x20
@@ -234,7 +237,37 @@ vek_picture(buttons/disconnect.svg pixmaps/buttons/icon_disconnect.png 32x32 hov
 vek_picture(devices/unknown.svg pixmaps/devices/unknown.png 300x180)
 vek_picture(splashicons/link_icon.svg pixmaps/splashicons/wn_link_app_icon.png 256x256)
 vek_picture(splashicons/link_splash.svg pixmaps/splashicons/wn_link_splash_screen.png 640x360)
+# The device manager's style-sheet pictures: the look's drawings again, in
+# its own resource, and the title bar and device list of its panels.
+vek_picture(look/button.svg pixmaps/qpushbutton/qpushbutton_background.png 32x32 disabled pixmaps/qpushbutton/qpushbutton_background_disabled.png)
+vek_picture(look/button_over.svg pixmaps/qpushbutton/qpushbutton_background_over.png 32x32)
+vek_picture(look/button_focus.svg pixmaps/qpushbutton/qpushbutton_background_focus.png 32x32)
+vek_picture(look/button_pressed.svg pixmaps/qpushbutton/qpushbutton_background_pressed.png 32x32)
+vek_picture(look/button_checked.svg pixmaps/qpushbutton/qpushbutton_background_checked.png 32x32)
+vek_picture(look/button.svg pixmaps/qtoolbutton/qtoolbutton_background.png 32x32 disabled pixmaps/qtoolbutton/qtoolbutton_background_disabled.png)
+vek_picture(look/button_over.svg pixmaps/qtoolbutton/qtoolbutton_background_over.png 32x32)
+vek_picture(look/button_pressed.svg pixmaps/qtoolbutton/qtoolbutton_background_pressed.png 32x32)
+vek_picture(look/button_checked.svg pixmaps/qtoolbutton/qtoolbutton_background_checked.png 32x32)
+vek_picture(look/combo.svg pixmaps/qcombobox/qcombobox_background.png 32x32 disabled pixmaps/qcombobox/qcombobox_background_disabled.png)
+vek_picture(look/combo_over.svg pixmaps/qcombobox/qcombobox_background_over.png 32x32)
+vek_picture(look/combo_open.svg pixmaps/qcombobox/qcombobox_background_open.png 32x32)
+vek_picture(look/arrow_down.svg pixmaps/qcombobox/arrow_down.png 9x6 active pixmaps/qcombobox/arrow_down_over.png disabled pixmaps/qcombobox/arrow_down_disabled.png)
+vek_picture(look/checkbox_unchecked.svg pixmaps/qcheckbox/checkbox_unchecked.png 16x16 hover pixmaps/qcheckbox/checkbox_unchecked_hover.png disabled pixmaps/qcheckbox/checkbox_unchecked_disabled.png)
+vek_picture(look/checkbox_checked.svg pixmaps/qcheckbox/checkbox_checked.png 16x16 hover pixmaps/qcheckbox/checkbox_checked_hover.png disabled pixmaps/qcheckbox/checkbox_checked_disabled.png)
+vek_picture(look/groupbox_frame.svg pixmaps/qgroupbox/qgroupbox_frame.png 24x24 disabled pixmaps/qgroupbox/qgroupbox_frame_disabled.png)
+vek_picture(look/groupbox_background.svg pixmaps/qgroupbox/qgroupbox_background.png 8x28)
+vek_picture(look/listitem.svg pixmaps/qlistview/qlistview_item.png 16x20)
+vek_picture(look/listitem_hover.svg pixmaps/qlistview/qlistview_item_hover.png 16x20)
+vek_picture(look/listitem_selected.svg pixmaps/qlistview/qlistview_item_selected.png 16x20)
+vek_picture(look/menubar_selected.svg pixmaps/qmenubar/qmenubar_item_selected.png 16x16)
+vek_picture(look/menubar_pressed.svg pixmaps/qmenubar/qmenubar_item_pressed.png 16x16)
+vek_picture(look/title_bar.svg pixmaps/frame_title/frame_title_background.png 32x32)
+vek_picture(look/devicelist_item.svg pixmaps/frame_devicelist/devicelist_background.png 32x32)
+vek_picture(look/devicelist_item_hover.svg pixmaps/frame_devicelist/devicelist_background_hover.png 32x32)
+vek_picture(look/devicelist_item_selected.svg pixmaps/frame_devicelist/devicelist_background_selected.png 32x32)
+vek_picture(look/devicelist_item_selected_hover.svg pixmaps/frame_devicelist/devicelist_background_selected_hover.png 32x32)
 vek_picture_resource(wnlink_pictures VEK_WNLINK_PICTURE_SOURCES)
+set(VEK_PICTURE_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 
 # The device plug-in's one picture, in the plug-in's own resource.
 set(picture_outputs)

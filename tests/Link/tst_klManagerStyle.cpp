@@ -4,10 +4,13 @@
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
 #include "Link/Link-Common/widgets/utils/klUtilsMessageBoxDecoratorStartUp.h"
 #include "common/utils/tcPaletteItem.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -15,6 +18,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -139,18 +144,19 @@ private slots:
     {
         QTest::addColumn<SheetGetter>("getter");
         QTest::addColumn<QString>("selector");
-        QTest::newRow("combo list") << &klManagerStyle::styleSheetComboList << "QListView";
-        QTest::newRow("frame title") << &klManagerStyle::styleSheetFrameTitle << ".Vek--tcWidgetTitle#title";
-        QTest::newRow("group box") << &klManagerStyle::styleSheetGroupBox << "QGroupBox";
-        QTest::newRow("line") << &klManagerStyle::styleSheetLine << "QFrame[frameShape=\"4\"]";
-        QTest::newRow("device list") << &klManagerStyle::styleSheetFrameDeviceList << "Vek--klControlDeviceItem";
-        QTest::newRow("combo box") << &klManagerStyle::styleSheetQComboBox << "QComboBox";
-        QTest::newRow("framed group box") << &klManagerStyle::styleSheetQGroupBox << "QGroupBox::indicator";
-        QTest::newRow("list view") << &klManagerStyle::styleSheetQListView << "QListWidget";
-        QTest::newRow("menu") << &klManagerStyle::styleSheetQMenu << "QMenu::separator";
-        QTest::newRow("menu bar") << &klManagerStyle::styleSheetQMenuBar << "QMenuBar";
-        QTest::newRow("push button") << &klManagerStyle::styleSheetQPushButton << "QPushButton:checked";
-        QTest::newRow("tool button") << &klManagerStyle::styleSheetQToolButton << "QToolButton:disabled";
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("combo list") << &klManagerStyle::styleSheetComboList << "QListView" << 3;
+        QTest::newRow("frame title") << &klManagerStyle::styleSheetFrameTitle << ".Vek--tcWidgetTitle#title" << 1;
+        QTest::newRow("group box") << &klManagerStyle::styleSheetGroupBox << "QGroupBox" << 2;
+        QTest::newRow("line") << &klManagerStyle::styleSheetLine << "QFrame[frameShape=\"4\"]" << 0;
+        QTest::newRow("device list") << &klManagerStyle::styleSheetFrameDeviceList << "Vek--klControlDeviceItem" << 4;
+        QTest::newRow("combo box") << &klManagerStyle::styleSheetQComboBox << "QComboBox" << 7;
+        QTest::newRow("framed group box") << &klManagerStyle::styleSheetQGroupBox << "QGroupBox::indicator" << 9;
+        QTest::newRow("list view") << &klManagerStyle::styleSheetQListView << "QListWidget" << 3;
+        QTest::newRow("menu") << &klManagerStyle::styleSheetQMenu << "QMenu::separator" << 0;
+        QTest::newRow("menu bar") << &klManagerStyle::styleSheetQMenuBar << "QMenuBar" << 2;
+        QTest::newRow("push button") << &klManagerStyle::styleSheetQPushButton << "QPushButton:checked" << 6;
+        QTest::newRow("tool button") << &klManagerStyle::styleSheetQToolButton << "QToolButton:disabled" << 5;
     }
 
     // Each sheet is there, the same at every call, and Qt parses it.
@@ -162,6 +168,22 @@ private slots:
         QVERIFY(!sheet.isEmpty());
         QVERIFY(sheet.contains(selector));
         QCOMPARE((m_style.*getter)(), sheet);
+
+        // The pictures the sheet names are the manager's own and differ
+        // from state to state.
+        QFETCH(int, pictures);
+        const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+        QSet<QString> paths;
+        for (auto match = url.globalMatch(sheet); match.hasNext();)
+            paths.insert(match.next().captured(1));
+        QCOMPARE(paths.size(), pictures);
+        QSet<QByteArray> contents;
+        for (const QString& path : paths) {
+            const QImage image(path);
+            QVERIFY2(!image.isNull(), qPrintable(path));
+            contents.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes())));
+        }
+        QCOMPARE(contents.size(), paths.size());
 
         QWidget host;
         auto* layout = new QVBoxLayout(&host);
@@ -228,6 +250,82 @@ private slots:
                  qPrintable(filled.name()));
         if (!qEnvironmentVariableIsEmpty("VEK_SCREENSHOTS"))
             picture.save(qEnvironmentVariable("VEK_SCREENSHOTS") + QStringLiteral("/splash_progress.png"));
+    }
+
+    // The sheets on sample widgets, for a look, when asked for.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("VEK_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("set VEK_SCREENSHOTS to a folder for the picture");
+        QWidget page;
+        page.setAutoFillBackground(true);
+        tcUtilsApplication::applyWidgetPalette(&page, m_style.paletteWindowBlack());
+        auto* grid = new QGridLayout(&page);
+        // The device list's bands and the title bar as their sheets stretch them.
+        const char* bands[] = {"devicelist_background", "devicelist_background_hover",
+                               "devicelist_background_selected", "devicelist_background_selected_hover"};
+        for (int i = 0; i < 4; ++i) {
+            auto* band = new QLabel(QString::fromLatin1(bands[i]), &page);
+            band->setStyleSheet(QStringLiteral("QLabel { color: #ced3df; padding: 5px; border: 3px solid transparent; "
+                                               "border-image: url(:/pixmaps/frame_devicelist/%1.png) 3 3 3 3 stretch stretch; }")
+                                        .arg(QLatin1String(bands[i])));
+            band->setFixedSize(260, 56);
+            grid->addWidget(band, i, 0);
+        }
+        auto* title = new QLabel(QStringLiteral("Devices"), &page);
+        title->setStyleSheet(QStringLiteral("QLabel { color: #9ea5b5; background-color: #101010; border: 3px solid transparent; "
+                                            "border-image: url(:/pixmaps/frame_title/frame_title_background.png) 3 3 3 3 stretch stretch; }"));
+        title->setFixedSize(260, 30);
+        grid->addWidget(title, 4, 0);
+        for (int i = 0; i < 4; ++i) {
+            auto* button = new QPushButton(QStringLiteral("Connect"), &page);
+            button->setStyleSheet(m_style.styleSheetQPushButton());
+            button->setMinimumSize(75, 32);
+            if (i == 1)
+                button->setDown(true);
+            if (i == 2) {
+                button->setCheckable(true);
+                button->setChecked(true);
+            }
+            if (i == 3)
+                button->setEnabled(false);
+            grid->addWidget(button, i, 1);
+            auto* tool = new QToolButton(&page);
+            tool->setText(QStringLiteral("Refresh"));
+            tool->setStyleSheet(m_style.styleSheetQToolButton());
+            tool->setEnabled(i != 3);
+            tool->setCheckable(i == 2);
+            tool->setChecked(i == 2);
+            grid->addWidget(tool, i, 2);
+        }
+        auto* combo = new QComboBox(&page);
+        combo->addItems({QStringLiteral("Ethernet"), QStringLiteral("Wireless")});
+        combo->setStyleSheet(m_style.styleSheetQComboBox());
+        grid->addWidget(combo, 4, 1);
+        auto* group = new QGroupBox(QStringLiteral("Network"), &page);
+        group->setStyleSheet(m_style.styleSheetGroupBox());
+        auto* groupLayout = new QVBoxLayout(group);
+        auto* list = new QListWidget(group);
+        list->setStyleSheet(m_style.styleSheetQListView());
+        list->addItems({QStringLiteral("eth0  127.0.0.1"), QStringLiteral("wlan0  127.0.0.9")});
+        list->setCurrentRow(0);
+        groupLayout->addWidget(list);
+        grid->addWidget(group, 0, 3, 4, 1);
+        auto* checkable = new QGroupBox(QStringLiteral("Framed, checkable"), &page);
+        checkable->setStyleSheet(m_style.styleSheetQGroupBox());
+        checkable->setCheckable(true);
+        checkable->setMinimumHeight(60);
+        grid->addWidget(checkable, 4, 2, 1, 2);
+        auto* bar = new QMenuBar(&page);
+        bar->setStyleSheet(m_style.styleSheetQMenuBar());
+        bar->addMenu(QStringLiteral("File"));
+        bar->addMenu(QStringLiteral("Language"));
+        grid->setMenuBar(bar);
+        page.resize(page.sizeHint().expandedTo(QSize(820, 320)));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.grab().save(folder + QStringLiteral("/wnlink_look.png")));
     }
 
 private:

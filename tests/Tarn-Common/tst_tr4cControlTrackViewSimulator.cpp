@@ -3,7 +3,6 @@
 #include "Tarn-Common/data/tr4cDataBackendTrackSelect.h"
 #include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
@@ -11,8 +10,8 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestMouse.h"
-#include "tr4cTestRegistration.h"
 #include "tr4cTestSupport.h"
+#include "tr4cTestStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,11 +66,12 @@ tr4cModelRuntime* runtime()
 class tst_tr4cControlTrackViewSimulator : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {
-        // The widgets take their look from the style manager.
-        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -355,8 +355,6 @@ private:
     QTemporaryDir m_data;
     QScopedPointer<tr4cSimulatorFixture> m_fixture;
     QScopedPointer<tr4cControlTrackViewAnimation> m_view;
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cControlTrackViewSimulator)

@@ -8,21 +8,26 @@
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/models/tcModelBookmarkList.h"
 #include "tr4cTestSupport.h"
+#include "tr4cTestStyle.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -81,10 +86,12 @@ void cancel(tcDialogFile* dialog)
 class tst_tr4cDialogFiles : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(dialogfile);
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_data.isValid());
         QVERIFY(m_tree.isValid());
@@ -171,9 +178,56 @@ private slots:
             QVERIFY2(!url.startsWith("file:////"), qPrintable(url));
     }
 
+    // Every named part of both dialogs wears the style manager's look.
+    void dialogsTakeTheLook_data()
+    {
+        QTest::addColumn<bool>("firmware");
+        QTest::newRow("firmware") << true;
+        QTest::newRow("session") << false;
+    }
+    void dialogsTakeTheLook()
+    {
+        QFETCH(bool, firmware);
+        tcDialogFile* dialog = firmware ? static_cast<tcDialogFile*>(tr4cTrackerDialogFirmware::instance()->dialog())
+                                        : static_cast<tcDialogFile*>(tr4cTrackerDialogSession::instance()->dialog());
+        tr4cManagerStyle_Tarn* style = m_style.style();
+        const QColor grey(158, 165, 181), black(0, 0, 0), orange(255, 132, 0);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(dialog->palette().color(group, QPalette::Window), black);
+        for (const char* name : {"combopathlabel", "filenamelabel", "filetypelabel"}) {
+            QCOMPARE(part<QLabel>(dialog, name)->palette().color(QPalette::Active, QPalette::WindowText), grey);
+            QCOMPARE(part<QLabel>(dialog, name)->palette().color(QPalette::Disabled, QPalette::WindowText),
+                     QColor(51, 54, 59));
+        }
+        for (const char* name : {"toolbuttonback", "toolbuttonup", "toolbuttonnewfolder", "pathedittoolbutton"})
+            QCOMPARE(part<QToolButton>(dialog, name)->styleSheet(), style->styleSheetQToolButton());
+        for (const char* name : {"buttonaccept", "buttoncancel"})
+            QCOMPARE(part<QPushButton>(dialog, name)->styleSheet(), style->styleSheetQPushButton());
+        for (const char* name : {"pathlineedit", "filenamelineedit"})
+            QCOMPARE(part<QLineEdit>(dialog, name)->styleSheet(), style->styleSheetQLineEdit());
+        for (const char* name : {"pathcombobox", "filetypecombobox"})
+            QCOMPARE(part<QComboBox>(dialog, name)->styleSheet(), style->styleSheetQComboBox());
+        QCOMPARE(part<QListView>(dialog, "comboboxlistview")->styleSheet(), style->styleSheetComboList());
+        for (const char* name : {"listviewmain", "bookmarklistview"}) {
+            const QPalette palette = part<QListView>(dialog, name)->palette();
+            QCOMPARE(palette.color(QPalette::Active, QPalette::Base), black);
+            QCOMPARE(palette.color(QPalette::Active, QPalette::Text), grey);
+            QCOMPARE(palette.color(QPalette::Active, QPalette::Highlight), QColor(253, 125, 2));
+        }
+        const QPalette tree = part<QTreeView>(dialog, "detailsviewtree")->palette();
+        QCOMPARE(tree.color(QPalette::Active, QPalette::Highlight), orange);
+        QCOMPARE(tree.color(QPalette::Active, QPalette::Button), QColor(29, 29, 29));
+        // The views' scroll bars; the type combo box makes its popup later.
+        for (const char* name : {"listviewmain", "bookmarklistview", "detailsviewtree"}) {
+            const auto* view = part<QAbstractScrollArea>(dialog, name);
+            for (const QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+                QCOMPARE(bar->palette().color(QPalette::Active, QPalette::WindowText), orange);
+        }
+    }
+
     void contextMenuTakesTheMenuStyleSheet()
     {
-        const QString sheet = tr4cUtilsDialogFile::styleSheet(":/stylesheets/qmenu.qss");
+        const QString sheet = m_style.style()->styleSheetQMenu();
         QVERIFY(!sheet.isEmpty());
         for (tcDialogFile* dialog : {static_cast<tcDialogFile*>(tr4cTrackerDialogFirmware::instance()->dialog()),
                                      static_cast<tcDialogFile*>(tr4cTrackerDialogSession::instance()->dialog())}) {

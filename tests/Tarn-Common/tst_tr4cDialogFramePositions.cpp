@@ -1,13 +1,12 @@
 #include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "tr4cTestLook.h"
-#include "tr4cTestRegistration.h"
 #include "tr4cTestShots.h"
+#include "tr4cTestStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,13 +19,10 @@ using namespace Vek;
 class tst_tr4cDialogFramePositions : public QObject
 {
     Q_OBJECT
-private slots:
-    void initTestCase()
-    {
-        // The widgets take their look from the style manager.
-        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
-    }
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
 
+private slots:
     void init()
     {
         m_runtime.reset(new tr4cModelRuntime);
@@ -91,20 +87,21 @@ private slots:
         QCOMPARE(m_runtime->frame(0, 0)->width(), 1920.0);
     }
 
+    // The dark look: the window palette, the label's palette and the
+    // buttons' sheet from the style manager.
     void look()
     {
+        tr4cManagerStyle_Tarn* style = m_style.style();
         tr4cDialogFramePositions dialog;
-        QVERIFY(holdsPalette(&dialog, m_style.paletteWindow()));
-        QVERIFY(holdsPalette(dialog.findChild<QLabel*>(), m_style.paletteLabel()));
-        QVERIFY(!m_style.styleSheetQPushButton().isEmpty());
-        QCOMPARE(dialog.buttonQuad()->styleSheet(), m_style.styleSheetQPushButton());
-        QCOMPARE(dialog.buttonCancel()->styleSheet(), m_style.styleSheetQPushButton());
+        QVERIFY(holdsPalette(&dialog, style->paletteWindow()));
+        QVERIFY(holdsPalette(dialog.findChild<QLabel*>(), style->paletteLabel()));
+        QVERIFY(!style->styleSheetQPushButton().isEmpty());
+        QCOMPARE(dialog.buttonQuad()->styleSheet(), style->styleSheetQPushButton());
+        QCOMPARE(dialog.buttonCancel()->styleSheet(), style->styleSheetQPushButton());
     }
 
 private:
     QScopedPointer<tr4cModelRuntime> m_runtime;
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cDialogFramePositions)

@@ -2,6 +2,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tr4cModalAnswerer.h"
+#include "tr4cTestStyle.h"
 
 #include <QMainWindow>
 #include <QProgressBar>
@@ -16,6 +17,9 @@ using namespace Vek;
 class tst_tr4cDialogTransfer : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 
     QScopedPointer<QMainWindow> m_window;
 

@@ -10,6 +10,7 @@
 #include "tr4cModalAnswerer.h"
 #include "tr4cTestFirmwarePeers.h"
 #include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -23,6 +24,9 @@ using namespace Vek;
 class tst_tr4cDialogs : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {

@@ -14,6 +14,7 @@
 #include "common/widgets/controls/tcEditIPv4.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestSupport.h"
+#include "tr4cTestStyle.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -107,6 +108,9 @@ QList<QByteArray> discoveryNames(const QList<simRequestLogEntry>& rLog)
 class tst_tr4cDialogsDevice : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {

@@ -12,6 +12,7 @@
 #include "tr4cTestFirmwareFile.h"
 #include "tr4cTestFirmwarePeers.h"
 #include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -29,6 +30,9 @@ using namespace Vek;
 class tst_tr4cInterfaceFirmwareUpdate_Widgets : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<tr4cModelBackend> m_backend;

@@ -4,7 +4,6 @@
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
@@ -24,6 +23,7 @@
 #include "tr4cTestFrames.h"
 #include "tr4cTestRegistration.h"
 #include "tr4cTestSupport.h"
+#include "tr4cTestStyle.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -142,11 +142,12 @@ int overrideCursorDepth()
 class tst_tr4cManagerCommunicator : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {
-        // The widgets take their look from the style manager.
-        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_dataDirectory.isValid());
         installTestConstants(m_dataDirectory.path());
@@ -676,8 +677,6 @@ private:
     int m_ethernetRequests = 0;
     // Last: removes the registrations before the objects go.
     tr4cTestRegistration m_registration;
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicator)

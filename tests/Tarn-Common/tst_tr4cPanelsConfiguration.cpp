@@ -16,8 +16,11 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTemperature.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "common/widgets/managers/tcTrackerGui.h"
+#include "tr4cTestStyle.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -62,6 +65,9 @@ void saveShot(QWidget* pWidget, const QString& rName)
 class tst_tr4cPanelsConfiguration : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void firmwareVersions_data()
     {
@@ -292,6 +298,32 @@ private slots:
         QCOMPARE(about.exec(), int(QDialog::Accepted));
         tr4cTrackerManagers::instance()->setManagerTranslator(nullptr);
         QVERIFY2(shown.contains(QStringLiteral("licence")), qPrintable(shown));
+    }
+
+    // About: black window, grey captions, the licence on black, the device
+    // details in framed boxes, and the values of a device shown in them.
+    void aboutTakesTheLook()
+    {
+        QMainWindow window;
+        tr4cDialogAbout about(&window);
+        tr4cManagerStyle_Tarn* style = m_style.style();
+        QCOMPARE(about.palette().color(QPalette::Inactive, QPalette::Window), QColor(Qt::black));
+        const QPalette license = about.findChild<QTextBrowser*>()->palette();
+        QCOMPARE(license.color(QPalette::Active, QPalette::Base), QColor(Qt::black));
+        QCOMPARE(license.color(QPalette::Active, QPalette::Text), QColor(158, 165, 181));
+        for (QLabel* label : about.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                QVERIFY2(label->palette().color(QPalette::Active, QPalette::WindowText) == QColor(158, 165, 181),
+                         qPrintable(label->text()));
+        }
+        QCOMPARE(about.findChild<QPushButton*>()->styleSheet(), style->styleSheetQPushButton());
+        tr4cWidgetDeviceDetails* details = about.deviceDetails();
+        QVERIFY(details);
+        QCOMPARE(details->parentWidget(), &about);
+        const QList<QGroupBox*> groups = details->findChildren<QGroupBox*>();
+        QCOMPARE(groups.size(), 3);
+        for (QGroupBox* group : groups)
+            QCOMPARE(group->styleSheet(), style->styleSheetQGroupBox());
     }
 };
 

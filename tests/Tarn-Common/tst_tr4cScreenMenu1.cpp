@@ -1,8 +1,7 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
-#include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -25,14 +24,15 @@ const QStringList LanguageActions = {"MainMenuActionEnglish", "MainMenuActionChi
 class tst_tr4cScreenMenu1 : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 
     tr40ManagerTranslator* m_translator = nullptr;
 
 private slots:
     void initTestCase()
     {
-        // The widgets take their look from the style manager.
-        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         m_translator = new tr40ManagerTranslator(qApp);
         tr4cTrackerManagers::instance()->setManagerTranslator(m_translator);
@@ -145,10 +145,6 @@ private slots:
         QCOMPARE(window.windowIcon().pixmap(64, 64).size(), QSize(64, 64));
         QCOMPARE(window.contentsMargins(), QMargins(9, 9, 9, 0));
     }
-
-private:
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cScreenMenu1)

@@ -1,11 +1,10 @@
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestLook.h"
-#include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,11 +32,12 @@ const QStringList s_reset{QString(), QString(), "00000000", "00000000", "0000000
 class tst_tr4cWidgetDeviceDetails : public QObject
 {
     Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
 private slots:
     void initTestCase()
     {
-        // The widgets take their look from the style manager.
-        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -61,9 +61,9 @@ private slots:
         QCOMPARE(texts.count(QString()), 8);
         // The dark look on every box and label.
         for (const QGroupBox* box : widget.findChildren<QGroupBox*>())
-            QCOMPARE(box->styleSheet(), m_style.styleSheetQGroupBox());
+            QCOMPARE(box->styleSheet(), m_style.style()->styleSheetQGroupBox());
         for (const QLabel* label : widget.findChildren<QLabel*>())
-            QVERIFY2(holdsPalette(label, m_style.paletteLabel()), qPrintable(label->text()));
+            QVERIFY2(holdsPalette(label, m_style.style()->paletteLabel()), qPrintable(label->text()));
     }
 
     void versionText_data()
@@ -138,8 +138,6 @@ private slots:
 
 private:
     QTemporaryDir m_data;
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_look;
 };
 
 QTEST_MAIN(tst_tr4cWidgetDeviceDetails)

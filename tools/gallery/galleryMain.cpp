@@ -3,14 +3,13 @@
 //
 //   tarn40-gallery <folder>
 //
-// Windows of later work add a row to the page table at the end.
+// Windows of later work add a row to the page table at the end. The
+// dialog pages show what the application read back from the simulated
+// device, which runs in the process on 127.0.0.2 (loopback only).
 
-#include "Tarn-40/mains/tr40ProjectConstants.h"
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
-#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
-#include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
-#include "Tarn-Common/managers/tr4cManagerSession.h"
+#include "Tarn-Common/data/tr4cDataBackendDevice.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
@@ -32,9 +31,27 @@
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileSession.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTriggers.h"
+#include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
+#include "tests/Tarn-Common/tr4cSimulatorFixture.h"
+#include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tools/simulator/simDevice.h"
@@ -61,17 +78,20 @@
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStandardPaths>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 using namespace Vek;
 
@@ -398,117 +418,294 @@ QWidget* pageConnectionDiagram()
     return label;
 }
 
-// The models and a connection to the simulated device on loopback, read
-// back once, for the pages that show a device's state. Everything it
-// registers is removed again before the application ends.
-class GalleryDevice
+// Every picture of the three programs with its path, on black.
+QWidget* pagePictures()
 {
-public:
-    GalleryDevice()
-    {
-        tr4cTrackerBackend::instance()->setModel(&m_backend);
-        tr4cTrackerRuntime::instance()->setModel(&m_runtime);
-        tr4cTrackerConfiguration::instance()->setModel(&m_configuration);
-        m_udp.setAddress(s_address);
-        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-        managers->setManagerProtocolUdp(&m_udp);
-        managers->setManagerSession(&m_session);
-        managers->setManagerProtocolTcp(&m_client);
-        managers->setManagerCommunicator(&m_communicator);
-        tr4cUtilsApplication::wireCommunicator();
+    QStringList paths;
+    QDirIterator it(QStringLiteral(":/pixmaps"), QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".png")))
+            paths.append(path);
     }
-
-    ~GalleryDevice()
-    {
-        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-        managers->setManagerCommunicator(nullptr);
-        managers->setManagerProtocolTcp(nullptr);
-        managers->setManagerSession(nullptr);
-        managers->setManagerProtocolUdp(nullptr);
-        m_client.deleteSocket();
-        m_device.stop();
-        tr4cTrackerConfiguration::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerProject::instance()->setProjectConstants(nullptr);
+    paths.sort();
+    const int cellWidth = 230;
+    const int cellHeight = 70;
+    const int columns = 6;
+    QPixmap sheet(columns * cellWidth, ((paths.size() + columns - 1) / columns) * cellHeight);
+    sheet.fill(QColor(12, 12, 13));
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QRect cell((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight);
+        QPixmap pixmap(paths.at(i));
+        if (pixmap.width() > cellWidth - 10 || pixmap.height() > cellHeight - 16)
+            pixmap = pixmap.scaled(cellWidth - 10, cellHeight - 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(cell.left() + 5, cell.top() + 3, pixmap);
+        painter.setPen(QColor(158, 165, 181));
+        painter.drawText(cell.adjusted(4, 0, -2, -2), Qt::AlignBottom | Qt::AlignLeft,
+                         QString(paths.at(i)).remove(QStringLiteral(":/pixmaps/")));
     }
+    painter.end();
+    auto* label = new QLabel;
+    label->setPixmap(sheet);
+    return label;
+}
 
-    // Starts the device with a few signals of its own, connects and waits
-    // for the read-back, then for a snapshot of input 1.
-    bool readBack()
-    {
-        if (!m_device.start(s_address) || !m_udp.bind(QHostAddress(QStringLiteral("127.0.0.1")))) {
-            QTextStream(stderr) << "simulator: " << m_device.errorString() << "\n";
-            return false;
-        }
-        // A mix of formats, so that the LEDs show several colours.
-        m_device.setValue(QStringLiteral("Input1/Sdi2"), 10);
-        m_device.setValue(QStringLiteral("Input1/Sdi3"), 4);
-        m_device.setValue(QStringLiteral("Input1/Sdi4"), 1);
-        m_device.setValue(QStringLiteral("Input1/Hdmi"), 7);
-        m_device.setValue(QStringLiteral("Input2/Sdi1"), 14);
-        m_device.setValue(QStringLiteral("Multiviewer2/SdiOutput"), 0);
-        m_client.setFreezeInterval(0);
-        m_client.createSocket();
-        m_client.connectToHost(s_address, simDevice::DefaultPort);
-        const bool done = waitFor([this] {
-            return m_backend.communicator()->connected() && m_client.queueLength() == 0
-                && !m_client.isPending(tr40Telegram::Command_GetTrackSelect) && m_device.requestLog().size() >= 53;
-        });
-        if (!done)
-            return false;
-        m_communicator.dumpInput(0);
-        return waitFor([this] { return !m_backend.retrievingData()->active(); });
-    }
-
-    tr4cModelBackend& backend() { return m_backend; }
-    tr4cModelRuntime& runtime() { return m_runtime; }
-
-private:
-    template <class Predicate>
-    static bool waitFor(Predicate predicate)
-    {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!predicate()) {
-            if (elapsed.elapsed() > 10000)
-                return false;
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        }
-        return true;
-    }
-
-    // The models and managers ask for the project's constants as they are
-    // built, so these come first.
-    struct Project
-    {
-        explicit Project(const QString& rData)
-        {
-            // Nothing of the read-back or its snapshots goes to a user's folders.
-            QStandardPaths::setTestModeEnabled(true);
-            if (qEnvironmentVariableIsEmpty(tr40ProjectConstants::DataDirectoryVariable))
-                qputenv(tr40ProjectConstants::DataDirectoryVariable, rData.toLocal8Bit());
-            tr4cTrackerProject::instance()->setProjectConstants(&constants);
-        }
-        tr40ProjectConstants constants;
-    };
-
-    static const QHostAddress s_address;
-    QTemporaryDir m_data;
-    Project m_project{m_data.path()};
-    simDevice m_device;
-    tr4cModelBackend m_backend;
-    tr4cModelRuntime m_runtime;
-    tr4cModelConfiguration m_configuration;
-    tr4cManagerSession m_session{nullptr};
-    tr4cManagerProtocolUdp m_udp;
-    tr40ManagerProtocolTcp m_client;
-    tr4cManagerCommunicator m_communicator;
+// The application's dialogs over the state read back from the simulated
+// device: its models, communicator and dialog tracker for the pages below.
+struct DeviceScene
+{
+    QTemporaryDir folder;
+    // Made once the constants name the data folder.
+    std::unique_ptr<tr4cSimulatorFixture> device;
+    tr4cManagerFirmware firmware{nullptr};
+    tr40ManagerTranslator translator{nullptr};
+    bool ready = false;
 };
+std::unique_ptr<DeviceScene> s_scene;
 
-const QHostAddress GalleryDevice::s_address(QStringLiteral("127.0.0.2"));
+bool startDeviceScene()
+{
+    s_scene.reset(new DeviceScene);
+    if (!s_scene->folder.isValid())
+        return false;
+    installTestConstants(s_scene->folder.path());
+    s_scene->device.reset(new tr4cSimulatorFixture);
+    tr4cTrackerManagers::instance()->setManagerFirmware(&s_scene->firmware);
+    tr4cTrackerManagers::instance()->setManagerTranslator(&s_scene->translator);
+    simDevice& device = s_scene->device->device();
+    if (!s_scene->device->startDevice())
+        return false;
+    // A few values that differ from the defaults, so each state shows.
+    device.setValue(QStringLiteral("Name"), QStringLiteral("Studio A"));
+    device.setValue(QStringLiteral("Track2/Frame3/Triggers"), 3);
+    device.setValue(QStringLiteral("Track1/Frame2/Triggers"), 1);
+    // A mix of input formats, so that the LEDs show several colours.
+    device.setValue(QStringLiteral("Input1/Sdi2"), 10);
+    device.setValue(QStringLiteral("Input1/Sdi3"), 4);
+    device.setValue(QStringLiteral("Input1/Sdi4"), 1);
+    device.setValue(QStringLiteral("Input1/Hdmi"), 7);
+    device.setValue(QStringLiteral("Input2/Sdi1"), 14);
+    device.setValue(QStringLiteral("Multiviewer2/SdiOutput"), 0);
+    if (!s_scene->device->connect() || !s_scene->device->waitForReadBack())
+        return false;
+    // The tracker builds its dialogs now, so they read what came back.
+    tr4cTrackerDialogMisc::instance();
+    // A snapshot of input 1 for the frame editors' background.
+    tr4cSimulatorFixture* fixture = s_scene->device.get();
+    fixture->communicator()->dumpInput(0);
+    waitInEventLoop([fixture] { return !fixture->backend()->retrievingData()->active(); }, 10000);
+    s_scene->ready = true;
+    return true;
+}
 
-GalleryDevice* s_device = nullptr;
+void stopDeviceScene()
+{
+    tr4cTrackerManagers::instance()->setManagerFirmware(nullptr);
+    tr4cTrackerManagers::instance()->setManagerTranslator(nullptr);
+    s_scene.reset();
+}
+
+template <class Dialog>
+Dialog* trackedDialog()
+{
+    return s_scene->device->window()->findChild<Dialog*>();
+}
+
+// The window as it is on the screen.
+QPixmap shot(QWidget* widget)
+{
+    widget->show();
+    QApplication::processEvents();
+    const QPixmap picture = widget->grab();
+    widget->hide();
+    return picture;
+}
+
+// Pictures side by side in rows, each with its caption above, on black.
+QWidget* sheet(const QList<QPair<QString, QPixmap>>& shots, int columns)
+{
+    const int gap = 16;
+    const int captionHeight = 18;
+    QList<int> widths, heights;
+    for (int i = 0; i < shots.size(); ++i) {
+        const int column = i % columns, row = i / columns;
+        while (widths.size() <= column)
+            widths.append(0);
+        while (heights.size() <= row)
+            heights.append(0);
+        widths[column] = qMax(widths[column], shots.at(i).second.width());
+        heights[row] = qMax(heights[row], shots.at(i).second.height() + captionHeight);
+    }
+    int width = gap, height = gap;
+    for (int w : widths)
+        width += w + gap;
+    for (int h : heights)
+        height += h + gap;
+    QPixmap canvas(width, height);
+    canvas.fill(QColor(40, 40, 44));
+    QPainter painter(&canvas);
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    int y = gap;
+    for (int row = 0; row < heights.size(); ++row) {
+        int x = gap;
+        for (int column = 0; column < columns && row * columns + column < shots.size(); ++column) {
+            const auto& entry = shots.at(row * columns + column);
+            painter.setPen(QColor(255, 132, 0));
+            painter.drawText(QRect(x, y, widths[column], captionHeight), Qt::AlignLeft | Qt::AlignVCenter, entry.first);
+            painter.drawPixmap(x, y + captionHeight, entry.second);
+            x += widths[column] + gap;
+        }
+        y += heights[row] + gap;
+    }
+    painter.end();
+    auto* label = new QLabel;
+    label->setPixmap(canvas);
+    return label;
+}
+
+QWidget* notReady()
+{
+    QWidget* page = window(QStringLiteral("Device"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(caption(QStringLiteral("The simulated device did not answer."), page));
+    return page;
+}
+
+QWidget* pageDeviceDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* name = trackedDialog<tr4cDialogDeviceName>();
+    name->setDeviceName(s_scene->device->backend()->device()->deviceName());
+    const QPixmap nameFilled = shot(name);
+    name->setDeviceName(QString());
+    const QPixmap nameEmpty = shot(name);
+
+    auto* network = trackedDialog<tr4cDialogNetwork>();
+    network->slotUpdateBackendDevice();
+    const QPixmap networkStatic = shot(network);
+    network->findChildren<QRadioButton*>().first()->setChecked(true);
+    const QPixmap networkAutomatic = shot(network);
+
+    auto* preset = trackedDialog<tr4cDialogPresetSave>();
+    preset->slotUpdateBackendDevice();
+    preset->findChildren<QRadioButton*>().at(2)->setChecked(true);
+    return sheet({{QStringLiteral("Device name, read back"), nameFilled},
+                  {QStringLiteral("Device name, empty: Save disabled"), nameEmpty},
+                  {QStringLiteral("Network, static address read back"), networkStatic},
+                  {QStringLiteral("Network, automatic: fields disabled"), networkAutomatic},
+                  {QStringLiteral("SDI 3G output"), shot(trackedDialog<tr4cDialogOutputSdi3g>())},
+                  {QStringLiteral("Preset save, slot 3 chosen"), shot(preset)}},
+                 2);
+}
+
+QWidget* pageConfiguration()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* about = new tr4cDialogAbout(s_scene->device->window());
+    about->deviceDetails()->slotUpdateBackendDevice();
+    // Opened as the menu opens it, so the licence is loaded.
+    QPixmap aboutShot;
+    QTimer::singleShot(200, about, [&]() {
+        aboutShot = about->grab();
+        about->accept();
+    });
+    about->exec();
+    delete about;
+    return sheet({{QStringLiteral("Configuration, read back"), shot(trackedDialog<tr4cDialogConfiguration>())},
+                  {QStringLiteral("About"), aboutShot}},
+                 2);
+}
+
+QWidget* pageOtherDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    return sheet({{QStringLiteral("Triggers, read back (frames 2 and 7 set)"), shot(trackedDialog<tr4cDialogTriggers>())},
+                  {QStringLiteral("Frame positions"), shot(trackedDialog<tr4cDialogFramePositions>())},
+                  {QStringLiteral("Retrieving data"), shot(trackedDialog<tr4cDialogRetrievingData>())}},
+                 1);
+}
+
+QWidget* pageFirmware()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    auto* dialog = trackedDialog<tr4cDialogFirmware>();
+    const QPixmap before = shot(dialog);
+    const QString path = s_scene->folder.filePath(QStringLiteral("tarn40_3.1.7.wntf"));
+    tr4cTestFirmwareFile file = tr4cTestFirmwareFile::example();
+    file.versionArm = 0x00030107;
+    file.versionFpga = 0x20250302;
+    if (file.write(path))
+        dialog->findChild<tr4cFileSelector*>()->selectFile(path);
+    dialog->slotUpdateBackendFirmware();
+    const QPixmap chosen = shot(dialog);
+
+    tr4cDialogTransfer* transfer = tr4cTrackerDialogMisc::instance()->dialogTransfer();
+    transfer->setText(QStringLiteral("Connecting to the device...\nDevice found.\nWriting block 1 of 3 (FPGA)...\n"
+                                     "Writing block 2 of 3 (ARM)..."));
+    transfer->setProgress(19, 49);
+    const QPixmap progress = shot(transfer);
+    transfer->setProgress(0, 0);
+    const QPixmap busy = shot(transfer);
+    return sheet({{QStringLiteral("Firmware, no file: Update disabled"), before},
+                  {QStringLiteral("Firmware, file chosen"), chosen},
+                  {QStringLiteral("Transfer, writing"), progress},
+                  {QStringLiteral("Transfer, busy"), busy}},
+                 2);
+}
+
+// Runs the file dialog in a folder with a few entries and takes its picture
+// while it is open.
+template <class Dialog>
+QPixmap fileDialogShot(Dialog* dialog, bool bDetails)
+{
+    QPixmap picture;
+    QTimer::singleShot(300, dialog, [&]() {
+        if (bDetails) {
+            if (auto* button = dialog->template findChild<QToolButton*>(QStringLiteral("toolbuttondetails")))
+                button->click();
+        }
+        if (auto* view = dialog->template findChild<QListView*>(QStringLiteral("listviewmain"))) {
+            if (view->model() && view->model()->rowCount() > 1)
+                view->setCurrentIndex(view->model()->index(1, 0));
+        }
+        QApplication::processEvents();
+        picture = dialog->grab();
+        dialog->reject();
+    });
+    dialog->resize(760, 460);
+    dialog->getOpenFileName();
+    return picture;
+}
+
+QWidget* pageFileDialogs()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    const QDir sessions(s_scene->folder.filePath(QStringLiteral("Sessions")));
+    sessions.mkpath(QStringLiteral("Archive"));
+    for (const char* name : {"morning.tarn40session", "evening.tarn40session", "notes.txt", "tarn40_3.1.7.wntf"}) {
+        QFile file(sessions.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(1536, 'x'));
+    }
+    tr4cDialogFileFirmware* firmware = tr4cTrackerDialogFirmware::instance()->dialog();
+    tr4cDialogFileSession* session = tr4cTrackerDialogSession::instance()->dialog();
+    firmware->setCurrentPath(sessions.path());
+    session->setCurrentPath(sessions.path());
+    return sheet({{QStringLiteral("Firmware file dialog, list"), fileDialogShot(firmware, false)},
+                  {QStringLiteral("Session file dialog, details"), fileDialogShot(session, true)}},
+                 1);
+}
 
 // The connections the application's wiring makes for the connection page.
 void wireConnectionPage(tr4cPageConnection* pPage)
@@ -516,8 +713,8 @@ void wireConnectionPage(tr4cPageConnection* pPage)
     using P = tr4cPageConnection;
     using R = tr4cModelRuntime;
     using B = tr4cModelBackend;
-    R* runtime = &s_device->runtime();
-    B* backend = &s_device->backend();
+    R* runtime = s_scene->device->runtime();
+    B* backend = s_scene->device->backend();
     QObject::connect(runtime, &R::signalNotifyMultiviewer0, pPage, &P::slotUpdateMultiviewer);
     QObject::connect(runtime, &R::signalNotifyMultiviewer1, pPage, &P::slotUpdateMultiviewer);
     QObject::connect(runtime, &R::signalNotifyMultiviewer0, pPage->multiviewerBox(),
@@ -573,6 +770,8 @@ void hoverConnector(tr4cControlConnection* pDiagram, int iConnector)
 // device details, and the status bar as the main window shows it.
 QWidget* pageConnectionControls()
 {
+    if (!s_scene || !s_scene->device)
+        return caption(QStringLiteral("The simulated device did not start."), nullptr);
     QWidget* page = window(QStringLiteral("Connection controls"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 9, 0, 0);
@@ -607,14 +806,16 @@ QWidget* pageConnectionControls()
 // the genlock connector.
 QWidget* pageConnection()
 {
+    if (!s_scene || !s_scene->device)
+        return caption(QStringLiteral("The simulated device did not start."), nullptr);
     QWidget* page = window(QStringLiteral("Connection page"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 9, 0, 9);
     tr4cPageConnection* connection = connectionPage(page);
     layout->addWidget(connection);
 
-    tr4cModelBackend& backend = s_device->backend();
-    tr4cModelRuntime& runtime = s_device->runtime();
+    tr4cModelBackend& backend = *s_scene->device->backend();
+    tr4cModelRuntime& runtime = *s_scene->device->runtime();
     tr4cDataBackendDeviceCapabilities capabilities(*backend.deviceCapabilities());
     capabilities.setDisplayPortPresent(false);
     backend.commit(capabilities);
@@ -641,6 +842,8 @@ QWidget* pageConnection()
 // installs no fonts for Chinese or Japanese letters).
 QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
 {
+    if (!s_scene || !s_scene->device)
+        return caption(QStringLiteral("The simulated device did not start."), nullptr);
     tr40ManagerTranslator translator(nullptr);
     translator.setFilePrefixes({QStringLiteral("Tarn40")});
     translator.setLanguage(eLanguage, eCountry);
@@ -682,6 +885,8 @@ QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
 // frame-positions dialog.
 QWidget* pageFrameEditors()
 {
+    if (!s_scene || !s_scene->device)
+        return caption(QStringLiteral("The simulated device did not start."), nullptr);
     QWidget* page = window(QStringLiteral("Frame editors"));
     auto* grid = new QGridLayout(page);
     grid->setSpacing(12);
@@ -694,7 +899,7 @@ QWidget* pageFrameEditors()
         view->setHandlePixmapActive(zone, QPixmap(name + QStringLiteral("active.png")));
     }
     QString background = QStringLiteral(":/pixmaps/temp/virtual_key.png");
-    if (const tr4cDataRuntimeTrack* track = s_device->runtime().track(0)) {
+    if (const tr4cDataRuntimeTrack* track = s_scene->device->runtime()->track(0)) {
         if (!track->backgroundPath().isEmpty() && !QPixmap(track->backgroundPath()).isNull())
             background = track->backgroundPath();
     }
@@ -728,42 +933,6 @@ QWidget* pageFrameEditors()
     return page;
 }
 
-// Every picture of the three programs with its path, on black.
-QWidget* pagePictures()
-{
-    QStringList paths;
-    QDirIterator it(QStringLiteral(":/pixmaps"), QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.endsWith(QLatin1String(".png")))
-            paths.append(path);
-    }
-    paths.sort();
-    const int cellWidth = 230;
-    const int cellHeight = 70;
-    const int columns = 6;
-    QPixmap sheet(columns * cellWidth, ((paths.size() + columns - 1) / columns) * cellHeight);
-    sheet.fill(QColor(12, 12, 13));
-    QPainter painter(&sheet);
-    QFont font = painter.font();
-    font.setPixelSize(9);
-    painter.setFont(font);
-    for (int i = 0; i < paths.size(); ++i) {
-        const QRect cell((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight);
-        QPixmap pixmap(paths.at(i));
-        if (pixmap.width() > cellWidth - 10 || pixmap.height() > cellHeight - 16)
-            pixmap = pixmap.scaled(cellWidth - 10, cellHeight - 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawPixmap(cell.left() + 5, cell.top() + 3, pixmap);
-        painter.setPen(QColor(158, 165, 181));
-        painter.drawText(cell.adjusted(4, 0, -2, -2), Qt::AlignBottom | Qt::AlignLeft,
-                         QString(paths.at(i)).remove(QStringLiteral(":/pixmaps/")));
-    }
-    painter.end();
-    auto* label = new QLabel;
-    label->setPixmap(sheet);
-    return label;
-}
-
 // file name, builder
 const struct Page
 {
@@ -775,11 +944,17 @@ const struct Page
     {"menus.png", pageMenus},
     {"messagebox.png", pageMessageBox},
     {"connection_diagram.png", pageConnectionDiagram},
+    {"pictures.png", pagePictures},
+    {"dialogs_device.png", pageDeviceDialogs},
+    {"dialog_configuration.png", pageConfiguration},
+    {"dialogs_other.png", pageOtherDialogs},
+    {"dialogs_firmware.png", pageFirmware},
+    {"dialogs_file.png", pageFileDialogs},
+    // The connection page changes the device's state: after the dialogs.
     {"connection_controls.png", pageConnectionControls},
     {"connection_page.png", pageConnection},
     {"frame_editors.png", pageFrameEditors},
     {"language_pl_PL.png", [] { return pageLanguage(QLocale::Polish, QLocale::Poland); }},
-    {"pictures.png", pagePictures},
 };
 
 } // namespace
@@ -788,6 +963,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
     if (argc != 2) {
         QTextStream(stderr) << "usage: tarn40-gallery <folder>\n";
         return 2;
@@ -805,12 +981,13 @@ int main(int argc, char** argv)
     QApplication::setFont(font);
     tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
     tr4cUtilsApplication::registerConverters();
-    GalleryDevice device;
-    s_device = &device;
-    if (!device.readBack())
-        QTextStream(stderr) << "the simulated device was not read back; its pages show defaults\n";
-
+    QStandardPaths::setTestModeEnabled(true);
     int failures = 0;
+    if (!startDeviceScene()) {
+        QTextStream(stderr) << "the simulated device did not answer; its pages say so\n";
+        ++failures;
+    }
+
     for (const Page& page : s_pages) {
         QWidget* widget = page.build();
         // Not adjustSize(): it would keep a window within the small
@@ -831,7 +1008,7 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
-    s_device = nullptr;
+    stopDeviceScene();
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
     return failures ? 1 : 0;
 }

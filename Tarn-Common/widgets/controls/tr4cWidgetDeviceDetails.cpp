@@ -63,8 +63,14 @@ tr4cWidgetDeviceDetails::tr4cWidgetDeviceDetails(QWidget* parent) : QWidget(pare
     m_layoutNetwork->addWidget(m_valueAddress, 0, 1);
     m_layoutNetwork->addWidget(m_captionMac, 1, 0);
     m_layoutNetwork->addWidget(m_valueMac, 1, 1);
+    // Three boxes share the About dialog's fixed width: tight insides keep
+    // eight-digit versions and the MAC address whole.
+    for (QGridLayout* layout : {m_layoutDevice, m_layoutVersions, m_layoutNetwork}) {
+        layout->setContentsMargins(4, 2, 4, 2);
+        layout->setHorizontalSpacing(4);
+    }
 
-    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     for (QGroupBox* group : {m_groupDevice, m_groupVersions, m_groupNetwork})
         group->setStyleSheet(style->styleSheetQGroupBox());
     for (QLabel** label : labels)

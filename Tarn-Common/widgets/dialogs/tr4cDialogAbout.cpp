@@ -1,8 +1,11 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
 
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 
 #include <QCoreApplication>
@@ -33,6 +36,7 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : QDialog(parent)
     checker.add(m_notice);
     checker.add(m_versionCaption);
     checker.add(m_version);
+    checker.add(m_deviceDetails);
     checker.add(m_license);
     checker.add(box);
     checker.add(m_close);
@@ -44,6 +48,7 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : QDialog(parent)
     m_notice = new QLabel(this);
     m_versionCaption = new QLabel(this);
     m_version = new QLabel(this);
+    m_deviceDetails = new tr4cWidgetDeviceDetails(this);
     m_license = new QTextBrowser(this);
     box = new QHBoxLayout();
     m_close = new QPushButton(this);
@@ -60,7 +65,7 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : QDialog(parent)
     grid->addWidget(empty, 2, 1);
     grid->addWidget(m_versionCaption, 3, 1);
     grid->addWidget(m_version, 3, 2);
-    // Row 4 holds the device details once that widget exists.
+    grid->addWidget(m_deviceDetails, 4, 1, 1, 2);
     grid->addWidget(line, 5, 1, 1, 2);
     grid->addWidget(m_notice, 6, 1, 1, 2);
     grid->addLayout(box, 7, 2);
@@ -78,6 +83,13 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : QDialog(parent)
     m_license->setAcceptRichText(true);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    for (QLabel* label : {m_notice, m_versionCaption, m_version})
+        tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
+    tcUtilsApplication::applyWidgetPalette(m_license, style->paletteAboutText());
+    m_close->setStyleSheet(style->styleSheetQPushButton());
+
     retranslate();
 }
 
@@ -87,6 +99,7 @@ void tr4cDialogAbout::retranslate()
     m_versionCaption->setText(tr("Application Version:"));
     m_close->setText(tr("Close"));
     m_notice->setText(tr("Tarn-40 configuration software. All rights reserved."));
+    m_deviceDetails->retranslate();
 }
 
 QString tr4cDialogAbout::licensePath(const QString& rLocaleName)

@@ -10,6 +10,8 @@ namespace Vek {
 
 // Pictures, version and the licence in the current language (English
 // where a language has none of its own). The main window owns and runs it.
+class tr4cWidgetDeviceDetails;
+
 class tr4cDialogAbout : public QDialog
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ public:
     void retranslate();
     // The licence shown for a locale name such as "ja_JP".
     static QString licensePath(const QString& rLocaleName);
+    // Follows the backend's Device item through the application's wiring.
+    tr4cWidgetDeviceDetails* deviceDetails() const { return m_deviceDetails; }
 
 public slots:
     int exec() override;
@@ -29,6 +33,7 @@ private:
     QLabel* m_notice = nullptr;
     QLabel* m_versionCaption = nullptr;
     QLabel* m_version = nullptr;
+    tr4cWidgetDeviceDetails* m_deviceDetails = nullptr;
     QTextBrowser* m_license = nullptr;
     QPushButton* m_close = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFan.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
@@ -8,6 +10,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTemperature.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
 
 #include <QGridLayout>
@@ -62,6 +65,10 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
     grid->addWidget(m_close, 6, 1, 1, 2);
     m_close->setMinimumSize(80, 30);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    m_close->setStyleSheet(style->styleSheetQPushButton());
 
     retranslate();
 }

@@ -1,7 +1,10 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
 
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,6 +48,13 @@ tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : QDialog(parent)
     connect(m_save, &QPushButton::clicked, this, &tr4cDialogDeviceName::slotSave);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_name, &QLineEdit::textChanged, this, &tr4cDialogDeviceName::slotTextChanged);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
+    m_name->setStyleSheet(style->styleSheetQLineEdit());
+    m_save->setStyleSheet(style->styleSheetQPushButton());
+    m_cancel->setStyleSheet(style->styleSheetQPushButton());
 
     retranslate();
     slotTextChanged(m_name->text());

@@ -51,7 +51,7 @@ QString tr4cDialogFileFirmware::getSaveFileName()
 void tr4cDialogFileFirmware::extendContextMenu(QMenu* menu)
 {
     if (menu)
-        menu->setStyleSheet(tr4cUtilsDialogFile::styleSheet(QStringLiteral(":/stylesheets/qmenu.qss")));
+        menu->setStyleSheet(tr4cUtilsDialogFile::styleSheetMenu());
 }
 
 } // namespace Vek

@@ -50,7 +50,7 @@ QString tr4cDialogFileSession::getSaveFileName()
 void tr4cDialogFileSession::extendContextMenu(QMenu* menu)
 {
     if (menu)
-        menu->setStyleSheet(tr4cUtilsDialogFile::styleSheet(QStringLiteral(":/stylesheets/qmenu.qss")));
+        menu->setStyleSheet(tr4cUtilsDialogFile::styleSheetMenu());
 }
 
 } // namespace Vek

@@ -2,16 +2,20 @@
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace Vek {
 
@@ -80,6 +84,25 @@ tr4cDialogFirmware::tr4cDialogFirmware(QWidget* parent) : QDialog(parent)
 
     connect(m_buttonUpdate, &QPushButton::clicked, this, &tr4cDialogFirmware::slotUpdate);
     connect(m_buttonCancel, &QPushButton::clicked, this, &tr4cDialogFirmware::reject);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    for (const auto& row : rows) {
+        tcUtilsApplication::applyWidgetPalette(row.first, style->paletteLabel());
+        tcUtilsApplication::applyWidgetPalette(row.second, style->paletteLabel());
+    }
+    m_groupBox->setStyleSheet(style->styleSheetQGroupBox());
+    m_buttonUpdate->setStyleSheet(style->styleSheetQPushButton());
+    m_buttonCancel->setStyleSheet(style->styleSheetQPushButton());
+    // The selector's parts, by the names it gives them.
+    tcUtilsApplication::applyWidgetPalette(m_fileSelector->findChild<QLabel*>(QStringLiteral("label")),
+                                           style->paletteLabel());
+    if (QLineEdit* field = m_fileSelector->findChild<QLineEdit*>(QStringLiteral("lineedit")))
+        field->setStyleSheet(style->styleSheetQLineEdit());
+    for (const char* name : {"button", "buttonclear"}) {
+        if (QToolButton* button = m_fileSelector->findChild<QToolButton*>(QLatin1String(name)))
+            button->setStyleSheet(style->styleSheetQToolButton());
+    }
 
     retranslate();
     slotUpdateBackendDevice();

@@ -75,14 +75,13 @@ tr4cDialogFramePositions::tr4cDialogFramePositions(QWidget* parent) : QDialog(pa
     m_layout->addWidget(m_label, 0, 0, 2, 4);
     m_layout->addWidget(m_buttonQuad, 2, 1);
     m_layout->addWidget(m_buttonCancel, 2, 2);
-    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
-    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
-    tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
-    const QString styleSheet = style->styleSheetQPushButton();
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     for (QPushButton* button : {m_buttonQuad, m_buttonCancel}) {
         button->setMinimumHeight(30);
-        button->setStyleSheet(styleSheet);
+        button->setStyleSheet(style->styleSheetQPushButton());
     }
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
     connect(m_buttonQuad, &QPushButton::clicked, this, &tr4cDialogFramePositions::slotPositionQuad);
     connect(m_buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -2,13 +2,17 @@
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcEditIPv4.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -74,6 +78,22 @@ tr4cDialogNetwork::tr4cDialogNetwork(QWidget* parent) : QDialog(parent)
     connect(m_static, &QRadioButton::toggled, this, &tr4cDialogNetwork::slotRadioStaticChanged);
     for (tcEditIPv4* editor : {m_address, m_mask, m_gateway})
         connect(editor, &tcEditIPv4::signalAddressChanged, this, &tr4cDialogNetwork::updateWidgets);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    m_group->setStyleSheet(style->styleSheetQGroupBox());
+    for (QLabel* label : {m_explanation, m_labelAddress, m_labelMask, m_labelGateway})
+        tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
+    m_automatic->setStyleSheet(style->styleSheetQRadioButton());
+    m_static->setStyleSheet(style->styleSheetQRadioButton());
+    // The octet fields are the editor's own children.
+    const QString lineEditSheet = style->styleSheetQLineEdit();
+    for (tcEditIPv4* editor : {m_address, m_mask, m_gateway}) {
+        for (QLineEdit* field : editor->findChildren<QLineEdit*>())
+            field->setStyleSheet(lineEditSheet);
+    }
+    m_save->setStyleSheet(style->styleSheetQPushButton());
+    m_cancel->setStyleSheet(style->styleSheetQPushButton());
 
     retranslate();
     updateWidgets();

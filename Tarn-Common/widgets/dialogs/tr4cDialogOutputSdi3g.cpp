@@ -1,8 +1,11 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 
 #include <QGridLayout>
@@ -46,6 +49,13 @@ tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : QDialog(parent)
 
     connect(m_save, &QPushButton::clicked, this, &tr4cDialogOutputSdi3g::slotSave);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    m_typeA->setStyleSheet(style->styleSheetQRadioButton());
+    m_typeB->setStyleSheet(style->styleSheetQRadioButton());
+    m_save->setStyleSheet(style->styleSheetQPushButton());
+    m_cancel->setStyleSheet(style->styleSheetQPushButton());
 
     retranslate();
     slotUpdateBackendSdi3gOutput();

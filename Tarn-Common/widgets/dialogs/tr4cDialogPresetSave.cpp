@@ -3,9 +3,11 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerPresets.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -65,6 +67,17 @@ tr4cDialogPresetSave::tr4cDialogPresetSave(QWidget* parent) : QDialog(parent)
     connect(m_save, &QPushButton::clicked, this, &tr4cDialogPresetSave::slotSave);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_name, &QLineEdit::textChanged, this, &tr4cDialogPresetSave::slotTextChanged);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    tcUtilsApplication::applyWidgetPalette(m_warning, style->paletteLabel());
+    tcUtilsApplication::applyWidgetPalette(m_labelName, style->paletteLabel());
+    m_group->setStyleSheet(style->styleSheetQGroupBox());
+    m_name->setStyleSheet(style->styleSheetQLineEdit());
+    for (QRadioButton* button : m_slots)
+        button->setStyleSheet(style->styleSheetQRadioButton());
+    m_save->setStyleSheet(style->styleSheetQPushButton());
+    m_cancel->setStyleSheet(style->styleSheetQPushButton());
 
     retranslate();
     slotTextChanged(m_name->text());

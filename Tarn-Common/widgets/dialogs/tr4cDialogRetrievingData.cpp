@@ -1,6 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -28,6 +31,11 @@ tr4cDialogRetrievingData::tr4cDialogRetrievingData(QWidget* parent) : QDialog(pa
     // A busy indicator: the transfer's size is not known in advance.
     m_progressBar->setRange(0, 0);
     setMinimumWidth(400);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
+    tcUtilsApplication::applyWidgetPalette(m_progressBar, style->paletteProgressBar());
 
     retranslate();
     setModal(true);

@@ -1,7 +1,10 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -34,6 +37,12 @@ tr4cDialogTransfer::tr4cDialogTransfer(QWidget* parent) : QDialog(parent)
     m_layout->addWidget(m_textEdit, 0, 0, 1, 3);
     m_layout->addWidget(m_progressBar, 1, 0, 1, 3);
     m_layout->addWidget(m_buttonCancel, 2, 1);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    tcUtilsApplication::applyWidgetPalette(m_textEdit, style->paletteTransferText());
+    tcUtilsApplication::applyWidgetPalette(m_progressBar, style->paletteProgressBar());
+    m_buttonCancel->setStyleSheet(style->styleSheetQPushButton());
 
     connect(m_buttonCancel, &QPushButton::clicked, this, &tr4cDialogTransfer::slotCancel);
     retranslate();

@@ -2,9 +2,11 @@
 
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -134,6 +136,19 @@ tr4cDialogTriggers::tr4cDialogTriggers(QWidget* parent) : QDialog(parent)
     connect(m_save, &QPushButton::clicked, this, &tr4cDialogTriggers::slotSave);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    m_groupTriggers->setStyleSheet(style->styleSheetQGroupBox());
+    m_groupGpo->setStyleSheet(style->styleSheetQGroupBox());
+    tcUtilsApplication::applyWidgetPalette(m_explanation, style->paletteLabel());
+    for (QLabel* label : m_frameLabels + m_gpoLabels)
+        tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
+    m_save->setStyleSheet(style->styleSheetQPushButton());
+    m_cancel->setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    const QString toolButtonSheet = style->styleSheetQToolButton();
+    for (QToolButton* button : findChildren<QToolButton*>())
+        button->setStyleSheet(toolButtonSheet);
+
     retranslate();
     slotUpdateRuntimeGpoOutputs();
     slotUpdateRuntimeTriggers();
@@ -150,6 +165,8 @@ QToolButton* tr4cDialogTriggers::createButton(QWidget* pParent, const QPixmap& r
     // A checked button shows the selected picture in every mode.
     icon.addPixmap(rSelected, QIcon::Normal, QIcon::On);
     button->setIcon(icon);
+    // The pictures at the size the configuration panel shows them.
+    button->setIconSize(QSize(24, 20));
     button->setCheckable(true);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return button;

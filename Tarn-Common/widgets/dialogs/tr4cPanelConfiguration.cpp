@@ -1,6 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfiguration.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHLineWidget.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 
@@ -42,6 +45,14 @@ tr4cPanelConfiguration::tr4cPanelConfiguration(QWidget* parent, Kind eKind) : QF
         m_layout->addWidget(m_title, 0, 0, 1, 4);
         m_layout->addWidget(m_line, 1, 0, 1, 4);
     }
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    setStyleSheet(style->styleSheetFrameDarkConfiguration());
+    m_title->setStyleSheet(style->styleSheetLabelGreyBackground());
+    if (m_change)
+        m_change->setStyleSheet(style->styleSheetQPushButton());
+    // The second list: the separator's light, dark and mid lines.
+    tcUtilsApplication::applyWidgetPalette(m_line, style->palettePanel());
 }
 
 void tr4cPanelConfiguration::addRow()
@@ -53,6 +64,8 @@ void tr4cPanelConfiguration::addRow()
     // Values are what the device reported: markup in them stays text.
     caption->setTextFormat(Qt::PlainText);
     value->setTextFormat(Qt::PlainText);
+    applyLabelPalette(caption);
+    applyLabelPalette(value);
     const int row = 2 + m_captions.size();
     m_captions.append(caption);
     m_values.append(value);
@@ -66,12 +79,18 @@ void tr4cPanelConfiguration::addRow()
     tcPointerChecker::checkPointer(this, unit);
     // Units are ours and hold entities such as the degree sign.
     unit->setTextFormat(Qt::RichText);
+    applyLabelPalette(unit);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_units.append(unit);
     m_layout->addWidget(value, row, 1);
     m_layout->addWidget(unit, row, 2);
     m_layout->addItem(new tcHSpacerItem(), row, 3);
+}
+
+void tr4cPanelConfiguration::applyLabelPalette(QLabel* pLabel)
+{
+    tcUtilsApplication::applyWidgetPalette(pLabel, tr4cTrackerManagers::instance()->managerStyle()->paletteLabel());
 }
 
 void tr4cPanelConfiguration::retranslateTitle(const QString& rTitle)

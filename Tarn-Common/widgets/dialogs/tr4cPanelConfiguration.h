@@ -35,6 +35,8 @@ protected:
     void addRow();
     // Sets title and "Change"; the panel sets its captions after this.
     void retranslateTitle(const QString& rTitle);
+    // Captions, values, units and names: the style manager's label colours.
+    static void applyLabelPalette(QLabel* pLabel);
 
     QGridLayout* m_layout = nullptr;
     QLabel* m_title = nullptr;

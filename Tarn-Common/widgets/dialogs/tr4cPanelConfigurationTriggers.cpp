@@ -113,6 +113,7 @@ QLabel* tr4cPanelConfigurationTriggers::createName(QWidget* pParent)
     tcPointerChecker::checkPointer(this, name);
     name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     name->setMinimumWidth(80);
+    applyLabelPalette(name);
     return name;
 }
 

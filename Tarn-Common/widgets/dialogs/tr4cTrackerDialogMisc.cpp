@@ -5,6 +5,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
@@ -43,10 +44,11 @@ void tr4cTrackerDialogMisc::createDialogs()
     create(this, m_dialogConfiguration, root);
     create(this, m_dialogDeviceName, root);
     create(this, m_dialogFirmware, root);
+    create(this, m_dialogFramePositions, root);
     create(this, m_dialogNetwork, root);
     create(this, m_dialogOutputSdi3g, root);
-    create(this, m_dialogTriggers, root);
     create(this, m_dialogTransfer, root);
+    create(this, m_dialogTriggers, root);
 }
 
 tr4cDialogFirmware* tr4cTrackerDialogMisc::dialogFirmware()
@@ -71,6 +73,12 @@ int tr4cTrackerDialogMisc::execDialogFirmware()
 {
     createDialogs();
     return m_dialogFirmware->exec();
+}
+
+int tr4cTrackerDialogMisc::execDialogFramePositions()
+{
+    createDialogs();
+    return m_dialogFramePositions->exec();
 }
 
 void tr4cTrackerDialogMisc::execDialogDeviceName()
@@ -125,22 +133,24 @@ void tr4cTrackerDialogMisc::retranslate()
 {
     if (m_dialogRetrievingData)
         m_dialogRetrievingData->retranslate();
-    if (m_dialogFirmware)
-        m_dialogFirmware->retranslate();
     if (m_dialogPresetSave)
         m_dialogPresetSave->retranslate();
     if (m_dialogConfiguration)
         m_dialogConfiguration->retranslate();
     if (m_dialogDeviceName)
         m_dialogDeviceName->retranslate();
+    if (m_dialogFirmware)
+        m_dialogFirmware->retranslate();
+    if (m_dialogFramePositions)
+        m_dialogFramePositions->retranslate();
     if (m_dialogNetwork)
         m_dialogNetwork->retranslate();
     if (m_dialogOutputSdi3g)
         m_dialogOutputSdi3g->retranslate();
-    if (m_dialogTriggers)
-        m_dialogTriggers->retranslate();
     if (m_dialogTransfer)
         m_dialogTransfer->retranslate();
+    if (m_dialogTriggers)
+        m_dialogTriggers->retranslate();
 }
 
 } // namespace Vek

@@ -10,6 +10,7 @@ namespace Vek {
 class tr4cDialogConfiguration;
 class tr4cDialogDeviceName;
 class tr4cDialogFirmware;
+class tr4cDialogFramePositions;
 class tr4cDialogNetwork;
 class tr4cDialogOutputSdi3g;
 class tr4cDialogPresetSave;
@@ -28,6 +29,7 @@ public:
 
     int execDialogConfiguration();
     int execDialogFirmware();
+    int execDialogFramePositions();
     // Fills the dialog with the backend's device name first.
     void execDialogDeviceName();
     int execDialogNetwork();
@@ -44,7 +46,9 @@ public:
     // The firmware update's progress window, for the firmware manager.
     tr4cDialogTransfer* dialogTransfer();
 
-    // Every dialog, hidden ones included, in member order.
+public slots:
+    // Every dialog, hidden ones included, in member order; the translator
+    // calls it after a change of language.
     void retranslate();
 
 private:
@@ -56,10 +60,11 @@ private:
     QPointer<tr4cDialogConfiguration> m_dialogConfiguration;
     QPointer<tr4cDialogDeviceName> m_dialogDeviceName;
     QPointer<tr4cDialogFirmware> m_dialogFirmware;
+    QPointer<tr4cDialogFramePositions> m_dialogFramePositions;
     QPointer<tr4cDialogNetwork> m_dialogNetwork;
     QPointer<tr4cDialogOutputSdi3g> m_dialogOutputSdi3g;
-    QPointer<tr4cDialogTriggers> m_dialogTriggers;
     QPointer<tr4cDialogTransfer> m_dialogTransfer;
+    QPointer<tr4cDialogTriggers> m_dialogTriggers;
 };
 
 } // namespace Vek

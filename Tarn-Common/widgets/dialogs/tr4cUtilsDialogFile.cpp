@@ -1,9 +1,10 @@
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsDialogFile.h"
 
 #include "Tarn-Common/managers/tr4cLockerConfiguration.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "common/utils/tcUtilsStyleSheet.h"
 #include "common/widgets/dialogs/tcDialogFile.h"
 #include "common/widgets/models/tcModelBookmarkList.h"
 
@@ -24,20 +25,6 @@ namespace Vek {
 
 namespace {
 
-void applyPalette(QWidget* widget, tr4cUtilsDialogFile::Palette ePalette)
-{
-    if (!widget)
-        return;
-    QList<tcPaletteItem> items = tr4cUtilsDialogFile::palette(ePalette);
-    // An empty list would still pin the widget's palette.
-    if (items.isEmpty())
-        return;
-    QList<tcPaletteItem*> pointers;
-    for (tcPaletteItem& item : items)
-        pointers.append(&item);
-    tcUtilsApplication::applyWidgetPalette(widget, pointers);
-}
-
 template <class Widget>
 void applyToNamed(tcDialogFile* dialog, std::initializer_list<const char*> names, const QString& styleSheet)
 {
@@ -48,45 +35,41 @@ void applyToNamed(tcDialogFile* dialog, std::initializer_list<const char*> names
 }
 
 template <class Widget>
-void applyPaletteToNamed(tcDialogFile* dialog, std::initializer_list<const char*> names, tr4cUtilsDialogFile::Palette ePalette)
+void applyPaletteToNamed(tcDialogFile* dialog, std::initializer_list<const char*> names,
+                         const QList<tcPaletteItem*>& items)
 {
     for (const char* name : names)
-        applyPalette(dialog->findChild<Widget*>(QLatin1String(name)), ePalette);
+        tcUtilsApplication::applyWidgetPalette(dialog->findChild<Widget*>(QLatin1String(name)), items);
 }
 
 } // namespace
-
-QString tr4cUtilsDialogFile::styleSheet(const QString& resourcePath)
-{
-    // Hook: the style manager's getters read these same resources; until it
-    // hands them out the dialogs read them directly.
-    return tcUtilsStyleSheet::load(resourcePath);
-}
-
-QList<tcPaletteItem> tr4cUtilsDialogFile::palette(Palette)
-{
-    // Hook: the style manager's palette lists; none until it hands them out.
-    return QList<tcPaletteItem>();
-}
 
 void tr4cUtilsDialogFile::applyLook(tcDialogFile* dialog)
 {
     if (!dialog)
         return;
-    applyPaletteToNamed<QLabel>(dialog, {"labelpreview", "combopathlabel", "filenamelabel", "filetypelabel"}, PaletteLabel);
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    applyPaletteToNamed<QLabel>(dialog, {"labelpreview", "combopathlabel", "filenamelabel", "filetypelabel"},
+                                style->paletteLabel());
     applyToNamed<QToolButton>(dialog,
                               {"toolbuttonback", "toolbuttonforward", "toolbuttonup", "toolbuttonnewfolder",
                                "toolbuttondetails", "toolbuttonlist", "pathedittoolbutton"},
-                              styleSheet(QStringLiteral(":/stylesheets/qtoolbutton.qss")));
-    applyToNamed<QPushButton>(dialog, {"buttonaccept", "buttoncancel"}, styleSheet(QStringLiteral(":/stylesheets/qpushbutton.qss")));
-    applyToNamed<QLineEdit>(dialog, {"pathlineedit", "filenamelineedit"}, styleSheet(QStringLiteral(":/stylesheets/qlineedit.qss")));
-    applyPaletteToNamed<QListView>(dialog, {"listviewmain", "bookmarklistview"}, PaletteItemView);
-    applyPaletteToNamed<QTreeView>(dialog, {"detailsviewtree"}, PaletteTreeView);
+                              style->styleSheetQToolButton());
+    applyToNamed<QPushButton>(dialog, {"buttonaccept", "buttoncancel"}, style->styleSheetQPushButton());
+    applyToNamed<QLineEdit>(dialog, {"pathlineedit", "filenamelineedit"}, style->styleSheetQLineEdit());
+    applyPaletteToNamed<QListView>(dialog, {"listviewmain", "bookmarklistview"}, style->paletteItemView());
+    applyPaletteToNamed<QTreeView>(dialog, {"detailsviewtree"}, style->paletteTreeView());
     for (QScrollBar* bar : dialog->findChildren<QScrollBar*>())
-        applyPalette(bar, PaletteScrollBar);
-    applyToNamed<QComboBox>(dialog, {"pathcombobox", "filetypecombobox"}, styleSheet(QStringLiteral(":/stylesheets/qcombobox.qss")));
-    applyToNamed<QListView>(dialog, {"comboboxlistview"}, styleSheet(QStringLiteral(":/stylesheets/combo_list.qss")));
-    applyPalette(dialog, PaletteWindow);
+        tcUtilsApplication::applyWidgetPalette(bar, style->paletteScrollBar());
+    applyToNamed<QComboBox>(dialog, {"pathcombobox", "filetypecombobox"}, style->styleSheetQComboBox());
+    // The path combo box's popup list, the first one of that name.
+    applyToNamed<QListView>(dialog, {"comboboxlistview"}, style->styleSheetComboList());
+    tcUtilsApplication::applyWidgetPalette(dialog, style->paletteWindow());
+}
+
+QString tr4cUtilsDialogFile::styleSheetMenu()
+{
+    return tr4cTrackerManagers::instance()->managerStyle()->styleSheetQMenu();
 }
 
 void tr4cUtilsDialogFile::updateBookmarks(tcDialogFile* dialog)

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "common/utils/tcPaletteItem.h"
-
-#include <QList>
 #include <QString>
 
 namespace Vek {
@@ -15,15 +12,10 @@ class tcDialogFile;
 class tr4cUtilsDialogFile
 {
 public:
-    enum Palette { PaletteWindow, PaletteLabel, PaletteItemView, PaletteScrollBar, PaletteTreeView };
-
-    // The look of the style manager: a style sheet by its resource path and
-    // a palette list. The one place that asks it for the file dialogs.
-    static QString styleSheet(const QString& resourcePath);
-    static QList<tcPaletteItem> palette(Palette ePalette);
-
-    // Gives every named part of the dialog its look.
+    // Gives every named part of the dialog the style manager's look.
     static void applyLook(tcDialogFile* dialog);
+    // The style manager's menu style sheet, for the views' context menus.
+    static QString styleSheetMenu();
     // "Computer", the standard folders that exist, then the readable drives.
     static void updateBookmarks(tcDialogFile* dialog);
     // The "Sessions" folder of the configuration; empty without one.
