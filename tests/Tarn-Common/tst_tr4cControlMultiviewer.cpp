@@ -1,10 +1,9 @@
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"
-#include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QCheckBox>
 #include <QStandardPaths>
@@ -42,8 +41,6 @@ class tst_tr4cControlMultiviewer : public QObject
 private slots:
     void initTestCase()
     {
-        // The widgets take their look from the style manager.
-        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -58,9 +55,9 @@ private slots:
         QCOMPARE(control.checkBoxSwap()->text(), QStringLiteral("Swap"));
         QCOMPARE(control.checkBoxSwap()->toolTip(), QStringLiteral("Swap track outputs"));
         QCOMPARE(control.checkBoxSwap()->width(), 130);
-        QVERIFY(!m_style.styleSheetQCheckBox().isEmpty());
-        QCOMPARE(control.checkBoxSdi()->styleSheet(), m_style.styleSheetQCheckBox());
-        QCOMPARE(control.checkBoxSwap()->styleSheet(), m_style.styleSheetQCheckBox());
+        QVERIFY(!m_style.style()->styleSheetQCheckBox().isEmpty());
+        QCOMPARE(control.checkBoxSdi()->styleSheet(), m_style.style()->styleSheetQCheckBox());
+        QCOMPARE(control.checkBoxSwap()->styleSheet(), m_style.style()->styleSheetQCheckBox());
     }
 
     // Without a model the boxes still toggle and nothing breaks.
@@ -144,8 +141,7 @@ private slots:
 
 private:
     QTemporaryDir m_data;
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_look;
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cControlMultiviewer)

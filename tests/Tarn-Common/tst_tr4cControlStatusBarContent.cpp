@@ -1,5 +1,4 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
@@ -7,7 +6,7 @@
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestLook.h"
-#include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,8 +24,6 @@ class tst_tr4cControlStatusBarContent : public QObject
 private slots:
     void initTestCase()
     {
-        // The widgets take their look from the style manager.
-        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -40,8 +37,8 @@ private slots:
         QCOMPARE(control.textLabel()->width(), 100);
         QVERIFY(control.textLabel()->font().bold());
         QCOMPARE(control.textLabel()->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QVERIFY(holdsPalette(control.textLabel(), m_style.paletteLabel()));
-        QCOMPARE(control.textLabel()->styleSheet(), m_style.styleSheetQMenu());
+        QVERIFY(holdsPalette(control.textLabel(), m_style.style()->paletteLabel()));
+        QCOMPARE(control.textLabel()->styleSheet(), m_style.style()->styleSheetQMenu());
         QCOMPARE(control.textLabel()->actions(), (QList<QAction*>{control.actionConnect(), control.actionDisconnect()}));
         QCOMPARE(control.actionConnect()->text(), QStringLiteral("Connect"));
         QCOMPARE(control.actionDisconnect()->text(), QStringLiteral("Disconnect"));
@@ -134,8 +131,7 @@ private slots:
 
 private:
     QTemporaryDir m_data;
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_look;
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cControlStatusBarContent)

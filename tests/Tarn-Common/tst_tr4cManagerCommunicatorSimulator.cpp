@@ -1,5 +1,4 @@
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -9,7 +8,7 @@
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestFrames.h"
-#include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 #include "tr4cTestSupport.h"
 
 #include <QStandardPaths>
@@ -96,8 +95,6 @@ class tst_tr4cManagerCommunicatorSimulator : public QObject
 private slots:
     void initTestCase()
     {
-        // The widgets take their look from the style manager.
-        m_look.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
         QStandardPaths::setTestModeEnabled(true);
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
@@ -518,8 +515,7 @@ private:
 
     QTemporaryDir m_data;
     QScopedPointer<tr4cSimulatorFixture> m_fixture;
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_look;
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)

@@ -1,5 +1,4 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -15,6 +14,7 @@
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -134,7 +134,6 @@ private slots:
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
     }
-    void init() { m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style); }
     void cleanup() { m_registration.clear(); }
 
     void builds()
@@ -157,7 +156,7 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i) {
             QCOMPARE(row->itemAtPosition(0, i + 1)->widget(), boxes.at(i));
             QCOMPARE(boxes.at(i)->minimumWidth(), 220);
-            QCOMPARE(boxes.at(i)->styleSheet(), m_style.styleSheetQGroupBox());
+            QCOMPARE(boxes.at(i)->styleSheet(), m_style.style()->styleSheetQGroupBox());
             QCOMPARE(qobject_cast<QGroupBox*>(boxes.at(i))->title(), titles.at(i));
         }
         QCOMPARE(page.inputABox()->comboBox()->toolTip(), QStringLiteral("Select signal input type"));
@@ -760,7 +759,7 @@ private slots:
 
 private:
     QTemporaryDir m_data;
-    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestStyle m_style;
     tr4cTestRegistration m_registration;
 };
 
