@@ -928,6 +928,103 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageTrack</name>
+    <message>
+        <source>Multiviewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelArea</name>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig. Double Ping-Pong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current position and size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination position and size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select motion type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit size and position of current area frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit size and position of destination area frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set motion speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelAreaComplex</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>
@@ -1068,6 +1165,61 @@ Application will be closed</source>
     </message>
     <message>
         <source>GPO %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelMultiviewer</name>
+    <message>
+        <source>Multiviewer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show current views for all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show source, destination and transition areas for selected frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show current views as quad output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all active areas for all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load background from device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

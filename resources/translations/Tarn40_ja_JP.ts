@@ -942,6 +942,103 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageTrack</name>
+    <message>
+        <source>Multiviewer</source>
+        <translation>マルチビューアー</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelArea</name>
+    <message>
+        <source>Single</source>
+        <translation>1回</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>ループ</translation>
+    </message>
+    <message>
+        <source>Ping-Pong</source>
+        <translation>往復</translation>
+    </message>
+    <message>
+        <source>Trig. Loop</source>
+        <translation>トリガーループ</translation>
+    </message>
+    <message>
+        <source>Trig. Ping-Pong</source>
+        <translation>トリガー往復</translation>
+    </message>
+    <message>
+        <source>Trig. Double Ping-Pong</source>
+        <translation>トリガー二重往復</translation>
+    </message>
+    <message>
+        <source>Motion mode:</source>
+        <translation>モーションモード:</translation>
+    </message>
+    <message>
+        <source>Current position and size</source>
+        <translation>現在の位置とサイズ</translation>
+    </message>
+    <message>
+        <source>Destination position and size</source>
+        <translation>移動先の位置とサイズ</translation>
+    </message>
+    <message>
+        <source>From Current</source>
+        <translation>現在から</translation>
+    </message>
+    <message>
+        <source>Motion speed</source>
+        <translation>モーション速度</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Select motion type</source>
+        <translation>モーションの種類を選択</translation>
+    </message>
+    <message>
+        <source>Edit size and position of current area frame</source>
+        <translation>現在のエリア枠のサイズと位置を編集</translation>
+    </message>
+    <message>
+        <source>Edit size and position of destination area frame</source>
+        <translation>移動先のエリア枠のサイズと位置を編集</translation>
+    </message>
+    <message>
+        <source>Set motion speed</source>
+        <translation>モーション速度を設定</translation>
+    </message>
+    <message>
+        <source>Activate motion</source>
+        <translation>モーションを開始</translation>
+    </message>
+    <message>
+        <source>Stop motion</source>
+        <translation>モーションを停止</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelAreaComplex</name>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>
@@ -1083,6 +1180,61 @@ Application will be closed</source>
     <message>
         <source>GPO %1:</source>
         <translation>GPO %1：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelMultiviewer</name>
+    <message>
+        <source>Multiviewer:</source>
+        <translation>マルチビューアー:</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>入れ替え</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation>トラック出力を入れ替える</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Show current views for all frames</source>
+        <translation>すべてのフレームの現在の表示を表示</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>モーション</translation>
+    </message>
+    <message>
+        <source>Show source, destination and transition areas for selected frame</source>
+        <translation>選択したフレームの元、移動先、遷移エリアを表示</translation>
+    </message>
+    <message>
+        <source>Quad view</source>
+        <translation>4分割表示</translation>
+    </message>
+    <message>
+        <source>Show current views as quad output</source>
+        <translation>現在の表示を4分割出力で表示</translation>
+    </message>
+    <message>
+        <source>Full preview</source>
+        <translation>フルプレビュー</translation>
+    </message>
+    <message>
+        <source>Show all active areas for all frames</source>
+        <translation>すべてのフレームの有効なエリアをすべて表示</translation>
+    </message>
+    <message>
+        <source>Load background</source>
+        <translation>背景を読み込む</translation>
+    </message>
+    <message>
+        <source>Load background from device</source>
+        <translation>デバイスから背景を読み込む</translation>
     </message>
 </context>
 <context>

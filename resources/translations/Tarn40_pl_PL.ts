@@ -942,6 +942,103 @@ Aplikacja zostanie zamknięta</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPageTrack</name>
+    <message>
+        <source>Multiviewer</source>
+        <translation>Podgląd wielokanałowy</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelArea</name>
+    <message>
+        <source>Single</source>
+        <translation>Pojedynczo</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Pętla</translation>
+    </message>
+    <message>
+        <source>Ping-Pong</source>
+        <translation>Ping-pong</translation>
+    </message>
+    <message>
+        <source>Trig. Loop</source>
+        <translation>Pętla wyzw.</translation>
+    </message>
+    <message>
+        <source>Trig. Ping-Pong</source>
+        <translation>Ping-pong wyzw.</translation>
+    </message>
+    <message>
+        <source>Trig. Double Ping-Pong</source>
+        <translation>Podwójny ping-pong wyzw.</translation>
+    </message>
+    <message>
+        <source>Motion mode:</source>
+        <translation>Tryb ruchu:</translation>
+    </message>
+    <message>
+        <source>Current position and size</source>
+        <translation>Bieżąca pozycja i rozmiar</translation>
+    </message>
+    <message>
+        <source>Destination position and size</source>
+        <translation>Docelowa pozycja i rozmiar</translation>
+    </message>
+    <message>
+        <source>From Current</source>
+        <translation>Z bieżącej</translation>
+    </message>
+    <message>
+        <source>Motion speed</source>
+        <translation>Prędkość ruchu</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Select motion type</source>
+        <translation>Wybierz rodzaj ruchu</translation>
+    </message>
+    <message>
+        <source>Edit size and position of current area frame</source>
+        <translation>Edytuj rozmiar i pozycję bieżącej ramki obszaru</translation>
+    </message>
+    <message>
+        <source>Edit size and position of destination area frame</source>
+        <translation>Edytuj rozmiar i pozycję docelowej ramki obszaru</translation>
+    </message>
+    <message>
+        <source>Set motion speed</source>
+        <translation>Ustaw prędkość ruchu</translation>
+    </message>
+    <message>
+        <source>Activate motion</source>
+        <translation>Uruchom ruch</translation>
+    </message>
+    <message>
+        <source>Stop motion</source>
+        <translation>Zatrzymaj ruch</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelAreaComplex</name>
+    <message>
+        <source>Frame</source>
+        <translation>Ramka</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cPanelConfiguration</name>
     <message>
         <source>Change</source>
@@ -1083,6 +1180,61 @@ Aplikacja zostanie zamknięta</translation>
     <message>
         <source>GPO %1:</source>
         <translation>GPO nr %1:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cPanelMultiviewer</name>
+    <message>
+        <source>Multiviewer:</source>
+        <translation>Podgląd wielokanałowy:</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Zamień</translation>
+    </message>
+    <message>
+        <source>Swap track outputs</source>
+        <translation>Zamień wyjścia ścieżek</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Show current views for all frames</source>
+        <translation>Pokaż bieżące widoki wszystkich ramek</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Show source, destination and transition areas for selected frame</source>
+        <translation>Pokaż obszar źródłowy, docelowy i przejścia wybranej ramki</translation>
+    </message>
+    <message>
+        <source>Quad view</source>
+        <translation>Widok poczwórny</translation>
+    </message>
+    <message>
+        <source>Show current views as quad output</source>
+        <translation>Pokaż bieżące widoki jako wyjście poczwórne</translation>
+    </message>
+    <message>
+        <source>Full preview</source>
+        <translation>Pełny podgląd</translation>
+    </message>
+    <message>
+        <source>Show all active areas for all frames</source>
+        <translation>Pokaż wszystkie aktywne obszary wszystkich ramek</translation>
+    </message>
+    <message>
+        <source>Load background</source>
+        <translation>Wczytaj tło</translation>
+    </message>
+    <message>
+        <source>Load background from device</source>
+        <translation>Wczytaj tło z urządzenia</translation>
     </message>
 </context>
 <context>

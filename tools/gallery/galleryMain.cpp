@@ -4,11 +4,14 @@
 //   tarn40-gallery <folder>
 //
 // Windows of later work add a row to the page table at the end. The
-// dialog pages show what the application read back from the simulated
-// device, which runs in the process on 127.0.0.2 (loopback only).
+// dialog and channel pages show what the application read back from the
+// simulated device, which runs in the process on 127.0.0.2 (loopback only);
+// the channel pages take a picture of each input as their background.
 
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/data/tr4cDataBackendDevice.h"
+#include "Tarn-Common/data/tr4cDataBackendRetrievingData.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
@@ -50,6 +53,10 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
+#include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 #include "tests/Tarn-Common/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
@@ -494,10 +501,6 @@ bool startDeviceScene()
         return false;
     // The tracker builds its dialogs now, so they read what came back.
     tr4cTrackerDialogMisc::instance();
-    // A snapshot of input 1 for the frame editors' background.
-    tr4cSimulatorFixture* fixture = s_scene->device.get();
-    fixture->communicator()->dumpInput(0);
-    waitInEventLoop([fixture] { return !fixture->backend()->retrievingData()->active(); }, 10000);
     s_scene->ready = true;
     return true;
 }
@@ -707,6 +710,60 @@ QWidget* pageFileDialogs()
                  1);
 }
 
+// Pictures of both inputs, taken once, one at a time: the retrieval names
+// the track the picture is for.
+bool takeInputPictures()
+{
+    static int result = -1;
+    if (result < 0) {
+        tr4cModelRuntime* runtime = s_scene->device->runtime();
+        tr4cModelBackend* backend = s_scene->device->backend();
+        result = 1;
+        for (int track = 0; track < 2 && result; ++track) {
+            tr4cManagerCommunicator::dumpInput(track);
+            result = waitInEventLoop([&]() {
+                return !runtime->track(track)->backgroundPath().isEmpty() && !backend->retrievingData()->active();
+            }, 10000);
+        }
+    }
+    return result == 1;
+}
+
+// The channel page of the track in the main window's tab area, whose look
+// it takes on, refreshed as the wiring's connections do after a read-back.
+QWidget* pageChannel(int iTrack)
+{
+    if (!s_scene || !s_scene->ready || !takeInputPictures())
+        return notReady();
+    QWidget* page = window(QStringLiteral("Channel %1").arg(QLatin1Char(char('A' + iTrack))));
+    auto* layout = new QVBoxLayout(page);
+    auto* tabs = new QTabWidget(page);
+    tabs->setStyleSheet(style()->styleSheetQTabWidget());
+    tabs->setIconSize(QSize(24, 24));
+    tabs->addTab(new QWidget, QIcon(QStringLiteral(":/pixmaps/tabs/icon_tab_connection.png")),
+                 QStringLiteral("Connection"));
+    auto* channel = new tr4cPageTrack;
+    channel->setTrack(iTrack);
+    for (int t = 0; t < 2; ++t) {
+        QWidget* content = t == iTrack ? channel : new QWidget;
+        const QString icon = QStringLiteral(":/pixmaps/tabs/icon_tab_stream_%1%2.png")
+                                     .arg(t + 1)
+                                     .arg(t == iTrack ? QStringLiteral("_selected") : QString());
+        tabs->addTab(content, QIcon(icon), QStringLiteral("Channel %1").arg(QLatin1Char(char('A' + t))));
+    }
+    tabs->setCurrentWidget(channel);
+    layout->addWidget(tabs);
+    for (tr4cPanelArea* panel : channel->findChildren<tr4cPanelArea*>())
+        panel->slotUpdateBackendInput();
+    channel->panelMultiviewer()->slotUpdateRuntimeMultiviewer();
+    channel->panelMultiviewer()->slotUpdateBackendCommunicator();
+    channel->slotUpdateBackendTrackSelect();
+    channel->panelAreaComplex()->slotUpdateTrack();
+    channel->slotUpdateTrack();
+    page->setMinimumSize(1400, 820);
+    return page;
+}
+
 // The connections the application's wiring makes for the connection page.
 void wireConnectionPage(tr4cPageConnection* pPage)
 {
@@ -770,8 +827,8 @@ void hoverConnector(tr4cControlConnection* pDiagram, int iConnector)
 // device details, and the status bar as the main window shows it.
 QWidget* pageConnectionControls()
 {
-    if (!s_scene || !s_scene->device)
-        return caption(QStringLiteral("The simulated device did not start."), nullptr);
+    if (!s_scene || !s_scene->ready)
+        return notReady();
     QWidget* page = window(QStringLiteral("Connection controls"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 9, 0, 0);
@@ -806,8 +863,8 @@ QWidget* pageConnectionControls()
 // the genlock connector.
 QWidget* pageConnection()
 {
-    if (!s_scene || !s_scene->device)
-        return caption(QStringLiteral("The simulated device did not start."), nullptr);
+    if (!s_scene || !s_scene->ready)
+        return notReady();
     QWidget* page = window(QStringLiteral("Connection page"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 9, 0, 9);
@@ -842,8 +899,8 @@ QWidget* pageConnection()
 // installs no fonts for Chinese or Japanese letters).
 QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
 {
-    if (!s_scene || !s_scene->device)
-        return caption(QStringLiteral("The simulated device did not start."), nullptr);
+    if (!s_scene || !s_scene->ready)
+        return notReady();
     tr40ManagerTranslator translator(nullptr);
     translator.setFilePrefixes({QStringLiteral("Tarn40")});
     translator.setLanguage(eLanguage, eCountry);
@@ -885,8 +942,8 @@ QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
 // frame-positions dialog.
 QWidget* pageFrameEditors()
 {
-    if (!s_scene || !s_scene->device)
-        return caption(QStringLiteral("The simulated device did not start."), nullptr);
+    if (!s_scene || !s_scene->ready)
+        return notReady();
     QWidget* page = window(QStringLiteral("Frame editors"));
     auto* grid = new QGridLayout(page);
     grid->setSpacing(12);
@@ -898,6 +955,7 @@ QWidget* pageFrameEditors()
         view->setHandlePixmap(zone, QPixmap(name + QStringLiteral("normal.png")));
         view->setHandlePixmapActive(zone, QPixmap(name + QStringLiteral("active.png")));
     }
+    takeInputPictures();
     QString background = QStringLiteral(":/pixmaps/temp/virtual_key.png");
     if (const tr4cDataRuntimeTrack* track = s_scene->device->runtime()->track(0)) {
         if (!track->backgroundPath().isEmpty() && !QPixmap(track->backgroundPath()).isNull())
@@ -950,7 +1008,9 @@ const struct Page
     {"dialogs_other.png", pageOtherDialogs},
     {"dialogs_firmware.png", pageFirmware},
     {"dialogs_file.png", pageFileDialogs},
-    // The connection page changes the device's state: after the dialogs.
+    {"channel_a.png", [] { return pageChannel(0); }},
+    {"channel_b.png", [] { return pageChannel(1); }},
+    // The connection page changes the device's state: after the others.
     {"connection_controls.png", pageConnectionControls},
     {"connection_page.png", pageConnection},
     {"frame_editors.png", pageFrameEditors},
@@ -979,6 +1039,10 @@ int main(int argc, char** argv)
     QFont font = QApplication::font();
     font.setPixelSize(11);
     QApplication::setFont(font);
+    // No light shadow under disabled text.
+    QPalette palette = QApplication::palette();
+    palette.setBrush(QPalette::All, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
+    QApplication::setPalette(palette);
     tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
     tr4cUtilsApplication::registerConverters();
     QStandardPaths::setTestModeEnabled(true);
