@@ -4,12 +4,15 @@
 //   tarn40-gallery <folder>
 //
 // Windows of later work add a row to the page table at the end. The
-// dialog pages and the main window's tabs show what the application read
-// back from the simulated device, which runs in the process on 127.0.0.2
-// (loopback only).
+// dialog pages, the channel pages and the main window's tabs show what the
+// application read back from the simulated device, which runs in the
+// process on 127.0.0.2 (loopback only); the channel pages take a picture of
+// each input as their background.
 
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/data/tr4cDataBackendDevice.h"
+#include "Tarn-Common/data/tr4cDataBackendRetrievingData.h"
+#include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
@@ -36,6 +39,10 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
@@ -735,6 +742,60 @@ QWidget* pageMainWindow(int iTab)
     return label;
 }
 
+// Pictures of both inputs, taken once, one at a time: the retrieval names
+// the track the picture is for.
+bool takeInputPictures()
+{
+    static int result = -1;
+    if (result < 0) {
+        tr4cModelRuntime* runtime = s_scene->device->runtime();
+        tr4cModelBackend* backend = s_scene->device->backend();
+        result = 1;
+        for (int track = 0; track < 2 && result; ++track) {
+            tr4cManagerCommunicator::dumpInput(track);
+            result = waitInEventLoop([&]() {
+                return !runtime->track(track)->backgroundPath().isEmpty() && !backend->retrievingData()->active();
+            }, 10000);
+        }
+    }
+    return result == 1;
+}
+
+// The channel page of the track in the main window's tab area, whose look
+// it takes on, refreshed as the wiring's connections do after a read-back.
+QWidget* pageChannel(int iTrack)
+{
+    if (!s_scene || !s_scene->ready || !takeInputPictures())
+        return notReady();
+    QWidget* page = window(QStringLiteral("Channel %1").arg(QLatin1Char(char('A' + iTrack))));
+    auto* layout = new QVBoxLayout(page);
+    auto* tabs = new QTabWidget(page);
+    tabs->setStyleSheet(style()->styleSheetQTabWidget());
+    tabs->setIconSize(QSize(24, 24));
+    tabs->addTab(new QWidget, QIcon(QStringLiteral(":/pixmaps/tabs/icon_tab_connection.png")),
+                 QStringLiteral("Connection"));
+    auto* channel = new tr4cPageTrack;
+    channel->setTrack(iTrack);
+    for (int t = 0; t < 2; ++t) {
+        QWidget* content = t == iTrack ? channel : new QWidget;
+        const QString icon = QStringLiteral(":/pixmaps/tabs/icon_tab_stream_%1%2.png")
+                                     .arg(t + 1)
+                                     .arg(t == iTrack ? QStringLiteral("_selected") : QString());
+        tabs->addTab(content, QIcon(icon), QStringLiteral("Channel %1").arg(QLatin1Char(char('A' + t))));
+    }
+    tabs->setCurrentWidget(channel);
+    layout->addWidget(tabs);
+    for (tr4cPanelArea* panel : channel->findChildren<tr4cPanelArea*>())
+        panel->slotUpdateBackendInput();
+    channel->panelMultiviewer()->slotUpdateRuntimeMultiviewer();
+    channel->panelMultiviewer()->slotUpdateBackendCommunicator();
+    channel->slotUpdateBackendTrackSelect();
+    channel->panelAreaComplex()->slotUpdateTrack();
+    channel->slotUpdateTrack();
+    page->setMinimumSize(1400, 820);
+    return page;
+}
+
 // file name, builder
 const struct Page
 {
@@ -752,6 +813,8 @@ const struct Page
     {"dialogs_other.png", pageOtherDialogs},
     {"dialogs_firmware.png", pageFirmware},
     {"dialogs_file.png", pageFileDialogs},
+    {"channel_a.png", [] { return pageChannel(0); }},
+    {"channel_b.png", [] { return pageChannel(1); }},
     {"main_connection.png", [] { return pageMainWindow(0); }},
     {"main_channel_a.png", [] { return pageMainWindow(1); }},
     {"main_channel_b.png", [] { return pageMainWindow(2); }},
@@ -779,6 +842,10 @@ int main(int argc, char** argv)
     QFont font = QApplication::font();
     font.setPixelSize(11);
     QApplication::setFont(font);
+    // No light shadow under disabled text.
+    QPalette palette = QApplication::palette();
+    palette.setBrush(QPalette::All, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
+    QApplication::setPalette(palette);
     tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
     QStandardPaths::setTestModeEnabled(true);
     int failures = 0;
