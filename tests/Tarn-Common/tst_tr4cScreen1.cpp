@@ -18,12 +18,14 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
+#include "Tarn-Common/widgets/pages/tr4cSplash.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestRegistration.h"
 
 #include <QAction>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -574,6 +576,16 @@ private slots:
         QCOMPARE(QDir(m_data.path()).entryList({QStringLiteral("*.tarn40session")}, QDir::Files), QStringList());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    }
+
+    // The splash's progress bar wears the style manager's progress colours.
+    void splashProgressBar()
+    {
+        tr4cSplash splash(nullptr);
+        auto* bar = splash.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->palette().color(QPalette::Active, QPalette::Highlight), QColor(255, 132, 0));
+        QCOMPARE(bar->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 0));
     }
 
     // A language from the menu: the window, its status bar and panels and
