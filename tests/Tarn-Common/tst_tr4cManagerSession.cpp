@@ -39,7 +39,6 @@
 #include <signal.h>
 #include <stdio.h>
 
-#include <cstring>
 #include <memory>
 
 using namespace Vek;
