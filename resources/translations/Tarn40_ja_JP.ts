@@ -945,97 +945,97 @@ Application will be closed</source>
     <name>Vek::tr4cPageTrack</name>
     <message>
         <source>Multiviewer</source>
-        <translation type="unfinished">マルチビューア</translation>
+        <translation>マルチビューアー</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPanelArea</name>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>1回</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>ループ</translation>
     </message>
     <message>
         <source>Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>往復</translation>
     </message>
     <message>
         <source>Trig. Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガーループ</translation>
     </message>
     <message>
         <source>Trig. Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー往復</translation>
     </message>
     <message>
         <source>Trig. Double Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー二重往復</translation>
     </message>
     <message>
         <source>Motion mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションモード:</translation>
     </message>
     <message>
         <source>Current position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の位置とサイズ</translation>
     </message>
     <message>
         <source>Destination position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先の位置とサイズ</translation>
     </message>
     <message>
         <source>From Current</source>
-        <translation type="unfinished"></translation>
+        <translation>現在から</translation>
     </message>
     <message>
         <source>Motion speed</source>
-        <translation type="unfinished"></translation>
+        <translation>モーション速度</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Select motion type</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションの種類を選択</translation>
     </message>
     <message>
         <source>Edit size and position of current area frame</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のエリア枠のサイズと位置を編集</translation>
     </message>
     <message>
         <source>Edit size and position of destination area frame</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先のエリア枠のサイズと位置を編集</translation>
     </message>
     <message>
         <source>Set motion speed</source>
-        <translation type="unfinished"></translation>
+        <translation>モーション速度を設定</translation>
     </message>
     <message>
         <source>Activate motion</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションを開始</translation>
     </message>
     <message>
         <source>Stop motion</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションを停止</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPanelAreaComplex</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
 </context>
 <context>
@@ -1186,55 +1186,55 @@ Application will be closed</source>
     <name>Vek::tr4cPanelMultiviewer</name>
     <message>
         <source>Multiviewer:</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチビューアー:</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished">入れ替え</translation>
+        <translation>入れ替え</translation>
     </message>
     <message>
         <source>Swap track outputs</source>
-        <translation type="unfinished">トラック出力を入れ替える</translation>
+        <translation>トラック出力を入れ替える</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Show current views for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのフレームの現在の表示を表示</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>モーション</translation>
     </message>
     <message>
         <source>Show source, destination and transition areas for selected frame</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフレームの元、移動先、遷移エリアを表示</translation>
     </message>
     <message>
         <source>Quad view</source>
-        <translation type="unfinished"></translation>
+        <translation>4分割表示</translation>
     </message>
     <message>
         <source>Show current views as quad output</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の表示を4分割出力で表示</translation>
     </message>
     <message>
         <source>Full preview</source>
-        <translation type="unfinished"></translation>
+        <translation>フルプレビュー</translation>
     </message>
     <message>
         <source>Show all active areas for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのフレームの有効なエリアをすべて表示</translation>
     </message>
     <message>
         <source>Load background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景を読み込む</translation>
     </message>
     <message>
         <source>Load background from device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスから背景を読み込む</translation>
     </message>
 </context>
 <context>

@@ -327,11 +327,11 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation>Format sygnału:</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Rozdzielczość:</translation>
+        <translation>Rozdz.:</translation>
     </message>
     <message>
         <source>FPS:</source>
@@ -419,11 +419,11 @@ Aplikacja zostanie zamknięta.</translation>
     <name>Vek::tr4cControlSignal</name>
     <message>
         <source>Format:</source>
-        <translation>Format sygnału:</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Rozdzielczość:</translation>
+        <translation>Rozdz.:</translation>
     </message>
     <message>
         <source>FPS:</source>
@@ -926,116 +926,116 @@ Aplikacja zostanie zamknięta</translation>
     </message>
     <message>
         <source>Input signal B</source>
-        <translation>Sygnał wejścia B</translation>
+        <translation>Wejście B</translation>
     </message>
     <message>
         <source>Input signal A</source>
-        <translation>Sygnał wejścia A</translation>
+        <translation>Wejście A</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Zablokowany</translation>
+        <translation>Zablok.</translation>
     </message>
     <message>
         <source>Not Locked</source>
-        <translation>Niezablokowany</translation>
+        <translation>Niezablok.</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPageTrack</name>
     <message>
         <source>Multiviewer</source>
-        <translation type="unfinished">Podgląd wielokanałowy</translation>
+        <translation>Podgląd wielokanałowy</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPanelArea</name>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedynczo</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla</translation>
     </message>
     <message>
         <source>Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping-pong</translation>
     </message>
     <message>
         <source>Trig. Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla wyzw.</translation>
     </message>
     <message>
         <source>Trig. Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping-pong wyzw.</translation>
     </message>
     <message>
         <source>Trig. Double Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójny ping-pong wyzw.</translation>
     </message>
     <message>
         <source>Motion mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb ruchu:</translation>
     </message>
     <message>
         <source>Current position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca pozycja i rozmiar</translation>
     </message>
     <message>
         <source>Destination position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Docelowa pozycja i rozmiar</translation>
     </message>
     <message>
         <source>From Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Z bieżącej</translation>
     </message>
     <message>
         <source>Motion speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość ruchu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Select motion type</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz rodzaj ruchu</translation>
     </message>
     <message>
         <source>Edit size and position of current area frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj rozmiar i pozycję bieżącej ramki obszaru</translation>
     </message>
     <message>
         <source>Edit size and position of destination area frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj rozmiar i pozycję docelowej ramki obszaru</translation>
     </message>
     <message>
         <source>Set motion speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw prędkość ruchu</translation>
     </message>
     <message>
         <source>Activate motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ruch</translation>
     </message>
     <message>
         <source>Stop motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj ruch</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPanelAreaComplex</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramka</translation>
     </message>
 </context>
 <context>
@@ -1186,55 +1186,55 @@ Aplikacja zostanie zamknięta</translation>
     <name>Vek::tr4cPanelMultiviewer</name>
     <message>
         <source>Multiviewer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wielokanałowy:</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished">Zamień</translation>
+        <translation>Zamień</translation>
     </message>
     <message>
         <source>Swap track outputs</source>
-        <translation type="unfinished">Zamień wyjścia ścieżek</translation>
+        <translation>Zamień wyjścia ścieżek</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Show current views for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż bieżące widoki wszystkich ramek</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch</translation>
     </message>
     <message>
         <source>Show source, destination and transition areas for selected frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż obszar źródłowy, docelowy i przejścia wybranej ramki</translation>
     </message>
     <message>
         <source>Quad view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok poczwórny</translation>
     </message>
     <message>
         <source>Show current views as quad output</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż bieżące widoki jako wyjście poczwórne</translation>
     </message>
     <message>
         <source>Full preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny podgląd</translation>
     </message>
     <message>
         <source>Show all active areas for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie aktywne obszary wszystkich ramek</translation>
     </message>
     <message>
         <source>Load background</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj tło</translation>
     </message>
     <message>
         <source>Load background from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj tło z urządzenia</translation>
     </message>
 </context>
 <context>

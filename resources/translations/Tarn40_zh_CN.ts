@@ -945,97 +945,97 @@ Application will be closed</source>
     <name>Vek::tr4cPageTrack</name>
     <message>
         <source>Multiviewer</source>
-        <translation type="unfinished">多画面监视</translation>
+        <translation>多画面监视器</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPanelArea</name>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>单次</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>往返</translation>
     </message>
     <message>
         <source>Trig. Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>触发循环</translation>
     </message>
     <message>
         <source>Trig. Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>触发往返</translation>
     </message>
     <message>
         <source>Trig. Double Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>触发双往返</translation>
     </message>
     <message>
         <source>Motion mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>运动模式：</translation>
     </message>
     <message>
         <source>Current position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>当前位置和大小</translation>
     </message>
     <message>
         <source>Destination position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>目标位置和大小</translation>
     </message>
     <message>
         <source>From Current</source>
-        <translation type="unfinished"></translation>
+        <translation>取自当前</translation>
     </message>
     <message>
         <source>Motion speed</source>
-        <translation type="unfinished"></translation>
+        <translation>运动速度</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Select motion type</source>
-        <translation type="unfinished"></translation>
+        <translation>选择运动类型</translation>
     </message>
     <message>
         <source>Edit size and position of current area frame</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑当前区域框的大小和位置</translation>
     </message>
     <message>
         <source>Edit size and position of destination area frame</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑目标区域框的大小和位置</translation>
     </message>
     <message>
         <source>Set motion speed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置运动速度</translation>
     </message>
     <message>
         <source>Activate motion</source>
-        <translation type="unfinished"></translation>
+        <translation>启动运动</translation>
     </message>
     <message>
         <source>Stop motion</source>
-        <translation type="unfinished"></translation>
+        <translation>停止运动</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPanelAreaComplex</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>画框</translation>
     </message>
 </context>
 <context>
@@ -1186,55 +1186,55 @@ Application will be closed</source>
     <name>Vek::tr4cPanelMultiviewer</name>
     <message>
         <source>Multiviewer:</source>
-        <translation type="unfinished"></translation>
+        <translation>多画面监视器：</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished">交换</translation>
+        <translation>交换</translation>
     </message>
     <message>
         <source>Swap track outputs</source>
-        <translation type="unfinished">交换通道输出</translation>
+        <translation>交换轨道输出</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Show current views for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所有画框的当前视图</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>运动</translation>
     </message>
     <message>
         <source>Show source, destination and transition areas for selected frame</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所选画框的源、目标和过渡区域</translation>
     </message>
     <message>
         <source>Quad view</source>
-        <translation type="unfinished"></translation>
+        <translation>四画面</translation>
     </message>
     <message>
         <source>Show current views as quad output</source>
-        <translation type="unfinished"></translation>
+        <translation>以四画面输出显示当前视图</translation>
     </message>
     <message>
         <source>Full preview</source>
-        <translation type="unfinished"></translation>
+        <translation>完整预览</translation>
     </message>
     <message>
         <source>Show all active areas for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所有画框的全部活动区域</translation>
     </message>
     <message>
         <source>Load background</source>
-        <translation type="unfinished"></translation>
+        <translation>加载背景</translation>
     </message>
     <message>
         <source>Load background from device</source>
-        <translation type="unfinished"></translation>
+        <translation>从设备加载背景</translation>
     </message>
 </context>
 <context>

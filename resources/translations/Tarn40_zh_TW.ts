@@ -945,97 +945,97 @@ Application will be closed</source>
     <name>Vek::tr4cPageTrack</name>
     <message>
         <source>Multiviewer</source>
-        <translation type="unfinished">多畫面監看</translation>
+        <translation>多畫面監視器</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPanelArea</name>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>單次</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循環</translation>
     </message>
     <message>
         <source>Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>往返</translation>
     </message>
     <message>
         <source>Trig. Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>觸發循環</translation>
     </message>
     <message>
         <source>Trig. Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>觸發往返</translation>
     </message>
     <message>
         <source>Trig. Double Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>觸發雙往返</translation>
     </message>
     <message>
         <source>Motion mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>運動模式：</translation>
     </message>
     <message>
         <source>Current position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>目前位置和大小</translation>
     </message>
     <message>
         <source>Destination position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>目標位置和大小</translation>
     </message>
     <message>
         <source>From Current</source>
-        <translation type="unfinished"></translation>
+        <translation>取自目前</translation>
     </message>
     <message>
         <source>Motion speed</source>
-        <translation type="unfinished"></translation>
+        <translation>運動速度</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Select motion type</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇運動類型</translation>
     </message>
     <message>
         <source>Edit size and position of current area frame</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯目前區域框的大小和位置</translation>
     </message>
     <message>
         <source>Edit size and position of destination area frame</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯目標區域框的大小和位置</translation>
     </message>
     <message>
         <source>Set motion speed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定運動速度</translation>
     </message>
     <message>
         <source>Activate motion</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動運動</translation>
     </message>
     <message>
         <source>Stop motion</source>
-        <translation type="unfinished"></translation>
+        <translation>停止運動</translation>
     </message>
 </context>
 <context>
     <name>Vek::tr4cPanelAreaComplex</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>畫框</translation>
     </message>
 </context>
 <context>
@@ -1186,55 +1186,55 @@ Application will be closed</source>
     <name>Vek::tr4cPanelMultiviewer</name>
     <message>
         <source>Multiviewer:</source>
-        <translation type="unfinished"></translation>
+        <translation>多畫面監視器：</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished">交換</translation>
+        <translation>交換</translation>
     </message>
     <message>
         <source>Swap track outputs</source>
-        <translation type="unfinished">交換通道輸出</translation>
+        <translation>交換軌道輸出</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽</translation>
     </message>
     <message>
         <source>Show current views for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示所有畫框的目前視圖</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>運動</translation>
     </message>
     <message>
         <source>Show source, destination and transition areas for selected frame</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示所選畫框的來源、目標和過渡區域</translation>
     </message>
     <message>
         <source>Quad view</source>
-        <translation type="unfinished"></translation>
+        <translation>四畫面</translation>
     </message>
     <message>
         <source>Show current views as quad output</source>
-        <translation type="unfinished"></translation>
+        <translation>以四畫面輸出顯示目前視圖</translation>
     </message>
     <message>
         <source>Full preview</source>
-        <translation type="unfinished"></translation>
+        <translation>完整預覽</translation>
     </message>
     <message>
         <source>Show all active areas for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示所有畫框的全部活動區域</translation>
     </message>
     <message>
         <source>Load background</source>
-        <translation type="unfinished"></translation>
+        <translation>載入背景</translation>
     </message>
     <message>
         <source>Load background from device</source>
-        <translation type="unfinished"></translation>
+        <translation>從裝置載入背景</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,139 @@
     </message>
 </context>
 <context>
+    <name>Vek::klControlDeviceDescription</name>
+    <message>
+        <source>Run program to fully control device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is being used by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceInfo</name>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <extracomment>The protocol&apos;s name; it stays the same in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DHCP switched on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>DHCP switched off.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceItem</name>
+    <message>
+        <source>Available device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to device to control presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDevicePresets</name>
+    <message>
+        <source>Select preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlStatusBarContent</name>
+    <message>
+        <source>Network:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (C) Halvorn. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::klModelTableNetwork</name>
     <message>
         <source>Ethernet</source>
@@ -21,6 +154,69 @@
     </message>
     <message>
         <source>Configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDevice</name>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDeviceSet</name>
+    <message>
+        <source>Available Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices available in selected network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh list of available devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelNetworkSet</name>
+    <message>
+        <source>Available Networks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available networks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh list of available networks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -44,6 +240,57 @@
     <message>
         <source>Hardware:</source>
         <extracomment>Caption of the hardware version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,139 @@
     </message>
 </context>
 <context>
+    <name>Vek::klControlDeviceDescription</name>
+    <message>
+        <source>Run program to fully control device</source>
+        <translation>プログラムを起動してデバイスを完全に制御します</translation>
+    </message>
+    <message>
+        <source>The device is being used by another user.</source>
+        <translation>このデバイスは別のユーザーが使用中です。</translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation>デバイスはロックされています</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceInfo</name>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <extracomment>The protocol&apos;s name; it stays the same in every language.</extracomment>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアのバージョン</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>ファームウェアを更新</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DHCP switched on.</extracomment>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>DHCP switched off.</extracomment>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceItem</name>
+    <message>
+        <source>Available device</source>
+        <translation>利用可能なデバイス</translation>
+    </message>
+    <message>
+        <source>Connect to device to control presets</source>
+        <translation>デバイスに接続してプリセットを操作します</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDevicePresets</name>
+    <message>
+        <source>Select preset</source>
+        <translation>プリセットを選択</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>プリセット 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>プリセット 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>プリセット 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>プリセット 4</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlStatusBarContent</name>
+    <message>
+        <source>Network:</source>
+        <translation>ネットワーク:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>アドレス:</translation>
+    </message>
+    <message>
+        <source>Broadcast:</source>
+        <translation>ブロードキャスト:</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>検出:</translation>
+    </message>
+    <message>
+        <source>Configured:</source>
+        <translation>設定可能:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Halvorn. All rights reserved.</source>
+        <translation>Copyright (C) Halvorn. 無断複製・転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>アプリケーションのバージョン:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>Vek::klModelTableNetwork</name>
     <message>
         <source>Ethernet</source>
@@ -22,6 +155,69 @@
     <message>
         <source>Configured</source>
         <translation>設定済み</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDevice</name>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>マニュアル</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation>名前なし</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDeviceSet</name>
+    <message>
+        <source>Available Devices</source>
+        <translation>利用可能なデバイス</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Devices available in selected network</source>
+        <translation>選択したネットワークで利用可能なデバイス</translation>
+    </message>
+    <message>
+        <source>Refresh list of available devices</source>
+        <translation>利用可能なデバイスの一覧を更新</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation>名前なし</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelNetworkSet</name>
+    <message>
+        <source>Available Networks</source>
+        <translation>利用可能なネットワーク</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Available networks</source>
+        <translation>利用可能なネットワーク</translation>
+    </message>
+    <message>
+        <source>Refresh list of available networks</source>
+        <translation>利用可能なネットワークの一覧を更新</translation>
     </message>
 </context>
 <context>
@@ -45,6 +241,57 @@
         <source>Hardware:</source>
         <extracomment>Caption of the hardware version.</extracomment>
         <translation>ハードウェア：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation>中国語/中華人民共和国</translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation>中国語/中華民国</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>ポーランド語</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,139 @@
     </message>
 </context>
 <context>
+    <name>Vek::klControlDeviceDescription</name>
+    <message>
+        <source>Run program to fully control device</source>
+        <translation>Uruchom program, aby w pełni sterować urządzeniem</translation>
+    </message>
+    <message>
+        <source>The device is being used by another user.</source>
+        <translation>Urządzenie jest używane przez innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation>Urządzenie jest zablokowane</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceInfo</name>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Brama</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <extracomment>The protocol&apos;s name; it stays the same in every language.</extracomment>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Wersja oprogramowania układowego</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Aktualizuj oprogramowanie układowe</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DHCP switched on.</extracomment>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>DHCP switched off.</extracomment>
+        <translation>Wył.</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceItem</name>
+    <message>
+        <source>Available device</source>
+        <translation>Dostępne urządzenie</translation>
+    </message>
+    <message>
+        <source>Connect to device to control presets</source>
+        <translation>Połącz z urządzeniem, aby sterować ustawieniami</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDevicePresets</name>
+    <message>
+        <source>Select preset</source>
+        <translation>Wybierz ustawienie</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Ustawienie 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Ustawienie 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Ustawienie 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Ustawienie 4</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlStatusBarContent</name>
+    <message>
+        <source>Network:</source>
+        <translation>Sieć:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Broadcast:</source>
+        <translation>Rozgłoszenie:</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Znalezione:</translation>
+    </message>
+    <message>
+        <source>Configured:</source>
+        <translation>Konfigurowalne:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Halvorn. All rights reserved.</source>
+        <translation>Copyright (C) Halvorn. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>Wersja aplikacji:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>Vek::klModelTableNetwork</name>
     <message>
         <source>Ethernet</source>
@@ -22,6 +155,69 @@
     <message>
         <source>Configured</source>
         <translation>Skonfigurowana</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDevice</name>
+    <message>
+        <source>Presets</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation>bez nazwy</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDeviceSet</name>
+    <message>
+        <source>Available Devices</source>
+        <translation>Dostępne urządzenia</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Devices available in selected network</source>
+        <translation>Urządzenia dostępne w wybranej sieci</translation>
+    </message>
+    <message>
+        <source>Refresh list of available devices</source>
+        <translation>Odśwież listę dostępnych urządzeń</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation>bez nazwy</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelNetworkSet</name>
+    <message>
+        <source>Available Networks</source>
+        <translation>Dostępne sieci</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Available networks</source>
+        <translation>Dostępne sieci</translation>
+    </message>
+    <message>
+        <source>Refresh list of available networks</source>
+        <translation>Odśwież listę dostępnych sieci</translation>
     </message>
 </context>
 <context>
@@ -45,6 +241,57 @@
         <source>Hardware:</source>
         <extracomment>Caption of the hardware version.</extracomment>
         <translation>Sprzęt:</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation>Chiński/Chińska Republika Ludowa</translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation>Chiński/Republika Chińska</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,139 @@
     </message>
 </context>
 <context>
+    <name>Vek::klControlDeviceDescription</name>
+    <message>
+        <source>Run program to fully control device</source>
+        <translation>运行程序以完全控制设备</translation>
+    </message>
+    <message>
+        <source>The device is being used by another user.</source>
+        <translation>该设备正被其他用户使用。</translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation>设备已锁定</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceInfo</name>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <extracomment>The protocol&apos;s name; it stays the same in every language.</extracomment>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>更新固件</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DHCP switched on.</extracomment>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>DHCP switched off.</extracomment>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceItem</name>
+    <message>
+        <source>Available device</source>
+        <translation>可用设备</translation>
+    </message>
+    <message>
+        <source>Connect to device to control presets</source>
+        <translation>连接设备以控制预设</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDevicePresets</name>
+    <message>
+        <source>Select preset</source>
+        <translation>选择预设</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>预设 4</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlStatusBarContent</name>
+    <message>
+        <source>Network:</source>
+        <translation>网络：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Broadcast:</source>
+        <translation>广播：</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>已找到：</translation>
+    </message>
+    <message>
+        <source>Configured:</source>
+        <translation>可配置：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Halvorn. All rights reserved.</source>
+        <translation>版权所有 (C) Halvorn。保留所有权利。</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>应用程序版本：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>Vek::klModelTableNetwork</name>
     <message>
         <source>Ethernet</source>
@@ -22,6 +155,69 @@
     <message>
         <source>Configured</source>
         <translation>已配置</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDevice</name>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手册</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation>无名称</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDeviceSet</name>
+    <message>
+        <source>Available Devices</source>
+        <translation>可用设备</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Devices available in selected network</source>
+        <translation>所选网络中的可用设备</translation>
+    </message>
+    <message>
+        <source>Refresh list of available devices</source>
+        <translation>刷新可用设备列表</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation>无名称</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelNetworkSet</name>
+    <message>
+        <source>Available Networks</source>
+        <translation>可用网络</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Available networks</source>
+        <translation>可用网络</translation>
+    </message>
+    <message>
+        <source>Refresh list of available networks</source>
+        <translation>刷新可用网络列表</translation>
     </message>
 </context>
 <context>
@@ -45,6 +241,57 @@
         <source>Hardware:</source>
         <extracomment>Caption of the hardware version.</extracomment>
         <translation>硬件：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation>中文/中华人民共和国</translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation>中文/中华民国</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
     </message>
 </context>
 <context>

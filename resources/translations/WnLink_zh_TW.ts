@@ -10,6 +10,139 @@
     </message>
 </context>
 <context>
+    <name>Vek::klControlDeviceDescription</name>
+    <message>
+        <source>Run program to fully control device</source>
+        <translation>執行程式以完全控制裝置</translation>
+    </message>
+    <message>
+        <source>The device is being used by another user.</source>
+        <translation>該裝置正被其他使用者使用。</translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation>裝置已鎖定</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceInfo</name>
+    <message>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>閘道</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <extracomment>The protocol&apos;s name; it stays the same in every language.</extracomment>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>更新韌體</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DHCP switched on.</extracomment>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>DHCP switched off.</extracomment>
+        <translation>關</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDeviceItem</name>
+    <message>
+        <source>Available device</source>
+        <translation>可用裝置</translation>
+    </message>
+    <message>
+        <source>Connect to device to control presets</source>
+        <translation>連線裝置以控制預設</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlDevicePresets</name>
+    <message>
+        <source>Select preset</source>
+        <translation>選擇預設</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>預設 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>預設 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>預設 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>預設 4</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klControlStatusBarContent</name>
+    <message>
+        <source>Network:</source>
+        <translation>網路：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>位址：</translation>
+    </message>
+    <message>
+        <source>Broadcast:</source>
+        <translation>廣播：</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>已找到：</translation>
+    </message>
+    <message>
+        <source>Configured:</source>
+        <translation>可設定：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Halvorn. All rights reserved.</source>
+        <translation>版權所有 (C) Halvorn。保留所有權利。</translation>
+    </message>
+    <message>
+        <source>Application Version:</source>
+        <translation>應用程式版本：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>Vek::klModelTableNetwork</name>
     <message>
         <source>Ethernet</source>
@@ -22,6 +155,69 @@
     <message>
         <source>Configured</source>
         <translation>已設定</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDevice</name>
+    <message>
+        <source>Presets</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手冊</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation>無名稱</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelDeviceSet</name>
+    <message>
+        <source>Available Devices</source>
+        <translation>可用裝置</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Devices available in selected network</source>
+        <translation>所選網路中的可用裝置</translation>
+    </message>
+    <message>
+        <source>Refresh list of available devices</source>
+        <translation>重新整理可用裝置清單</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <extracomment>Base of the name of a device that reports none and has no plug-in.</extracomment>
+        <translation>無名稱</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klPanelNetworkSet</name>
+    <message>
+        <source>Available Networks</source>
+        <translation>可用網路</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Available networks</source>
+        <translation>可用網路</translation>
+    </message>
+    <message>
+        <source>Refresh list of available networks</source>
+        <translation>重新整理可用網路清單</translation>
     </message>
 </context>
 <context>
@@ -45,6 +241,57 @@
         <source>Hardware:</source>
         <extracomment>Caption of the hardware version.</extracomment>
         <translation>硬體：</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klScreenMenu1</name>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Chinese/People&apos;s Republic of China</source>
+        <translation>中文/中華人民共和國</translation>
+    </message>
+    <message>
+        <source>Chinese/Republic of China</source>
+        <translation>中文/中華民國</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日文</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波蘭文</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
@@ -17,6 +18,7 @@
 #include "common/utils/tcPointerChecker.h"
 
 #include <QGridLayout>
+#include <QImage>
 
 namespace Vek {
 
@@ -117,8 +119,10 @@ void tr4cPageTrack::slotUpdateTrack()
 
     if (path != m_shownBackgroundPath) {
         m_shownBackgroundPath = path;
-        // A file that holds no readable picture gives an empty one too.
-        m_trackView->setBackgroundPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+        // Read past the pixmap cache: a new picture of the track comes under
+        // the same path, possibly within the second of the last one. A file
+        // that holds no readable picture gives an empty one.
+        m_trackView->setBackgroundPixmap(path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path)));
     }
     m_trackView->setFrame(page);
     m_trackView->update();
@@ -163,17 +167,12 @@ void tr4cPageTrack::slotUpdateBackendTrackSelect()
         return;
     }
 
-    tr4cModelRuntime* model = nullptr;
-    tr4cDataRuntimeTrack* item = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        item = model ? model->track(m_track) : nullptr;
-    }
-    if (item) {
-        item->setCurrentPage(frame);
-        model->commitAt(m_track, *item);
-    }
+    // The commit's track signal moves the area tabs and this page's view.
+    tr4cUtilsModel::edit<tr4cLockerRuntime>([this](tr4cModelRuntime& m) { return m.track(m_track); },
+                                            [&](tr4cModelRuntime& m, tr4cDataRuntimeTrack& rItem) {
+                                                rItem.setCurrentPage(frame);
+                                                m.commitAt(m_track, rItem);
+                                            });
     m_trackView->tr4cControlTrackView::setActiveFrame(rectangle);
     m_trackView->setActiveFrame(rectangle);
 }

@@ -14,7 +14,9 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
+#include "Tarn-Common/widgets/controls/tr4cControlFrameFormat.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
 #include "common/utils/tcLog.h"
@@ -73,36 +75,27 @@ tr4cManagerStyle_Tarn* managerStyle()
     return tr4cTrackerManagers::instance()->managerStyle();
 }
 
-// Looks the item up under the locker; sets and commits it outside, as a
-// commit replaces the node and notifies widgets that take the locker again.
-template <class Item, class Lookup, class Setter>
-void editRuntime(int iTrack, int iFrame, Lookup lookup, Setter setter)
-{
-    tr4cModelRuntime* model = nullptr;
-    Item* item = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        item = model ? lookup(model) : nullptr;
-    }
-    if (!item)
-        return;
-    setter(*item);
-    model->commitTrack(iTrack, iFrame, *item);
-}
-
+// Sets and commits the item; nothing when the model or item is missing.
 template <class Setter>
 void editFrame(int iTrack, int iFrame, Setter setter)
 {
-    editRuntime<tr4cDataRuntimeFrame>(
-            iTrack, iFrame, [&](tr4cModelRuntime* m) { return m->frame(iTrack, iFrame); }, setter);
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+            [&](tr4cModelRuntime& m) { return m.frame(iTrack, iFrame); },
+            [&](tr4cModelRuntime& m, tr4cDataRuntimeFrame& rItem) {
+                setter(rItem);
+                m.commitTrack(iTrack, iFrame, rItem);
+            });
 }
 
 template <class Setter>
 void editAnimation(int iTrack, int iFrame, Setter setter)
 {
-    editRuntime<tr4cDataRuntimeAnimation>(
-            iTrack, iFrame, [&](tr4cModelRuntime* m) { return m->animation(iTrack, iFrame); }, setter);
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+            [&](tr4cModelRuntime& m) { return m.animation(iTrack, iFrame); },
+            [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& rItem) {
+                setter(rItem);
+                m.commitTrack(iTrack, iFrame, rItem);
+            });
 }
 
 // Hands the item to the reader under the locker; nothing when there is none.
@@ -146,6 +139,7 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
     tcPointerChecker checker(this);
     checker.add(m_layout);
     checker.add(m_frameIcon);
+    checker.add(m_format);
     checker.add(m_labelCurrent);
     checker.add(m_editorCurrent);
     checker.add(m_labelDestination);
@@ -162,6 +156,9 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
     checker.add(m_layoutButtons);
     m_layout = new QGridLayout(this);
     m_frameIcon = new tcButtonPixmap(this);
+    m_format = new tr4cControlFrameFormat(this);
+    // Kept for the frame format of sessions; not offered to the user.
+    m_format->hide();
     m_labelCurrent = new QLabel(this);
     m_editorCurrent = new tr4cControlPositionSize(this);
     m_labelDestination = new QLabel(this);
@@ -216,6 +213,7 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
 
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->addWidget(m_frameIcon, 0, 0, 1, 2, Qt::AlignHCenter | Qt::AlignVCenter);
+    m_layout->addWidget(m_format, 1, 0, 1, 2);
     m_layout->addWidget(m_labelCurrent, 2, 0, 1, 2);
     m_layout->addWidget(m_editorCurrent, 3, 0, 1, 2);
     m_layout->addItem(new tcVSpacerItem(20), 4, 0, 1, 2);
@@ -244,6 +242,13 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
     for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode}) {
         label->setStyleSheet(look->styleSheetLabelTitle());
         tcUtilsApplication::applyWidgetPalette(label, look->paletteLabel());
+    }
+    // The editors' own captions in the same colours, legible on the dark
+    // panel and dimmed with the editors while the animation runs. Set on
+    // each caption: the panel's style sheet drops what a parent passes on.
+    for (QWidget* editor : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed}) {
+        for (QLabel* caption : editor->findChildren<QLabel*>())
+            tcUtilsApplication::applyWidgetPalette(caption, look->paletteLabel());
     }
 
     connect(m_editorCurrent, &tr4cControlPositionSize::signalPositionChanged, this,
@@ -403,7 +408,10 @@ void tr4cPanelArea::slotUpdateFrame()
     const QSize input = tr4cUtilsApplication::inputResolution(m_track);
 
     m_frameIcon->setActive(true);
-    Q_UNUSED(format)
+    {
+        const QSignalBlocker block(m_format);
+        m_format->setFrameFormat(format);
+    }
     const QSignalBlocker block(m_editorCurrent);
     m_editorCurrent->setPosition(positionToEditor(position));
     // An unknown input shows the device units as they are.

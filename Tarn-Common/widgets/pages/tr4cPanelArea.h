@@ -16,6 +16,7 @@ namespace Vek {
 
 class tcButtonPixmap;
 class tr4cComboBoxStandardItemModel;
+class tr4cControlFrameFormat;
 class tr4cControlPositionSize;
 class tr4cSpeed3;
 
@@ -43,6 +44,7 @@ public:
     void retranslate();
 
     tcButtonPixmap* frameIcon() const { return m_frameIcon; }
+    tr4cControlFrameFormat* formatControl() const { return m_format; }
     tr4cControlPositionSize* editorCurrent() const { return m_editorCurrent; }
     tr4cControlPositionSize* editorDestination() const { return m_editorDestination; }
     QToolButton* buttonFromCurrent() const { return m_buttonFromCurrent; }
@@ -93,6 +95,7 @@ private:
 
     QGridLayout* m_layout = nullptr;
     tcButtonPixmap* m_frameIcon = nullptr;
+    tr4cControlFrameFormat* m_format = nullptr;
     QLabel* m_labelCurrent = nullptr;
     tr4cControlPositionSize* m_editorCurrent = nullptr;
     QLabel* m_labelDestination = nullptr;

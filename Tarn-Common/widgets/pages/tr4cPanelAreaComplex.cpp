@@ -6,6 +6,7 @@
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -102,17 +103,11 @@ void tr4cPanelAreaComplex::slotUpdateTrack()
 
 void tr4cPanelAreaComplex::slotTabCurrentChanged(int iIndex)
 {
-    tr4cModelRuntime* model = nullptr;
-    tr4cDataRuntimeTrack* track = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        track = model ? model->track(m_track) : nullptr;
-    }
-    if (track) {
-        track->setCurrentPage(iIndex);
-        model->commitAt(m_track, *track);
-    }
+    tr4cUtilsModel::edit<tr4cLockerRuntime>([this](tr4cModelRuntime& m) { return m.track(m_track); },
+                                            [&](tr4cModelRuntime& m, tr4cDataRuntimeTrack& rItem) {
+                                                rItem.setCurrentPage(iIndex);
+                                                m.commitAt(m_track, rItem);
+                                            });
     // The device hears the choice also when the model has no track item.
     tr4cTrackerManagers::instance()->managerProtocolTcp()->requestSetTrackSelect(
             tr40UtilsTelegramValues::inputIndexKey(m_track), tr40UtilsTelegramValues::frameIndexKey(iIndex), 1);

@@ -11,6 +11,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
@@ -41,17 +42,12 @@ QIcon multiviewerIcon(const QString& rNormal, const QString& rSelected)
 template <class Setter>
 void editMultiviewer(int iTrack, Setter setter)
 {
-    tr4cModelRuntime* model = nullptr;
-    tr4cDataRuntimeMultiviewer* item = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        item = model ? model->multiviewer(iTrack) : nullptr;
-    }
-    if (!item)
-        return;
-    setter(*item);
-    model->commitTrack(iTrack, *item);
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+            [&](tr4cModelRuntime& m) { return m.multiviewer(iTrack); },
+            [&](tr4cModelRuntime& m, tr4cDataRuntimeMultiviewer& rItem) {
+                setter(rItem);
+                m.commitTrack(iTrack, rItem);
+            });
 }
 
 } // namespace
@@ -251,17 +247,12 @@ void tr4cPanelMultiviewer::slotBackground()
 
 void tr4cPanelMultiviewer::slotBackgroundReset()
 {
-    tr4cModelRuntime* model = nullptr;
-    tr4cDataRuntimeTrack* track = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        track = model ? model->track(m_track) : nullptr;
-    }
-    if (!track)
-        return;
-    track->setBackgroundPath(QString());
-    model->commitAt(m_track, *track);
+    // The file stays: the application removes the pictures when it ends.
+    tr4cUtilsModel::edit<tr4cLockerRuntime>([this](tr4cModelRuntime& m) { return m.track(m_track); },
+                                            [this](tr4cModelRuntime& m, tr4cDataRuntimeTrack& rItem) {
+                                                rItem.setBackgroundPath(QString());
+                                                m.commitAt(m_track, rItem);
+                                            });
 }
 
 } // namespace Vek

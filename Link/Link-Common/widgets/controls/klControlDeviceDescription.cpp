@@ -1,0 +1,191 @@
+#include "Link/Link-Common/widgets/controls/klControlDeviceDescription.h"
+
+#include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/interfaces/klInterfaceDevice.h"
+#include "Link/Link-Common/managers/klManagerNetwork.h"
+#include "Link/Link-Common/managers/klManagerProcessControl.h"
+#include "Link/Link-Common/managers/klManagerStyle.h"
+#include "Link/Link-Common/managers/klTrackerDevice.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
+#include "Link/Link-Common/widgets/utils/klUtilsDevice.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsMessageBox.h"
+
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Vek {
+
+namespace {
+
+// The plug-in's connection state of an open connection
+// (QAbstractSocket::ConnectedState).
+constexpr int ConnectionConnected = 3;
+const QSize PictureSize(250, 150);
+
+} // namespace
+
+klControlDeviceDescription::klControlDeviceDescription(QWidget* parent) : QFrame(parent)
+{
+    tcPointerChecker checker(this);
+    checker.add(m_layout);
+    checker.add(m_buttonRun);
+    checker.add(m_timerCheck);
+    m_layout = new QVBoxLayout(this);
+    m_buttonRun = new QToolButton(this);
+    m_timerCheck = new QTimer(this);
+    checker.check();
+
+    m_layout->setContentsMargins(2, 2, 2, 2);
+    m_layout->setSpacing(10);
+    m_layout->addWidget(m_buttonRun);
+    m_buttonRun->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_buttonRun->setIconSize(PictureSize);
+    m_buttonRun->setStyleSheet(klTrackerManagers::instance()->managerStyle()->styleSheetQToolButton());
+
+    m_timerCheck->setSingleShot(true);
+    m_timerCheck->setInterval(CheckInterval);
+
+    connect(m_buttonRun, &QToolButton::clicked, this, &klControlDeviceDescription::slotInvokeControlProcess);
+    connect(m_timerCheck, &QTimer::timeout, this, &klControlDeviceDescription::slotTimeout);
+    retranslate();
+    slotUpdateRuntimeSelection();
+}
+
+klControlDeviceDescription::~klControlDeviceDescription() = default;
+
+void klControlDeviceDescription::retranslate()
+{
+    m_buttonRun->setToolTip(tr("Run program to fully control device"));
+}
+
+int klControlDeviceDescription::checkInterval() const
+{
+    return m_timerCheck->interval();
+}
+
+void klControlDeviceDescription::setCheckInterval(int iMilliseconds)
+{
+    m_timerCheck->setInterval(iMilliseconds);
+}
+
+bool klControlDeviceDescription::isChecking() const
+{
+    return m_timerCheck->isActive();
+}
+
+void klControlDeviceDescription::slotUpdateStatus()
+{
+    // One place decides: a program that ended does not make a device that
+    // another user holds, or one without a plug-in, startable.
+    slotUpdateRuntimeSelection();
+}
+
+void klControlDeviceDescription::slotUpdateRuntimeSelection()
+{
+    klDataRuntimeDevice device;
+    const bool found = klUtilsDevice::selectedDevice(device);
+    const QString type = found ? device.deviceType() : QString();
+    klInterfaceDevice* plugin = found ? klTrackerDevice::instance()->device(type) : nullptr;
+
+    QPixmap picture;
+    bool enabled = plugin != nullptr;
+    if (plugin) {
+        picture = plugin->devicePixmap(type);
+        if (!picture.isNull())
+            picture = picture.scaled(PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // Another user holds the device; the plug-in's own connection is ours.
+    if (found && device.status() == klTypes::Disconnected && device.occupiedCount() >= 1)
+        enabled = false;
+    if (klTrackerManagers::instance()->managerProcessControl()->isActive(found ? device.hostAddress() : QHostAddress()))
+        enabled = false;
+    m_buttonRun->setEnabled(enabled);
+    m_buttonRun->setIcon(QIcon(picture));
+}
+
+void klControlDeviceDescription::slotUpdateRuntimeDevice()
+{
+    slotUpdateRuntimeSelection();
+}
+
+void klControlDeviceDescription::slotInvokeControlProcess()
+{
+    if (m_timerCheck->isActive())
+        return;
+    int network = -1;
+    int index = -1;
+    klUtilsDevice::selection(network, index);
+    klDataRuntimeDevice device;
+    if (!klUtilsDevice::selectedDevice(device))
+        return;
+    const QString type = device.deviceType();
+    const QHostAddress address = device.hostAddress();
+    klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
+    klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
+    if (!plugin || control->isActive(address))
+        return;
+
+    control->setActive(address);
+    klManagerNetwork* manager = klTrackerManagers::instance()->managerNetwork();
+    if (!m_pending.contains(address))
+        m_pending.append(address);
+    if (plugin->connectionState(type, address) == ConnectionConnected) {
+        // Our own connection holds the device: nobody else can.
+        manager->setStartRequested(true);
+        startControlProcess();
+        slotUpdateStatus();
+        return;
+    }
+    m_checkAddress = address;
+    manager->ethernetRequest(network, index, true);
+    m_timerCheck->start();
+    slotUpdateStatus();
+}
+
+void klControlDeviceDescription::slotTimeout()
+{
+    klTrackerManagers::instance()->managerProcessControl()->clearActive(m_checkAddress);
+    slotUpdateRuntimeSelection();
+}
+
+void klControlDeviceDescription::slotUdpEthernetRequestFinished(const QHostAddress& rAddress)
+{
+    klDataRuntimeDevice device;
+    if (!klUtilsDevice::selectedDevice(device) || device.hostAddress() != rAddress)
+        return;
+    // Only a start the user asked for answers the reply; a re-check has
+    // already written the count.
+    if (!m_pending.removeOne(rAddress))
+        return;
+    if (device.occupiedCount() != 0) {
+        // The address stays active until the check's time-out.
+        tcUtilsMessageBox::informationOk(tr("The device is being used by another user."), tr("Device is locked"));
+        return;
+    }
+    startControlProcess();
+}
+
+void klControlDeviceDescription::startControlProcess()
+{
+    klDataRuntimeDevice device;
+    if (!klUtilsDevice::selectedDevice(device))
+        return;
+    const QString type = device.deviceType();
+    const QHostAddress address = device.hostAddress();
+    m_pending.removeAll(address);
+    if (m_checkAddress == address)
+        m_timerCheck->stop();
+    klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
+    if (!plugin)
+        return;
+    // A reply after the time-out gave the address back: take it again.
+    klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
+    if (!control->isActive(address))
+        control->setActive(address);
+    plugin->releaseConnection(type, address);
+    control->invokeControlProcess(type, address);
+}
+
+} // namespace Vek

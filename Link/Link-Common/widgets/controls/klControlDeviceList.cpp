@@ -1,0 +1,54 @@
+#include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
+
+#include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/widgets/controls/tcVSpacerItem.h"
+
+#include <QVBoxLayout>
+
+namespace Vek {
+
+klControlDeviceList::klControlDeviceList(QWidget* parent) : QFrame(parent)
+{
+    tcPointerChecker checker(this);
+    checker.add(m_layout);
+    m_layout = new QVBoxLayout(this);
+    checker.check();
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addItem(new tcVSpacerItem);
+}
+
+klControlDeviceList::~klControlDeviceList() = default;
+
+void klControlDeviceList::addItem(QWidget* pItem)
+{
+    if (!pItem)
+        return;
+    m_items.append(pItem);
+    m_layout->insertWidget(m_items.size() - 1, pItem);
+}
+
+void klControlDeviceList::clear()
+{
+    for (QWidget* item : qAsConst(m_items)) {
+        // Until the event loop deletes it, a replaced item must no longer
+        // act on its device's connection events.
+        if (auto* device = qobject_cast<klControlDeviceItem*>(item))
+            device->setDeviceIndex(-1);
+        m_layout->removeWidget(item);
+        item->hide();
+        item->deleteLater();
+    }
+    m_items.clear();
+}
+
+void klControlDeviceList::slotUpdateStatus()
+{
+    for (QWidget* item : qAsConst(m_items)) {
+        if (auto* device = qobject_cast<klControlDeviceItem*>(item))
+            device->updateStatus();
+    }
+}
+
+} // namespace Vek

@@ -1,0 +1,126 @@
+#include "Link/Link-Common/widgets/controls/klControlStatusBarContent.h"
+
+#include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/data/klDataRuntimeNetwork.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerStyle.h"
+#include "Link/Link-Common/managers/klTrackerDevice.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
+#include "Link/Link-Common/widgets/utils/klUtilsDevice.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/controls/tcHSpacerItem.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace Vek {
+
+namespace {
+
+const QString NotReported = QStringLiteral("---");
+constexpr int Gap = 20;
+
+} // namespace
+
+klControlStatusBarContent::klControlStatusBarContent(QWidget* parent) : QWidget(parent)
+{
+    tcPointerChecker checker(this);
+    checker.add(m_layout);
+    QLabel** labels[] = {&m_captionNetwork, &m_valueNetwork, &m_captionAddress, &m_valueAddress,
+                         &m_captionBroadcast, &m_valueBroadcast, &m_captionDevices, &m_captionFound,
+                         &m_valueFound, &m_captionConfigured, &m_valueConfigured};
+    for (QLabel** label : labels)
+        checker.add(*label);
+    m_layout = new QHBoxLayout(this);
+    for (QLabel** label : labels)
+        *label = new QLabel(this);
+    checker.check();
+
+    // nullptr marks a gap.
+    QLabel* const order[] = {m_captionNetwork, m_valueNetwork, nullptr, m_captionAddress, m_valueAddress, nullptr,
+                             m_captionBroadcast, m_valueBroadcast, nullptr, m_captionDevices, m_captionFound,
+                             m_valueFound, nullptr, m_captionConfigured, m_valueConfigured, nullptr};
+    for (QLabel* label : order) {
+        if (label)
+            m_layout->addWidget(label);
+        else
+            m_layout->addItem(new tcHSpacerItem(Gap));
+    }
+
+    klManagerStyle* style = klTrackerManagers::instance()->managerStyle();
+    for (QLabel** label : labels) {
+        // The network's name comes from the host.
+        (*label)->setTextFormat(Qt::PlainText);
+        tcUtilsApplication::applyWidgetPalette(*label, style->paletteTextGrey());
+    }
+    for (QLabel* caption : {m_captionNetwork, m_captionAddress, m_captionBroadcast, m_captionDevices,
+                            m_captionFound, m_captionConfigured}) {
+        QFont bold = font();
+        bold.setWeight(75);
+        caption->setFont(bold);
+    }
+
+    retranslate();
+    updateContent();
+}
+
+klControlStatusBarContent::~klControlStatusBarContent() = default;
+
+void klControlStatusBarContent::retranslate()
+{
+    m_captionNetwork->setText(tr("Network:"));
+    m_captionAddress->setText(tr("Address:"));
+    m_captionBroadcast->setText(tr("Broadcast:"));
+    m_captionDevices->setText(tr("Devices"));
+    m_captionFound->setText(tr("Found:"));
+    m_captionConfigured->setText(tr("Configured:"));
+}
+
+void klControlStatusBarContent::updateContent()
+{
+    const int selected = klUtilsDevice::selectedNetwork();
+    QString name;
+    QHostAddress address;
+    QHostAddress broadcast;
+    int found = 0;
+    int configured = 0;
+    {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        if (const klDataRuntimeNetwork* network = model ? model->network(selected) : nullptr) {
+            name = network->interfaceName();
+            address = network->address();
+            broadcast = network->broadcast();
+        }
+        found = model ? qMax(0, model->deviceCount(selected)) : 0;
+        for (int index = 0; index < found; ++index) {
+            const klDataRuntimeDevice* device = model->device(selected, index);
+            if (device && klTrackerDevice::instance()->device(device->deviceType()))
+                ++configured;
+        }
+    }
+    m_valueNetwork->setText(name.isEmpty() ? NotReported : name);
+    m_valueAddress->setText(selected >= 0 ? address.toString() : NotReported);
+    m_valueBroadcast->setText(selected >= 0 ? broadcast.toString() : NotReported);
+    m_valueFound->setText(QStringLiteral("%1").arg(found));
+    m_valueConfigured->setText(QStringLiteral("%1").arg(configured));
+}
+
+void klControlStatusBarContent::slotUpdateRuntimeDevice()
+{
+    updateContent();
+}
+
+void klControlStatusBarContent::slotUpdateRuntimeNetwork()
+{
+    updateContent();
+}
+
+void klControlStatusBarContent::slotUpdateRuntimeSelection()
+{
+    updateContent();
+}
+
+} // namespace Vek

@@ -1,0 +1,114 @@
+#include "Link/Link-Common/widgets/dialogs/klDialogAbout.h"
+
+#include "Link/Link-Common/managers/klManagerStyle.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
+#include "Link/Link-Common/widgets/pages/klScreenMenu1.h"
+#include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/controls/tcHSpacerItem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace Vek {
+
+klDialogAbout::klDialogAbout(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    tcPointerChecker checker(this);
+    checker.add(m_layout);
+    checker.add(m_line);
+    checker.add(m_labelSide);
+    checker.add(m_labelName);
+    checker.add(m_labelNotice);
+    checker.add(m_captionVersion);
+    checker.add(m_valueVersion);
+    checker.add(m_browserLicense);
+    checker.add(m_layoutButtons);
+    checker.add(m_buttonClose);
+    m_layout = new QGridLayout(this);
+    m_line = new QFrame(this);
+    m_labelSide = new QLabel(this);
+    m_labelName = new QLabel(this);
+    m_labelNotice = new QLabel(this);
+    m_captionVersion = new QLabel(this);
+    m_valueVersion = new QLabel(this);
+    m_browserLicense = new QTextBrowser(this);
+    m_layoutButtons = new QHBoxLayout;
+    m_buttonClose = new QPushButton(this);
+    checker.check();
+
+    m_layout->setContentsMargins(2, 2, 2, 2);
+    m_layout->setSpacing(2);
+    m_browserLicense->setReadOnly(true);
+    m_browserLicense->setFocusPolicy(Qt::NoFocus);
+    m_browserLicense->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    m_valueVersion->setText(QCoreApplication::applicationVersion());
+    m_line->setFrameShape(QFrame::HLine);
+
+    m_labelSide->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_side_graph.png")));
+    m_labelName->setAlignment(Qt::AlignCenter);
+    m_labelName->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_app_name.png")));
+    m_buttonClose->setMinimumWidth(75);
+    m_layoutButtons->setContentsMargins(9, 9, 9, 9);
+    m_layoutButtons->addItem(new tcHSpacerItem);
+    m_layoutButtons->addWidget(m_buttonClose);
+
+    m_layout->addWidget(m_labelSide, 0, 0, 8, 1);
+    m_layout->addWidget(m_labelName, 0, 1, 1, 2);
+    m_layout->addWidget(m_browserLicense, 1, 1, 1, 2);
+    m_layout->addWidget(new QLabel(this), 2, 1);
+    m_layout->addWidget(m_captionVersion, 3, 1, 1, 1);
+    m_layout->addWidget(m_valueVersion, 3, 2, 1, 1);
+    m_layout->addWidget(m_line, 4, 1, 1, 2);
+    m_layout->addWidget(m_labelNotice, 5, 1, 1, 2);
+    m_layout->addLayout(m_layoutButtons, 6, 1, 1, 2);
+
+    m_browserLicense->setAcceptRichText(true);
+
+    klManagerStyle* style = klTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindowBlack());
+    for (QLabel* label : {m_labelNotice, m_captionVersion, m_valueVersion})
+        tcUtilsApplication::applyWidgetPalette(label, style->paletteTextGrey());
+    tcUtilsApplication::applyWidgetPalette(m_browserLicense, style->paletteFieldDark());
+    m_buttonClose->setStyleSheet(style->styleSheetQPushButton());
+
+    connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(750, 540);
+    retranslate();
+}
+
+klDialogAbout::~klDialogAbout() = default;
+
+void klDialogAbout::retranslate()
+{
+    setWindowTitle(tr("About"));
+    m_labelNotice->setText(tr("Copyright (C) Halvorn. All rights reserved."));
+    m_captionVersion->setText(tr("Application Version:"));
+    m_buttonClose->setText(tr("Close"));
+}
+
+void klDialogAbout::loadLicense(const QLocale& rLocale)
+{
+    const QString path = QStringLiteral(":/licenses/license_%1.html").arg(rLocale.name());
+    if (QFile::exists(path))
+        m_browserLicense->setSource(QUrl::fromLocalFile(path));
+    else
+        m_browserLicense->setSource(QUrl::fromLocalFile(QStringLiteral(":/licenses/license_en_US.html")));
+}
+
+int klDialogAbout::exec()
+{
+    loadLicense(klScreenMenu1::currentLocale());
+    return QDialog::exec();
+}
+
+} // namespace Vek

@@ -1,0 +1,197 @@
+// The device manager's main window: its parts and object names, the menu's
+// language marks, the Help menu's picture and the about dialog.
+
+#include "Link/Link-Common/widgets/controls/klControlStatusBarContent.h"
+#include "Link/Link-Common/widgets/dialogs/klDialogAbout.h"
+#include "Link/Link-Common/widgets/pages/klPageMain.h"
+#include "Link/Link-Common/widgets/pages/klScreen1.h"
+#include "Link/Link-Common/widgets/pages/klScreenContent1.h"
+#include "Link/Link-Common/widgets/panels/klPanelDevice.h"
+#include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
+#include "Link/Link-Common/widgets/panels/klPanelNetworkSet.h"
+#include "common/managers/tcManagerTranslator.h"
+#include "tests/Link/klTestWindowFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWidgetAction>
+#include <QtTest>
+
+using namespace Vek;
+
+namespace {
+
+const char* const s_languageActions[] = {"MainMenuActionEnglish", "MainMenuActionChina", "MainMenuActionTaiwan",
+                                         "MainMenuActionJapan", "MainMenuActionPolish"};
+
+} // namespace
+
+class tst_klScreen1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<klTestWindowFixture>();
+        // A child of the application, where the window reads the language.
+        m_translator = new tcManagerTranslator(QCoreApplication::instance());
+        m_translator->setFilePrefixes({QStringLiteral("WnLink")});
+        m_translator->setLocales({QLocale(QLocale::Chinese, QLocale::China), QLocale(QLocale::Chinese, QLocale::Taiwan),
+                                  QLocale(QLocale::Japanese, QLocale::Japan), QLocale(QLocale::Polish, QLocale::Poland),
+                                  QLocale(QLocale::German, QLocale::Germany)});
+        m_translator->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_window = new klScreen1;
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_translator;
+        m_translator = nullptr;
+        m_fixture.reset();
+    }
+
+    // What the wiring and the style sheets find the parts by.
+    void parts()
+    {
+        QVERIFY(qobject_cast<klScreenContent1*>(m_window->centralWidget()));
+        QVERIFY(m_window->findChild<klPanelNetworkSet*>(QStringLiteral("network_set")));
+        QVERIFY(m_window->findChild<klPanelDeviceSet*>(QStringLiteral("device_set")));
+        QVERIFY(m_window->findChild<klPanelDevice*>(QStringLiteral("device")));
+        QVERIFY(m_window->statusBar()->findChild<klControlStatusBarContent*>());
+        for (const char* name : {"MainMenuActionExit", "MainMenuActionAbout"})
+            QVERIFY2(m_window->findChild<QAction*>(QString::fromLatin1(name)), name);
+        for (const char* name : s_languageActions) {
+            QAction* action = m_window->findChild<QAction*>(QString::fromLatin1(name));
+            QVERIFY2(action && action->isCheckable(), name);
+            QCOMPARE(action->isVisible(), qstrcmp(name, "MainMenuActionJapan") != 0);
+        }
+        const QList<QMenu*> menus = m_window->menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList titles;
+        for (const QAction* action : m_window->menuBar()->actions())
+            titles.append(action->text());
+        QCOMPARE(titles, (QStringList{QStringLiteral("File"), QStringLiteral("Options"), QStringLiteral("Help")}));
+        QVERIFY(menus.size() >= 3);
+    }
+
+    // The splitter starts at about 1 : 2 : 1.
+    void splitter()
+    {
+        m_window->resize(1600, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QList<int> sizes = m_window->findChild<klPageMain*>()->sizes();
+        QCOMPARE(sizes.size(), 3);
+        QVERIFY2(qAbs(sizes.at(1) - 2 * sizes.at(0)) <= sizes.at(1) / 10, qPrintable(QString::number(sizes.at(0)) + QLatin1Char(' ') + QString::number(sizes.at(1))));
+        QVERIFY(qAbs(sizes.at(0) - sizes.at(2)) <= sizes.at(0) / 10);
+    }
+
+    // One mark for the current language, set without firing the entries.
+    void languageMarks_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "MainMenuActionEnglish";
+        QTest::newRow("Chinese, Taiwan") << QLocale(QLocale::Chinese, QLocale::Taiwan) << "MainMenuActionTaiwan";
+        QTest::newRow("Japanese, hidden") << QLocale(QLocale::Japanese, QLocale::Japan) << "MainMenuActionJapan";
+        QTest::newRow("German, none") << QLocale(QLocale::German, QLocale::Germany) << "";
+    }
+
+    void languageMarks()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, checked);
+        QList<QSignalSpy*> spies;
+        for (const char* name : s_languageActions)
+            spies.append(new QSignalSpy(m_window->findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered));
+        m_translator->setLocale(locale);
+        m_window->retranslate();
+        for (const char* name : s_languageActions) {
+            QAction* action = m_window->findChild<QAction*>(QString::fromLatin1(name));
+            QCOMPARE(action->isChecked(), checked == QLatin1String(name));
+        }
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->size(), 0);
+        qDeleteAll(spies);
+    }
+
+    // The texts follow the language at the next retranslation.
+    void retranslation()
+    {
+        m_translator->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+        m_window->retranslate();
+        QCOMPARE(m_window->menuBar()->actions().first()->text(), QStringLiteral("Plik"));
+        QCOMPARE(m_window->dialogAbout()->windowTitle(), QStringLiteral("O programie"));
+        const QList<QLabel*> labels = m_window->statusBar()->findChild<klControlStatusBarContent*>()->findChildren<QLabel*>();
+        QCOMPARE(labels.first()->text(), QStringLiteral("Sieć:"));
+    }
+
+    // The QR picture shows below the separator each time Help opens.
+    void helpPicture()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QMenu* help = m_window->menuBar()->actions().last()->menu();
+        auto* entry = qobject_cast<QWidgetAction*>(help->actions().last());
+        QVERIFY(entry);
+        QVERIFY(help->actions().at(help->actions().size() - 2)->isSeparator());
+        auto* label = qobject_cast<QLabel*>(entry->defaultWidget());
+        QVERIFY(label);
+        for (int round = 0; round < 2; ++round) {
+            help->popup(m_window->mapToGlobal(QPoint(10, 10)));
+            QTRY_VERIFY(label->isVisible());
+            QCOMPARE(label->size(), QSize(180, 180));
+            QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+            help->close();
+            QTRY_VERIFY(!help->isVisible());
+        }
+    }
+
+    void aboutDialog()
+    {
+        klDialogAbout* dialog = m_window->dialogAbout();
+        QCOMPARE(dialog->minimumSize(), QSize(750, 540));
+        QCOMPARE(dialog->maximumSize(), QSize(750, 540));
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+
+        dialog->loadLicense(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QUrl english = QUrl::fromLocalFile(QStringLiteral(":/licenses/license_en_US.html"));
+        QCOMPARE(dialog->licenseBrowser()->source(), english);
+        QVERIFY(dialog->licenseBrowser()->toPlainText().contains(QStringLiteral("licence")));
+        dialog->licenseBrowser()->clear();
+        dialog->loadLicense(QLocale(QLocale::Polish, QLocale::Poland));
+        QCOMPARE(dialog->licenseBrowser()->source(), english);
+
+        // Opened from the window, closed with Close.
+        m_translator->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+        m_window->retranslate();
+        dialog->licenseBrowser()->setSource(QUrl());
+        bool shown = false;
+        QTimer::singleShot(0, dialog, [dialog, &shown]() {
+            shown = dialog->isVisible();
+            dialog->findChild<QPushButton*>()->click();
+        });
+        m_window->slotShowAboutDialog();
+        QVERIFY(shown);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->licenseBrowser()->source(), english);
+        QVERIFY(!dialog->licenseBrowser()->toPlainText().isEmpty());
+    }
+
+private:
+    std::unique_ptr<klTestWindowFixture> m_fixture;
+    tcManagerTranslator* m_translator = nullptr;
+    klScreen1* m_window = nullptr;
+};
+
+QTEST_MAIN(tst_klScreen1)
+#include "tst_klScreen1.moc"

@@ -1,0 +1,163 @@
+// Renders the device manager's window offscreen into PNG files, with two
+// simulated devices discovered on a loopback network:
+//
+//   wnlink-gallery <folder>
+//
+// It sends discovery datagrams: run it only where loopback is the only
+// network (ctest does; by hand inside `unshare -n`). Its host networks are
+// always the loopback list below, never the host's own.
+
+#include "Link/Link-Common/data/klDataRuntimeSelection.h"
+#include "Link/Link-Common/interfaces/klInterfaceDevice.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerNetwork.h"
+#include "Link/Link-Common/managers/klManagerProcessControl.h"
+#include "Link/Link-Common/managers/klManagerStyle_Link.h"
+#include "Link/Link-Common/managers/klTrackerDevice.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
+#include "Link/Link-Common/utils/klTypes.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
+#include "Link/Link-Common/widgets/dialogs/klDialogAbout.h"
+#include "Link/Link-Common/widgets/pages/klScreen1.h"
+#include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
+#include "Link/Link-Common/widgets/panels/klPanelNetworkSet.h"
+#include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
+#include "common/converters/tcConverter_QHostAddress.h"
+#include "common/converters/tcConverter_tcMacAddress.h"
+#include "common/managers/tcTrackerConverter.h"
+#include "tests/Link/klTestWiring.h"
+#include "tools/simulator/simDevice.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace Vek;
+
+namespace {
+
+// Two host networks; the devices answer on the first.
+const char* const Networks = "Lab network,ethernet,127.0.0.1,127.255.255.255;Studio Wi-Fi,wlan,127.0.0.1,127.0.0.30";
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()>& rCondition, int iMilliseconds = 5000)
+{
+    QDeadlineTimer deadline(iMilliseconds);
+    while (!rCondition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+const klDataRuntimeDevice* device(int iDevice)
+{
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    return model ? model->device(0, iDevice) : nullptr;
+}
+
+bool save(QWidget* pWidget, const QDir& rFolder, const QString& rFile)
+{
+    const QString path = rFolder.filePath(rFile);
+    if (!pWidget->grab().save(path)) {
+        QTextStream(stderr) << "cannot write " << path << "\n";
+        return false;
+    }
+    QTextStream(stdout) << path << "\n";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("VEK_NETWORKS", Networks);
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: wnlink-gallery <folder>\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.absolutePath())) {
+        QTextStream(stderr) << "cannot create " << folder.absolutePath() << "\n";
+        return 1;
+    }
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.13932"));
+
+    // What start-up sets up before the window exists.
+    klTypes::registerMetaTypes();
+    tcTrackerConverter::instance()->registerConverter(new tcConverter_QHostAddress);
+    tcTrackerConverter::instance()->registerConverter(new tcConverter_tcMacAddress);
+    klUtilsApplication::initializeLook();
+    auto* network = new klManagerNetwork(&application);
+    auto* control = new klManagerProcessControl(&application);
+    klTrackerManagers::instance()->setManagerStyle(new klManagerStyle_Link(&application));
+    klTrackerManagers::instance()->setManagerNetwork(network);
+    klTrackerManagers::instance()->setManagerProcessControl(control);
+    loadDevicePlugins(QStringLiteral(PLUGIN_FOLDER));
+
+    simDevice first;
+    simDevice second;
+    if (!first.start(QHostAddress(QStringLiteral("127.0.0.2"))) || !second.start(QHostAddress(QStringLiteral("127.0.0.3")))) {
+        QTextStream(stderr) << "the simulated devices do not start: " << first.errorString() << second.errorString()
+                            << "\n";
+        return 1;
+    }
+    second.setValue(QStringLiteral("ModelName"), QByteArray("Tarn-40 Stage"));
+    second.setValue(QStringLiteral("OccupiedCount"), 1);
+
+    auto* window = new klScreen1;
+    klTestWiring::wire(window, klLockerRuntime::model(), control, network);
+    window->resize(1440, 860);
+    window->show();
+    {
+        klLockerRuntime locker;
+        klDataRuntimeSelection selection(*klLockerRuntime::model()->selection());
+        selection.setNetwork(0);
+        selection.setDevice(0);
+        klLockerRuntime::model()->setSelection(selection);
+    }
+    klUtilsApplication::findObject<klPanelNetworkSet>()->slotRefresh();
+    klUtilsApplication::findObject<klPanelDeviceSet>()->slotRefresh();
+
+    const bool discovered = waitFor([] {
+        for (int i = 0; i < 2; ++i) {
+            const klDataRuntimeDevice* entry = device(i);
+            if (!entry || entry->modelName().isEmpty() || (i == 0 && entry->presetName().size() < 4))
+                return false;
+        }
+        return true;
+    });
+    if (!discovered) {
+        QTextStream(stderr) << "the simulated devices were not discovered\n";
+        return 1;
+    }
+    // The plug-in's own connection to the first device: presets usable.
+    const QList<QWidget*> items = window->findChild<klPanelDeviceSet*>()->deviceList()->items();
+    if (auto* item = items.isEmpty() ? nullptr : qobject_cast<klControlDeviceItem*>(items.first()))
+        item->findChild<QToolButton*>()->click();
+    waitFor([] { return device(0) && device(0)->status() == klTypes::Connected; });
+    waitFor([] { return false; }, 300);
+    int failures = 0;
+    failures += !save(window, folder, QStringLiteral("wnlink_main.png"));
+    klDialogAbout* about = window->findChild<klDialogAbout*>();
+    about->loadLicense(QLocale(QLocale::English, QLocale::UnitedStates));
+    about->show();
+    waitFor([] { return false; }, 200);
+    failures += !save(about, folder, QStringLiteral("wnlink_about.png"));
+    about->hide();
+
+    delete window;
+    klTrackerManagers::instance()->setManagerProcessControl(nullptr);
+    klTrackerManagers::instance()->setManagerNetwork(nullptr);
+    return failures ? 1 : 0;
+}
