@@ -509,10 +509,6 @@ bool startDeviceScene()
         return false;
     // The tracker builds its dialogs now, so they read what came back.
     tr4cTrackerDialogMisc::instance();
-    // A snapshot of input 1 for the frame editors' background.
-    tr4cSimulatorFixture* fixture = s_scene->device.get();
-    fixture->communicator()->dumpInput(0);
-    waitInEventLoop([fixture] { return !fixture->backend()->retrievingData()->active(); }, 10000);
     s_scene->ready = true;
     return true;
 }
@@ -894,8 +890,8 @@ void hoverConnector(tr4cControlConnection* pDiagram, int iConnector)
 // device details, and the status bar as the main window shows it.
 QWidget* pageConnectionControls()
 {
-    if (!s_scene || !s_scene->device)
-        return caption(QStringLiteral("The simulated device did not start."), nullptr);
+    if (!s_scene || !s_scene->ready)
+        return notReady();
     QWidget* page = window(QStringLiteral("Connection controls"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 9, 0, 0);
@@ -930,8 +926,8 @@ QWidget* pageConnectionControls()
 // the genlock connector.
 QWidget* pageConnection()
 {
-    if (!s_scene || !s_scene->device)
-        return caption(QStringLiteral("The simulated device did not start."), nullptr);
+    if (!s_scene || !s_scene->ready)
+        return notReady();
     QWidget* page = window(QStringLiteral("Connection page"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 9, 0, 9);
@@ -966,8 +962,8 @@ QWidget* pageConnection()
 // installs no fonts for Chinese or Japanese letters).
 QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
 {
-    if (!s_scene || !s_scene->device)
-        return caption(QStringLiteral("The simulated device did not start."), nullptr);
+    if (!s_scene || !s_scene->ready)
+        return notReady();
     tr40ManagerTranslator translator(nullptr);
     translator.setFilePrefixes({QStringLiteral("Tarn40")});
     translator.setLanguage(eLanguage, eCountry);
@@ -1009,8 +1005,8 @@ QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
 // frame-positions dialog.
 QWidget* pageFrameEditors()
 {
-    if (!s_scene || !s_scene->device)
-        return caption(QStringLiteral("The simulated device did not start."), nullptr);
+    if (!s_scene || !s_scene->ready)
+        return notReady();
     QWidget* page = window(QStringLiteral("Frame editors"));
     auto* grid = new QGridLayout(page);
     grid->setSpacing(12);
@@ -1022,6 +1018,7 @@ QWidget* pageFrameEditors()
         view->setHandlePixmap(zone, QPixmap(name + QStringLiteral("normal.png")));
         view->setHandlePixmapActive(zone, QPixmap(name + QStringLiteral("active.png")));
     }
+    takeInputPictures();
     QString background = QStringLiteral(":/pixmaps/temp/virtual_key.png");
     if (const tr4cDataRuntimeTrack* track = s_scene->device->runtime()->track(0)) {
         if (!track->backgroundPath().isEmpty() && !QPixmap(track->backgroundPath()).isNull())
