@@ -3,6 +3,7 @@
 #include "Tarn-Common/data/tr4cDataSettingsLocale.h"
 #include "Tarn-Common/managers/tr4cLockerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
 
 namespace Vek {
 
@@ -33,6 +34,9 @@ void tr40ManagerTranslator::storeLocale()
 void tr40ManagerTranslator::retranslate()
 {
     storeLocale();
+    // At start-up no interface and no window exists yet: nothing to do.
+    if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
+        gui->retranslate();
 }
 
 } // namespace Vek

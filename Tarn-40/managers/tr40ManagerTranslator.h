@@ -16,6 +16,8 @@ public:
     void storeLocale();
 
 protected:
+    // Stores the locale, then has the user interface retranslate the main
+    // window, the dialogs and the firmware file dialog.
     void retranslate() override;
 };
 

@@ -1,7 +1,64 @@
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
 
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
+
+#include <QCoreApplication>
+
 namespace Vek {
 
+namespace {
+
+void setLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
+{
+    tr4cTrackerManagers::instance()->managerTranslator()->setLanguage(eLanguage, eCountry);
+}
+
+} // namespace
+
 tr4cManagerMenu::tr4cManagerMenu(QObject* parent) : QObject(parent) {}
+
+void tr4cManagerMenu::slotLanguageEnglish_UnitedStates()
+{
+    setLanguage(QLocale::English, QLocale::UnitedStates);
+}
+
+void tr4cManagerMenu::slotLanguagePolish_Poland()
+{
+    setLanguage(QLocale::Polish, QLocale::Poland);
+}
+
+void tr4cManagerMenu::slotLanguageChinese_China()
+{
+    setLanguage(QLocale::Chinese, QLocale::China);
+}
+
+void tr4cManagerMenu::slotLanguageChinese_Taiwan()
+{
+    setLanguage(QLocale::Chinese, QLocale::Taiwan);
+}
+
+void tr4cManagerMenu::slotLanguageJapanese_Japan()
+{
+    setLanguage(QLocale::Japanese, QLocale::Japan);
+}
+
+void tr4cManagerMenu::slotExit()
+{
+    if (tr4cTrackerManagers::instance()->managerSession()->askUnsavedSession())
+        return;
+    // The windows live above this layer; the user interface closes them.
+    if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
+        gui->closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+void tr4cManagerMenu::slotConfiguration()
+{
+    if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
+        gui->execDialogConfiguration();
+}
 
 } // namespace Vek

@@ -19,9 +19,40 @@ void savePreset(int iSlot)
     engine->requestPresetSave(iSlot);
 }
 
+void loadPreset(int iSlot)
+{
+    tr4cManagerProtocolTcp* engine = tr4cManagerCommunicator::protocolTcp();
+    if (!engine) {
+        qWarning() << "preset load without a protocol engine dropped";
+        return;
+    }
+    engine->requestPresetLoad(iSlot);
+    tr4cManagerCommunicator::requestAll();
+}
+
 } // namespace
 
 tr4cManagerPresets::tr4cManagerPresets(QObject* parent) : QObject(parent) {}
+
+void tr4cManagerPresets::slotLoad1()
+{
+    loadPreset(1);
+}
+
+void tr4cManagerPresets::slotLoad2()
+{
+    loadPreset(2);
+}
+
+void tr4cManagerPresets::slotLoad3()
+{
+    loadPreset(3);
+}
+
+void tr4cManagerPresets::slotLoad4()
+{
+    loadPreset(4);
+}
 
 void tr4cManagerPresets::slotSave1()
 {

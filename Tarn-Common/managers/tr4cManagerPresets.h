@@ -4,7 +4,7 @@
 
 namespace Vek {
 
-// Manager of the device's four presets: slot n stores into preset n.
+// Manager of the device's four presets: slot n recalls or stores preset n.
 class tr4cManagerPresets : public QObject
 {
     Q_OBJECT
@@ -12,6 +12,12 @@ public:
     explicit tr4cManagerPresets(QObject* parent);
 
 public slots:
+    // The preset load, then the whole read-back queued behind it, so every
+    // item shows the recalled preset once the answers are in.
+    void slotLoad1();
+    void slotLoad2();
+    void slotLoad3();
+    void slotLoad4();
     // Nothing is read back: a stored preset changes no current value.
     void slotSave1();
     void slotSave2();

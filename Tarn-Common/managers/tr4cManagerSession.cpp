@@ -1,7 +1,167 @@
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
+#include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/managers/tr4cTrackerRuntime.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
+#include "common/models/tcData.h"
+#include "common/serializers/tcModelDataSerializer.h"
+#include "common/utils/tcLog.h"
+#include "common/utils/tcStatus.h"
+
 namespace Vek {
 
+const QString tr4cManagerSession::Scope = QStringLiteral("Tarn40Session");
+
 tr4cManagerSession::tr4cManagerSession(QObject* parent) : QObject(parent) {}
+
+bool tr4cManagerSession::askUnsavedSession()
+{
+    tr4cLockerRuntime locker;
+    tr4cModelRuntime* model = tr4cLockerRuntime::model();
+    if (!model || !model->isModified())
+        return false;
+
+    // Without a way to ask, the changes are kept: only an explicit Discard
+    // may drop them.
+    tr4cInterfaceGui* gui = tr4cInterfaceGui::instance();
+    const tr4cInterfaceGui::SessionAnswer answer =
+            gui ? gui->sessionNotSaved() : tr4cInterfaceGui::SessionAnswer_Cancel;
+    switch (answer) {
+    case tr4cInterfaceGui::SessionAnswer_Save:
+        slotProjectSave();
+        // Still modified when the file dialog was cancelled or the write failed.
+        return model->isModified();
+    case tr4cInterfaceGui::SessionAnswer_Discard:
+        return false;
+    case tr4cInterfaceGui::SessionAnswer_Cancel:
+        break;
+    }
+    return true;
+}
+
+QString tr4cManagerSession::currentPath() const
+{
+    tr4cLockerRuntime locker;
+    const tr4cModelRuntime* model = tr4cLockerRuntime::model();
+    return model ? model->path() : QString();
+}
+
+void tr4cManagerSession::slotProjectLoad()
+{
+    if (askUnsavedSession())
+        return;
+    tr4cInterfaceGui* gui = tr4cInterfaceGui::instance();
+    const QString path = gui ? gui->sessionOpenFileName() : QString();
+    if (path.isEmpty())
+        return;
+    loadAndSync(path);
+}
+
+void tr4cManagerSession::slotProjectLoad(const QString& path)
+{
+    if (askUnsavedSession() || path.isEmpty())
+        return;
+    loadAndSync(path);
+}
+
+void tr4cManagerSession::loadAndSync(const QString& path)
+{
+    // A failed load pushes the unchanged session again; the device then
+    // holds what the user sees either way.
+    loadFile(path);
+    if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator())
+        communicator->sync();
+}
+
+void tr4cManagerSession::slotProjectSave()
+{
+    const QString name = currentPath();
+    if (!name.isEmpty()) {
+        saveFile(name);
+        return;
+    }
+    slotProjectSaveAs();
+}
+
+void tr4cManagerSession::slotProjectSaveAs()
+{
+    tr4cInterfaceGui* gui = tr4cInterfaceGui::instance();
+    const QString path = gui ? gui->sessionSaveFileName() : QString();
+    if (!path.isEmpty())
+        saveFile(path);
+}
+
+bool tr4cManagerSession::loadFile(const QString& path)
+{
+    m_loading = true;
+    // Reads still waiting would write the device's old values over the
+    // session; the telegram in flight is left alone.
+    if (tr4cManagerProtocolTcp* engine = tr4cTrackerManagers::instance()->managerProtocolTcp())
+        engine->clearQueue();
+    TC_DEBUG_PLAIN() << "load" << path;
+
+    tr4cBuilderTrackerRuntime* builder = tr4cTrackerProject::instance()->builderRuntime();
+    if (!builder) {
+        m_loading = false;
+        return false;
+    }
+
+    tr4cLockerRuntime locker;
+    tr4cModelRuntime* live = tr4cLockerRuntime::model();
+    // The file goes into a fresh model, so a broken file cannot leave the
+    // live session half-filled.
+    builder->build();
+    tr4cModelRuntime* scratch = tr4cLockerRuntime::model();
+
+    int status = tcStatus::Status_Error;
+    if (live && scratch && scratch != live) {
+        tcModelDataSerializer serializer(Scope, path, scratch);
+        prepareSerializer(serializer);
+        status = serializer.load();
+        // Any well-formed file reads; one of another kind (a configuration
+        // file, say) would reset the session to defaults.
+        if (status == tcStatus::Status_Ok && (!scratch->root() || scratch->root()->name() != live->root()->name()))
+            status = tcStatus::Status_InvalidData;
+    }
+    TC_DEBUG("rt") << "status:" << status;
+
+    tr4cTrackerRuntime::instance()->setModel(live);
+    if (status == tcStatus::Status_Ok) {
+        live->copyFrom(*scratch);
+        live->setPath(path);
+        live->setModified(false);
+    }
+    if (scratch && scratch != live)
+        scratch->deleteLater();
+
+    m_loading = false;
+    return status == tcStatus::Status_Ok;
+}
+
+bool tr4cManagerSession::saveFile(const QString& path)
+{
+    tr4cLockerRuntime locker;
+    tr4cModelRuntime* model = tr4cLockerRuntime::model();
+    if (!model)
+        return false;
+    tcModelDataSerializer serializer(Scope, path, model);
+    prepareSerializer(serializer);
+    TC_DEBUG("rt") << "modified:" << model->isModified();
+    const int status = serializer.save();
+    if (status == tcStatus::Status_Ok) {
+        model->setPath(path);
+        model->setModified(false);
+    }
+    TC_DEBUG("rt") << "modified:" << model->isModified() << "status:" << status;
+    return status == tcStatus::Status_Ok;
+}
+
+void tr4cManagerSession::prepareSerializer(tcModelDataSerializer&) {}
 
 } // namespace Vek

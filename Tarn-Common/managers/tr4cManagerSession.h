@@ -1,23 +1,55 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace Vek {
 
-// Manager of session files; so far it never loads one, so it is never
-// loading.
+class tcModelDataSerializer;
+
+// Saves the runtime model (the user's session) to a session file and loads
+// it back; after every load the communicator pushes the session to the
+// device. Owns the question that protects unsaved changes.
 class tr4cManagerSession : public QObject
 {
     Q_OBJECT
 public:
+    // Document type name of session files.
+    static const QString Scope;
+
     explicit tr4cManagerSession(QObject* parent);
 
-    // True while a session file is being loaded.
+    // True when the caller must stop because the session is still unsaved;
+    // only Discard (or a session without changes) lets it go on.
+    bool askUnsavedSession();
+    // The file of the current session; empty before any load or save.
+    QString currentPath() const;
+    // Reads the file into a scratch model and only on success hands its
+    // values to the live session; false leaves the session, its path and
+    // its modified flag as they were.
+    bool loadFile(const QString& path);
+    // Writes the session; false (nothing shown) keeps it modified and on
+    // its former path, and keeps the previous file.
+    bool saveFile(const QString& path);
+
+    // True while loadFile reads a file: the status poll stays away.
     bool isLoading() const { return m_loading; }
-    // Raised first and cleared last by a load.
+    // For tests that play a load around the communicator.
     void setLoading(bool bLoading) { m_loading = bLoading; }
 
+public slots:
+    void slotProjectLoad();
+    void slotProjectLoad(const QString& path);
+    void slotProjectSave();
+    void slotProjectSaveAs();
+
+protected:
+    // Called on every load and save before the serializer runs.
+    virtual void prepareSerializer(tcModelDataSerializer& serializer);
+
 private:
+    void loadAndSync(const QString& path);
+
     bool m_loading = false;
 };
 

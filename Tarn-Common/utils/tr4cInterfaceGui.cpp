@@ -25,6 +25,30 @@ bool tr4cInterfaceGui::connectionLost()
 
 void tr4cInterfaceGui::retrievingData(bool) {}
 
+tr4cInterfaceGui::SessionAnswer tr4cInterfaceGui::sessionNotSaved()
+{
+    return SessionAnswer_Cancel;
+}
+
+QString tr4cInterfaceGui::sessionOpenFileName()
+{
+    return QString();
+}
+
+QString tr4cInterfaceGui::sessionSaveFileName()
+{
+    return QString();
+}
+
+void tr4cInterfaceGui::retranslate() {}
+
+void tr4cInterfaceGui::closeAllWindows() {}
+
+int tr4cInterfaceGui::execDialogConfiguration()
+{
+    return -1;
+}
+
 tr4cInterfaceGui* tr4cInterfaceGui::instance()
 {
     return s_instance;

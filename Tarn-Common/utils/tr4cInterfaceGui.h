@@ -3,17 +3,27 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace Vek {
 
-// What the headless protocol code needs of the user interface: the freeze
-// after an output change, the question after a lost connection and the
-// retrieving-data indicator. The widget layer derives it and the
+// What the headless code needs of the user interface: the freeze after an
+// output change, the question after a lost connection, the retrieving-data
+// indicator, for the translator and the menu manager the windows'
+// retranslation, their closing and the configuration dialog, and for the
+// session manager its question and file dialogs. The widget layer derives it and the
 // application installs it; without one, nothing is shown and a lost
 // connection is not re-established.
 class tr4cInterfaceGui
 {
 public:
+    // What the user chose when unsaved session changes would be dropped.
+    enum SessionAnswer {
+        SessionAnswer_Cancel,
+        SessionAnswer_Save,
+        SessionAnswer_Discard,
+    };
+
     virtual ~tr4cInterfaceGui();
 
     // Disables what the user could touch; returns the objects disabled.
@@ -24,6 +34,19 @@ public:
     virtual bool connectionLost();
     // Shows or hides that data is being retrieved from the device.
     virtual void retrievingData(bool bActive);
+    // Asked before unsaved session changes are dropped; a question that
+    // cannot be shown counts as Cancel.
+    virtual SessionAnswer sessionNotSaved();
+    // The session file to open or to save to; empty when none was chosen.
+    virtual QString sessionOpenFileName();
+    virtual QString sessionSaveFileName();
+    // After a language change: the open windows and dialogs take the texts
+    // of the new translators.
+    virtual void retranslate();
+    // Closes every window; the last one's closing stores the settings.
+    virtual void closeAllWindows();
+    // Runs the configuration dialog modally; its result, -1 without one.
+    virtual int execDialogConfiguration();
 
     // Null until the application installs one.
     static tr4cInterfaceGui* instance();

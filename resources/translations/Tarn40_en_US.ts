@@ -1224,6 +1224,60 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPanelPresets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current settings as selected preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the default positions of the frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cScreenContent1</name>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel B</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cScreenMenu1</name>
     <message>
         <source>File</source>

@@ -1238,6 +1238,60 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPanelPresets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>プリセット 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>プリセット 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>プリセット 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>プリセット 4</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>プリセット保存</translation>
+    </message>
+    <message>
+        <source>Default Positions</source>
+        <translation>既定の位置</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>プリセットを読み込む</translation>
+    </message>
+    <message>
+        <source>Save current settings as selected preset</source>
+        <translation>現在の設定を選択したプリセットとして保存</translation>
+    </message>
+    <message>
+        <source>Set the default positions of the frames</source>
+        <translation>フレームを既定の位置に設定</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cScreenContent1</name>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Channel A</source>
+        <translation>チャンネル A</translation>
+    </message>
+    <message>
+        <source>Channel B</source>
+        <translation>チャンネル B</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cScreenMenu1</name>
     <message>
         <source>File</source>

@@ -1238,6 +1238,60 @@ Aplikacja zostanie zamknięta</translation>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPanelPresets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>Ustawienie 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Ustawienie 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Ustawienie 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Ustawienie 4</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Zapisz ustawienie</translation>
+    </message>
+    <message>
+        <source>Default Positions</source>
+        <translation>Domyślne położenia</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Wczytaj ustawienie</translation>
+    </message>
+    <message>
+        <source>Save current settings as selected preset</source>
+        <translation>Zapisz bieżące ustawienia jako wybrane ustawienie</translation>
+    </message>
+    <message>
+        <source>Set the default positions of the frames</source>
+        <translation>Ustaw domyślne położenia ramek</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cScreenContent1</name>
+    <message>
+        <source>Connection</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Channel A</source>
+        <translation>Kanał A</translation>
+    </message>
+    <message>
+        <source>Channel B</source>
+        <translation>Kanał B</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cScreenMenu1</name>
     <message>
         <source>File</source>

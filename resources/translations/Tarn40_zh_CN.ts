@@ -1238,6 +1238,60 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPanelPresets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>预设 4</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>保存预设</translation>
+    </message>
+    <message>
+        <source>Default Positions</source>
+        <translation>默认位置</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>加载预设</translation>
+    </message>
+    <message>
+        <source>Save current settings as selected preset</source>
+        <translation>将当前设置保存为所选预设</translation>
+    </message>
+    <message>
+        <source>Set the default positions of the frames</source>
+        <translation>将画框设为默认位置</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cScreenContent1</name>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Channel A</source>
+        <translation>通道 A</translation>
+    </message>
+    <message>
+        <source>Channel B</source>
+        <translation>通道 B</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cScreenMenu1</name>
     <message>
         <source>File</source>

@@ -1238,6 +1238,60 @@ Application will be closed</source>
     </message>
 </context>
 <context>
+    <name>Vek::tr4cPanelPresets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>預設 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>預設 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>預設 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>預設 4</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>儲存預設</translation>
+    </message>
+    <message>
+        <source>Default Positions</source>
+        <translation>預設位置</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>載入預設</translation>
+    </message>
+    <message>
+        <source>Save current settings as selected preset</source>
+        <translation>將目前設定儲存為所選預設</translation>
+    </message>
+    <message>
+        <source>Set the default positions of the frames</source>
+        <translation>將畫框設為預設位置</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tr4cScreenContent1</name>
+    <message>
+        <source>Connection</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Channel A</source>
+        <translation>通道 A</translation>
+    </message>
+    <message>
+        <source>Channel B</source>
+        <translation>通道 B</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cScreenMenu1</name>
     <message>
         <source>File</source>

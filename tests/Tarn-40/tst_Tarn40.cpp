@@ -15,6 +15,7 @@
 #include <QLocalSocket>
 #include <QNetworkDatagram>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
@@ -325,7 +326,7 @@ private slots:
     }
 
     // The start-up wiring brings the device's values to the configuration
-    // panels, and finds a receiver for every row it makes.
+    // panels.
     void panelsFollowTheDevice()
     {
         QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
@@ -340,7 +341,119 @@ private slots:
         QCOMPARE(exitCode, 0);
         QVERIFY2(output.contains("driver: panel-name=Studio\n"), output.constData());
         QVERIFY2(output.contains("driver: panel-firmware=ARM: 00001A2B "), output.constData());
+        QVERIFY2(!errors.contains("no sender"), errors.constData());
+    }
+
+    // The whole application against the device: the window shows what the
+    // device holds, every row of the wiring whose widget exists finds it,
+    // and Exit ends the program with 0.
+    void wholeApplication()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        simDeviceState& state = m_device->state();
+        state.setValue(QStringLiteral("Name"), QByteArray("Studio"));
+        const char* names[] = {"Morning show", "Interview", "Panel debate", "Closing credits"};
+        for (int slot = 1; slot <= 4; ++slot)
+            state.setValue(QStringLiteral("Preset%1/Name").arg(slot), QByteArray(names[slot - 1]));
+        // Frame A of input 1 (3840 x 2160): 2000 x 1000 of 7680 x 4320.
+        state.setValue(QStringLiteral("Track1/Frame1/StartLeft"), 1000);
+        state.setValue(QStringLiteral("Track1/Frame1/StartRight"), 2999);
+        state.setValue(QStringLiteral("Track1/Frame1/StartTop"), 500);
+        state.setValue(QStringLiteral("Track1/Frame1/StartBottom"), 1499);
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        QVERIFY2(drive(sandbox, QStringLiteral("whole"), &output, &errors, &exitCode), errors.constData());
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(output.contains("driver: tabs=Connection|Channel A|Channel B\n"), output.constData());
+        QVERIFY2(output.contains("driver: presets=Morning show|Interview|Panel debate|Closing credits\n"),
+                 output.constData());
+        QVERIFY2(output.contains("|1000.00|500.00\n"), output.constData());
+        QVERIFY2(output.contains("driver: name=Studio\n"), output.constData());
+        QVERIFY2(output.contains("driver: input-a="), output.constData());
+        QVERIFY2(output.contains("|3840x2160|"), output.constData());
+        // Exit stores nothing.
+        QVERIFY(!QFile::exists(sandbox.settingsFile()));
+
+        const int at = output.indexOf("driver: classes=");
+        QVERIFY(at >= 0);
+        const QList<QByteArray> classes = output.mid(at + 16, output.indexOf('\n', at) - at - 16).split(' ');
+        QVERIFY(classes.contains("Vek::tr4cPanelPresets"));
+        // A warning would name a row whose widget is missing.
+        const QRegularExpression warning(QStringLiteral("no receiver for sender: .* row (\\d+) (\\S*) \\S+"));
+        QRegularExpressionMatchIterator matches = warning.globalMatch(QString::fromUtf8(errors));
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            QVERIFY2(!classes.contains(match.captured(2).toLatin1()), qPrintable(match.captured(0)));
+        }
         QVERIFY2(!errors.contains("no receiver") && !errors.contains("no sender"), errors.constData());
+    }
+
+    // A language chosen from the menu speaks at once in the window and the
+    // dialogs, and is the language of the next start.
+    void languageFromTheMenu()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        QVERIFY(drive(sandbox, QStringLiteral("polish"), &output, &errors, &exitCode));
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(output.contains("driver: locale=en_US"), output.constData());
+        QVERIFY2(output.contains(QStringLiteral("driver: polish-tabs=Połączenie|Kanał A|Kanał B\n").toUtf8()),
+                 output.constData());
+        QVERIFY2(output.contains("driver: polish-dialog=Anuluj\n"), output.constData());
+        QFile file(sandbox.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Polish,Poland"));
+
+        QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode));
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(output.contains("driver: locale=pl_PL"), output.constData());
+        QVERIFY2(output.contains(QStringLiteral("driver: tabs=Połączenie|Kanał A|Kanał B\n").toUtf8()),
+                 output.constData());
+    }
+
+    // File > Save writes the session where the user chose; File > Load,
+    // after the question, brings the saved frame back, the session is then
+    // unmodified on that file, and the device holds the loaded frame.
+    void sessionThroughTheFileMenu()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        const QString file = sandbox.path("home/s1.tarn40session");
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("TARN40_DRIVER_SESSION"), file);
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        const bool ended = drive(sandbox, QStringLiteral("session"), &output, &errors, &exitCode, extra);
+        QVERIFY2(ended, (output + errors).constData());
+        QCOMPARE(exitCode, 0);
+        const QByteArray expected = "driver: session-dialog=Save File\n"
+                                    "driver: session-saved=" + file.toUtf8() + " modified=0\n"
+                                    "driver: session-question=Session not saved\n"
+                                    "driver: session-dialog=Open File\n"
+                                    "driver: session-loaded=" + file.toUtf8() + " modified=0 x=0.5 y=-0.5\n";
+        QVERIFY2(output.contains(expected), output.constData());
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("<!DOCTYPE Tarn40Session>\n<Session "));
+
+        const int at = output.indexOf("driver: session-device=");
+        QVERIFY(at >= 0);
+        const QList<QByteArray> numbers = output.mid(at + 23, output.indexOf('\n', at) - at - 23).split(' ');
+        QCOMPARE(numbers.size(), 4);
+        auto held = [&](const char* pKey) { return m_device->state().number(simDeviceState::frameKey(1, 1, pKey)); };
+        QCOMPARE(held("StartLeft"), numbers.at(0).toLongLong());
+        QCOMPARE(held("StartTop"), numbers.at(1).toLongLong());
+        QCOMPARE(held("StartRight"), numbers.at(2).toLongLong());
+        QCOMPARE(held("StartBottom"), numbers.at(3).toLongLong());
     }
 
     // The stored locale is the one in use at the next start; one that is not

@@ -27,7 +27,6 @@ class tst_tr4cScreenMenu1 : public QObject
     // Registered first, so every dialog built by the tests finds the look.
     tr4cTestStyle m_style;
 
-
     tr40ManagerTranslator* m_translator = nullptr;
 
 private slots:
@@ -76,8 +75,9 @@ private slots:
         QCOMPARE(found.first()->isCheckable(), LanguageActions.contains(name));
     }
 
-    // File, Options and Help on the bar; the File menu lists Exit only; the
-    // Help menu hides Help and Check update.
+    // File, Options and Help on the bar (Debug is absent); the File menu
+    // lists the session files ahead of Exit and not New; the Help menu
+    // hides Help and Check update.
     void whatTheBarShows()
     {
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
@@ -93,7 +93,7 @@ private slots:
         QStringList file;
         for (QAction* action : bar.at(0)->menu()->actions())
             file.append(action->objectName());
-        QCOMPARE(file, QStringList{"MainMenuActionExit"});
+        QCOMPARE(file, (QStringList{"MainMenuActionFileLoad", "MainMenuActionFileSave", "MainMenuActionExit"}));
         QStringList help;
         for (QAction* action : bar.at(2)->menu()->actions()) {
             if (action->isVisible())

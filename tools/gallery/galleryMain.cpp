@@ -4,15 +4,19 @@
 //   tarn40-gallery <folder>
 //
 // Windows of later work add a row to the page table at the end. The
-// dialog and channel pages show what the application read back from the
-// simulated device, which runs in the process on 127.0.0.2 (loopback only);
-// the channel pages take a picture of each input as their background.
+// dialog pages, the channel pages and the main window's tabs show what the
+// application read back from the simulated device, which runs in the
+// process on 127.0.0.2 (loopback only); the channel pages take a picture of
+// each input as their background.
 
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/data/tr4cDataBackendDevice.h"
 #include "Tarn-Common/data/tr4cDataBackendRetrievingData.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerMenu.h"
+#include "Tarn-Common/managers/tr4cManagerPresets.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
@@ -52,11 +56,15 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
+#include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "tests/Tarn-Common/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
@@ -710,6 +718,61 @@ QWidget* pageFileDialogs()
                  1);
 }
 
+// The main window as the program builds and wires it, over the device
+// scene's models and communicator; made once, shown on each tab in turn.
+struct MainWindowScene
+{
+    tr4cManagerMenu menu{nullptr};
+    tr4cManagerPresets presets{nullptr};
+    tr4cManagerFirmwareProtocolTcp firmwareTcp{nullptr};
+    std::unique_ptr<tr4cScreen1> window;
+};
+std::unique_ptr<MainWindowScene> s_main;
+
+bool startMainWindow()
+{
+    s_main.reset(new MainWindowScene);
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    managers->setManagerMenu(&s_main->menu);
+    managers->setManagerPresets(&s_main->presets);
+    managers->setManagerFirmwareProtocolTcp(&s_main->firmwareTcp);
+    s_main->window.reset(new tr4cScreen1(nullptr, Qt::WindowFlags()));
+    s_main->window->resize(1600, 1000);
+    s_main->window->show();
+    // The scene wired the communicator alone; the start-up wiring makes
+    // those rows itself, after the widgets'.
+    s_scene->device->runtime()->disconnect(s_scene->device->communicator());
+    s_scene->device->backend()->disconnect(s_scene->device->communicator());
+    tr4cUtilsApplicationGui::wireGui();
+    // Read everything again, so that the new window hears of every value.
+    s_scene->device->device().clearRequestLog();
+    tr4cManagerCommunicator::requestAll();
+    return s_scene->device->waitForReadBack();
+}
+
+void stopMainWindow()
+{
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    managers->setManagerMenu(nullptr);
+    managers->setManagerPresets(nullptr);
+    managers->setManagerFirmwareProtocolTcp(nullptr);
+    s_main.reset();
+}
+
+QWidget* pageMainWindow(int iTab)
+{
+    if (!s_scene->ready)
+        return notReady();
+    if (!s_main && !startMainWindow())
+        return notReady();
+    s_main->window->content()->tabs()->setCurrentIndex(iTab);
+    // The channel's selection goes to the device and may come back.
+    waitInEventLoop([]() { return false; }, 200);
+    auto* label = new QLabel;
+    label->setPixmap(s_main->window->grab());
+    return label;
+}
+
 // Pictures of both inputs, taken once, one at a time: the retrieval names
 // the track the picture is for.
 bool takeInputPictures()
@@ -1010,7 +1073,10 @@ const struct Page
     {"dialogs_file.png", pageFileDialogs},
     {"channel_a.png", [] { return pageChannel(0); }},
     {"channel_b.png", [] { return pageChannel(1); }},
-    // The connection page changes the device's state: after the others.
+    {"main_connection.png", [] { return pageMainWindow(0); }},
+    {"main_channel_a.png", [] { return pageMainWindow(1); }},
+    {"main_channel_b.png", [] { return pageMainWindow(2); }},
+    // The connection page changes the device's state: after the dialogs.
     {"connection_controls.png", pageConnectionControls},
     {"connection_page.png", pageConnection},
     {"frame_editors.png", pageFrameEditors},
@@ -1072,6 +1138,7 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
+    stopMainWindow();
     stopDeviceScene();
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
     return failures ? 1 : 0;

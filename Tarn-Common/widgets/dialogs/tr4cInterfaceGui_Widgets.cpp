@@ -1,10 +1,14 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
+#include "common/widgets/managers/tcTrackerGui.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace Vek {
@@ -14,6 +18,12 @@ namespace {
 bool isWidgetApplication()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// The session file dialog lives in the main window.
+bool hasMainWindow()
+{
+    return isWidgetApplication() && tcTrackerGui::instance()->widget();
 }
 
 } // namespace
@@ -63,6 +73,66 @@ void tr4cInterfaceGui_Widgets::retrievingData(bool bActive)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+tr4cInterfaceGui::SessionAnswer tr4cInterfaceGui_Widgets::sessionNotSaved()
+{
+    if (!isWidgetApplication())
+        return SessionAnswer_Cancel;
+    // A box closed otherwise, or one that could not be made, drops nothing.
+    switch (tr4cDialogMessageBox::sessionNotSaved(nullptr)) {
+    case QMessageBox::Save:
+        return SessionAnswer_Save;
+    case QMessageBox::Discard:
+        return SessionAnswer_Discard;
+    default:
+        return SessionAnswer_Cancel;
+    }
+}
+
+QString tr4cInterfaceGui_Widgets::sessionOpenFileName()
+{
+    return hasMainWindow() ? tr4cTrackerDialogSession::instance()->openFileName() : QString();
+}
+
+QString tr4cInterfaceGui_Widgets::sessionSaveFileName()
+{
+    return hasMainWindow() ? tr4cTrackerDialogSession::instance()->saveFileName() : QString();
+}
+
+void tr4cInterfaceGui_Widgets::retranslate()
+{
+    if (!isWidgetApplication())
+        return;
+    // The tracker makes its dialogs under the registered main window and
+    // ends the application without one, so it is left alone until then.
+    if (tcTrackerGui::instance()->widget())
+        tr4cTrackerDialogMisc::instance()->retranslate();
+    // Found, never made: until its tracker was used there is nothing to
+    // retranslate.
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        auto* dialog = qobject_cast<tr4cDialogFileFirmware*>(widget);
+        if (!dialog)
+            dialog = widget->findChild<tr4cDialogFileFirmware*>();
+        if (dialog) {
+            dialog->retranslate();
+            break;
+        }
+    }
+}
+
+void tr4cInterfaceGui_Widgets::closeAllWindows()
+{
+    if (isWidgetApplication())
+        QApplication::closeAllWindows();
+}
+
+int tr4cInterfaceGui_Widgets::execDialogConfiguration()
+{
+    if (!isWidgetApplication() || !tcTrackerGui::instance()->widget())
+        return -1;
+    return tr4cTrackerDialogMisc::instance()->execDialogConfiguration();
 }
 
 } // namespace Vek

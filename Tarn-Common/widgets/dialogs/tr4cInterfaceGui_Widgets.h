@@ -5,8 +5,9 @@
 namespace Vek {
 
 // The configuration application's user interface for the headless code:
-// top-level windows and the wait cursor, the reconnect question and the
-// retrieving-data dialog. Does nothing without a widget application.
+// top-level windows and the wait cursor, the reconnect question, the
+// retrieving-data dialog, the dialogs' retranslation, and the session
+// question and file dialogs. Does nothing without a widget application.
 class tr4cInterfaceGui_Widgets : public tr4cInterfaceGui
 {
 public:
@@ -14,6 +15,15 @@ public:
     void haltEnd(const QList<QPointer<QObject>>& rDisabled) override;
     bool connectionLost() override;
     void retrievingData(bool bActive) override;
+    SessionAnswer sessionNotSaved() override;
+    QString sessionOpenFileName() override;
+    QString sessionSaveFileName() override;
+    // The dialogs the tracker holds (once the main window is registered)
+    // and the firmware file dialog when it was ever made; the main window
+    // is the application's part.
+    void retranslate() override;
+    void closeAllWindows() override;
+    int execDialogConfiguration() override;
 };
 
 } // namespace Vek

@@ -16,8 +16,8 @@
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
-#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -63,7 +63,7 @@ void tr4cApplication::initialize()
     initializeLook();
     // The protocol code reaches the windows (freeze, reconnect question,
     // retrieving-data dialog) only through this.
-    static tr4cInterfaceGui_Widgets gui;
+    static tr4cInterfaceGui_Application gui;
     tr4cInterfaceGui::setInstance(&gui);
     // The firmware update's windows and its closing notice.
     tr4cInterfaceFirmwareUpdate::setInstance(new tr4cInterfaceFirmwareUpdate_Widgets(this));

@@ -1,177 +1,369 @@
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
-#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
-#include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
-#include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
-#include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
-#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
-#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFan.h"
-#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
-#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationNetwork.h"
-#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationOutputSdi3g.h"
-#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTemperature.h"
-#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
-#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
-#include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerMenu.h"
+#include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
-#include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
-#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/widgets/controls/tr4cControlTrackView.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QMetaMethod>
 #include <QWidget>
 
 namespace Vek {
 
 namespace {
 
-// The first action of that object name in any window, at any depth.
-QAction* findAction(const QString& name)
+// How a row finds its receiver: the first widget of the class, every
+// widget of the class, or a manager it names directly.
+enum class Mode { First, FirstOrApplication, Each, Direct };
+
+using Direct = QObject* (*)();
+
+QObject* application() { return QCoreApplication::instance(); }
+QObject* session() { return tr4cTrackerManagers::instance()->managerSession(); }
+QObject* communicator() { return tr4cTrackerManagers::instance()->managerCommunicator(); }
+QObject* menu() { return tr4cTrackerManagers::instance()->managerMenu(); }
+QObject* firmware() { return tr4cTrackerManagers::instance()->managerFirmware(); }
+
+// Signal and slot are given as SIGNAL()/SLOT() texts, so a row can name a
+// widget class by its name before that class is part of the build.
+struct Row
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (QAction* action = window->findChild<QAction*>(name))
-            return action;
+    int number;
+    const char* signal;
+    Mode mode;
+    const char* receiverClass;
+    const char* receiverName;
+    Direct direct;
+    const char* slot;
+};
+
+#define TR4C_FIRST(n, signal, cls, slot)        {n, signal, Mode::First, cls, "", nullptr, slot}
+#define TR4C_NAMED(n, signal, cls, name, slot)  {n, signal, Mode::First, cls, name, nullptr, slot}
+#define TR4C_FIRST_APP(n, signal, cls, slot)    {n, signal, Mode::FirstOrApplication, cls, "", nullptr, slot}
+#define TR4C_EACH(n, signal, cls, slot)         {n, signal, Mode::Each, cls, "", nullptr, slot}
+#define TR4C_DIRECT(n, signal, receiver, slot)  {n, signal, Mode::Direct, nullptr, "", receiver, slot}
+
+// The menu actions: action object name, receiver, slot.
+struct ActionRow
+{
+    int number;
+    const char* action;
+    Mode mode;
+    const char* receiverClass;
+    Direct direct;
+    const char* slot;
+};
+
+const ActionRow& actionRow(int i)
+{
+    static const ActionRow rows[] = {
+        {1,  "MainMenuActionFileLoad",      Mode::Direct, nullptr,            session,      SLOT(slotProjectLoad())},
+        {2,  "MainMenuActionFileSave",      Mode::Direct, nullptr,            session,      SLOT(slotProjectSaveAs())},
+        // Exit ends the loop at once: no question, no settings stored.
+        {3,  "MainMenuActionExit",          Mode::Direct, nullptr,            application,  SLOT(quit())},
+        {4,  "MainMenuActionAbout",         Mode::First,  "Vek::tr4cScreen1", nullptr,      SLOT(slotShowAboutDialog())},
+        {5,  "MainMenuActionRefresh",       Mode::Direct, nullptr,            communicator, SLOT(slotSyncFromDevice())},
+        {6,  "MainMenuActionEnglish",       Mode::Direct, nullptr,            menu,         SLOT(slotLanguageEnglish_UnitedStates())},
+        {7,  "MainMenuActionChina",         Mode::Direct, nullptr,            menu,         SLOT(slotLanguageChinese_China())},
+        {8,  "MainMenuActionTaiwan",        Mode::Direct, nullptr,            menu,         SLOT(slotLanguageChinese_Taiwan())},
+        {9,  "MainMenuActionPolish",        Mode::Direct, nullptr,            menu,         SLOT(slotLanguagePolish_Poland())},
+        {10, "MainMenuActionJapan",         Mode::Direct, nullptr,            menu,         SLOT(slotLanguageJapanese_Japan())},
+        {11, "MainMenuActionConfiguration", Mode::Direct, nullptr,            menu,         SLOT(slotConfiguration())},
+    };
+    static_assert(sizeof(rows) / sizeof(rows[0]) == 11, "eleven menu rows");
+    return rows[i];
+}
+constexpr int ActionRowCount = 11;
+
+// The runtime model, the user's editable state. Rows 28 and 29 pick their
+// signals by the widget's track and are made in their place by hand.
+const QList<Row>& runtimeRows()
+{
+    static const QList<Row> rows = {
+        TR4C_FIRST(12,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateMultiviewer())),
+        TR4C_FIRST(13,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateMultiviewer())),
+        TR4C_FIRST(14,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cControlMultiviewer",    SLOT(slotUpdateMultiviewer())),
+        TR4C_FIRST(15,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cControlMultiviewer",    SLOT(slotUpdateMultiviewer())),
+        TR4C_NAMED(16,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cPanelMultiviewer", "multiviewer0", SLOT(slotUpdateRuntimeMultiviewer())),
+        TR4C_NAMED(17,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cPanelMultiviewer", "multiviewer1", SLOT(slotUpdateRuntimeMultiviewer())),
+        TR4C_FIRST(18,  SIGNAL(signalNotifySignalGenlock()), "Vek::tr4cPageConnection",        SLOT(slotUpdateGenlock())),
+        TR4C_FIRST(19,  SIGNAL(signalNotifySignalInput1()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateInput())),
+        TR4C_FIRST(20,  SIGNAL(signalNotifySignalInput2()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateInput())),
+        TR4C_FIRST(21,  SIGNAL(signalNotifySignalOutputs()), "Vek::tr4cPageConnection",        SLOT(slotUpdateOutputs())),
+        TR4C_EACH(22,   SIGNAL(signalNotifyTrack()),         "Vek::tr4cPageTrack",             SLOT(slotUpdateTrack())),
+        TR4C_EACH(23,   SIGNAL(signalNotifyTrack()),         "Vek::tr4cPanelAreaComplex",      SLOT(slotUpdateTrack())),
+        TR4C_FIRST(24,  SIGNAL(signalNotifyGpoOutputs0()),   "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeGpoOutputs())),
+        TR4C_FIRST(25,  SIGNAL(signalNotifyGpoOutputs1()),   "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeGpoOutputs())),
+        TR4C_FIRST(26,  SIGNAL(signalNotifyTriggers0()),     "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeTriggers())),
+        TR4C_FIRST(27,  SIGNAL(signalNotifyTriggers1()),     "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeTriggers())),
+        // 28 and 29 here.
+        TR4C_DIRECT(30, SIGNAL(signalNotifySignalGenlock()), communicator, SLOT(slotUpdateRuntimeSignalGenlock())),
+        TR4C_DIRECT(31, SIGNAL(signalNotifySignalInput1()),  communicator, SLOT(slotUpdateRuntimeSignalInput1())),
+        TR4C_DIRECT(32, SIGNAL(signalNotifySignalInput2()),  communicator, SLOT(slotUpdateRuntimeSignalInput2())),
+        TR4C_DIRECT(33, SIGNAL(signalNotifySignalOutputs()), communicator, SLOT(slotUpdateRuntimeSignalOutputs())),
+        TR4C_DIRECT(34, SIGNAL(signalNotifyAnimation0()),    communicator, SLOT(slotUpdateRuntimeAnimation0())),
+        TR4C_DIRECT(35, SIGNAL(signalNotifyAnimation1()),    communicator, SLOT(slotUpdateRuntimeAnimation1())),
+        TR4C_DIRECT(36, SIGNAL(signalNotifyFrame0()),        communicator, SLOT(slotUpdateRuntimeFrame0())),
+        TR4C_DIRECT(37, SIGNAL(signalNotifyFrame1()),        communicator, SLOT(slotUpdateRuntimeFrame1())),
+        TR4C_DIRECT(38, SIGNAL(signalNotifyGpoOutputs0()),   communicator, SLOT(slotUpdateRuntimeGpoOutputs0())),
+        TR4C_DIRECT(39, SIGNAL(signalNotifyGpoOutputs1()),   communicator, SLOT(slotUpdateRuntimeGpoOutputs1())),
+        TR4C_DIRECT(40, SIGNAL(signalNotifyMultiviewer0()),  communicator, SLOT(slotUpdateRuntimeMultiviewer0())),
+        TR4C_DIRECT(41, SIGNAL(signalNotifyMultiviewer1()),  communicator, SLOT(slotUpdateRuntimeMultiviewer1())),
+        TR4C_DIRECT(42, SIGNAL(signalNotifyTrack()),         communicator, SLOT(slotUpdateRuntimeTrack())),
+    };
+    return rows;
+}
+
+// The backend model, the device's state.
+const QList<Row>& backendRows()
+{
+    static const QList<Row> rows = {
+        TR4C_FIRST(43,     SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cControlStatusBarContent",      SLOT(slotUpdateBackendCommunicator())),
+        TR4C_EACH(44,      SIGNAL(signalNotifyInput()),              "Vek::tr4cPanelArea",                    SLOT(slotUpdateBackendInput())),
+        TR4C_EACH(45,      SIGNAL(signalNotifyInput()),              "Vek::tr4cControlTrackViewAnimation",    SLOT(slotUpdateBackendInput())),
+        TR4C_FIRST_APP(46, SIGNAL(signalNotifySdi3gOutput()),        "Vek::tr4cDialogOutputSdi3g",            SLOT(slotUpdateBackendSdi3gOutput())),
+        TR4C_FIRST_APP(47, SIGNAL(signalNotifySdi3gOutput()),        "Vek::tr4cPanelConfigurationOutputSdi3g", SLOT(slotUpdateBackendSdi3gOutput())),
+        TR4C_FIRST(48,     SIGNAL(signalNotifyDeviceCapabilities()), "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendDeviceCapabilities())),
+        TR4C_FIRST(49,     SIGNAL(signalNotifyGenlock()),            "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendGenlock())),
+        TR4C_FIRST(50,     SIGNAL(signalNotifyHardwareInputs0()),    "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendHardwareInputs())),
+        TR4C_FIRST(51,     SIGNAL(signalNotifyHardwareInputs1()),    "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendHardwareInputs())),
+        TR4C_FIRST(52,     SIGNAL(signalNotifyInput()),              "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendInput())),
+        TR4C_FIRST(53,     SIGNAL(signalNotifyInput()),              "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendInput())),
+        TR4C_FIRST(54,     SIGNAL(signalNotifyOutput()),             "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendOutput())),
+        TR4C_FIRST(55,     SIGNAL(signalNotifyDevice()),             "Vek::tr4cWidgetDeviceDetails",          SLOT(slotUpdateBackendDevice())),
+        TR4C_FIRST(56,     SIGNAL(signalNotifyDevice()),             "Vek::tr4cDialogPresetSave",             SLOT(slotUpdateBackendDevice())),
+        TR4C_FIRST(57,     SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendDevice())),
+        TR4C_EACH(58,      SIGNAL(signalNotifyRetrievingData()),     "Vek::tr4cPageTrack",                    SLOT(slotUpdateBackendRetrievingData())),
+        TR4C_EACH(59,      SIGNAL(signalNotifyDeviceSensors()),      "Vek::tr4cPanelConfigurationTemperature", SLOT(slotUpdateBackendDeviceSensors())),
+        TR4C_EACH(60,      SIGNAL(signalNotifyDeviceSensors()),      "Vek::tr4cPanelConfigurationFan",        SLOT(slotUpdateBackendDeviceSensors())),
+        TR4C_EACH(61,      SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationDeviceName", SLOT(slotUpdateBackendDevice())),
+        TR4C_EACH(62,      SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationFirmware",   SLOT(slotUpdateBackendDevice())),
+        TR4C_EACH(63,      SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationNetwork",    SLOT(slotUpdateBackendDevice())),
+        TR4C_FIRST(64,     SIGNAL(signalNotifyDevice()),             "Vek::tr4cDialogFirmware",               SLOT(slotUpdateBackendDevice())),
+        TR4C_FIRST(65,     SIGNAL(signalNotifyFirmware()),           "Vek::tr4cDialogFirmware",               SLOT(slotUpdateBackendFirmware())),
+        TR4C_FIRST(66,     SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendTrackSelect())),
+        TR4C_EACH(67,      SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cPageTrack",                    SLOT(slotUpdateBackendTrackSelect())),
+        TR4C_EACH(68,      SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelMultiviewer",             SLOT(slotUpdateBackendCommunicator())),
+        TR4C_DIRECT(69,    SIGNAL(signalNotifyCommunicator()),       communicator, SLOT(slotUpdateBackendCommunicator())),
+        TR4C_DIRECT(70,    SIGNAL(signalNotifySdi3gOutput()),        communicator, SLOT(slotUpdateBackendSdi3gOutput())),
+        TR4C_DIRECT(71,    SIGNAL(signalNotifyRetrievingData()),     communicator, SLOT(slotUpdateBackendRetrievingData())),
+        TR4C_DIRECT(72,    SIGNAL(signalNotifyTrackSelect()),        communicator, SLOT(slotUpdateBackendTrackSelect())),
+        TR4C_DIRECT(73,    SIGNAL(signalNotifyFirmware()),           firmware,     SLOT(slotUpdateBackendFirmware())),
+    };
+    return rows;
+}
+
+// The firmware transfer: the firmware connection to the firmware manager.
+const QList<Row>& firmwareRows()
+{
+    static const QList<Row> rows = {
+        TR4C_DIRECT(74, SIGNAL(signalConnected()),                firmware, SLOT(slotConnectedTcp())),
+        TR4C_DIRECT(75, SIGNAL(signalDisconnected()),             firmware, SLOT(slotDisconnectedTcp())),
+        TR4C_DIRECT(76, SIGNAL(signalMemoryRead(QByteArray)),     firmware, SLOT(slotMemoryReadTcp(QByteArray))),
+    };
+    return rows;
+}
+
+#undef TR4C_FIRST
+#undef TR4C_NAMED
+#undef TR4C_FIRST_APP
+#undef TR4C_EACH
+#undef TR4C_DIRECT
+
+bool matches(const QObject* pObject, const char* pClassName, const QString& rName)
+{
+    return pObject->inherits(pClassName) && (rName.isEmpty() || pObject->objectName() == rName);
+}
+
+// Qt's child search order: the direct children first, then below each.
+QObject* findChild(const QObject* pParent, const char* pClassName, const QString& rName)
+{
+    const QObjectList& children = pParent->children();
+    for (QObject* child : children) {
+        if (matches(child, pClassName, rName))
+            return child;
+    }
+    for (QObject* child : children) {
+        if (QObject* found = findChild(child, pClassName, rName))
+            return found;
     }
     return nullptr;
 }
 
-template <class Receiver, class Slot>
-void connectAction(const QString& name, Receiver* receiver, Slot slot)
+// Depth first, as Qt's recursive findChildren.
+void findChildren(const QObject* pParent, const char* pClassName, const QString& rName, QList<QObject*>& rFound)
 {
-    QAction* action = findAction(name);
-    if (!action) {
+    for (QObject* child : pParent->children()) {
+        if (matches(child, pClassName, rName))
+            rFound.append(child);
+        findChildren(child, pClassName, rName, rFound);
+    }
+}
+
+// The slot a SLOT() text names, on the receiver; the text carries a code
+// character in front and may carry a location behind its terminator.
+bool hasMethod(const QObject* pObject, const char* pMethod)
+{
+    const QByteArray signature = QMetaObject::normalizedSignature(pMethod + 1);
+    return pObject->metaObject()->indexOfMethod(signature.constData()) >= 0;
+}
+
+void connectWithWarning(QObject* pSender, const Row& rRow)
+{
+    QObject* receiver = nullptr;
+    if (rRow.mode == Mode::Direct)
+        receiver = rRow.direct();
+    else
+        receiver = tr4cUtilsApplicationGui::findTopLevelWidget(rRow.receiverClass,
+                                                                QString::fromLatin1(rRow.receiverName),
+                                                                rRow.mode == Mode::FirstOrApplication);
+    if (!pSender) {
         qWarning() << "no sender for receiver:" << receiver;
         return;
     }
-    QObject::connect(action, &QAction::triggered, receiver, slot);
-}
-
-// The first widget of the class in any window: the window itself or its
-// first such descendant.
-template <class T>
-T* findWidget()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (T* widget = qobject_cast<T*>(window))
-            return widget;
-        if (T* widget = window->findChild<T*>())
-            return widget;
-    }
-    return nullptr;
-}
-
-template <class Receiver, class Sender, class Signal, class Slot>
-void connectWithWarning(Sender* sender, Signal signal, Slot slot)
-{
-    Receiver* receiver = findWidget<Receiver>();
-    if (!receiver) {
-        qWarning() << "no receiver for sender:" << sender;
+    if (!receiver || !hasMethod(receiver, rRow.slot)) {
+        qWarning() << "no receiver for sender:" << pSender << "row" << rRow.number
+                   << (rRow.receiverClass ? rRow.receiverClass : "") << rRow.slot + 1;
         return;
     }
-    QObject::connect(sender, signal, receiver, slot);
+    QObject::connect(pSender, rRow.signal, receiver, rRow.slot);
 }
 
-// Every widget of the class in every window, windows first.
-template <class T>
-QList<T*> findAllWidgets()
+void connectToAll(QObject* pSender, const Row& rRow)
 {
-    QList<T*> result;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (T* widget = qobject_cast<T*>(window))
-            result.append(widget);
-        result.append(window->findChildren<T*>());
+    if (!pSender)
+        return;
+    for (QObject* receiver : tr4cUtilsApplicationGui::findAllWidgets(rRow.receiverClass))
+        QObject::connect(pSender, rRow.signal, receiver, rRow.slot);
+}
+
+void connectRow(QObject* pSender, const Row& rRow)
+{
+    if (rRow.mode == Mode::Each)
+        connectToAll(pSender, rRow);
+    else
+        connectWithWarning(pSender, rRow);
+}
+
+void connectActions()
+{
+    for (int i = 0; i < ActionRowCount; ++i) {
+        const ActionRow& action = actionRow(i);
+        auto* sender = qobject_cast<QAction*>(
+                tr4cUtilsApplicationGui::findTopLevelWidget("QAction", QString::fromLatin1(action.action)));
+        const Row row{action.number, SIGNAL(triggered(bool)), action.mode, action.receiverClass, "",
+                      action.direct, action.slot};
+        connectWithWarning(sender, row);
     }
-    return result;
 }
 
-template <class Receiver, class Sender, class Signal, class Slot>
-void connectToAll(Sender* sender, Signal signal, Slot slot)
+// The track an area panel or a track view shows.
+int trackOf(QObject* pWidget)
 {
-    for (Receiver* receiver : findAllWidgets<Receiver>())
-        QObject::connect(sender, signal, receiver, slot);
+    if (auto* view = qobject_cast<tr4cControlTrackView*>(pWidget))
+        return view->track();
+    if (auto* area = qobject_cast<tr4cPanelArea*>(pWidget))
+        return area->track();
+    return -1;
+}
+
+// Rows 28 and 29: the frame and animation signals of the widget's track;
+// other tracks connect nothing.
+void connectPerTrack(tr4cModelRuntime* pRuntime, const char* pClassName, bool bAnimationFirst)
+{
+    const char* animation[] = {SIGNAL(signalNotifyAnimation0()), SIGNAL(signalNotifyAnimation1())};
+    const char* frame[] = {SIGNAL(signalNotifyFrame0()), SIGNAL(signalNotifyFrame1())};
+    const char* slotAnimation = SLOT(slotUpdateAnimation());
+    const char* slotFrame = SLOT(slotUpdateFrame());
+    for (QObject* widget : tr4cUtilsApplicationGui::findAllWidgets(pClassName)) {
+        const int track = trackOf(widget);
+        if (track != 0 && track != 1)
+            continue;
+        const bool withAnimation = hasMethod(widget, slotAnimation);
+        if (bAnimationFirst && withAnimation)
+            QObject::connect(pRuntime, animation[track], widget, slotAnimation);
+        QObject::connect(pRuntime, frame[track], widget, slotFrame);
+        if (!bAnimationFirst && withAnimation)
+            QObject::connect(pRuntime, animation[track], widget, slotAnimation);
+    }
 }
 
 } // namespace
 
+QObject* tr4cUtilsApplicationGui::findTopLevelWidget(const char* pClassName, const QString& rName,
+                                                    bool bWithApplication)
+{
+    QObjectList candidates;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        candidates.append(window);
+    if (bWithApplication && QCoreApplication::instance())
+        candidates.append(QCoreApplication::instance());
+    for (QObject* candidate : candidates) {
+        if (matches(candidate, pClassName, rName))
+            return candidate;
+        if (QObject* child = findChild(candidate, pClassName, rName))
+            return child;
+    }
+    return nullptr;
+}
+
+QList<QObject*> tr4cUtilsApplicationGui::findAllWidgets(const char* pClassName, const QString& rName)
+{
+    QList<QObject*> found;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (!window->parent() && matches(window, pClassName, rName))
+            found.append(window);
+        findChildren(window, pClassName, rName, found);
+    }
+    // A dialog is a window of its own and a child of the main window.
+    QList<QObject*> unique;
+    for (QObject* object : found) {
+        if (!unique.contains(object))
+            unique.append(object);
+    }
+    return unique;
+}
+
 void tr4cUtilsApplicationGui::wireGui()
 {
-    // Exit ends the loop directly, without the last-window handler, so it
-    // stores no settings.
-    connectAction(QStringLiteral("MainMenuActionExit"), QCoreApplication::instance(), &QCoreApplication::quit);
-    if (tr4cScreen1* screen = findWidget<tr4cScreen1>())
-        connectAction(QStringLiteral("MainMenuActionAbout"), screen, &tr4cScreen1::slotShowAboutDialog);
-    else
-        qWarning() << "no receiver for the About action";
-    // The menu manager lives below the windows, so the configuration dialog
-    // is reached through its tracker directly.
-    connectAction(QStringLiteral("MainMenuActionConfiguration"), tr4cTrackerDialogMisc::instance(),
-                  &tr4cTrackerDialogMisc::execDialogConfiguration);
-    connectAction(QStringLiteral("MainMenuActionRefresh"), tr4cTrackerManagers::instance()->managerCommunicator(),
-                  &tr4cManagerCommunicator::slotSyncFromDevice);
+    connectActions();
+
+    // The widgets of a signal are connected before the communicator, so
+    // they refresh before it sends anything.
     {
         tr4cLockerRuntime locker;
-        if (tr4cModelRuntime* runtime = tr4cLockerRuntime::model()) {
-            using Panel = tr4cPanelConfigurationTriggers;
-            connectWithWarning<Panel>(runtime, &tr4cModelRuntime::signalNotifyGpoOutputs0,
-                                      &Panel::slotUpdateRuntimeGpoOutputs);
-            connectWithWarning<Panel>(runtime, &tr4cModelRuntime::signalNotifyGpoOutputs1,
-                                      &Panel::slotUpdateRuntimeGpoOutputs);
-            connectWithWarning<Panel>(runtime, &tr4cModelRuntime::signalNotifyTriggers0,
-                                      &Panel::slotUpdateRuntimeTriggers);
-            connectWithWarning<Panel>(runtime, &tr4cModelRuntime::signalNotifyTriggers1,
-                                      &Panel::slotUpdateRuntimeTriggers);
+        tr4cModelRuntime* runtime = tr4cLockerRuntime::model();
+        const QList<Row>& rows = runtimeRows();
+        for (const Row& row : rows) {
+            if (row.number == 30 && runtime) {
+                connectPerTrack(runtime, "Vek::tr4cPanelArea", true);
+                connectPerTrack(runtime, "Vek::tr4cControlTrackView", false);
+            }
+            connectRow(runtime, row);
         }
     }
     {
         tr4cLockerBackend locker;
-        if (tr4cModelBackend* backend = tr4cLockerBackend::model()) {
-            // The dialogs follow the device while hidden; the widgets are
-            // connected before the communicator, so they refresh first.
-            connectWithWarning<tr4cDialogOutputSdi3g>(backend, &tr4cModelBackend::signalNotifySdi3gOutput,
-                                                      &tr4cDialogOutputSdi3g::slotUpdateBackendSdi3gOutput);
-            connectWithWarning<tr4cPanelConfigurationOutputSdi3g>(
-                    backend, &tr4cModelBackend::signalNotifySdi3gOutput,
-                    &tr4cPanelConfigurationOutputSdi3g::slotUpdateBackendSdi3gOutput);
-            connectWithWarning<tr4cDialogPresetSave>(backend, &tr4cModelBackend::signalNotifyDevice,
-                                                     &tr4cDialogPresetSave::slotUpdateBackendDevice);
-            connectToAll<tr4cPanelConfigurationTemperature>(
-                    backend, &tr4cModelBackend::signalNotifyDeviceSensors,
-                    &tr4cPanelConfigurationTemperature::slotUpdateBackendDeviceSensors);
-            connectToAll<tr4cPanelConfigurationFan>(backend, &tr4cModelBackend::signalNotifyDeviceSensors,
-                                                    &tr4cPanelConfigurationFan::slotUpdateBackendDeviceSensors);
-            connectToAll<tr4cPanelConfigurationDeviceName>(backend, &tr4cModelBackend::signalNotifyDevice,
-                                                           &tr4cPanelConfigurationDeviceName::slotUpdateBackendDevice);
-            connectToAll<tr4cPanelConfigurationFirmware>(backend, &tr4cModelBackend::signalNotifyDevice,
-                                                         &tr4cPanelConfigurationFirmware::slotUpdateBackendDevice);
-            connectToAll<tr4cPanelConfigurationNetwork>(backend, &tr4cModelBackend::signalNotifyDevice,
-                                                        &tr4cPanelConfigurationNetwork::slotUpdateBackendDevice);
-        }
+        tr4cModelBackend* backend = tr4cLockerBackend::model();
+        for (const Row& row : backendRows())
+            connectRow(backend, row);
     }
-    tr4cUtilsApplication::wireCommunicator();
-    tr4cUtilsApplication::wireFirmware();
-
-    // The firmware dialog follows the device's versions and the chosen file.
-    tr4cModelBackend* backend = nullptr;
-    {
-        tr4cLockerBackend locker;
-        backend = tr4cLockerBackend::model();
-    }
-    tr4cDialogFirmware* firmware = tr4cTrackerDialogMisc::instance()->dialogFirmware();
-    if (backend && firmware) {
-        QObject::connect(backend, &tr4cModelBackend::signalNotifyDevice, firmware,
-                         &tr4cDialogFirmware::slotUpdateBackendDevice, Qt::UniqueConnection);
-        QObject::connect(backend, &tr4cModelBackend::signalNotifyFirmware, firmware,
-                         &tr4cDialogFirmware::slotUpdateBackendFirmware, Qt::UniqueConnection);
-    }
+    QObject* firmwareTcp = tr4cTrackerManagers::instance()->managerFirmwareProtocolTcp();
+    for (const Row& row : firmwareRows())
+        connectRow(firmwareTcp, row);
 }
 
 } // namespace Vek

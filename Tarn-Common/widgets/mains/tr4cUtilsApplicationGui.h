@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
+class QObject;
+
 namespace Vek {
 
 // The application utilities that reach the windows: the start-up wiring
@@ -7,9 +12,23 @@ namespace Vek {
 class tr4cUtilsApplicationGui
 {
 public:
-    // Connects the menu actions, found by object name among the windows, and
-    // the communicator; run once at start-up after the main window exists.
+    // Connects the menu actions, the runtime and backend models' signals
+    // and the firmware transfer to the widgets, dialogs and managers, in
+    // the table's order (widgets before the communicator); run once at
+    // start-up after the main window and the dialogs exist. A first-found
+    // receiver that is missing is reported as "no receiver for sender:".
     static void wireGui();
+
+    // The first object of the class (a qualified name such as
+    // "Vek::tr4cScreen1") and object name (empty for any) among the
+    // top-level widgets: each window itself, else the first one Qt's child
+    // search meets below it; the application object is searched last when
+    // asked for.
+    static QObject* findTopLevelWidget(const char* pClassName, const QString& rName = QString(),
+                                       bool bWithApplication = false);
+    // Every such object: each window without a parent that matches, then
+    // its matching descendants; each object once.
+    static QList<QObject*> findAllWidgets(const char* pClassName, const QString& rName = QString());
 };
 
 } // namespace Vek

@@ -1,13 +1,18 @@
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
+#include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenMenu1.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
-#include <QFrame>
 #include <QLayout>
 #include <QStatusBar>
+#include <QToolTip>
 
 namespace Vek {
 
@@ -18,10 +23,12 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     checker.add(m_menu);
     checker.add(m_statusContent);
     checker.add(m_dialogAbout);
-    m_content = new QFrame(this);
+    checker.add(m_panelPresets);
+    m_content = new tr4cScreenContent1(this);
     m_menu = new tr4cScreenMenu1(this);
     m_statusContent = new tr4cControlStatusBarContent(this);
     m_dialogAbout = new tr4cDialogAbout(this);
+    m_panelPresets = new tr4cPanelPresets(this);
     checker.check();
 
     setCentralWidget(m_content);
@@ -29,7 +36,16 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     m_content->setContentsMargins(0, 0, 0, 0);
     statusBar()->setContentsMargins(9, 0, 9, 9);
     statusBar()->addPermanentWidget(m_statusContent, 0);
+    statusBar()->addWidget(m_panelPresets, 1);
     layout()->setSpacing(0);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    QPalette toolTip = QToolTip::palette();
+    tcUtilsApplication::applyPalette(toolTip, style->paletteToolTip());
+    QToolTip::setPalette(toolTip);
+    tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
+    // The window's palette leaves text black; the status texts are labels.
+    tcUtilsApplication::applyWidgetPalette(statusBar(), style->paletteLabel());
 
     setWindowIcon(QPixmap(QStringLiteral(":/pixmaps/splashicons/wn_vexa_icon.png")));
     retranslate();
@@ -37,9 +53,11 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
 
 void tr4cScreen1::retranslate()
 {
+    m_content->retranslate();
     m_menu->retranslate();
     m_statusContent->retranslate();
     m_dialogAbout->retranslate();
+    m_panelPresets->retranslate();
 }
 
 void tr4cScreen1::slotShowAboutDialog()

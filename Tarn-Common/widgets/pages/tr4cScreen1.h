@@ -2,33 +2,40 @@
 
 #include <QMainWindow>
 
-class QFrame;
-
 namespace Vek {
 
 class tr4cControlStatusBarContent;
 class tr4cDialogAbout;
+class tr4cPanelPresets;
+class tr4cScreenContent1;
 class tr4cScreenMenu1;
 
-// The configuration application's main window: menu bar with the named
-// actions, central content and the connection status on the status bar.
-// The pages and panels fill the content as they are built.
+// The configuration application's main window: the tab area in the middle,
+// the menu bar with the named actions, the presets panel on the left of the
+// status bar and the connection status on its right, and the about dialog.
 class tr4cScreen1 : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit tr4cScreen1(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
+    // Tab area, menu, status content, about dialog, presets panel.
     void retranslate();
+
+    tr4cScreenContent1* content() const { return m_content; }
+    tr4cPanelPresets* panelPresets() const { return m_panelPresets; }
+    tr4cControlStatusBarContent* statusContent() const { return m_statusContent; }
+    tr4cDialogAbout* dialogAbout() const { return m_dialogAbout; }
 
 public slots:
     void slotShowAboutDialog();
 
 private:
-    QFrame* m_content = nullptr;
+    tr4cScreenContent1* m_content = nullptr;
     tr4cScreenMenu1* m_menu = nullptr;
     tr4cControlStatusBarContent* m_statusContent = nullptr;
     tr4cDialogAbout* m_dialogAbout = nullptr;
+    tr4cPanelPresets* m_panelPresets = nullptr;
 };
 
 } // namespace Vek

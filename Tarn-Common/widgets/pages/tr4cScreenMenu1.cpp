@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/pages/tr4cScreenMenu1.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "common/utils/tcPointerChecker.h"
@@ -86,7 +87,9 @@ tr4cScreenMenu1::tr4cScreenMenu1(QMainWindow* parent) : QObject(parent)
     m_menuBar->addMenu(m_menuHelp);
     m_menuBar->addMenu(m_menuDebug);
 
-    // Load and Save exist for the wiring; the menu lists Exit only.
+    // Session files are reached from here; New is not wired, so not listed.
+    m_menuFile->addAction(m_actionLoad);
+    m_menuFile->addAction(m_actionSave);
     m_menuFile->addAction(m_actionExit);
 
     m_menuOptions->addMenu(m_menuLanguage);
@@ -109,6 +112,12 @@ tr4cScreenMenu1::tr4cScreenMenu1(QMainWindow* parent) : QObject(parent)
     connect(m_menuHelp, &QMenu::aboutToShow, m_labelPicture, &QWidget::show);
 
     m_menuDebug->addAction(m_actionRefresh);
+
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    m_menuBar->setStyleSheet(style->styleSheetQMenuBar());
+    const QString menuSheet = style->styleSheetQMenu();
+    for (QMenu* menu : {m_menuFile, m_menuOptions, m_menuLanguage, m_menuHelp, m_menuDebug})
+        menu->setStyleSheet(menuSheet);
 
     m_actionHelp->setVisible(false);
     m_actionChina->setVisible(true);

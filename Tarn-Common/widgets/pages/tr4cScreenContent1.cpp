@@ -1,0 +1,155 @@
+#include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
+
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
+#include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "common/utils/tcPointerChecker.h"
+
+#include <QGridLayout>
+#include <QIcon>
+#include <QTabWidget>
+
+namespace Vek {
+
+namespace {
+
+constexpr int TabConnection = 0;
+constexpr int TrackCount = 2;
+
+// tab, plain picture, selected picture
+struct TabPictures
+{
+    int tab;
+    const char* plain;
+    const char* selected;
+};
+
+constexpr TabPictures Pictures[] = {
+    {0, ":/pixmaps/tabs/icon_tab_connection.png", ":/pixmaps/tabs/icon_tab_connection_selected.png"},
+    {1, ":/pixmaps/tabs/icon_tab_stream_1.png",   ":/pixmaps/tabs/icon_tab_stream_1_selected.png"},
+    {2, ":/pixmaps/tabs/icon_tab_stream_2.png",   ":/pixmaps/tabs/icon_tab_stream_2_selected.png"},
+};
+
+QIcon tabIcon(const TabPictures& rPictures)
+{
+    const QPixmap plain(QLatin1String(rPictures.plain));
+    const QPixmap selected(QLatin1String(rPictures.selected));
+    QIcon icon;
+    icon.addPixmap(plain, QIcon::Normal, QIcon::Off);
+    icon.addPixmap(selected, QIcon::Active, QIcon::On);
+    icon.addPixmap(selected, QIcon::Selected, QIcon::Off);
+    icon.addPixmap(plain, QIcon::Disabled, QIcon::Off);
+    return icon;
+}
+
+} // namespace
+
+tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::WindowFlags())
+{
+    tcPointerChecker checker(this);
+    checker.add(m_layout);
+    checker.add(m_tabs);
+    checker.add(m_pageConnection);
+    checker.add(m_pageTrackA);
+    checker.add(m_pageTrackB);
+    m_layout = new QGridLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_pageConnection = new tr4cPageConnection(this);
+    m_pageTrackA = new tr4cPageTrack(this);
+    m_pageTrackB = new tr4cPageTrack(this);
+    checker.check();
+
+    m_layout->addWidget(m_tabs, 0, 0, 2, 2);
+    m_tabs->addTab(m_pageConnection, QString());
+    m_tabs->addTab(m_pageTrackA, QString());
+    m_tabs->addTab(m_pageTrackB, QString());
+    m_pageTrackA->setTrack(0);
+    m_pageTrackB->setTrack(1);
+
+    m_tabs->setIconSize(QSize(24, 24));
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &tr4cScreenContent1::slotTabCurrentChanged);
+    m_tabs->setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetQTabWidget());
+    for (const TabPictures& pictures : Pictures)
+        m_tabs->setTabIcon(pictures.tab, tabIcon(pictures));
+
+    retranslate();
+}
+
+void tr4cScreenContent1::retranslate()
+{
+    m_tabs->setTabText(0, tr("Connection"));
+    m_tabs->setTabText(1, tr("Channel A"));
+    m_tabs->setTabText(2, tr("Channel B"));
+    m_pageConnection->retranslate();
+    m_pageTrackA->retranslate();
+    m_pageTrackB->retranslate();
+}
+
+tr4cPageTrack* tr4cScreenContent1::pageTrack(int iTrack) const
+{
+    return iTrack == 0 ? m_pageTrackA : m_pageTrackB;
+}
+
+void tr4cScreenContent1::slotUpdateBackendInput()
+{
+    for (int track = 0; track < TrackCount; ++track) {
+        const bool enabled = tr4cUtilsApplication::inputResolution(track).width() >= 1;
+        // Connection first, with signals flowing (the tab slot records
+        // nothing for it): a disabled current tab would hand the focus to
+        // the next channel, which would be recorded as the user's choice.
+        if (!enabled && m_tabs->currentWidget() == pageTrack(track))
+            m_tabs->setCurrentIndex(TabConnection);
+        m_tabs->setTabEnabled(track + 1, enabled);
+    }
+}
+
+void tr4cScreenContent1::slotUpdateBackendTrackSelect()
+{
+    int trackIndex = 0;
+    {
+        tr4cLockerBackend locker;
+        tr4cModelBackend* model = tr4cLockerBackend::model();
+        if (const tr4cDataBackendTrackSelect* item = model ? model->trackSelect() : nullptr)
+            trackIndex = item->trackIndex();
+    }
+    QWidget* current = m_tabs->currentWidget();
+    if (current == m_pageTrackA || current == m_pageTrackB) {
+        // Following the device must not record the choice once more.
+        const bool blocked = m_tabs->blockSignals(true);
+        if (trackIndex == 0 || trackIndex == 1)
+            m_tabs->setCurrentIndex(trackIndex + 1);
+        m_tabs->blockSignals(blocked);
+    }
+    slotUpdateBackendInput();
+}
+
+void tr4cScreenContent1::slotTabCurrentChanged(int iIndex)
+{
+    if (iIndex != 1 && iIndex != 2)
+        return;
+    const int track = iIndex - 1;
+    tr4cModelBackend* model = nullptr;
+    int currentPage = 0;
+    tr4cDataBackendTrackSelect* item = nullptr;
+    {
+        tr4cLockerBackend locker;
+        model = tr4cLockerBackend::model();
+        if (const tr4cDataBackendTrack* trackItem = model ? model->track(track) : nullptr)
+            currentPage = trackItem->currentPage();
+        item = model ? model->trackSelect() : nullptr;
+    }
+    if (!item)
+        return;
+    tr4cDataBackendTrackSelect select(*item);
+    select.setTrackIndex(track);
+    select.setFrameIndex(currentPage);
+    select.setFrameType(0);
+    model->commit(select);
+}
+
+} // namespace Vek
