@@ -3,6 +3,9 @@
 #include "common/utils/tcLog.h"
 
 #include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
 
 namespace Vek {
 
@@ -21,6 +24,22 @@ void tcFileSystemWatcher::addPath(const QString& path)
     }
     count = 1;
     m_watcher.addPath(path);
+    keepNonBlocking();
+}
+
+void tcFileSystemWatcher::keepNonBlocking()
+{
+    // The platform watcher reads its descriptor whenever it was reported
+    // readable, even when a nested event loop (a socket reader that runs
+    // events first) has taken the changes meanwhile; a blocking read then
+    // waits for the next change and the whole application stands still.
+    for (QSocketNotifier* notifier : m_watcher.findChildren<QSocketNotifier*>()) {
+        const int descriptor = int(notifier->socket());
+        const int flags = ::fcntl(descriptor, F_GETFL);
+        if (flags != -1 && !(flags & O_NONBLOCK) && ::fcntl(descriptor, F_SETFL, flags | O_NONBLOCK) == -1) {
+            TC_DEBUG("misc") << "Cannot make the watcher non-blocking:" << descriptor;
+        }
+    }
 }
 
 void tcFileSystemWatcher::removePath(const QString& path)

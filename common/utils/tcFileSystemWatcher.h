@@ -28,6 +28,8 @@ public slots:
     void slotFileChanged(const QString& path);
 
 private:
+    void keepNonBlocking();
+
     QFileSystemWatcher m_watcher;
     QMap<QString, int> m_counts;
 };

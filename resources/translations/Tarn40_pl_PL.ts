@@ -327,11 +327,11 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation>Format sygnału:</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Rozdzielczość:</translation>
+        <translation>Rozdz.:</translation>
     </message>
     <message>
         <source>FPS:</source>
@@ -419,11 +419,11 @@ Aplikacja zostanie zamknięta.</translation>
     <name>Vek::tr4cControlSignal</name>
     <message>
         <source>Format:</source>
-        <translation>Format sygnału:</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Rozdzielczość:</translation>
+        <translation>Rozdz.:</translation>
     </message>
     <message>
         <source>FPS:</source>
@@ -926,19 +926,19 @@ Aplikacja zostanie zamknięta</translation>
     </message>
     <message>
         <source>Input signal B</source>
-        <translation>Sygnał wejścia B</translation>
+        <translation>Wejście B</translation>
     </message>
     <message>
         <source>Input signal A</source>
-        <translation>Sygnał wejścia A</translation>
+        <translation>Wejście A</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Zablokowany</translation>
+        <translation>Zablok.</translation>
     </message>
     <message>
         <source>Not Locked</source>
-        <translation>Niezablokowany</translation>
+        <translation>Niezablok.</translation>
     </message>
 </context>
 <context>
@@ -1449,6 +1449,29 @@ Aplikacja zostanie zamknięta</translation>
     <message>
         <source>Loading...</source>
         <translation>Wczytywanie...</translation>
+    </message>
+</context>
+<context>
+    <name>tr4cTypes</name>
+    <message>
+        <source>No Signal</source>
+        <translation>Brak sygnału</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nie podłączono</translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation>Progresywny</translation>
+    </message>
+    <message>
+        <source>Interlace</source>
+        <translation>Z przeplotem</translation>
     </message>
 </context>
 </TS>

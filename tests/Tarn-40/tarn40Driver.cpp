@@ -25,7 +25,14 @@
 //                              Exit; "polish" triggers the Polish menu entry,
 //                              prints the tab texts and a hidden dialog's
 //                              button ("driver: polish-tabs=...",
-//                              "driver: polish-dialog=...") and closes
+//                              "driver: polish-dialog=...") and closes;
+//                              "session" waits like "panels", moves frame A,
+//                              saves the session with File > Save to
+//                              TARN40_DRIVER_SESSION, moves the frame again,
+//                              loads the file with File > Load (answering
+//                              Discard), prints what it saw ("driver:
+//                              session-...") and closes once the device was
+//                              sent everything
 //   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
 //   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
 //                              main window (for looking at them)
@@ -35,6 +42,8 @@
 // the main window's tab texts ("driver: tabs=A|B|C") first.
 
 #include "programs/Tarn40/tr40Main.h"
+#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
@@ -43,6 +52,8 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
@@ -55,11 +66,17 @@
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
+#include "common/widgets/dialogs/tcDialogFile.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/controls/tcSplash.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QProgressBar>
@@ -220,6 +237,105 @@ QString deviceName(QWidget* window)
     return name ? name->value(0)->text() : QString();
 }
 
+// The device's values have reached the configuration panels.
+bool readBack(QWidget* pWindow)
+{
+    auto* name = pWindow->findChild<Vek::tr4cPanelConfigurationDeviceName*>();
+    auto* firmware = pWindow->findChild<Vek::tr4cPanelConfigurationFirmware*>();
+    // The versions come late in the read-back; the simulator's are never 0.
+    return name && firmware && !name->value(0)->text().isEmpty()
+        && !firmware->value(0)->text().startsWith(QLatin1String("ARM: 00000000"));
+}
+
+void moveFrameA(double dX, double dY)
+{
+    Vek::tr4cLockerRuntime locker;
+    Vek::tr4cModelRuntime* model = Vek::tr4cLockerRuntime::model();
+    Vek::tr4cDataRuntimeFrame frame(*model->frame(0, 0));
+    frame.setX(dX);
+    frame.setY(dY);
+    model->commitTrack(0, 0, frame);
+}
+
+// While the menu actions run: the session question is answered with
+// Discard, and the session file dialog with the file, typed in its folder.
+void answerModals(const QString& rPath)
+{
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [rPath] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->property("driven").toBool())
+            return;
+        modal->setProperty("driven", true);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            std::printf("driver: session-question=%s\n", qPrintable(box->windowTitle()));
+            box->button(QMessageBox::Discard)->click();
+            return;
+        }
+        auto* dialog = qobject_cast<Vek::tcDialogFile*>(modal);
+        if (!dialog)
+            return;
+        // The dialog is kept for the next use.
+        if (!dialog->property("hooked").toBool()) {
+            dialog->setProperty("hooked", true);
+            QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { dialog->setProperty("driven", false); });
+        }
+        std::printf("driver: session-dialog=%s\n", qPrintable(dialog->windowTitle()));
+        dialog->findChild<QToolButton*>(QStringLiteral("pathedittoolbutton"))->click();
+        auto* folder = dialog->findChild<QLineEdit*>(QStringLiteral("pathlineedit"));
+        folder->setText(QFileInfo(rPath).absolutePath());
+        QTest::keyClick(folder, Qt::Key_Return);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filenamelineedit"));
+        name->selectAll();
+        QTest::keyClicks(name, QFileInfo(rPath).fileName());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("buttonaccept")), Qt::LeftButton);
+    });
+    poll->start();
+}
+
+void session(QWidget* pWindow)
+{
+    answerModals(qEnvironmentVariable("TARN40_DRIVER_SESSION"));
+    auto trigger = [pWindow](const char* pName) {
+        pWindow->findChild<QAction*>(QLatin1String(pName))->trigger();
+    };
+    Vek::tr4cModelRuntime* model = nullptr;
+    {
+        Vek::tr4cLockerRuntime locker;
+        model = Vek::tr4cLockerRuntime::model();
+    }
+    moveFrameA(0.5, -0.5);
+    trigger("MainMenuActionFileSave");
+    std::printf("driver: session-saved=%s modified=%d\n", qPrintable(model->path()), int(model->isModified()));
+    moveFrameA(-0.5, 0.5);
+    trigger("MainMenuActionFileLoad");
+    const Vek::tr4cDataRuntimeFrame* frame = model->frame(0, 0);
+    const QRect rect = Vek::tr4cManagerCommunicator::deviceRectangle(frame->x(), frame->y(), frame->width(),
+                                                                    frame->height());
+    std::printf("driver: session-loaded=%s modified=%d x=%g y=%g\n", qPrintable(model->path()),
+                int(model->isModified()), frame->x(), frame->y());
+    std::printf("driver: session-device=%d %d %d %d\n", rect.left(), rect.top(), rect.right(), rect.bottom());
+    std::fflush(stdout);
+
+    // Closed once everything the load pushed has gone out and been answered.
+    auto* wait = new QTimer(pWindow);
+    wait->setInterval(50);
+    auto quiet = std::make_shared<int>(0);
+    QObject::connect(wait, &QTimer::timeout, pWindow, [pWindow, wait, quiet] {
+        Vek::tr40ManagerProtocolTcp* engine = Vek::tr4cTrackerManagers::instance()->managerProtocolTcp();
+        *quiet = engine->queueLength() == 0 && !engine->isPending(Vek::tr40Telegram::Command_SetAnimationStatus)
+                        && !engine->isPending(Vek::tr40Telegram::Command_SetTrackSpeed)
+                ? *quiet + 1
+                : 0;
+        if (*quiet < 5)
+            return;
+        wait->stop();
+        pWindow->close();
+    });
+    wait->start();
+}
+
 void act()
 {
     std::printf("driver: locale=%s\n", qPrintable(QLocale().name()));
@@ -311,6 +427,17 @@ void act()
             std::printf("driver: polish-dialog=%s\n", qPrintable(dialog->buttonCancel()->text()));
         std::fflush(stdout);
         window->close();
+    } else if (action == QLatin1String("session")) {
+        auto* poll = new QTimer(window);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+            if (!readBack(window))
+                return;
+            poll->stop();
+            // Outside the timer's own call: the menu actions run modal loops.
+            QMetaObject::invokeMethod(window, [window] { session(window); }, Qt::QueuedConnection);
+        });
+        poll->start();
     } else if (action == QLatin1String("exit")) {
         if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
             exit->trigger();

@@ -454,6 +454,44 @@ private slots:
                  output.constData());
     }
 
+    // File > Save writes the session where the user chose; File > Load,
+    // after the question, brings the saved frame back, the session is then
+    // unmodified on that file, and the device holds the loaded frame.
+    void sessionThroughTheFileMenu()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        const QString file = sandbox.path("home/s1.tarn40session");
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("TARN40_DRIVER_SESSION"), file);
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        const bool ended = drive(sandbox, QStringLiteral("session"), &output, &errors, &exitCode, extra);
+        QVERIFY2(ended, (output + errors).constData());
+        QCOMPARE(exitCode, 0);
+        const QByteArray expected = "driver: session-dialog=Save File\n"
+                                    "driver: session-saved=" + file.toUtf8() + " modified=0\n"
+                                    "driver: session-question=Session not saved\n"
+                                    "driver: session-dialog=Open File\n"
+                                    "driver: session-loaded=" + file.toUtf8() + " modified=0 x=0.5 y=-0.5\n";
+        QVERIFY2(output.contains(expected), output.constData());
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("<!DOCTYPE Tarn40Session>\n<Session "));
+
+        const int at = output.indexOf("driver: session-device=");
+        QVERIFY(at >= 0);
+        const QList<QByteArray> numbers = output.mid(at + 23, output.indexOf('\n', at) - at - 23).split(' ');
+        QCOMPARE(numbers.size(), 4);
+        auto held = [&](const char* pKey) { return m_device->state().number(simDeviceState::frameKey(1, 1, pKey)); };
+        QCOMPARE(held("StartLeft"), numbers.at(0).toLongLong());
+        QCOMPARE(held("StartTop"), numbers.at(1).toLongLong());
+        QCOMPARE(held("StartRight"), numbers.at(2).toLongLong());
+        QCOMPARE(held("StartBottom"), numbers.at(3).toLongLong());
+    }
+
     // The stored locale is the one in use at the next start; one that is not
     // offered gives US English, which is then what is stored.
     void storedLocale_data()

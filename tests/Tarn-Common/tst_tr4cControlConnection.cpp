@@ -94,6 +94,50 @@ private slots:
         QCOMPARE(control.hoveredConnector(), -1);
     }
 
+    // The box sits right of its connector unless the widget would cut it
+    // off there; then it sits on the left, where it is drawn in full.
+    void toolTipBoxStaysInside_data()
+    {
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<QRectF>("connector");
+        QTest::addColumn<QRectF>("box");
+        QTest::newRow("room on the right") << QSize(400, 100) << QRectF(100, 60, 40, 20) << QRectF(160, 10, 220, 80);
+        QTest::newRow("cut off: to the left") << QSize(400, 100) << QRectF(300, 60, 40, 20)
+                                              << QRectF(60, 10, 220, 80);
+        QTest::newRow("centred in a wider widget: room") << QSize(800, 100) << QRectF(300, 60, 40, 20)
+                                                         << QRectF(360, 10, 220, 80);
+        QTest::newRow("shrunk panel: to the left") << QSize(200, 50) << QRectF(300, 60, 40, 20)
+                                                   << QRectF(60, 10, 220, 80);
+        QTest::newRow("no room either side: within the right edge") << QSize(200, 50) << QRectF(160, 60, 40, 20)
+                                                                    << QRectF(180, 10, 220, 80);
+    }
+    void toolTipBoxStaysInside()
+    {
+        QFETCH(QSize, widget);
+        QFETCH(QRectF, connector);
+        QFETCH(QRectF, box);
+        tr4cControlConnection control;
+        control.setBackgroundPixmap(solid(QSize(400, 100), QColor(100, 100, 100)));
+        control.resize(widget);
+        control.setConnectorRect(2, connector);
+        QCOMPARE(control.toolTipRect(2), box);
+
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        moveTo(control, control.connectorScreenRect(2).center());
+        control.fadeAnimation()->stop();
+        control.setToolTipAlpha(255);
+        const QImage image = control.grab().toImage();
+        // Inside the box, just within its left edge and past its outline.
+        const QPointF probe = QPointF(box.left() + 6, box.center().y()) * control.scale() + control.offset();
+        if (image.rect().contains(probe.toPoint()))
+            QVERIFY(qGray(image.pixel(probe.toPoint())) < 30);
+        const QPointF boxRight = QPointF(box.right(), box.top()) * control.scale() + control.offset();
+        QVERIFY(boxRight.x() <= widget.width());
+        const QPointF boxLeft = QPointF(box.left(), box.top()) * control.scale() + control.offset();
+        QVERIFY(boxLeft.x() >= 0);
+    }
+
     // Enter A fades in, A to B keeps the fade and jumps, leaving fades B out.
     void hoverStateMachine()
     {

@@ -1,6 +1,8 @@
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
+#include "tr4cTestLook.h"
 #include "tr4cTestShots.h"
+#include "tr4cTestStyle.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -199,6 +201,38 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Speed:"));
         QCOMPARE(layout->itemAtPosition(4, 1)->widget(), control.spinBox());
     }
+
+    // The dark look: sheets and palette lists from the style manager.
+    void look()
+    {
+        QVERIFY(!m_style.style()->styleSheetQDoubleSpinBox().isEmpty());
+        tr4cControlPositionSize editor;
+        auto* grid = qobject_cast<QGridLayout*>(editor.layout());
+        for (QDoubleSpinBox* box : {editor.spinBoxX(), editor.spinBoxY(), editor.spinBoxWidth(), editor.spinBoxHeight()})
+            QCOMPARE(box->styleSheet(), m_style.style()->styleSheetQDoubleSpinBox());
+        for (const QPoint& cell : {QPoint(2, 0), QPoint(4, 0), QPoint(2, 2), QPoint(4, 2)}) {
+            const QWidget* label = grid->itemAtPosition(cell.y(), cell.x())->widget();
+            QVERIFY2(holdsPalette(label, m_style.style()->paletteLabel()), qPrintable(qobject_cast<const QLabel*>(label)->text()));
+        }
+        for (const QPoint& cell : {QPoint(1, 1), QPoint(3, 1), QPoint(1, 3), QPoint(3, 3)}) {
+            const auto* icon = qobject_cast<const QLabel*>(grid->itemAtPosition(cell.y(), cell.x())->widget());
+            QVERIFY(holdsPalette(icon, m_style.style()->paletteIconLabel()));
+            QVERIFY(!icon->pixmap(Qt::ReturnByValue).isNull());
+        }
+
+        QVERIFY(!m_style.style()->styleSheetQToolButton().isEmpty());
+        tr4cSpeed3 speed;
+        for (QToolButton* button : {speed.buttonSlow(), speed.buttonMedium(), speed.buttonFast()})
+            QCOMPARE(button->styleSheet(), m_style.style()->styleSheetQToolButton());
+        QCOMPARE(speed.spinBox()->styleSheet(), m_style.style()->styleSheetQSpinBox());
+        QVERIFY(holdsPalette(speed.slider(), m_style.style()->paletteSlider()));
+        auto* speedGrid = qobject_cast<QGridLayout*>(speed.layout());
+        QVERIFY(holdsPalette(speedGrid->itemAtPosition(4, 0)->widget(), m_style.style()->paletteLabel()));
+        QVERIFY(holdsPalette(speedGrid->itemAtPosition(4, 2)->widget(), m_style.style()->paletteLabel()));
+    }
+
+private:
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cControlEditors)

@@ -1,10 +1,9 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/controls/tr4cControlFrameFormat.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
-#include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QLabel>
 #include <QStandardPaths>
@@ -46,8 +45,6 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         tr4cUtilsApplication::registerConverters();
     }
-    void init() { m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style); }
-    void cleanup() { m_registration.clear(); }
 
     void sixRowsInOrder()
     {
@@ -59,7 +56,7 @@ private slots:
         QCOMPARE(rowTexts(control), expected);
         QCOMPARE(rowValues(control), (QList<int>{0, 1, 2, 3, 4, 5}));
         QCOMPARE(control.label()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-        QCOMPARE(control.comboBox()->styleSheet(), m_style.styleSheetQComboBox());
+        QCOMPARE(control.comboBox()->styleSheet(), m_style.style()->styleSheetQComboBox());
         QVERIFY(!control.comboBox()->styleSheet().isEmpty());
     }
 
@@ -128,8 +125,7 @@ private slots:
     }
 
 private:
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_registration;
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cControlFrameFormat)

@@ -3,6 +3,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"
+#include "tr4cTestStyle.h"
 
 #include <QCheckBox>
 #include <QStandardPaths>
@@ -54,6 +55,9 @@ private slots:
         QCOMPARE(control.checkBoxSwap()->text(), QStringLiteral("Swap"));
         QCOMPARE(control.checkBoxSwap()->toolTip(), QStringLiteral("Swap track outputs"));
         QCOMPARE(control.checkBoxSwap()->width(), 130);
+        QVERIFY(!m_style.style()->styleSheetQCheckBox().isEmpty());
+        QCOMPARE(control.checkBoxSdi()->styleSheet(), m_style.style()->styleSheetQCheckBox());
+        QCOMPARE(control.checkBoxSwap()->styleSheet(), m_style.style()->styleSheetQCheckBox());
     }
 
     // Without a model the boxes still toggle and nothing breaks.
@@ -137,6 +141,7 @@ private slots:
 
 private:
     QTemporaryDir m_data;
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cControlMultiviewer)

@@ -1,4 +1,3 @@
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
@@ -6,7 +5,8 @@
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
-#include "tr4cTestRegistration.h"
+#include "tr4cTestLook.h"
+#include "tr4cTestStyle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,9 +48,6 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         tr4cUtilsApplication::registerConverters();
     }
-    // The controls take their look from the style manager.
-    void init() { m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style); }
-    void cleanup() { m_registration.clear(); }
 
     // Both readouts take the mode before the rate while their rows show the
     // rate first.
@@ -84,7 +81,7 @@ private slots:
         // The captions and values read on the dark panel: the label palette.
         const QPalette expected = [&] {
             QLabel probe;
-            tcUtilsApplication::applyWidgetPalette(&probe, m_style.paletteLabel());
+            tcUtilsApplication::applyWidgetPalette(&probe, m_style.style()->paletteLabel());
             return probe.palette();
         }();
         auto* value = qobject_cast<QLabel*>(grid->itemAtPosition(5, 1)->widget());
@@ -109,7 +106,7 @@ private slots:
         control.setSelectionToolTip(QStringLiteral("Input A"));
         QCOMPARE(control.comboBox()->toolTip(), QStringLiteral("Input A"));
         QCOMPARE(control.comboBox()->width(), 120);
-        QCOMPARE(control.comboBox()->styleSheet(), m_style.styleSheetQComboBox());
+        QCOMPARE(control.comboBox()->styleSheet(), m_style.style()->styleSheetQComboBox());
         QSignalSpy picked(&control, &tr4cControlSignal::signalValueChanged);
 
         control.setValue(2);
@@ -139,6 +136,8 @@ private slots:
         QCOMPARE(control.checkBoxEnabled()->toolTip(), QStringLiteral("Enable genlock"));
         QCOMPARE(control.checkBoxTermination()->text(), QStringLiteral("Termination"));
         QCOMPARE(control.checkBoxTermination()->toolTip(), QStringLiteral("Enable genlock termination"));
+        QCOMPARE(control.checkBoxEnabled()->styleSheet(), m_style.style()->styleSheetQCheckBox());
+        QCOMPARE(control.checkBoxTermination()->styleSheet(), m_style.style()->styleSheetQCheckBox());
         QSignalSpy mode(&control, &tr4cControlGenlock::signalGenlockModeChanged);
         QSignalSpy termination(&control, &tr4cControlGenlock::signalGenlockTerminationChanged);
 
@@ -175,12 +174,14 @@ private slots:
             QCOMPARE(legend.pictureLabel(row)->size(), QSize(16, 16));
         }
         QCOMPARE(legend.minimumWidth(), 180);
+        QCOMPARE(legend.styleSheet(), m_style.style()->styleSheetQGroupBox());
+        for (int row = 0; row < tr4cControlLegend::RowCount; ++row)
+            QVERIFY(holdsPalette(legend.textLabel(row), m_style.style()->paletteLabel()));
         QCOMPARE(legend.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     }
 
 private:
-    tr4cManagerStyle_Tarn m_style{nullptr};
-    tr4cTestRegistration m_registration;
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cControlSignals)

@@ -5,6 +5,8 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
+#include "tr4cTestLook.h"
+#include "tr4cTestStyle.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,6 +37,8 @@ private slots:
         QCOMPARE(control.textLabel()->width(), 100);
         QVERIFY(control.textLabel()->font().bold());
         QCOMPARE(control.textLabel()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(holdsPalette(control.textLabel(), m_style.style()->paletteLabel()));
+        QCOMPARE(control.textLabel()->styleSheet(), m_style.style()->styleSheetQMenu());
         QCOMPARE(control.textLabel()->actions(), (QList<QAction*>{control.actionConnect(), control.actionDisconnect()}));
         QCOMPARE(control.actionConnect()->text(), QStringLiteral("Connect"));
         QCOMPARE(control.actionDisconnect()->text(), QStringLiteral("Disconnect"));
@@ -127,6 +131,7 @@ private slots:
 
 private:
     QTemporaryDir m_data;
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cControlStatusBarContent)

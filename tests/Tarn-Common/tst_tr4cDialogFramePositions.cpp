@@ -4,9 +4,11 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
+#include "tr4cTestLook.h"
 #include "tr4cTestShots.h"
 #include "tr4cTestStyle.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -83,6 +85,19 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(modified.count(), 0);
         QCOMPARE(m_runtime->frame(0, 0)->width(), 1920.0);
+    }
+
+    // The dark look: the window palette, the label's palette and the
+    // buttons' sheet from the style manager.
+    void look()
+    {
+        tr4cManagerStyle_Tarn* style = m_style.style();
+        tr4cDialogFramePositions dialog;
+        QVERIFY(holdsPalette(&dialog, style->paletteWindow()));
+        QVERIFY(holdsPalette(dialog.findChild<QLabel*>(), style->paletteLabel()));
+        QVERIFY(!style->styleSheetQPushButton().isEmpty());
+        QCOMPARE(dialog.buttonQuad()->styleSheet(), style->styleSheetQPushButton());
+        QCOMPARE(dialog.buttonCancel()->styleSheet(), style->styleSheetQPushButton());
     }
 
 private:

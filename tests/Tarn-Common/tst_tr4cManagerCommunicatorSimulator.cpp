@@ -8,6 +8,7 @@
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestFrames.h"
+#include "tr4cTestStyle.h"
 #include "tr4cTestSupport.h"
 
 #include <QStandardPaths>
@@ -514,6 +515,7 @@ private:
 
     QTemporaryDir m_data;
     QScopedPointer<tr4cSimulatorFixture> m_fixture;
+    tr4cTestStyle m_style;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)

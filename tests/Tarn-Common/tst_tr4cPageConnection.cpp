@@ -1,9 +1,9 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
@@ -15,6 +15,7 @@
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestRegistration.h"
+#include "tr4cTestStyle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -134,7 +135,6 @@ private slots:
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
     }
-    void init() { m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style); }
     void cleanup() { m_registration.clear(); }
 
     void builds()
@@ -157,7 +157,7 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i) {
             QCOMPARE(row->itemAtPosition(0, i + 1)->widget(), boxes.at(i));
             QCOMPARE(boxes.at(i)->minimumWidth(), 220);
-            QCOMPARE(boxes.at(i)->styleSheet(), m_style.styleSheetQGroupBox());
+            QCOMPARE(boxes.at(i)->styleSheet(), m_style.style()->styleSheetQGroupBox());
             QCOMPARE(qobject_cast<QGroupBox*>(boxes.at(i))->title(), titles.at(i));
         }
         QCOMPARE(page.inputABox()->comboBox()->toolTip(), QStringLiteral("Select signal input type"));
@@ -298,6 +298,9 @@ private slots:
         QCOMPARE(page.inputABox()->comboBox()->currentText(), QStringLiteral("HDMI"));
         QCOMPARE(page.outputBox()->comboBox()->currentText(), QStringLiteral("720p60"));
         QCOMPARE(inputA.count() + inputB.count() + output.count(), 0);
+        // Value-table words in the readouts follow the language too.
+        QCOMPARE(translatedValueText(videoModeToString(tr40Telegram::VideoMode_Interlace)), QStringLiteral("Z przeplotem"));
+        QCOMPARE(translatedValueText(videoFormatToString(tr40Telegram::VideoFormat_NotConnected)), QStringLiteral("Nie podłączono"));
         translator.setLanguage(QLocale::English, QLocale::UnitedStates);
     }
 
@@ -461,6 +464,50 @@ private slots:
             QCOMPARE(page.diagram()->input1State(), 0);
             QCOMPARE(page.diagram()->input2State(), 11);
         }
+    }
+
+    // The input edits on the model alone: a value that is no input type is
+    // written as 4xSDI, and the other input is moved back from taking this
+    // one's signal even when this one's item is missing (-1).
+    void inputEdits_data()
+    {
+        QTest::addColumn<int>("start1");
+        QTest::addColumn<int>("start2");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("t1");
+        QTest::addColumn<int>("t2");
+        const QVariant second = QVariant::fromValue(tr4cTypes::InputType_SecondInput);
+        QTest::newRow("A: not an input type") << 1 << 2 << 1 << QVariant(QStringLiteral("bogus")) << 0 << 2;
+        QTest::newRow("B: HDMI as a plain number") << 1 << 1 << 2 << QVariant(2) << 1 << 2;
+        QTest::newRow("A takes B's, no item of its own") << -1 << 4 << 1 << second << -1 << 0;
+        QTest::newRow("B takes A's, no item of its own") << 4 << -1 << 2 << second << 0 << -1;
+    }
+    void inputEdits()
+    {
+        QFETCH(int, start1);
+        QFETCH(int, start2);
+        QFETCH(int, input);
+        QFETCH(QVariant, value);
+        QFETCH(int, t1);
+        QFETCH(int, t2);
+        tr4cModelRuntime runtime;
+        m_registration.setModel<tr4cTrackerRuntime>(&runtime);
+        if (start1 < 0)
+            runtime.root()->removeChildren(QStringLiteral("SignalInput1"));
+        else
+            runtime.signalInput1()->setType(tr4cTypes::InputType(start1));
+        if (start2 < 0)
+            runtime.root()->removeChildren(QStringLiteral("SignalInput2"));
+        else
+            runtime.signalInput2()->setType(tr4cTypes::InputType(start2));
+        tr4cPageConnection page;
+        if (input == 1)
+            page.slotInput1Changed(value);
+        else
+            page.slotInput2Changed(value);
+        QCOMPARE(runtime.signalInput1() ? int(runtime.signalInput1()->type()) : -1, t1);
+        QCOMPARE(runtime.signalInput2() ? int(runtime.signalInput2()->type()) : -1, t2);
     }
 
     // Without DisplayPort the panel, LED 0, connector 0 and list A lose it;
@@ -760,7 +807,7 @@ private slots:
 
 private:
     QTemporaryDir m_data;
-    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cTestStyle m_style;
     tr4cTestRegistration m_registration;
 };
 

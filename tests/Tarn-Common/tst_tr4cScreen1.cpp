@@ -18,12 +18,14 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
+#include "Tarn-Common/widgets/pages/tr4cSplash.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestRegistration.h"
 
 #include <QAction>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -213,6 +215,68 @@ private slots:
                          ->parent(),
                  content()->pageTrack(1));
         QCOMPARE(tr4cUtilsApplicationGui::findAllWidgets("Vek::tr4cPageTrack").size(), 2);
+    }
+
+    // The rows that pick their receivers by track or by name: an area
+    // panel or track view hears its own track's signals only, each named
+    // multiviewer panel its own multiviewer, every one the communicator
+    // state. (A disconnect tells whether the connection was there.)
+    void wiringByTrackAndName_data()
+    {
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<int>("track");
+        QTest::addColumn<bool>("backend");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("area 1, frames 1") << "Vek::tr4cPanelArea" << 1 << false
+                << "signalNotifyFrame1()" << "slotUpdateFrame()" << true;
+        QTest::newRow("area 1, frames 0") << "Vek::tr4cPanelArea" << 1 << false
+                << "signalNotifyFrame0()" << "slotUpdateFrame()" << false;
+        QTest::newRow("area 0, animations 0") << "Vek::tr4cPanelArea" << 0 << false
+                << "signalNotifyAnimation0()" << "slotUpdateAnimation()" << true;
+        QTest::newRow("area 0, animations 1") << "Vek::tr4cPanelArea" << 0 << false
+                << "signalNotifyAnimation1()" << "slotUpdateAnimation()" << false;
+        QTest::newRow("view 1, frames 1") << "Vek::tr4cControlTrackViewAnimation" << 1 << false
+                << "signalNotifyFrame1()" << "slotUpdateFrame()" << true;
+        QTest::newRow("view 1, animations 1") << "Vek::tr4cControlTrackViewAnimation" << 1 << false
+                << "signalNotifyAnimation1()" << "slotUpdateAnimation()" << true;
+        QTest::newRow("view 0, frames 1") << "Vek::tr4cControlTrackViewAnimation" << 0 << false
+                << "signalNotifyFrame1()" << "slotUpdateFrame()" << false;
+        QTest::newRow("multiviewer0, its own") << "multiviewer0" << 0 << false
+                << "signalNotifyMultiviewer0()" << "slotUpdateRuntimeMultiviewer()" << true;
+        QTest::newRow("multiviewer0, the other") << "multiviewer0" << 0 << false
+                << "signalNotifyMultiviewer1()" << "slotUpdateRuntimeMultiviewer()" << false;
+        QTest::newRow("multiviewer1, its own") << "multiviewer1" << 1 << false
+                << "signalNotifyMultiviewer1()" << "slotUpdateRuntimeMultiviewer()" << true;
+        QTest::newRow("multiviewer1, communicator state") << "multiviewer1" << 1 << true
+                << "signalNotifyCommunicator()" << "slotUpdateBackendCommunicator()" << true;
+    }
+    void wiringByTrackAndName()
+    {
+        QFETCH(QString, receiver);
+        QFETCH(int, track);
+        QFETCH(bool, backend);
+        QFETCH(QString, signal);
+        QFETCH(QString, slot);
+        QFETCH(bool, connected);
+        QObject* target = nullptr;
+        if (receiver.startsWith(QLatin1String("multiviewer"))) {
+            target = tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cPanelMultiviewer", receiver);
+        } else {
+            QObject* page = content()->pageTrack(track);
+            for (QObject* candidate : tr4cUtilsApplicationGui::findAllWidgets(receiver.toLatin1().constData())) {
+                for (QObject* up = candidate; up && !target; up = up->parent()) {
+                    if (up == page)
+                        target = candidate;
+                }
+            }
+        }
+        QVERIFY(target);
+        QObject* sender = backend ? static_cast<QObject*>(this->backend()) : static_cast<QObject*>(runtime());
+        const QByteArray signalText = "2" + signal.toLatin1();
+        const QByteArray slotText = "1" + slot.toLatin1();
+        QCOMPARE(QObject::disconnect(sender, signalText.constData(), target, slotText.constData()), connected);
     }
 
     // Both channel pages refresh from a runtime Track commit before the
@@ -512,6 +576,16 @@ private slots:
         QCOMPARE(QDir(m_data.path()).entryList({QStringLiteral("*.tarn40session")}, QDir::Files), QStringList());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    }
+
+    // The splash's progress bar wears the style manager's progress colours.
+    void splashProgressBar()
+    {
+        tr4cSplash splash(nullptr);
+        auto* bar = splash.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->palette().color(QPalette::Active, QPalette::Highlight), QColor(255, 132, 0));
+        QCOMPARE(bar->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 0));
     }
 
     // A language from the menu: the window, its status bar and panels and

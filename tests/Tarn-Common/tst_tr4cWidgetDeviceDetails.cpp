@@ -3,6 +3,7 @@
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"
+#include "tr4cTestLook.h"
 #include "tr4cTestStyle.h"
 
 #include <QGroupBox>
@@ -58,6 +59,11 @@ private slots:
             QVERIFY2(texts.contains(QLatin1String(caption)), caption);
         // Nothing is read before the first update.
         QCOMPARE(texts.count(QString()), 8);
+        // The dark look on every box and label.
+        for (const QGroupBox* box : widget.findChildren<QGroupBox*>())
+            QCOMPARE(box->styleSheet(), m_style.style()->styleSheetQGroupBox());
+        for (const QLabel* label : widget.findChildren<QLabel*>())
+            QVERIFY2(holdsPalette(label, m_style.style()->paletteLabel()), qPrintable(label->text()));
     }
 
     void versionText_data()

@@ -5,8 +5,11 @@
 #include <QFileSystemWatcher>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace Vek;
 
@@ -63,6 +66,44 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("new.txt")), "x"));
         QVERIFY(spy.wait());
         QCOMPARE(spy.first().first().toString(), dir.path());
+    }
+
+    // A reader that runs the event loop before it reads (as the device
+    // client does) and a change in a watched folder, reported in the same
+    // turn of the loop: the application goes on (it used to block for good
+    // in the platform watcher's read, which the alarm turns into a crash).
+    void nestedEventLoopLeavesTheWatcherResponsive()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        int pipeEnds[2];
+        QCOMPARE(::pipe(pipeEnds), 0);
+        QSocketNotifier reader(pipeEnds[0], QSocketNotifier::Read);
+        int reads = 0;
+        connect(&reader, &QSocketNotifier::activated, this, [&] {
+            char byte = 0;
+            QCOMPARE(::read(pipeEnds[0], &byte, 1), ssize_t(1));
+            QCoreApplication::processEvents();
+            ++reads;
+        });
+        tcFileSystemWatcher watcher;
+        QSignalSpy changes(&watcher, &tcFileSystemWatcher::signalDirectoryChanged);
+        watcher.addPath(dir.path());
+
+        ::alarm(20);
+        for (int round = 0; round < 5; ++round) {
+            QVERIFY(writeFile(dir.filePath(QString::number(round)), "x"));
+            QCOMPARE(::write(pipeEnds[1], "x", 1), ssize_t(1));
+        }
+        QTRY_COMPARE(reads, 5);
+        QTRY_VERIFY(!changes.isEmpty());
+        // Events still flow afterwards.
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("later")), "x"));
+        const int before = changes.size();
+        QTRY_VERIFY(changes.size() > before);
+        ::alarm(0);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
     }
 
     void changedFileIsSignalled()

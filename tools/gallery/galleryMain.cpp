@@ -18,9 +18,26 @@
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
 #include "Tarn-Common/managers/tr4cManagerPresets.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerConfiguration.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/managers/tr4cTrackerRuntime.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/models/tr4cModelConfiguration.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
+#include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
+#include "Tarn-Common/widgets/controls/tr4cControlFrameFormat.h"
+#include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
+#include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
+#include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
+#include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
+#include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
+#include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
+#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
@@ -39,18 +56,20 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
+#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
-#include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
-#include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "tests/Tarn-Common/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "tools/simulator/simDevice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,21 +77,26 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -474,6 +498,13 @@ bool startDeviceScene()
     device.setValue(QStringLiteral("Name"), QStringLiteral("Studio A"));
     device.setValue(QStringLiteral("Track2/Frame3/Triggers"), 3);
     device.setValue(QStringLiteral("Track1/Frame2/Triggers"), 1);
+    // A mix of input formats, so that the LEDs show several colours.
+    device.setValue(QStringLiteral("Input1/Sdi2"), 10);
+    device.setValue(QStringLiteral("Input1/Sdi3"), 4);
+    device.setValue(QStringLiteral("Input1/Sdi4"), 1);
+    device.setValue(QStringLiteral("Input1/Hdmi"), 7);
+    device.setValue(QStringLiteral("Input2/Sdi1"), 14);
+    device.setValue(QStringLiteral("Multiviewer2/SdiOutput"), 0);
     if (!s_scene->device->connect() || !s_scene->device->waitForReadBack())
         return false;
     // The tracker builds its dialogs now, so they read what came back.
@@ -796,6 +827,233 @@ QWidget* pageChannel(int iTrack)
     return page;
 }
 
+// The connections the application's wiring makes for the connection page.
+void wireConnectionPage(tr4cPageConnection* pPage)
+{
+    using P = tr4cPageConnection;
+    using R = tr4cModelRuntime;
+    using B = tr4cModelBackend;
+    R* runtime = s_scene->device->runtime();
+    B* backend = s_scene->device->backend();
+    QObject::connect(runtime, &R::signalNotifyMultiviewer0, pPage, &P::slotUpdateMultiviewer);
+    QObject::connect(runtime, &R::signalNotifyMultiviewer1, pPage, &P::slotUpdateMultiviewer);
+    QObject::connect(runtime, &R::signalNotifyMultiviewer0, pPage->multiviewerBox(),
+                     &tr4cControlMultiviewer::slotUpdateMultiviewer);
+    QObject::connect(runtime, &R::signalNotifySignalGenlock, pPage, &P::slotUpdateGenlock);
+    QObject::connect(runtime, &R::signalNotifySignalInput1, pPage, &P::slotUpdateInput);
+    QObject::connect(runtime, &R::signalNotifySignalInput2, pPage, &P::slotUpdateInput);
+    QObject::connect(runtime, &R::signalNotifySignalOutputs, pPage, &P::slotUpdateOutputs);
+    QObject::connect(backend, &B::signalNotifyDeviceCapabilities, pPage, &P::slotUpdateBackendDeviceCapabilities);
+    QObject::connect(backend, &B::signalNotifyGenlock, pPage, &P::slotUpdateBackendGenlock);
+    QObject::connect(backend, &B::signalNotifyHardwareInputs0, pPage, &P::slotUpdateBackendHardwareInputs);
+    QObject::connect(backend, &B::signalNotifyHardwareInputs1, pPage, &P::slotUpdateBackendHardwareInputs);
+    QObject::connect(backend, &B::signalNotifyInput, pPage, &P::slotUpdateBackendInput);
+    QObject::connect(backend, &B::signalNotifyOutput, pPage, &P::slotUpdateBackendOutput);
+}
+
+// A connection page built after the read-back shows what the wiring would
+// have shown at its notifications.
+tr4cPageConnection* connectionPage(QWidget* pParent)
+{
+    auto* page = new tr4cPageConnection(pParent);
+    // The panel at its own size, as in a main window of the usual size.
+    page->diagram()->setMinimumSize(page->diagram()->backgroundPixmap().size());
+    wireConnectionPage(page);
+    page->slotUpdateBackendDeviceCapabilities();
+    page->slotUpdateBackendHardwareInputs();
+    page->slotUpdateBackendInput();
+    page->slotUpdateBackendOutput();
+    page->slotUpdateBackendGenlock();
+    page->slotUpdateGenlock();
+    page->slotUpdateInput();
+    page->slotUpdateOutputs();
+    page->slotUpdateMultiviewer();
+    page->multiviewerBox()->slotUpdateMultiviewer();
+    return page;
+}
+
+// Rests the pointer on a connector and lets the box fade in fully.
+void hoverConnector(tr4cControlConnection* pDiagram, int iConnector)
+{
+    pDiagram->show();
+    const QPointF point = pDiagram->connectorScreenRect(iConnector).center();
+    QMouseEvent move(QEvent::MouseMove, point, pDiagram->mapToGlobal(point.toPoint()), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pDiagram, &move);
+    pDiagram->repaint();
+    pDiagram->fadeAnimation()->stop();
+    pDiagram->setToolTipAlpha(255);
+}
+
+// The connection controls after a read-back: the diagram with a
+// connector's box, the signal row and legend, the frame format and the
+// device details, and the status bar as the main window shows it.
+QWidget* pageConnectionControls()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    QWidget* page = window(QStringLiteral("Connection controls"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 9, 0, 0);
+    tr4cPageConnection* connection = connectionPage(page);
+    layout->addWidget(connection);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(9, 0, 9, 0);
+    auto* details = new tr4cWidgetDeviceDetails(page);
+    details->slotUpdateBackendDevice();
+    row->addWidget(details, 1);
+    auto* frameFormat = new tr4cControlFrameFormat(page);
+    frameFormat->setFrameFormat(tr4cTypes::FrameFormat_169_LetterBox);
+    row->addWidget(frameFormat, 0, Qt::AlignBottom);
+    layout->addLayout(row);
+
+    auto* statusBar = new QStatusBar(page);
+    auto* status = new tr4cControlStatusBarContent(statusBar);
+    status->slotUpdateBackendCommunicator();
+    statusBar->addWidget(status);
+    layout->addWidget(statusBar);
+
+    page->resize(page->sizeHint().expandedTo(QSize(1180, 0)));
+    page->layout()->activate();
+    hoverConnector(connection->diagram(), 3);
+    return page;
+}
+
+// The connection page in other states than the device's: no DisplayPort
+// (as a device without one reports), input A taking input B's signal, the
+// outputs swapped with track 0 on SDI, genlock off; the diagram's box on
+// the genlock connector.
+QWidget* pageConnection()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    QWidget* page = window(QStringLiteral("Connection page"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 9, 0, 9);
+    tr4cPageConnection* connection = connectionPage(page);
+    layout->addWidget(connection);
+
+    tr4cModelBackend& backend = *s_scene->device->backend();
+    tr4cModelRuntime& runtime = *s_scene->device->runtime();
+    tr4cDataBackendDeviceCapabilities capabilities(*backend.deviceCapabilities());
+    capabilities.setDisplayPortPresent(false);
+    backend.commit(capabilities);
+    connection->inputABox()->setValue(QVariant::fromValue(tr4cTypes::InputType_SecondInput));
+    connection->genlockBox()->setGenlockMode(false);
+    tr4cDataRuntimeMultiviewer first(*runtime.multiviewer(0));
+    first.setAssignment(1);
+    first.setSdiOutput(true);
+    runtime.commitTrack(0, first);
+    tr4cDataRuntimeMultiviewer second(*runtime.multiviewer(1));
+    second.setAssignment(0);
+    second.setSdiOutput(false);
+    runtime.commitTrack(1, second);
+    QApplication::processEvents();
+
+    page->resize(1180, page->sizeHint().height());
+    page->layout()->activate();
+    hoverConnector(connection->diagram(), tr4cControlConnection::GenlockConnector);
+    return page;
+}
+
+// The connection controls and the frame editors in another language, so
+// that a label its texts do not fit shows (Polish runs longest; the set-up
+// installs no fonts for Chinese or Japanese letters).
+QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    tr40ManagerTranslator translator(nullptr);
+    translator.setFilePrefixes({QStringLiteral("Tarn40")});
+    translator.setLanguage(eLanguage, eCountry);
+    QWidget* page = window(QLocale(eLanguage, eCountry).name());
+    auto* layout = new QVBoxLayout(page);
+    tr4cPageConnection* connection = connectionPage(page);
+    layout->addWidget(connection);
+    auto* row = new QHBoxLayout;
+    auto* positionSize = new tr4cControlPositionSize(page);
+    positionSize->setWidthRange(256, 7680);
+    positionSize->setHeightRange(144, 4320);
+    positionSize->setSize(QSizeF(3840, 2160));
+    row->addWidget(positionSize, 0, Qt::AlignTop);
+    auto* speed = new tr4cSpeed3(page);
+    speed->setRange(1, 15);
+    speed->setSpeed(15);
+    row->addWidget(speed, 0, Qt::AlignTop);
+    auto* frameFormat = new tr4cControlFrameFormat(page);
+    frameFormat->setFrameFormat(tr4cTypes::FrameFormat_169_Anamorphic);
+    row->addWidget(frameFormat, 0, Qt::AlignTop);
+    auto* dialog = new tr4cDialogFramePositions(page);
+    dialog->setWindowFlags(Qt::Widget);
+    row->addWidget(dialog, 1, Qt::AlignTop);
+    layout->addLayout(row);
+    auto* details = new tr4cWidgetDeviceDetails(page);
+    details->slotUpdateBackendDevice();
+    layout->addWidget(details);
+    auto* statusBar = new QStatusBar(page);
+    auto* status = new tr4cControlStatusBarContent(statusBar);
+    status->slotUpdateBackendCommunicator();
+    statusBar->addWidget(status);
+    layout->addWidget(statusBar);
+    translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+    return page;
+}
+
+// The frame editors after a read-back: the animation view of frame A over
+// the snapshot of input 1, the position, size and speed editors and the
+// frame-positions dialog.
+QWidget* pageFrameEditors()
+{
+    if (!s_scene || !s_scene->ready)
+        return notReady();
+    QWidget* page = window(QStringLiteral("Frame editors"));
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(12);
+
+    auto* view = new tr4cControlTrackViewAnimation(page);
+    const char* zones[] = {"tl", "t", "tr", "r", "br", "b", "bl", "l", "move"};
+    for (int zone = 1; zone <= 9; ++zone) {
+        const QString name = QStringLiteral(":/pixmaps/mouse/mouse_%1_").arg(QLatin1String(zones[zone - 1]));
+        view->setHandlePixmap(zone, QPixmap(name + QStringLiteral("normal.png")));
+        view->setHandlePixmapActive(zone, QPixmap(name + QStringLiteral("active.png")));
+    }
+    takeInputPictures();
+    QString background = QStringLiteral(":/pixmaps/temp/virtual_key.png");
+    if (const tr4cDataRuntimeTrack* track = s_scene->device->runtime()->track(0)) {
+        if (!track->backgroundPath().isEmpty() && !QPixmap(track->backgroundPath()).isNull())
+            background = track->backgroundPath();
+    }
+    view->setBackgroundPixmap(QPixmap(background));
+    view->setTrack(0);
+    view->setFrame(0);
+    view->setActiveFrame(1);
+    view->setMinimumSize(640, 360);
+    grid->addWidget(view, 0, 0, 3, 1);
+
+    auto* positionSize = new tr4cControlPositionSize(page);
+    positionSize->setWidthRange(256, 7680);
+    positionSize->setHeightRange(144, 4320);
+    positionSize->setPosition(QPointF(-25.0, 40.0));
+    positionSize->setSize(QSizeF(1920, 1080));
+    grid->addWidget(positionSize, 0, 1, Qt::AlignTop);
+
+    auto* speed = new tr4cSpeed3(page);
+    speed->setRange(1, 15);
+    speed->setSpeed(8);
+    grid->addWidget(speed, 1, 1, Qt::AlignTop);
+
+    auto* frameFormat = new tr4cControlFrameFormat(page);
+    frameFormat->setFrameFormat(tr4cTypes::FrameFormat_43_Anamorphic);
+    grid->addWidget(frameFormat, 2, 1, Qt::AlignTop);
+
+    auto* dialog = new tr4cDialogFramePositions(page);
+    dialog->setWindowFlags(Qt::Widget);
+    dialog->setAutoFillBackground(true);
+    grid->addWidget(dialog, 3, 0, 1, 2, Qt::AlignLeft);
+    return page;
+}
+
 // file name, builder
 const struct Page
 {
@@ -813,11 +1071,16 @@ const struct Page
     {"dialogs_other.png", pageOtherDialogs},
     {"dialogs_firmware.png", pageFirmware},
     {"dialogs_file.png", pageFileDialogs},
+    {"channel_a.png", [] { return pageChannel(0); }},
+    {"channel_b.png", [] { return pageChannel(1); }},
     {"main_connection.png", [] { return pageMainWindow(0); }},
     {"main_channel_a.png", [] { return pageMainWindow(1); }},
     {"main_channel_b.png", [] { return pageMainWindow(2); }},
-    {"channel_a.png", [] { return pageChannel(0); }},
-    {"channel_b.png", [] { return pageChannel(1); }},
+    // The connection page changes the device's state: after the dialogs.
+    {"connection_controls.png", pageConnectionControls},
+    {"connection_page.png", pageConnection},
+    {"frame_editors.png", pageFrameEditors},
+    {"language_pl_PL.png", [] { return pageLanguage(QLocale::Polish, QLocale::Poland); }},
 };
 
 } // namespace
@@ -847,6 +1110,7 @@ int main(int argc, char** argv)
     palette.setBrush(QPalette::All, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
     QApplication::setPalette(palette);
     tr4cTrackerManagers::instance()->setManagerStyle(new tr4cManagerStyle_Tarn(&application));
+    tr4cUtilsApplication::registerConverters();
     QStandardPaths::setTestModeEnabled(true);
     int failures = 0;
     if (!startDeviceScene()) {

@@ -208,13 +208,13 @@ QStringList tr4cControlConnection::toolTipValues(int iConnector) const
     const QString none = QStringLiteral("---");
 
     QStringList values;
-    values << videoFormatToString(videoFormat);
+    values << translatedValueText(videoFormatToString(videoFormat));
     values << (sized ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : none);
     QString fps = rate > 0.0 ? QStringLiteral("%1").arg(rate, 0, 'f', 2) : none;
     if (iConnector == GenlockConnector)
         fps += QStringLiteral(" / %1").arg(locked ? tr("Locked") : tr("Not Locked"));
     values << fps;
-    values << (sized ? QStringLiteral("%1").arg(videoModeToString(tr40UtilsTelegramValues::videoFormatScanMode(videoFormat)))
+    values << (sized ? translatedValueText(videoModeToString(tr40UtilsTelegramValues::videoFormatScanMode(videoFormat)))
                      : none);
     return values;
 }
@@ -335,6 +335,25 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     m_painting = false;
 }
 
+QRectF tr4cControlConnection::toolTipRect(int iConnector) const
+{
+    const QRectF area = m_connectorRects.value(iConnector);
+    const QRectF right(area.x() + area.width() + 20, area.y() - 50, 220, 80);
+    // A box that would run past the widget's right edge, where it would be
+    // cut off (the genlock input's always is on a fitted panel), goes to
+    // the connector's left instead.
+    const Fit f = fit();
+    const double visibleRight = (width() - f.offsetX) / f.scale;
+    if (right.right() <= visibleRight)
+        return right;
+    const QRectF left = right.translated(-(right.width() + 40 + area.width()), 0);
+    const double visibleLeft = -f.offsetX / f.scale;
+    if (left.left() >= visibleLeft)
+        return left;
+    // No room on either side: the box keeps within the right edge.
+    return right.translated(std::max(visibleLeft, visibleRight - right.width()) - right.left(), 0);
+}
+
 void tr4cControlConnection::drawToolTip(QPainter& rPainter, int iConnector)
 {
     const int alpha = m_toolTipAlpha;
@@ -352,10 +371,15 @@ void tr4cControlConnection::drawToolTip(QPainter& rPainter, int iConnector)
     rPainter.setBrush(Qt::NoBrush);
     rPainter.drawRect(int(x), int(y), int(w), int(h));
 
-    const QPointF leader[] = {QPointF(x + w, y), QPointF(x + w + 10, y - 20), QPointF(x + w + 20, y - 20)};
-    rPainter.drawPolyline(leader, 3);
+    const QRectF box = toolTipRect(iConnector);
+    if (box.center().x() >= x + w / 2) {
+        const QPointF leader[] = {QPointF(x + w, y), QPointF(x + w + 10, y - 20), QPointF(x + w + 20, y - 20)};
+        rPainter.drawPolyline(leader, 3);
+    } else {
+        const QPointF leader[] = {QPointF(x, y), QPointF(x - 10, y - 20), QPointF(x - 20, y - 20)};
+        rPainter.drawPolyline(leader, 3);
+    }
 
-    const QRectF box(x + w + 20, y - 50, 220, 80);
     rPainter.fillRect(box, QColor(0, 0, 0, int(alpha * 0.9)));
     rPainter.drawRect(box);
 

@@ -90,6 +90,9 @@ public:
     // Row 0 to 3 (format, resolution, frame rate, mode); column 0 the
     // caption, 1 the value as last painted.
     QString toolTipText(int iRow, int iColumn) const;
+    // The connector's box in panel pixels: right of the connector, or left
+    // of it where the widget would cut it off.
+    QRectF toolTipRect(int iConnector) const;
     // The four values of the connector's box, read from the backend now.
     QStringList toolTipValues(int iConnector) const;
 

@@ -1,6 +1,9 @@
 #include "Tarn-Common/widgets/controls/tr4cControlLegend.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,12 +39,15 @@ tr4cControlLegend::tr4cControlLegend(QWidget* parent) : QGroupBox(parent)
     setMinimumWidth(180);
     m_layout->setContentsMargins(22, 2, 2, 2);
     m_layout->setSpacing(2);
+    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    setStyleSheet(style->styleSheetQGroupBox());
     for (int row = 0; row < RowCount; ++row) {
         m_pictures[row]->setFixedSize(16, 16);
         m_pictures[row]->setScaledContents(true);
         m_pictures[row]->setPixmap(QPixmap(picturePath(row)));
         m_layout->addWidget(m_pictures[row], row, 0);
         m_layout->addWidget(m_texts[row], row, 1);
+        tcUtilsApplication::applyWidgetPalette(m_texts[row], style->paletteLabel());
     }
     retranslate();
 }

@@ -1,6 +1,8 @@
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -49,6 +51,9 @@ tr4cControlMultiviewer::tr4cControlMultiviewer(QWidget* parent) : QGroupBox(pare
     m_swap->setFixedWidth(130);
     m_layout->addWidget(m_sdi, 0, 0);
     m_layout->addWidget(m_swap, 1, 0);
+    const QString checkBox = tr4cTrackerManagers::instance()->managerStyle()->styleSheetQCheckBox();
+    m_sdi->setStyleSheet(checkBox);
+    m_swap->setStyleSheet(checkBox);
     connect(m_sdi, &QCheckBox::stateChanged, this, &tr4cControlMultiviewer::slotSdiChanged);
     connect(m_swap, &QCheckBox::stateChanged, this, &tr4cControlMultiviewer::slotSwapChanged);
     retranslate();

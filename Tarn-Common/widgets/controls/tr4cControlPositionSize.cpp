@@ -1,23 +1,19 @@
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/utils/tcUtilsStyleSheet.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/controls/tcHSpacerItem.h"
 
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 
 namespace Vek {
-
-namespace {
-
-const QString s_styleSheet = QStringLiteral(":/stylesheets/qdoublespinbox.qss");
-
-} // namespace
 
 tr4cControlPositionSize::tr4cControlPositionSize(QWidget* parent) : QFrame(parent)
 {
@@ -50,8 +46,8 @@ tr4cControlPositionSize::tr4cControlPositionSize(QWidget* parent) : QFrame(paren
     m_spinBoxY = new QDoubleSpinBox(this);
     m_spinBoxWidth = new QDoubleSpinBox(this);
     m_spinBoxHeight = new QDoubleSpinBox(this);
-    m_spacerLeft = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_spacerRight = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_spacerLeft = new tcHSpacerItem();
+    m_spacerRight = new tcHSpacerItem();
     checker.check();
 
     m_layout->setContentsMargins(9, 0, 9, 0);
@@ -78,9 +74,12 @@ tr4cControlPositionSize::tr4cControlPositionSize(QWidget* parent) : QFrame(paren
 
     m_spinBoxX->setRange(-100.0, 100.0);
     m_spinBoxY->setRange(-100.0, 100.0);
-    // The style sheet comes with the application's look; until it is
-    // compiled in, the spin boxes keep the platform's.
-    const QString styleSheet = QFile::exists(s_styleSheet) ? tcUtilsStyleSheet::load(s_styleSheet) : QString();
+    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    const QString styleSheet = style->styleSheetQDoubleSpinBox();
+    for (QLabel* label : {m_labelX, m_labelY, m_labelWidth, m_labelHeight})
+        tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
+    for (QLabel* icon : {m_iconX, m_iconY, m_iconWidth, m_iconHeight})
+        tcUtilsApplication::applyWidgetPalette(icon, style->paletteIconLabel());
     for (QDoubleSpinBox* spinBox : {m_spinBoxX, m_spinBoxY, m_spinBoxWidth, m_spinBoxHeight}) {
         // A typed value counts once editing finishes; arrows at once.
         spinBox->setKeyboardTracking(false);

@@ -3,9 +3,11 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 
 #include <QAction>
@@ -36,6 +38,10 @@ tr4cControlStatusBarContent::tr4cControlStatusBarContent(QWidget* parent) : QWid
     m_icon->setFixedWidth(50);
     m_text->setFixedWidth(100);
 
+    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    tcUtilsApplication::applyWidgetPalette(m_text, style->paletteLabel());
+    // The sheet styles the label's context menu.
+    m_text->setStyleSheet(style->styleSheetQMenu());
     QFont bold = font();
     bold.setWeight(QFont::Bold);
     m_text->setFont(bold);

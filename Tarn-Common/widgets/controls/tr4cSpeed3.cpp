@@ -1,9 +1,11 @@
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/utils/tcUtilsStyleSheet.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/controls/tcVSpacerItem.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -13,17 +15,6 @@
 #include <QToolButton>
 
 namespace Vek {
-
-namespace {
-
-// The style sheets come with the application's look; until they are
-// compiled in, the widgets keep the platform's.
-QString loadStyleSheet(const QString& rPath)
-{
-    return QFile::exists(rPath) ? tcUtilsStyleSheet::load(rPath) : QString();
-}
-
-} // namespace
 
 tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
 {
@@ -42,9 +33,9 @@ tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
     m_buttonSlow = new QToolButton(this);
     m_buttonMedium = new QToolButton(this);
     m_buttonFast = new QToolButton(this);
-    m_gapTop = new QSpacerItem(0, 4, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_gapTop = new tcVSpacerItem(4);
     m_slider = new QSlider(Qt::Horizontal, this);
-    m_gapBottom = new QSpacerItem(0, 4, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_gapBottom = new tcVSpacerItem(4);
     m_labelSpeed = new QLabel(this);
     m_spinBox = new QSpinBox(this);
     m_labelUnit = new QLabel(this);
@@ -65,16 +56,20 @@ tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
     m_layout->addWidget(m_labelUnit, 4, 2);
     setMinimumHeight(92);
 
-    const QString buttonSheet = loadStyleSheet(QStringLiteral(":/stylesheets/qtoolbutton.qss"));
+    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    const QString buttonSheet = style->styleSheetQToolButton();
     for (QToolButton* button : m_buttons) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         button->setStyleSheet(buttonSheet);
         connect(button, &QToolButton::clicked, this, &tr4cSpeed3::slotChangeSpeed);
     }
     m_slider->setFocusPolicy(Qt::NoFocus);
+    tcUtilsApplication::applyWidgetPalette(m_slider, style->paletteSlider());
+    tcUtilsApplication::applyWidgetPalette(m_labelSpeed, style->paletteLabel());
+    tcUtilsApplication::applyWidgetPalette(m_labelUnit, style->paletteLabel());
     m_spinBox->setSingleStep(1);
     m_spinBox->setKeyboardTracking(false);
-    m_spinBox->setStyleSheet(loadStyleSheet(QStringLiteral(":/stylesheets/qspinbox.qss")));
+    m_spinBox->setStyleSheet(style->styleSheetQSpinBox());
     connect(m_spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &tr4cSpeed3::slotSpeedChanged);
     connect(m_slider, &QSlider::valueChanged, this, &tr4cSpeed3::slotSpeedChanged);
 

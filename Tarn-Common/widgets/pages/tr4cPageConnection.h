@@ -23,7 +23,7 @@ class tr4cPageConnection : public QFrame
 {
     Q_OBJECT
 public:
-    // The colour indices of the LED pictures.
+    // One LED per hardware input; connector 11 is the genlock input.
     static constexpr int LedCount = 11;
     static constexpr int ConnectorCount = 12;
     // An outputs state without a picture: nothing is overlaid.

@@ -1,5 +1,9 @@
 #include "Tarn-Common/widgets/pages/tr4cSplash.h"
 
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "common/utils/tcUtilsApplication.h"
+
 #include <QProgressBar>
 
 namespace Vek {
@@ -9,14 +13,11 @@ tr4cSplash::tr4cSplash(QWidget* parent) : tcSplash(parent)
     QProgressBar* progress = findChild<QProgressBar*>();
     if (!progress)
         return;
-    // A thin bar in the accent colour along the picture's lower edge; the
-    // style manager's progress-bar palette takes over once it has one.
+    // A thin bar in the accent colour along the picture's lower edge.
     progress->setTextVisible(false);
     progress->setFixedHeight(6);
-    QPalette palette = progress->palette();
-    palette.setColor(QPalette::Highlight, QColor(0xff, 0x84, 0x00));
-    palette.setColor(QPalette::Base, QColor(0x1a, 0x1c, 0x20));
-    progress->setPalette(palette);
+    tcUtilsApplication::applyWidgetPalette(progress,
+                                           tr4cTrackerManagers::instance()->managerStyle()->paletteProgressBar());
 }
 
 } // namespace Vek
