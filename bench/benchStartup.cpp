@@ -155,7 +155,7 @@ int main(int argc, char** argv)
                                   QStringLiteral("10"));
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The Tarn40 binary."),
                                            QStringLiteral("path"),
-                                           application.applicationDirPath() + QStringLiteral("/../programs/Tarn40"));
+                                           application.applicationDirPath() + QStringLiteral("/../bin/Tarn40"));
     parser.addOption(runs);
     parser.addOption(programOption);
     parser.addHelpOption();

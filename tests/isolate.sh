@@ -1,13 +1,13 @@
 #!/bin/sh
 # Runs one test command in a private network namespace that has only
-# loopback, in a fresh working directory, with a throw-away home, so that no
-# test can reach a real network or a user's files, and tests that use the
-# fixed device ports can run side by side.
+# loopback, in a fresh working directory, with a throw-away home and
+# temporary folder, so that no test can reach a real network or a user's
+# files, and tests that use the fixed device ports can run side by side.
 set -eu
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vek-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
-mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/cwd"
+mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/tmp" "$work/cwd"
 chmod 700 "$work/runtime"
 
 export HOME="$work/home"
@@ -15,6 +15,9 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_DATA_HOME="$work/data"
 export XDG_CACHE_HOME="$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime"
+# Lock files and local servers of the test's own: nothing shared with tests
+# running beside it.
+export TMPDIR="$work/tmp"
 # The configuration application's data folder, which its tests never want
 # to be a real one.
 export TARN40_DATA_DIRECTORY="$work/data-folder"

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QNetworkInterface>
 #include <QStandardPaths>
 #include <QtTest>
@@ -23,10 +24,13 @@ private slots:
 
     void filesStayInATemporaryPlace()
     {
-        const QString temp = QDir::tempPath();
-        QVERIFY(QDir::currentPath().startsWith(temp));
-        QVERIFY(QDir::homePath().startsWith(temp));
-        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(temp));
+        // The temporary folder, working directory, home and data folders
+        // all lie in the test's own throw-away folder.
+        const QString work = QFileInfo(QDir::tempPath()).path();
+        QVERIFY2(QFileInfo(work).fileName().startsWith(QLatin1String("vek-test.")), qPrintable(work));
+        QVERIFY(QDir::currentPath().startsWith(work + QLatin1Char('/')));
+        QVERIFY(QDir::homePath().startsWith(work + QLatin1Char('/')));
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(work + QLatin1Char('/')));
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
     }
 };

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Set-up of the suite on a Debian machine: installs what is missing, builds,
-# and then either runs the configuration application against the device
-# simulator ("run") or runs the whole test suite under ASan+UBSan and once
-# more in a plain debug build ("test").
+# and then either runs the suite against simulated devices on loopback
+# ("run": the device manager and two simulators; "run-tarn40": the
+# configuration application alone against one simulator) or runs the whole
+# test suite under ASan+UBSan and once more in a plain debug build ("test").
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-}
 case "$mode" in
-    run|test) ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    run|run-tarn40|test) ;;
+    *) echo "usage: $0 run|run-tarn40|test" >&2; exit 2 ;;
 esac
 
 packages=(g++ cmake ninja-build ccache qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
@@ -59,25 +60,50 @@ else
     # Qt needs a display for the windows; say how to get one instead of
     # letting Qt fail on the platform plug-in.
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-        echo "No display: Tarn40 needs one for its windows. Run it under a virtual one," >&2
+        echo "No display: the programs need one for their windows. Run them under a virtual one," >&2
         echo "  xvfb-run -a bash tools/setup.sh run      (Debian package xvfb)" >&2
         echo "or from a desktop session, or without windows on screen with" >&2
         echo "  QT_QPA_PLATFORM=offscreen bash tools/setup.sh run" >&2
         exit 1
     fi
     configure_and_build "$top/build/run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_BUILD_TESTS=OFF
-    # Both stay on loopback: the simulator binds 127.0.0.2 only, and the
-    # application talks to the address it is given.
-    "$top/build/run/tools/simulator/tarn40-sim" --bind 127.0.0.2 &
-    simulator=$!
-    trap 'kill "$simulator" 2>/dev/null; wait "$simulator" 2>/dev/null' EXIT
-    sleep 0.5
-    if ! kill -0 "$simulator" 2>/dev/null; then
-        echo "The device simulator did not start (is 127.0.0.2 port 5002 taken?)" >&2
-        exit 1
+    bin=$top/build/run/bin
+    # The telegram traces (log_*.txt) and the simulators' logs go here.
+    work=$top/build/run/work
+    mkdir -p "$work"
+    cd "$work"
+
+    # Every simulator binds one loopback address only and answers only
+    # loopback senders.
+    simulators=()
+    stop_simulators() {
+        local pid
+        for pid in "${simulators[@]}"; do
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        done
+    }
+    trap stop_simulators EXIT
+    start_simulator() {
+        local address=$1
+        "$top/build/run/tools/simulator/tarn40-sim" --bind "$address" --verbose >"$work/sim-$address.log" 2>&1 &
+        simulators+=($!)
+        sleep 0.5
+        if ! kill -0 "${simulators[-1]}" 2>/dev/null; then
+            echo "The device simulator on $address did not start (is port 5002 taken?); see $work/sim-$address.log" >&2
+            exit 1
+        fi
+    }
+
+    if [ "$mode" = run-tarn40 ]; then
+        start_simulator 127.0.0.2
+        "$bin/Tarn40" --address=127.0.0.2
+    else
+        start_simulator 127.0.0.2
+        start_simulator 127.0.0.3
+        echo "Simulated devices on 127.0.0.2 and 127.0.0.3; their requests are logged in $work/sim-*.log"
+        # The device manager broadcasts its discovery on the networks it
+        # lists: only the loopback network, so nothing leaves the machine.
+        VEK_NETWORKS="loopback,ethernet,127.0.0.1,127.255.255.255" "$bin/WnLink"
     fi
-    # The telegram trace (log_*.txt) goes to the working directory.
-    mkdir -p "$top/build/run/work"
-    cd "$top/build/run/work"
-    "$top/build/run/programs/Tarn40" --address=127.0.0.2
 fi

@@ -1,5 +1,7 @@
 #include "Tarn-Common/utils/tr4cTypes.h"
 
+#include <QCoreApplication>
+
 namespace Vek {
 
 namespace {
@@ -144,7 +146,7 @@ const tcMap<tr4cTypes::SourceFrame, QString>& tr4cTypes::names(SourceFrame)
 QString videoFormatToString(tr40Telegram::VideoFormat format)
 {
     static const tcMap<int, QString> table{
-        {0, QStringLiteral("No Signal")}, {1, QStringLiteral("Custom")},
+        {0, QStringLiteral(QT_TRANSLATE_NOOP("tr4cTypes", "No Signal"))}, {1, QStringLiteral(QT_TRANSLATE_NOOP("tr4cTypes", "Custom"))},
         {2, QStringLiteral("PAL")}, {3, QStringLiteral("NTSC")},
         {4, QStringLiteral("1080i50")}, {5, QStringLiteral("1080i5994")},
         {6, QStringLiteral("1080i60")}, {7, QStringLiteral("720p50")},
@@ -158,16 +160,21 @@ QString videoFormatToString(tr40Telegram::VideoFormat format)
         {22, QStringLiteral("2160p50")}, {23, QStringLiteral("2160p5994")},
         {24, QStringLiteral("2160p60")}, {25, QStringLiteral("NTSC480")},
         {26, QStringLiteral("PAL169")}, {27, QStringLiteral("NTSC169")},
-        {255, QStringLiteral("Not Connected")},
+        {255, QStringLiteral(QT_TRANSLATE_NOOP("tr4cTypes", "Not Connected"))},
     };
     return table.value(format, table.value(tr40Telegram::VideoFormat_NotConnected));
+}
+
+QString translatedValueText(const QString &text)
+{
+    return QCoreApplication::translate("tr4cTypes", text.toUtf8().constData());
 }
 
 QString videoModeToString(tr40Telegram::VideoMode mode)
 {
     static const tcMap<int, QString> table{
-        {tr40Telegram::VideoMode_Progressive, QStringLiteral("Progressive")},
-        {tr40Telegram::VideoMode_Interlace, QStringLiteral("Interlace")},
+        {tr40Telegram::VideoMode_Progressive, QStringLiteral(QT_TRANSLATE_NOOP("tr4cTypes", "Progressive"))},
+        {tr40Telegram::VideoMode_Interlace, QStringLiteral(QT_TRANSLATE_NOOP("tr4cTypes", "Interlace"))},
     };
     return table.value(mode, table.value(tr40Telegram::VideoMode_Progressive));
 }

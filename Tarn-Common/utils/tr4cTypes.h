@@ -210,6 +210,8 @@ QDebug operator<<(QDebug debug, tr4cTypes::SourceFrame source);
 // them; an unknown value shows as "Not Connected" and "Progressive".
 QString videoFormatToString(tr40Telegram::VideoFormat format);
 QString videoModeToString(tr40Telegram::VideoMode mode);
+// The text of a value table entry in the current language, for display only.
+QString translatedValueText(const QString &text);
 
 } // namespace Vek
 

@@ -1437,4 +1437,27 @@ Application will be closed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>tr4cTypes</name>
+    <message>
+        <source>No Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

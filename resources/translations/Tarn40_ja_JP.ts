@@ -1451,4 +1451,27 @@ Application will be closed</source>
         <translation>読み込み中...</translation>
     </message>
 </context>
+<context>
+    <name>tr4cTypes</name>
+    <message>
+        <source>No Signal</source>
+        <translation>信号なし</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation>プログレッシブ</translation>
+    </message>
+    <message>
+        <source>Interlace</source>
+        <translation>インターレース</translation>
+    </message>
+</context>
 </TS>

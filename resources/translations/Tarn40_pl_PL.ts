@@ -1451,4 +1451,27 @@ Aplikacja zostanie zamknięta</translation>
         <translation>Wczytywanie...</translation>
     </message>
 </context>
+<context>
+    <name>tr4cTypes</name>
+    <message>
+        <source>No Signal</source>
+        <translation>Brak sygnału</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nie podłączono</translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation>Progresywny</translation>
+    </message>
+    <message>
+        <source>Interlace</source>
+        <translation>Z przeplotem</translation>
+    </message>
+</context>
 </TS>

@@ -1451,4 +1451,27 @@ Application will be closed</source>
         <translation>正在加载...</translation>
     </message>
 </context>
+<context>
+    <name>tr4cTypes</name>
+    <message>
+        <source>No Signal</source>
+        <translation>无信号</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation>逐行</translation>
+    </message>
+    <message>
+        <source>Interlace</source>
+        <translation>隔行</translation>
+    </message>
+</context>
 </TS>

@@ -1451,4 +1451,27 @@ Application will be closed</source>
         <translation>正在載入...</translation>
     </message>
 </context>
+<context>
+    <name>tr4cTypes</name>
+    <message>
+        <source>No Signal</source>
+        <translation>無訊號</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未連接</translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation>逐行</translation>
+    </message>
+    <message>
+        <source>Interlace</source>
+        <translation>交錯</translation>
+    </message>
+</context>
 </TS>

@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::klApplication</name>
+    <message>
+        <source>Another instance is running.</source>
+        <translation>別のインスタンスが実行中です。</translation>
+    </message>
+</context>
+<context>
     <name>Vek::klControlDeviceDescription</name>
     <message>
         <source>Run program to fully control device</source>

@@ -10,6 +10,13 @@
     </message>
 </context>
 <context>
+    <name>Vek::klApplication</name>
+    <message>
+        <source>Another instance is running.</source>
+        <translation>另一個執行個體正在執行。</translation>
+    </message>
+</context>
+<context>
     <name>Vek::klControlDeviceDescription</name>
     <message>
         <source>Run program to fully control device</source>

@@ -6,9 +6,32 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/converters/tcAbstractConverter.h"
+#include "common/managers/tcTrackerConverter.h"
+
 #include <memory>
 
 using namespace Vek;
+
+namespace {
+
+QStringList s_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        s_warnings.append(message);
+}
+
+int countOf(const QString& text)
+{
+    int count = 0;
+    for (const QString& warning : s_warnings)
+        count += warning.contains(text) ? 1 : 0;
+    return count;
+}
+
+} // namespace
 
 // The object lookup over two top-level windows.
 class tst_klUtilsApplication : public QObject
@@ -61,6 +84,90 @@ private slots:
         // One of another name is skipped and its descendants still searched.
         QCOMPARE(klUtilsApplication::findObject<QFrame>(QStringLiteral("inner")), m_inner[m_first]);
         QVERIFY(!klUtilsApplication::findObject<QFrame>(QStringLiteral("third")));
+    }
+
+    // By class name the lookup finds what the typed one finds.
+    void findsByClassName_data()
+    {
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("any button") << QByteArray("QPushButton") << QString();
+        QTest::newRow("named action") << QByteArray("QAction") << QStringLiteral("MainMenuActionQuit");
+        QTest::newRow("base class: top level") << QByteArray("QFrame") << QString();
+        QTest::newRow("deep, other window") << QByteArray("QLabel") << QStringLiteral("deep1");
+        QTest::newRow("none") << QByteArray("QAction") << QStringLiteral("MainMenuActionNone");
+    }
+    void findsByClassName()
+    {
+        QFETCH(QByteArray, className);
+        QFETCH(QString, name);
+        QObject* typed = nullptr;
+        if (className == "QPushButton")
+            typed = klUtilsApplication::findObject<QPushButton>(name);
+        else if (className == "QAction")
+            typed = klUtilsApplication::findObject<QAction>(name);
+        else if (className == "QFrame")
+            typed = klUtilsApplication::findObject<QFrame>(name);
+        else
+            typed = klUtilsApplication::findObject<QLabel>(name);
+        QCOMPARE(klUtilsApplication::findObject(className.constData(), name), typed);
+    }
+
+    // A missing end is warned of once and leaves nothing connected; with
+    // both ends the signal reaches the slot.
+    void connectObjects_data()
+    {
+        QTest::addColumn<bool>("sender");
+        QTest::addColumn<bool>("receiver");
+        QTest::addColumn<int>("noSender");
+        QTest::addColumn<int>("noReceiver");
+        QTest::newRow("both") << true << true << 0 << 0;
+        QTest::newRow("no sender") << false << true << 1 << 0;
+        QTest::newRow("no receiver") << true << false << 0 << 1;
+        QTest::newRow("neither") << false << false << 1 << 1;
+    }
+    void connectObjects()
+    {
+        QFETCH(bool, sender);
+        QFETCH(bool, receiver);
+        QFETCH(int, noSender);
+        QFETCH(int, noReceiver);
+        const QString actionName = sender ? QStringLiteral("MainMenuActionQuit") : QStringLiteral("MainMenuActionNone");
+        const char* receiverClass = receiver ? "QPushButton" : "QSpinBox";
+        s_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collect);
+        const bool made = klUtilsApplication::connectObjects(actionName, SIGNAL(triggered(bool)), receiverClass,
+                                                             SLOT(hide()));
+        qInstallMessageHandler(previous);
+        QCOMPARE(made, sender && receiver);
+        QCOMPARE(countOf(QStringLiteral("no sender for receiver:")), noSender);
+        QCOMPARE(countOf(QStringLiteral("no receiver for sender:")), noReceiver);
+        QCOMPARE(s_warnings.size(), noSender + noReceiver);
+
+        m_windows[m_first]->show();
+        QVERIFY(m_buttons[m_first]->isVisible());
+        m_actions[m_first]->trigger();
+        QCOMPARE(m_buttons[m_first]->isVisible(), !(sender && receiver));
+    }
+
+    // All forty type names of the settings and data files resolve.
+    void converters()
+    {
+        klUtilsApplication::registerConverters();
+        const QStringList names{
+            "bool", "double", "float", "int", "QBrush", "QByteArray", "QColor", "QDate", "QFont", "QGradient",
+            "QGradientStop", "QGradientStops", "QGradient::Spread", "QGradient::Type", "QHostAddress", "QImage",
+            "qint64", "QList<uint>", "QLocale", "QLocale::Country", "QLocale::Language", "qlonglong", "QPen",
+            "QPointF", "QRectF", "QSize", "QSizeF", "QString", "QStringList", "Qt::BrushStyle", "Qt::PenCapStyle",
+            "Qt::PenJoinStyle", "Qt::PenStyle", "Qt::SortOrder", "QUrl", "QVector3D", "uint", "Vek::tcMacAddress",
+            "Vek::klTypes::DeviceStatus", "Vek::klTypes::NetworkType"};
+        QCOMPARE(names.size(), 40);
+        for (const QString& name : names) {
+            const tcAbstractConverter* converter = tcTrackerConverter::instance()->find(name);
+            QVERIFY2(converter, qPrintable(name));
+            QCOMPARE(converter->typeName(), name);
+        }
+        QCOMPARE(tcTrackerConverter::instance()->typeNames().size(), 40);
     }
 
     void nothingWithoutWindows()

@@ -3,6 +3,7 @@
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
@@ -297,6 +298,9 @@ private slots:
         QCOMPARE(page.inputABox()->comboBox()->currentText(), QStringLiteral("HDMI"));
         QCOMPARE(page.outputBox()->comboBox()->currentText(), QStringLiteral("720p60"));
         QCOMPARE(inputA.count() + inputB.count() + output.count(), 0);
+        // Value-table words in the readouts follow the language too.
+        QCOMPARE(translatedValueText(videoModeToString(tr40Telegram::VideoMode_Interlace)), QStringLiteral("Z przeplotem"));
+        QCOMPARE(translatedValueText(videoFormatToString(tr40Telegram::VideoFormat_NotConnected)), QStringLiteral("Nie podłączono"));
         translator.setLanguage(QLocale::English, QLocale::UnitedStates);
     }
 

@@ -27,4 +27,9 @@ klDataSettingsLocale* klModelSettings::locale() const
     return dynamic_cast<klDataSettingsLocale*>(findData(QStringLiteral("Locale")));
 }
 
+void klModelSettings::commit(const tcData& rItem)
+{
+    m_root.setChild(rItem);
+}
+
 } // namespace Vek

@@ -17,6 +17,8 @@ public:
     virtual void assign(const klModelSettings& other);
 
     klDataSettingsLocale* locale() const;
+    // Replaces the root's child of the item's name by the item; notifies.
+    void commit(const tcData& rItem);
 
 private:
     tcDataSettings m_root;

@@ -208,13 +208,13 @@ QStringList tr4cControlConnection::toolTipValues(int iConnector) const
     const QString none = QStringLiteral("---");
 
     QStringList values;
-    values << videoFormatToString(videoFormat);
+    values << translatedValueText(videoFormatToString(videoFormat));
     values << (sized ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : none);
     QString fps = rate > 0.0 ? QStringLiteral("%1").arg(rate, 0, 'f', 2) : none;
     if (iConnector == GenlockConnector)
         fps += QStringLiteral(" / %1").arg(locked ? tr("Locked") : tr("Not Locked"));
     values << fps;
-    values << (sized ? QStringLiteral("%1").arg(videoModeToString(tr40UtilsTelegramValues::videoFormatScanMode(videoFormat)))
+    values << (sized ? translatedValueText(videoModeToString(tr40UtilsTelegramValues::videoFormatScanMode(videoFormat)))
                      : none);
     return values;
 }

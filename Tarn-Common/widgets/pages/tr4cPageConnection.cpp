@@ -531,9 +531,9 @@ Readout signalReadout(const Item* pInput, bool bAlwaysFormatted)
     }
     const bool sized = bAlwaysFormatted || (resolution.width() >= 1 && resolution.height() >= 1);
     Readout texts;
-    texts.format = QStringLiteral("%1").arg(videoFormatToString(tr40Telegram::VideoFormat(format)));
+    texts.format = translatedValueText(videoFormatToString(tr40Telegram::VideoFormat(format)));
     texts.resolution = sized ? QStringLiteral("%1x%2").arg(resolution.width()).arg(resolution.height()) : s_none;
-    texts.mode = sized ? QStringLiteral("%1").arg(videoModeToString(tr40Telegram::VideoMode(mode))) : s_none;
+    texts.mode = sized ? translatedValueText(videoModeToString(tr40Telegram::VideoMode(mode))) : s_none;
     texts.fps = bAlwaysFormatted || refresh > 0.0 ? QStringLiteral("%1").arg(refresh, 0, 'f', 2) : s_none;
     return texts;
 }
@@ -582,10 +582,10 @@ void tr4cPageConnection::slotUpdateBackendGenlock()
     const bool sized = size.width() >= 1 && size.height() >= 1;
     const QString resolution = sized ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : s_none;
     const QString mode =
-            sized ? QStringLiteral("%1").arg(videoModeToString(Values::videoFormatScanMode(videoFormat))) : s_none;
+            sized ? translatedValueText(videoModeToString(Values::videoFormatScanMode(videoFormat))) : s_none;
     QString fps = rate > 0.0 ? QStringLiteral("%1").arg(rate, 0, 'f', 2) : s_none;
     fps += QStringLiteral(" / %1").arg(locked ? tr("Locked") : tr("Not Locked"));
-    m_genlock->setValues(QStringLiteral("%1").arg(videoFormatToString(videoFormat)), resolution, mode, fps);
+    m_genlock->setValues(translatedValueText(videoFormatToString(videoFormat)), resolution, mode, fps);
 }
 
 void tr4cPageConnection::slotGenlockModeChanged(bool bEnabled)

@@ -1,11 +1,64 @@
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
 
+#include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerNetwork.h"
+#include "Link/Link-Common/managers/klManagerProcessControl.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
+#include "Link/Link-Common/utils/klConverter_klTypes_DeviceStatus.h"
+#include "Link/Link-Common/utils/klConverter_klTypes_NetworkType.h"
+#include "Link/Link-Common/utils/klTypes.h"
+#include "Link/Link-Common/widgets/managers/klManagerMenu.h"
 #include "Link/Link-Common/widgets/utils/klUtilsMessageBoxDecoratorStartUp.h"
+#include "common/converters/tcConverter_Bool.h"
+#include "common/converters/tcConverter_Double.h"
+#include "common/converters/tcConverter_Float.h"
+#include "common/converters/tcConverter_Int.h"
+#include "common/converters/tcConverter_QBrush.h"
+#include "common/converters/tcConverter_QByteArray.h"
+#include "common/converters/tcConverter_QColor.h"
+#include "common/converters/tcConverter_QDate.h"
+#include "common/converters/tcConverter_QFont.h"
+#include "common/converters/tcConverter_QGradient.h"
+#include "common/converters/tcConverter_QGradientStop.h"
+#include "common/converters/tcConverter_QGradientStops.h"
+#include "common/converters/tcConverter_QGradient_Spread.h"
+#include "common/converters/tcConverter_QGradient_Type.h"
+#include "common/converters/tcConverter_QHostAddress.h"
+#include "common/converters/tcConverter_QImage.h"
+#include "common/converters/tcConverter_QInt64.h"
+#include "common/converters/tcConverter_QList_UInt.h"
+#include "common/converters/tcConverter_QLocale.h"
+#include "common/converters/tcConverter_QLocale_Country.h"
+#include "common/converters/tcConverter_QLocale_Language.h"
+#include "common/converters/tcConverter_QLongLong.h"
+#include "common/converters/tcConverter_QPen.h"
+#include "common/converters/tcConverter_QPointF.h"
+#include "common/converters/tcConverter_QRectF.h"
+#include "common/converters/tcConverter_QSize.h"
+#include "common/converters/tcConverter_QSizeF.h"
+#include "common/converters/tcConverter_QString.h"
+#include "common/converters/tcConverter_QStringList.h"
+#include "common/converters/tcConverter_QUrl.h"
+#include "common/converters/tcConverter_QVector3D.h"
+#include "common/converters/tcConverter_Qt_BrushStyle.h"
+#include "common/converters/tcConverter_Qt_PenCapStyle.h"
+#include "common/converters/tcConverter_Qt_PenJoinStyle.h"
+#include "common/converters/tcConverter_Qt_PenStyle.h"
+#include "common/converters/tcConverter_Qt_SortOrder.h"
+#include "common/converters/tcConverter_UInt.h"
+#include "common/converters/tcConverter_tcMacAddress.h"
+#include "common/managers/tcTrackerConverter.h"
+#include "common/utils/tcLog.h"
+#include "common/utils/tcStatus.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QHostAddress>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QVector3D>
 #include <QWidget>
 
 namespace Vek {
@@ -38,6 +91,206 @@ QObject* klUtilsApplication::findObject(const QMetaObject& meta, const QString& 
         if (meta.cast(widget) && (name.isNull() || widget->objectName() == name))
             return widget;
         if (QObject* found = qt_qFindChild_helper(widget, name, meta, Qt::FindChildrenRecursively))
+            return found;
+    }
+    return nullptr;
+}
+
+
+void klUtilsApplication::registerMetaTypes()
+{
+    klTypes::registerMetaTypes();
+    qRegisterMetaType<qint64>("qint64");
+    qRegisterMetaType<Qt::Key>("Qt::Key");
+    qRegisterMetaType<QVector3D>("QVector3D");
+    qRegisterMetaType<tcStatus::Status>("Vek::tcStatus::Status");
+    qRegisterMetaType<klTypes::NetworkType>("Vek::klTypes::NetworkType");
+}
+
+void klUtilsApplication::registerConverters()
+{
+    // A later converter of the same type name would replace an earlier one.
+    tcTrackerConverter* tracker = tcTrackerConverter::instance();
+    tracker->registerConverter(new tcConverter_Bool());
+    tracker->registerConverter(new tcConverter_Double());
+    tracker->registerConverter(new tcConverter_Float());
+    tracker->registerConverter(new tcConverter_Int());
+    tracker->registerConverter(new tcConverter_QBrush());
+    tracker->registerConverter(new tcConverter_QByteArray());
+    tracker->registerConverter(new tcConverter_QColor());
+    tracker->registerConverter(new tcConverter_QDate());
+    tracker->registerConverter(new tcConverter_QFont());
+    tracker->registerConverter(new tcConverter_QGradient());
+    tracker->registerConverter(new tcConverter_QGradientStop());
+    tracker->registerConverter(new tcConverter_QGradientStops());
+    tracker->registerConverter(new tcConverter_QGradient_Spread());
+    tracker->registerConverter(new tcConverter_QGradient_Type());
+    tracker->registerConverter(new tcConverter_QHostAddress());
+    tracker->registerConverter(new tcConverter_QImage());
+    tracker->registerConverter(new tcConverter_QInt64());
+    tracker->registerConverter(new tcConverter_QList_UInt());
+    tracker->registerConverter(new tcConverter_QLocale());
+    tracker->registerConverter(new tcConverter_QLocale_Country());
+    tracker->registerConverter(new tcConverter_QLocale_Language());
+    tracker->registerConverter(new tcConverter_QLongLong());
+    tracker->registerConverter(new tcConverter_QPen());
+    tracker->registerConverter(new tcConverter_QPointF());
+    tracker->registerConverter(new tcConverter_QRectF());
+    tracker->registerConverter(new tcConverter_QSize());
+    tracker->registerConverter(new tcConverter_QSizeF());
+    tracker->registerConverter(new tcConverter_QString());
+    tracker->registerConverter(new tcConverter_QStringList());
+    tracker->registerConverter(new tcConverter_Qt_BrushStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenCapStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenJoinStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenStyle());
+    tracker->registerConverter(new tcConverter_Qt_SortOrder());
+    tracker->registerConverter(new tcConverter_QUrl());
+    tracker->registerConverter(new tcConverter_QVector3D());
+    tracker->registerConverter(new tcConverter_UInt());
+    tracker->registerConverter(new tcConverter_tcMacAddress());
+    tracker->registerConverter(new klConverter_klTypes_DeviceStatus());
+    tracker->registerConverter(new klConverter_klTypes_NetworkType());
+}
+
+namespace {
+
+// Where one end of a wiring row comes from.
+enum class End { Action, ManagerMenu, ModelRuntime, ManagerProcessControl, ManagerNetwork, FirstOfClass };
+
+struct WiringRow
+{
+    End sender;
+    const char* action;
+    const char* signal;
+    End receiver;
+    const char* receiverClass;
+    const char* slot;
+};
+
+// In this order: within one signal, Qt calls the slots in the order they
+// were connected.
+const WiringRow s_wiring[] = {
+    {End::Action, "MainMenuActionExit",    SIGNAL(triggered(bool)), End::ManagerMenu,  nullptr,          SLOT(slotExit())},
+    {End::Action, "MainMenuActionAbout",   SIGNAL(triggered(bool)), End::FirstOfClass, "Vek::klScreen1", SLOT(slotShowAboutDialog())},
+    {End::Action, "MainMenuActionEnglish", SIGNAL(triggered(bool)), End::ManagerMenu,  nullptr,          SLOT(slotLanguageEnglish_UnitedStates())},
+    {End::Action, "MainMenuActionChina",   SIGNAL(triggered(bool)), End::ManagerMenu,  nullptr,          SLOT(slotLanguageChinese_China())},
+    {End::Action, "MainMenuActionTaiwan",  SIGNAL(triggered(bool)), End::ManagerMenu,  nullptr,          SLOT(slotLanguageChinese_Taiwan())},
+    {End::Action, "MainMenuActionPolish",  SIGNAL(triggered(bool)), End::ManagerMenu,  nullptr,          SLOT(slotLanguagePolish_Poland())},
+    {End::Action, "MainMenuActionJapan",   SIGNAL(triggered(bool)), End::ManagerMenu,  nullptr,          SLOT(slotLanguageJapanese_Japan())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifyNetwork()),   End::FirstOfClass, "Vek::klPanelNetworkSet",          SLOT(slotUpdateRuntimeNetwork())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifySelection()), End::FirstOfClass, "Vek::klPanelDeviceSet",           SLOT(slotUpdateRuntimeSelection())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifySelection()), End::FirstOfClass, "Vek::klControlDeviceInfo",        SLOT(slotUpdateRuntimeSelection())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifySelection()), End::FirstOfClass, "Vek::klControlDevicePresets",     SLOT(slotUpdateRuntimeSelection())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifySelection()), End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUpdateRuntimeSelection())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifySelection()), End::FirstOfClass, "Vek::klPanelDevice",              SLOT(slotUpdateRuntimeSelection())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifySelection()), End::FirstOfClass, "Vek::klControlStatusBarContent",  SLOT(slotUpdateRuntimeSelection())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifyDevice()),    End::FirstOfClass, "Vek::klPanelDeviceSet",           SLOT(slotUpdateRuntimeDevice())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifyDevice()),    End::FirstOfClass, "Vek::klControlDeviceInfo",        SLOT(slotUpdateRuntimeDevice())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifyDevice()),    End::FirstOfClass, "Vek::klControlDevicePresets",     SLOT(slotUpdateRuntimeDevice())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifyDevice()),    End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUpdateRuntimeDevice())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifyDevice()),    End::FirstOfClass, "Vek::klPanelDevice",              SLOT(slotUpdateRuntimeDevice())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifyDevice()),    End::FirstOfClass, "Vek::klControlStatusBarContent",  SLOT(slotUpdateRuntimeDevice())},
+    {End::ModelRuntime, nullptr, SIGNAL(signalNotifyNetwork()),   End::FirstOfClass, "Vek::klControlStatusBarContent",  SLOT(slotUpdateRuntimeNetwork())},
+    {End::ManagerProcessControl, nullptr, SIGNAL(signalProcessFinished()), End::FirstOfClass, "Vek::klControlDeviceList",        SLOT(slotUpdateStatus())},
+    {End::ManagerProcessControl, nullptr, SIGNAL(signalProcessFinished()), End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUpdateStatus())},
+    {End::ManagerNetwork, nullptr, SIGNAL(signalUdpEthernetRequestFinished(QHostAddress)),
+     End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUdpEthernetRequestFinished(QHostAddress))},
+};
+static_assert(sizeof(s_wiring) / sizeof(s_wiring[0]) == 24, "the wiring has 24 rows");
+
+bool isMatch(const QObject* object, const char* className, const QString& objectName)
+{
+    return object->inherits(className) && (objectName.isEmpty() || object->objectName() == objectName);
+}
+
+// The order of QObject::findChild: the children first, then each child's
+// descendants, so both lookups find the same object.
+QObject* findChild(const QObject* parent, const char* className, const QString& objectName)
+{
+    const QObjectList& children = parent->children();
+    for (QObject* child : children) {
+        if (isMatch(child, className, objectName))
+            return child;
+    }
+    for (QObject* child : children) {
+        if (QObject* found = findChild(child, className, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QObject* wiringEnd(End end, const char* action, const char* className, QObject* model)
+{
+    klTrackerManagers* managers = klTrackerManagers::instance();
+    switch (end) {
+    case End::Action:
+        return klUtilsApplication::findObject<QAction>(QLatin1String(action));
+    case End::ManagerMenu:
+        return managers->managerMenu();
+    case End::ModelRuntime:
+        return model;
+    case End::ManagerProcessControl:
+        return managers->managerProcessControl();
+    case End::ManagerNetwork:
+        return managers->managerNetwork();
+    case End::FirstOfClass:
+        return klUtilsApplication::findObject(className);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void klUtilsApplication::connectApplication()
+{
+    // The model rows are made while the runtime model is held.
+    klLockerRuntime locker;
+    QObject* model = klLockerRuntime::model();
+    for (const WiringRow& row : s_wiring) {
+        QObject* sender = wiringEnd(row.sender, row.action, row.receiverClass, model);
+        QObject* receiver = wiringEnd(row.receiver, row.action, row.receiverClass, model);
+        connectObjects(sender, row.signal, receiver, row.slot);
+    }
+}
+
+bool klUtilsApplication::connectObjects(QObject* pSender, const char* pSignal, QObject* pReceiver, const char* pSlot)
+{
+    // SIGNAL() and SLOT() put a digit before the signature.
+    if (!pSender)
+        TC_WARNING_PLAIN() << "no sender for receiver:" << pReceiver << pSignal + 1;
+    if (!pReceiver)
+        TC_WARNING_PLAIN() << "no receiver for sender:" << pSender << pSlot + 1;
+    if (!pSender || !pReceiver)
+        return false;
+    return bool(QObject::connect(pSender, pSignal, pReceiver, pSlot, Qt::AutoConnection));
+}
+
+bool klUtilsApplication::connectObjects(const QString& rActionName, const char* pSignal, QObject* pReceiver,
+                                        const char* pSlot)
+{
+    return connectObjects(findObject<QAction>(rActionName), pSignal, pReceiver, pSlot);
+}
+
+bool klUtilsApplication::connectObjects(const QString& rActionName, const char* pSignal,
+                                        const char* pReceiverClass, const char* pSlot)
+{
+    return connectObjects(findObject<QAction>(rActionName), pSignal, findObject(pReceiverClass), pSlot);
+}
+
+bool klUtilsApplication::connectObjects(QObject* pSender, const char* pSignal, const char* pReceiverClass,
+                                        const char* pSlot)
+{
+    return connectObjects(pSender, pSignal, findObject(pReceiverClass), pSlot);
+}
+
+QObject* klUtilsApplication::findObject(const char* pClassName, const QString& objectName)
+{
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (isMatch(widget, pClassName, objectName))
+            return widget;
+        if (QObject* found = findChild(widget, pClassName, objectName))
             return found;
     }
     return nullptr;

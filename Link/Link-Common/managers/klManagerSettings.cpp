@@ -1,0 +1,80 @@
+#include "Link/Link-Common/managers/klManagerSettings.h"
+
+#include "Link/Link-Common/mains/klBuilderTrackerSettings.h"
+#include "Link/Link-Common/mains/klProjectConstants.h"
+#include "Link/Link-Common/managers/klLockerSettings.h"
+#include "Link/Link-Common/managers/klTrackerProject.h"
+#include "Link/Link-Common/managers/klTrackerSettings.h"
+#include "Link/Link-Common/models/klModelSettings.h"
+#include "common/serializers/tcModelDataSerializer.h"
+#include "common/utils/tcLog.h"
+#include "common/utils/tcStatus.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace Vek {
+
+klManagerSettings::klManagerSettings(QObject* pParent) : QObject(pParent) {}
+
+klManagerSettings::~klManagerSettings() = default;
+
+QString klManagerSettings::filePath()
+{
+    klProjectConstants* constants = klTrackerProject::instance()->projectConstants();
+    return constants->settingsFolder() + QLatin1Char('/') + constants->settingsFileName();
+}
+
+void klManagerSettings::load()
+{
+    loadFile(filePath(), klTrackerProject::instance()->projectConstants()->settingsScope());
+}
+
+void klManagerSettings::store()
+{
+    TC_DEBUG("setting") << "store:" << QCoreApplication::applicationDirPath();
+    storeFile(filePath(), klTrackerProject::instance()->projectConstants()->settingsScope());
+}
+
+bool klManagerSettings::loadFile(const QString& rPath, const QString& rScope)
+{
+    if (!QFileInfo(rPath).isFile()) {
+        TC_DEBUG("setting") << rScope << "file not found:" << rPath;
+        return false;
+    }
+
+    klLockerSettings locker;
+    klModelSettings* live = klLockerSettings::model();
+    // Read into a fresh model, so the live one (which the windows observe)
+    // only ever takes over complete values.
+    klTrackerProject::instance()->projectConstants()->builderSettings()->build();
+    klModelSettings* fresh = klLockerSettings::model();
+
+    const int status = tcModelDataSerializer(rScope, rPath, fresh).load();
+    if (status != tcStatus::Status_Ok) {
+        TC_DEBUG("setting") << "Unable to load" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status);
+    }
+    // The live model stays installed either way, since observers hold on to
+    // it; it takes the fresh values, which are the defaults when the file
+    // could not be read.
+    if (live) {
+        klTrackerSettings::instance()->setModel(live);
+        if (fresh)
+            live->assign(*fresh);
+        if (fresh && fresh != live)
+            fresh->deleteLater();
+    }
+    return status == tcStatus::Status_Ok;
+}
+
+bool klManagerSettings::storeFile(const QString& rPath, const QString& rScope)
+{
+    klLockerSettings locker;
+    const int status = tcModelDataSerializer(rScope, rPath, klLockerSettings::model()).save();
+    if (status != tcStatus::Status_Ok) {
+        TC_DEBUG("setting") << "Unable to store" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status);
+    }
+    return status == tcStatus::Status_Ok;
+}
+
+} // namespace Vek

@@ -1,0 +1,409 @@
+// The device manager as a process: its entry driven by a hook that acts on
+// the offscreen main window, against simulated devices in this test's own
+// network namespace. Each run gets its own home, XDG folders, temporary
+// folder and working directory, and its own link to the program, beside
+// which the plug-in folder lies.
+
+#include "tools/simulator/simDevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+using namespace Vek;
+
+namespace {
+
+const QString LoopbackNetworks = QStringLiteral("loopback,ethernet,127.0.0.1,127.255.255.255");
+
+// One private world, shared by the copies started in it.
+class Sandbox
+{
+public:
+    Sandbox()
+    {
+        for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin"})
+            QDir(m_root.path()).mkpath(QLatin1String(folder));
+        QFile(path("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_program = path("bin/WnLink");
+        // A hard link where the file system allows it: the program must see
+        // its own folder, and a copy of a sanitizer build is large.
+        const QString driver = QStringLiteral(WNLINK_DRIVER);
+        if (::link(QFile::encodeName(driver).constData(), QFile::encodeName(m_program).constData()) != 0)
+            QFile::copy(driver, m_program);
+        QFile::link(QStringLiteral(PLUGIN_FOLDER), path("bin/WnLinkPlugins"));
+    }
+
+    bool isValid() const { return m_root.isValid() && QFileInfo(m_program).isExecutable(); }
+    QString path(const QString& relative) const { return m_root.filePath(relative); }
+    // The program's data location: XDG data home and its name.
+    QString settingsFile() const { return path("data/WnLink/wnlink.settings"); }
+
+    void start(QProcess& process, const QString& action, const QProcessEnvironment& extra = {}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", path("home"));
+        environment.insert("XDG_CONFIG_HOME", path("config"));
+        environment.insert("XDG_DATA_HOME", path("data"));
+        environment.insert("XDG_CACHE_HOME", path("cache"));
+        environment.insert("XDG_RUNTIME_DIR", path("runtime"));
+        environment.insert("TMPDIR", path("tmp"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("VEK_NETWORKS", LoopbackNetworks);
+        environment.insert("WNLINK_DRIVER_ACTION", action);
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(path("cwd"));
+        process.start(m_program, QStringList());
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_program;
+};
+
+// The driver's lines ("driver: key=value"), by key.
+QStringList values(const QByteArray& output, const QString& key)
+{
+    QStringList result;
+    const QString prefix = QStringLiteral("driver: ") + key + QLatin1Char('=');
+    for (const QString& line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix))
+            result.append(line.mid(prefix.size()));
+    }
+    return result;
+}
+
+int countOf(const QByteArray& text, const QByteArray& part)
+{
+    return text.count(part);
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// Runs to the end; false when the process does not end in time.
+bool finish(QProcess& process, int timeout = 60000)
+{
+    const bool ended = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, timeout);
+    if (!ended)
+        stop(process);
+    return ended;
+}
+
+bool waitForLine(QProcess& process, QByteArray& output, const QByteArray& line, int timeout = 30000)
+{
+    return QTest::qWaitFor([&] {
+        output += process.readAllStandardOutput();
+        return output.contains(line) || process.state() == QProcess::NotRunning;
+    }, timeout) && output.contains(line);
+}
+
+} // namespace
+
+class tst_WnLink : public QObject
+{
+    Q_OBJECT
+
+    std::vector<std::unique_ptr<simDevice>> m_devices;
+
+    simDevice* startDevice(const char* address)
+    {
+        auto device = std::make_unique<simDevice>();
+        if (!device->start(QHostAddress(QLatin1String(address))))
+            return nullptr;
+        m_devices.push_back(std::move(device));
+        return m_devices.back().get();
+    }
+
+    static QList<simRequestLogEntry> discovery(const simDevice* device, const QByteArray& name)
+    {
+        QList<simRequestLogEntry> result;
+        for (const simRequestLogEntry& entry : device->requestLog(0)) {
+            if (entry.commandName == name)
+                result.append(entry);
+        }
+        return result;
+    }
+
+    // Ethernet requests are broadcasts (0x80) or, for the occupancy check,
+    // unicast (0x81).
+    static int ethernetRequests(const simDevice* device, char kind)
+    {
+        int count = 0;
+        for (const simRequestLogEntry& entry : discovery(device, "ETH_REQ"))
+            count += entry.raw.size() > 2 && entry.raw.at(2) == kind ? 1 : 0;
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo(QStringLiteral(WNLINK_DRIVER)).isExecutable());
+        QVERIFY(QFileInfo(QStringLiteral(PLUGIN_FOLDER)).isDir());
+    }
+    void cleanup()
+    {
+        m_devices.clear();
+    }
+
+    // A second copy shows one box, ends with 0 and does nothing else; once
+    // the first copy is killed a new one starts, whatever its lock left.
+    void secondCopy()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        QProcess first;
+        sandbox.start(first, QStringLiteral("wait"));
+        QByteArray firstOutput;
+        QVERIFY(waitForLine(first, firstOutput, "driver: shown"));
+
+        QProcess second;
+        sandbox.start(second, QStringLiteral("close"));
+        QVERIFY(finish(second));
+        const QByteArray output = second.readAllStandardOutput();
+        const QByteArray errors = second.readAllStandardError();
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(values(output, QStringLiteral("box")), QStringList{QStringLiteral("Another instance is running.")});
+        QVERIFY2(!output.contains("driver: splash") && !output.contains("driver: shown"), output.constData());
+        QVERIFY(!errors.contains("Bye, bye"));
+        QVERIFY(!QFileInfo::exists(sandbox.settingsFile()));
+
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        QProcess third;
+        sandbox.start(third, QStringLiteral("close"));
+        QVERIFY(finish(third));
+        const QByteArray thirdOutput = third.readAllStandardOutput();
+        QVERIFY2(thirdOutput.contains("driver: shown"), thirdOutput.constData());
+        QVERIFY(values(thirdOutput, QStringLiteral("box")).isEmpty());
+        QCOMPARE(third.exitCode(), 0);
+    }
+
+    // A German system still starts in US English; closing writes the
+    // settings and says goodbye before finalizing; only the four switched
+    // on log categories print.
+    void freshStart()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        QProcess process;
+        QProcessEnvironment german;
+        german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        sandbox.start(process, QStringLiteral("close"), german);
+        QVERIFY(finish(process));
+        const QByteArray output = process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(output.contains("driver: splash"), output.constData());
+        // The splash ran to its end and was gone when the window showed.
+        QCOMPARE(values(output, QStringLiteral("splash-progress")), QStringList{QStringLiteral("100 visible=0")});
+        QCOMPARE(values(output, QStringLiteral("locale")), QStringList{QStringLiteral("en_US")});
+        QCOMPARE(values(output, QStringLiteral("version")), QStringList{QStringLiteral("1.0.13932")});
+        QCOMPARE(values(output, QStringLiteral("name")), QStringList{QStringLiteral("WnLink")});
+        QCOMPARE(values(output, QStringLiteral("selection")), QStringList{QStringLiteral("0,0")});
+
+        QVERIFY(QFileInfo(sandbox.settingsFile()).isFile());
+        const int bye = errors.indexOf("Bye, bye ...");
+        QVERIFY2(bye >= 0, errors.right(2000).constData());
+        QVERIFY(errors.indexOf("Finalize") > bye);
+
+        // "file:line:category [D]": only the categories switched on print;
+        // lines without a category always do.
+        static const QRegularExpression categoryLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*) \\[[DW]\\]"));
+        QStringList categories;
+        for (const QString& line : QString::fromUtf8(errors).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = categoryLine.match(line);
+            if (match.hasMatch() && !categories.contains(match.captured(1)))
+                categories.append(match.captured(1));
+        }
+        for (const QString& category : categories)
+            QVERIFY2(QStringList({"network", "device", "model", "warning"}).contains(category), qPrintable(category));
+    }
+
+    // Polish chosen in the menu is stored when the program ends and comes
+    // back at the next start; Exit ends with 0 and stores too.
+    void languageKeptAndExit()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        QProcess polish;
+        sandbox.start(polish, QStringLiteral("polish"));
+        QVERIFY(finish(polish));
+        QCOMPARE(values(polish.readAllStandardOutput(), QStringLiteral("locale")),
+                 QStringList({QStringLiteral("en_US"), QStringLiteral("pl_PL")}));
+        QFile file(sandbox.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(content.contains("<Locale Locale=\"Polish,Poland\""), content.constData());
+        file.close();
+        QVERIFY(QFile::remove(sandbox.settingsFile()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        QProcess exit;
+        sandbox.start(exit, QStringLiteral("exit"));
+        QVERIFY(finish(exit));
+        QCOMPARE(exit.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(exit.exitCode(), 0);
+        QCOMPARE(values(exit.readAllStandardOutput(), QStringLiteral("locale")), QStringList{QStringLiteral("pl_PL")});
+        QVERIFY(QFileInfo(sandbox.settingsFile()).isFile());
+        QVERIFY(exit.readAllStandardError().contains("Bye, bye ..."));
+    }
+
+    // Without the About action the wiring warns once, naming the window,
+    // and goes on: Exit still ends the program.
+    void missingAboutAction()
+    {
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        QProcess process;
+        sandbox.start(process, QStringLiteral("noabout"));
+        QVERIFY(finish(process));
+        const QByteArray errors = process.readAllStandardError();
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(countOf(errors, "no sender for receiver:"), 1);
+        QCOMPARE(countOf(errors, "no receiver for sender:"), 0);
+        const int warning = errors.indexOf("no sender for receiver:");
+        QVERIFY(errors.mid(warning, errors.indexOf('\n', warning) - warning).contains("Vek::klScreen1"));
+        QVERIFY(errors.contains("Bye, bye ..."));
+    }
+
+    // Two devices on the loopback network: listed with their names, types,
+    // versions and preset names, every query from 127.0.0.1, after three
+    // broadcasts at start-up.
+    void discoversTwoDevices()
+    {
+        simDevice* first = startDevice("127.0.0.2");
+        simDevice* second = startDevice("127.0.0.3");
+        QVERIFY(first && second);
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        QProcess process;
+        sandbox.start(process, QStringLiteral("devices"));
+        QVERIFY(finish(process, 30000));
+        const QByteArray output = process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        QVERIFY2(process.exitCode() == 0, errors.right(3000).constData());
+        QCOMPARE(values(output, QStringLiteral("device")),
+                 QStringList({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}));
+        const QStringList items = values(output, QStringLiteral("item"));
+        const QStringList panels = values(output, QStringLiteral("panel"));
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(panels.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QString address = QStringLiteral("127.0.0.%1").arg(i + 2);
+            // Type caption, name and address in the list.
+            QCOMPARE(items[i].split(QLatin1Char('|')), QStringList({"Tarn-40", "Tarn-40", address}));
+            // The panel: name, address and MAC, firmware, preset names.
+            const QStringList panel = panels[i].split(QLatin1Char('|'));
+            QCOMPARE(panel.first(), QStringLiteral("Tarn-40"));
+            for (const QString& text : {address, QStringLiteral("02:54:34:30:00:0%1").arg(i + 2),
+                                        QStringLiteral("00030107"), QStringLiteral("20240611"),
+                                        QStringLiteral("Wide stage"), QStringLiteral("Speaker close"),
+                                        QStringLiteral("Split view"), QStringLiteral("Audience")})
+                QVERIFY2(panel.contains(text), qPrintable(panels[i] + " lacks " + text));
+        }
+
+        for (simDevice* device : {first, second}) {
+            for (const QByteArray& name : {QByteArray("ETH_REQ"), QByteArray("GET_MODEL"), QByteArray("GET_VERSION"),
+                                           QByteArray("GET_MODEL_NAME"), QByteArray("GET_PRESET_COUNT"),
+                                           QByteArray("GET_PRESET_NAME")})
+                QVERIFY2(!discovery(device, name).isEmpty(), name.constData());
+            for (const simRequestLogEntry& entry : device->requestLog(0))
+                QCOMPARE(entry.peer, QHostAddress(QStringLiteral("127.0.0.1")));
+            QCOMPARE(ethernetRequests(device, char(0x80)), 3);
+        }
+    }
+
+    // The run button of the device on 127.0.0.2 checks by one unicast
+    // Ethernet request that nobody holds it, then starts the real
+    // configuration program, which reads the device back. Asking again
+    // while it runs only sends "show"; when it ends the button comes back.
+    void runsTheConfigurationProgram()
+    {
+        simDevice* device = startDevice("127.0.0.2");
+        QVERIFY(device && startDevice("127.0.0.3"));
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        // Where the manager looks for the program's own server.
+        QLocalServer program;
+        QVERIFY(program.listen(sandbox.path("tmp/Tarn40_127.0.0.2")));
+        QByteArray received;
+        connect(&program, &QLocalServer::newConnection, this, [&] {
+            QLocalSocket* socket = program.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, this, [socket, &received] { received += socket->readAll(); });
+        });
+
+        QProcess process;
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("WNLINK_DRIVER_PROGRAMS"), QStringLiteral(TARN40_FOLDER));
+        extra.insert(QStringLiteral("WNLINK_DRIVER_STOP_FILE"), sandbox.path("stop"));
+        sandbox.start(process, QStringLiteral("run"), extra);
+        QByteArray output;
+        if (!waitForLine(process, output, "driver: second request")) {
+            QByteArray errors;
+            for (const QByteArray& line : process.readAllStandardError().split('\n')) {
+                if (!line.contains("tcUtilsData"))
+                    errors += line + " / ";
+            }
+            for (const simRequestLogEntry& entry : device->requestLog())
+                errors += entry.toString().toUtf8() + " / ";
+            QFAIL((output.replace('\n', " / ") + errors.right(3000)).constData());
+        }
+        QCOMPARE(values(output, QStringLiteral("started processes")), QStringList{QStringLiteral("1 run-enabled=0")});
+        QCOMPARE(values(output, QStringLiteral("second request processes")), QStringList{QStringLiteral("1")});
+
+        // The program's read-back reaches the device; "show" reaches the
+        // program's server once.
+        QVERIFY(QTest::qWaitFor([&] { return device->requestLog(1).size() >= 53; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return received == "show"; }, 10000));
+        QCOMPARE(device->connections().size(), 1);
+
+        // The manager's requests come from the port of its broadcasts; the
+        // configuration program sends its own from another.
+        const QList<simRequestLogEntry> requests = discovery(device, "ETH_REQ");
+        quint16 managerPort = 0;
+        for (const simRequestLogEntry& entry : requests) {
+            if (entry.raw.size() > 2 && entry.raw.at(2) == char(0x80))
+                managerPort = entry.peerPort;
+        }
+        const QDateTime connected = device->requestLog(1).first().time;
+        int checks = 0;
+        for (const simRequestLogEntry& entry : requests) {
+            if (entry.peerPort == managerPort && entry.raw.at(2) == char(0x81) && entry.time <= connected)
+                ++checks;
+        }
+        QCOMPARE(checks, 1);
+
+        QFile stop(sandbox.path("stop"));
+        QVERIFY(stop.open(QIODevice::WriteOnly));
+        stop.close();
+        QVERIFY(finish(process));
+        output += process.readAllStandardOutput();
+        QCOMPARE(values(output, QStringLiteral("ended processes")), QStringList{QStringLiteral("0 run-enabled=1")});
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(received, QByteArray("show"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WnLink)
+#include "tst_WnLink.moc"

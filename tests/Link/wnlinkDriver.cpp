@@ -1,0 +1,330 @@
+// The device manager's entry, run as the program runs it, with a hook that
+// acts like a user on the offscreen window: what the process tests cannot do
+// from outside.
+//
+// Environment:
+//   WNLINK_DRIVER_ACTION    "wait" leaves the window open; "close" closes
+//                           it; "exit" and "polish" trigger the Exit or the
+//                           Polish menu action (Polish then closes);
+//                           "noabout" hides the About action from the
+//                           wiring, then triggers Exit; "devices" waits for
+//                           two devices, selects each, prints what the
+//                           window shows of it and closes; "run" starts the
+//                           configuration program of the device on
+//                           127.0.0.2 and follows it (below)
+//   WNLINK_DRIVER_PROGRAMS  the folder the configuration program is
+//                           started from
+//   WNLINK_DRIVER_SHOTS     folder for screenshots of the main window and
+//                           of message boxes
+// It prints "driver: box=<text>" for every message box (and answers it),
+// "driver: splash" when it sees the splash, and once the main window shows
+// the splash's last progress value and whether it is still visible,
+// "driver: shown", the locale, version, application name and selection.
+
+#include "programs/WnLink/wlMain.h"
+#include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/data/klDataRuntimeSelection.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerProcessControl.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceDescription.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
+#include "Link/Link-Common/widgets/controls/klControlDevicePresets.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceInfo.h"
+#include "Link/Link-Common/widgets/controls/klSplash.h"
+#include "Link/Link-Common/widgets/panels/klPanelDevice.h"
+#include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
+#include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
+#include "common/widgets/managers/tcTrackerGui.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+
+using namespace Vek;
+
+namespace {
+
+void say(const QString& line)
+{
+    std::printf("driver: %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// Every visible text below the widget, in child order.
+QStringList texts(const QWidget* widget)
+{
+    QStringList result;
+    for (const QLabel* label : widget->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            result.append(label->text());
+    }
+    for (const QAbstractButton* button : widget->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            result.append(button->text());
+    }
+    return result;
+}
+
+QPair<int, int> selection()
+{
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    const klDataRuntimeSelection* item = model ? model->selection() : nullptr;
+    return item ? qMakePair(item->network(), item->device()) : qMakePair(-1, -1);
+}
+
+klControlDeviceItem* itemAt(const QString& address)
+{
+    auto* devices = klUtilsApplication::findObject<klPanelDeviceSet>();
+    if (!devices)
+        return nullptr;
+    for (QWidget* widget : devices->deviceList()->items()) {
+        auto* item = qobject_cast<klControlDeviceItem*>(widget);
+        if (item && texts(item).contains(address))
+            return item;
+    }
+    return nullptr;
+}
+
+// Clicks the device's item, at most every 300 ms: the start-up's
+// discoveries rebuild the list, and the devices may come back in another
+// order, so a click may need repeating.
+void selectDevice(const QString& address)
+{
+    static QElapsedTimer last;
+    if (last.isValid() && last.elapsed() < 300)
+        return;
+    if (klControlDeviceItem* item = itemAt(address)) {
+        QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        last.start();
+    }
+}
+
+QToolButton* runButton()
+{
+    auto* description = klUtilsApplication::findObject<klControlDeviceDescription>();
+    return description ? description->findChild<QToolButton*>() : nullptr;
+}
+
+// Runs the steps one after the other; a step returns false until it is done.
+class Script : public QObject
+{
+public:
+    explicit Script(QWidget* window) : QObject(window)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_steps.isEmpty()) {
+                m_timer.stop();
+                return;
+            }
+            if (m_steps.first()())
+                m_steps.removeFirst();
+        });
+        m_timer.start(20);
+    }
+    void then(std::function<bool()> step) { m_steps.append(std::move(step)); }
+
+private:
+    QTimer m_timer;
+    QList<std::function<bool()>> m_steps;
+};
+
+void describeDevices(Script* script, QWidget* window)
+{
+    for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
+        const QString text = QString::fromLatin1(address);
+        // Shown once the selected device's preset names came in.
+        script->then([text] {
+            auto* presets = klUtilsApplication::findObject<klControlDevicePresets>();
+            auto* info = klUtilsApplication::findObject<klControlDeviceInfo>();
+            auto* panel = klUtilsApplication::findObject<klPanelDevice>();
+            if (!presets || !info || !panel)
+                return false;
+            if (!texts(info).contains(text)) {
+                selectDevice(text);
+                return false;
+            }
+            const QStringList names = texts(presets);
+            if (names.size() < 4 || names.first().startsWith(QLatin1String("Preset ")))
+                return false;
+            say(QStringLiteral("device=%1").arg(text));
+            say(QStringLiteral("item=%1").arg(texts(itemAt(text)).join(QLatin1Char('|'))));
+            say(QStringLiteral("panel=%1").arg(texts(panel).join(QLatin1Char('|'))));
+            return true;
+        });
+    }
+    script->then([window] {
+        if (qEnvironmentVariableIsSet("WNLINK_DRIVER_SHOTS"))
+            window->grab().save(qEnvironmentVariable("WNLINK_DRIVER_SHOTS") + QStringLiteral("/main-window.png"));
+        window->close();
+        return true;
+    });
+}
+
+void runProgram(Script* script, QWidget* window)
+{
+    klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
+    control->setProgramFolder(qEnvironmentVariable("WNLINK_DRIVER_PROGRAMS"));
+    const QString address = QStringLiteral("127.0.0.2");
+    // A user does not click before the start-up's refreshes (50 and 100 ms
+    // after the window shows) have passed: they rebuild the device list.
+    auto* shown = new QElapsedTimer;
+    shown->start();
+    script->then([shown] {
+        if (shown->elapsed() < 1000)
+            return false;
+        delete shown;
+        return true;
+    });
+    script->then([address] {
+        auto* info = klUtilsApplication::findObject<klControlDeviceInfo>();
+        QToolButton* run = runButton();
+        if (!info || !run)
+            return false;
+        if (!texts(info).contains(address)) {
+            selectDevice(address);
+            return false;
+        }
+        if (!run->isEnabled())
+            return false;
+        run->click();
+        say(QStringLiteral("clicked"));
+        return true;
+    });
+    // Started, and connected to the manager's own server.
+    script->then([control] {
+        if (control->processCount() != 1 || control->connectionCount() < 1)
+            return false;
+        say(QStringLiteral("started processes=%1 run-enabled=%2").arg(control->processCount()).arg(runButton()->isEnabled()));
+        // The button is disabled while the program runs: a click does nothing.
+        runButton()->click();
+        // A request for the running program only asks it to show itself.
+        klDataRuntimeDevice device;
+        {
+            klLockerRuntime locker;
+            const klModelRuntime* model = klLockerRuntime::model();
+            const QPair<int, int> chosen = selection();
+            if (const klDataRuntimeDevice* item = model->device(chosen.first, chosen.second))
+                device = *item;
+        }
+        control->invokeControlProcess(device.deviceType(), device.hostAddress());
+        say(QStringLiteral("second request processes=%1").arg(control->processCount()));
+        return true;
+    });
+    // The test lets the configuration program read the device back first.
+    script->then([control] {
+        if (!qEnvironmentVariableIsSet("WNLINK_DRIVER_STOP_FILE")
+            || !QFileInfo::exists(qEnvironmentVariable("WNLINK_DRIVER_STOP_FILE")))
+            return false;
+        for (QProcess* process : control->findChildren<QProcess*>())
+            process->terminate();
+        return true;
+    });
+    script->then([control, window] {
+        QToolButton* run = runButton();
+        if (control->processCount() != 0 || !run->isEnabled())
+            return false;
+        say(QStringLiteral("ended processes=0 run-enabled=1"));
+        window->close();
+        return true;
+    });
+}
+
+void act(QWidget* window)
+{
+    const QPair<int, int> chosen = selection();
+    say(QStringLiteral("shown"));
+    say(QStringLiteral("locale=%1").arg(QLocale().name()));
+    say(QStringLiteral("version=%1").arg(QCoreApplication::applicationVersion()));
+    say(QStringLiteral("name=%1").arg(QCoreApplication::applicationName()));
+    say(QStringLiteral("selection=%1,%2").arg(chosen.first).arg(chosen.second));
+
+    const QString action = qEnvironmentVariable("WNLINK_DRIVER_ACTION");
+    auto trigger = [window](const char* name) {
+        if (QAction* found = window->findChild<QAction*>(QLatin1String(name)))
+            found->trigger();
+    };
+    if (action == QLatin1String("close")) {
+        window->close();
+    } else if (action == QLatin1String("exit") || action == QLatin1String("noabout")) {
+        trigger("MainMenuActionExit");
+    } else if (action == QLatin1String("polish")) {
+        trigger("MainMenuActionPolish");
+        say(QStringLiteral("locale=%1").arg(QLocale().name()));
+        window->close();
+    } else if (action == QLatin1String("devices")) {
+        describeDevices(new Script(window), window);
+    } else if (action == QLatin1String("run")) {
+        runProgram(new Script(window), window);
+    }
+}
+
+// Runs as the application object is made, before the entry goes on.
+void hook()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        static bool splashSeen = false;
+        static bool aboutRemoved = false;
+        static int splashProgress = -1;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                say(QStringLiteral("box=%1").arg(box->text()));
+                if (qEnvironmentVariableIsSet("WNLINK_DRIVER_SHOTS"))
+                    box->grab().save(qEnvironmentVariable("WNLINK_DRIVER_SHOTS") + QStringLiteral("/box.png"));
+                box->button(QMessageBox::Ok)->click();
+            }
+            if (qobject_cast<klSplash*>(widget) && widget->isVisible()) {
+                if (!splashSeen)
+                    say(QStringLiteral("splash"));
+                splashSeen = true;
+                if (QProgressBar* bar = widget->findChild<QProgressBar*>())
+                    splashProgress = bar->value();
+            }
+        }
+        QWidget* window = tcTrackerGui::instance()->widget();
+        if (window && !aboutRemoved && qEnvironmentVariable("WNLINK_DRIVER_ACTION") == QLatin1String("noabout")) {
+            // Before the wiring: the splash runs between the window and it.
+            // Renamed rather than deleted: the menu keeps its pointer.
+            aboutRemoved = true;
+            if (QAction* about = window->findChild<QAction*>(QStringLiteral("MainMenuActionAbout")))
+                about->setObjectName(QStringLiteral("removed"));
+        }
+        if (!window || !window->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        // The splash's last value seen, and whether it is gone now.
+        bool splashVisible = false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            splashVisible = splashVisible || (qobject_cast<klSplash*>(widget) && widget->isVisible());
+        say(QStringLiteral("splash-progress=%1 visible=%2").arg(splashProgress).arg(splashVisible));
+        act(window);
+    });
+    timer->start();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(hook)
+
+int main(int argc, char** argv)
+{
+    return wlMain::run(argc, argv);
+}
