@@ -343,7 +343,7 @@ private slots:
 
         moveFrame(0, 0, -0.6, 0.6);
         setGpo(0, 5);
-        setTriggers(0, 2, 9);
+        setTriggers(0, 1, 9);
         setOutputFormat(tr4cTypes::OutputFormat_1080p50);
         setColor(0, 1, QColor(200, 100, 0));
         QVERIFY(live->isModified());
