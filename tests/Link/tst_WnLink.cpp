@@ -211,7 +211,7 @@ private slots:
         QVERIFY(finish(process));
         const QByteArray output = process.readAllStandardOutput();
         const QByteArray errors = process.readAllStandardError();
-        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(process.exitCode() == 0, (output + errors.right(3000)).constData());
         QVERIFY2(output.contains("driver: splash"), output.constData());
         // The splash ran to its end and was gone when the window showed.
         QCOMPARE(values(output, QStringLiteral("splash-progress")), QStringList{QStringLiteral("100 visible=0")});
