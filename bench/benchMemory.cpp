@@ -14,7 +14,6 @@
 #include "bench/benchProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,22 +79,12 @@ QString row(const Sample& rSample)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
     const QCommandLineOption minutesOption(QStringLiteral("minutes"), QStringLiteral("Idle minutes to watch."),
                                            QStringLiteral("N"), QStringLiteral("10"));
-    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The Tarn40 binary."),
-                                           QStringLiteral("path"),
-                                           application.applicationDirPath() + QStringLiteral("/../bin/Tarn40"));
-    parser.addOption(minutesOption);
-    parser.addOption(programOption);
-    parser.addHelpOption();
-    parser.process(application);
-
-    const QString program = QFileInfo(parser.value(programOption)).canonicalFilePath();
-    if (program.isEmpty()) {
-        out() << "No program at " << parser.value(programOption) << Qt::endl;
+    int minutes = 0;
+    const QString program = benchProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), minutesOption, minutes);
+    if (program.isEmpty())
         return 1;
-    }
     simDevice device;
     if (!device.start(QHostAddress(QStringLiteral("127.0.0.2")))) {
         out() << "The simulated device cannot listen on 127.0.0.2 (run inside a network namespace)" << Qt::endl;
@@ -130,7 +119,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const int minutes = qMax(1, parser.value(minutesOption).toInt());
     const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
     out() << "program: " << program << ", idle against the simulated device for " << minutes << " minutes"
           << Qt::endl;

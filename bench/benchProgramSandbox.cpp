@@ -1,9 +1,12 @@
 #include "bench/benchProgramSandbox.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QTextStream>
 
 #include <unistd.h>
 
@@ -52,6 +55,24 @@ void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArgument
     rProcess.setProcessEnvironment(environment);
     rProcess.setWorkingDirectory(path("cwd"));
     rProcess.start(m_program, rArguments);
+}
+
+QString benchProgramSandbox::parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The %1 binary.").arg(rName),
+                                           QStringLiteral("path"),
+                                           QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + rName);
+    parser.addOption(rOption);
+    parser.addOption(programOption);
+    parser.addHelpOption();
+    parser.process(*QCoreApplication::instance());
+
+    rCount = qMax(1, parser.value(rOption).toInt());
+    const QString program = QFileInfo(parser.value(programOption)).canonicalFilePath();
+    if (program.isEmpty())
+        QTextStream(stdout) << "No program at " << parser.value(programOption) << Qt::endl;
+    return program;
 }
 
 } // namespace Vek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -24,6 +25,12 @@ public:
     // or replaces its environment.
     void start(QProcess& rProcess, const QStringList& rArguments,
                const QProcessEnvironment& rExtra = QProcessEnvironment()) const;
+
+    // Reads the command line shared by the process benchmarks: rOption (a
+    // count with its default) and "program", by default rName in ../bin/
+    // beside the benchmark. Returns the program's canonical path and the
+    // count, or an empty path after saying why.
+    static QString parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount);
 
 private:
     QTemporaryDir m_root;

@@ -18,10 +18,8 @@
 #include "bench/benchProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
@@ -130,22 +128,12 @@ bool measure(simDevice& device, const QString& program, Marks& marks)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts to measure."), QStringLiteral("N"),
                                   QStringLiteral("10"));
-    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The Tarn40 binary."),
-                                           QStringLiteral("path"),
-                                           application.applicationDirPath() + QStringLiteral("/../bin/Tarn40"));
-    parser.addOption(runs);
-    parser.addOption(programOption);
-    parser.addHelpOption();
-    parser.process(application);
-
-    const QString program = QFileInfo(parser.value(programOption)).canonicalFilePath();
-    if (program.isEmpty()) {
-        out() << "No program at " << parser.value(programOption) << Qt::endl;
+    int count = 0;
+    const QString program = benchProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), runs, count);
+    if (program.isEmpty())
         return 1;
-    }
     simDevice device;
     if (!device.start(QHostAddress(QStringLiteral("127.0.0.2")))) {
         out() << "The simulated device cannot listen on 127.0.0.2 (run inside a network namespace)" << Qt::endl;
@@ -153,7 +141,6 @@ int main(int argc, char** argv)
     }
 
     std::vector<double> window, readBack, firstPoll;
-    const int count = qMax(1, parser.value(runs).toInt());
     for (int i = 0; i < count; ++i) {
         Marks marks;
         if (!measure(device, program, marks)) {

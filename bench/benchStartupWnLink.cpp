@@ -19,7 +19,6 @@
 #include "bench/benchProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -102,29 +101,18 @@ bool measure(simDevice& rDevice, const QString& rProgram, double& rDiscovery, do
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts to measure."), QStringLiteral("N"),
                                   QStringLiteral("10"));
-    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The WnLink binary."),
-                                           QStringLiteral("path"),
-                                           application.applicationDirPath() + QStringLiteral("/../bin/WnLink"));
-    parser.addOption(runs);
-    parser.addOption(programOption);
-    parser.addHelpOption();
-    parser.process(application);
-
-    const QString program = QFileInfo(parser.value(programOption)).canonicalFilePath();
-    if (program.isEmpty()) {
-        out() << "No program at " << parser.value(programOption) << Qt::endl;
+    int count = 0;
+    const QString program = benchProgramSandbox::parseCommandLine(QStringLiteral("WnLink"), runs, count);
+    if (program.isEmpty())
         return 1;
-    }
     simDevice device;
     if (!device.start(QHostAddress(QStringLiteral("127.0.0.2")))) {
         out() << "The simulated device cannot listen on 127.0.0.2 (run inside a network namespace)" << Qt::endl;
         return 1;
     }
     std::vector<double> discovery, listed;
-    const int count = qMax(1, parser.value(runs).toInt());
     for (int i = 0; i < count; ++i) {
         double first = 0;
         double shown = 0;
