@@ -1467,11 +1467,11 @@ Application will be closed</source>
     </message>
     <message>
         <source>Progressive</source>
-        <translation>プログレッシブ</translation>
+        <translation>順次走査</translation>
     </message>
     <message>
         <source>Interlace</source>
-        <translation>インターレース</translation>
+        <translation>飛越走査</translation>
     </message>
 </context>
 </TS>

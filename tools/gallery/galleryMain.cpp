@@ -958,8 +958,7 @@ QWidget* pageConnection()
 }
 
 // The connection controls and the frame editors in another language, so
-// that a label its texts do not fit shows (Polish runs longest; the set-up
-// installs no fonts for Chinese or Japanese letters).
+// that a label its texts do not fit shows (Polish runs longest).
 QWidget* pageLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
 {
     if (!s_scene || !s_scene->ready)
@@ -1081,6 +1080,8 @@ const struct Page
     {"connection_page.png", pageConnection},
     {"frame_editors.png", pageFrameEditors},
     {"language_pl_PL.png", [] { return pageLanguage(QLocale::Polish, QLocale::Poland); }},
+    {"language_ja_JP.png", [] { return pageLanguage(QLocale::Japanese, QLocale::Japan); }},
+    {"language_zh_TW.png", [] { return pageLanguage(QLocale::Chinese, QLocale::Taiwan); }},
 };
 
 } // namespace
