@@ -1,4 +1,4 @@
-// tarn40-bench-firmware: what a firmware update costs beyond its specified
+// tarn40-bench-firmware: what a firmware update costs beyond its fixed
 // pauses. Run by hand, on loopback only, e.g.
 //
 //   unshare -n sh -c 'ip link set lo up && exec "$0" "$@"' tarn40-bench-firmware
@@ -17,7 +17,7 @@
 // waits 30000 ms).
 //
 // Printed: the whole update (start to the end of the sequence), the
-// specified pauses of this file, the device's own reboot time, the time
+// fixed pauses of this file, the device's own reboot time, the time
 // beyond both, the transfer time the link allows for the bytes that went
 // over it, and the ratio of the time beyond the pauses to that transfer time.
 // A chunk's write travels during the pause that follows it, so only the
@@ -77,7 +77,7 @@ public:
 // (the step that finds no rest to write); one after a block that is not
 // relocated; one after the ARM block (the device is back, or it is not
 // relocated). Blocks in the order FPGA, 2..9, ARM; empty blocks cost none.
-int specifiedPauses(const tr4cTestFirmwareFile& rFile)
+int fixedPauses(const tr4cTestFirmwareFile& rFile)
 {
     int pauses = 0;
     for (int block : {0, 2, 3, 4, 5, 6, 7, 8, 9, 1}) {
@@ -206,7 +206,7 @@ bool measure(qint64 iRate, int iLengthMode, Figures& rFigures)
             rFigures.bytes = device->bytesReceived() + device->bytesSent();
             rFigures.completed = rFigures.completed && device->protocolErrors().isEmpty();
         });
-        rFigures.pauses = manager.startDelay() + double(specifiedPauses(file)) * manager.pauseDelay();
+        rFigures.pauses = manager.startDelay() + double(fixedPauses(file)) * manager.pauseDelay();
         rFigures.reboot = rebootDelay;
         rFigures.transfer = iRate > 0 ? double(rFigures.bytes) * 1000.0 / double(iRate) : 0;
         qint64 sent = 0;
@@ -326,7 +326,7 @@ int main(int argc, char** argv)
     const int lengthMode = parser.isSet(payload) ? simFirmwareMessage::LengthMode_PayloadOnly
                                                  : simFirmwareMessage::LengthMode_HeaderIncluded;
     out() << "3 MiB example file, real timings, link " << bytesPerSecond << " bytes/s each way" << Qt::endl;
-    out() << "| run | update | specified pauses | device reboot | beyond pauses and reboot | link transfer time "
+    out() << "| run | update | fixed pauses | device reboot | beyond pauses and reboot | link transfer time "
              "(bytes) | ratio | replies' transfer time | beyond pauses, reboot and replies | completed |"
           << Qt::endl;
     for (int run = 1; run <= parser.value(runs).toInt(); ++run) {

@@ -8,7 +8,7 @@
 // (VEK_NETWORKS), against a device simulated in this process on 127.0.0.2.
 // Marks, from the moment the process is started:
 // - discovery: the device receives the first network-settings request; the
-//   program sends it when its window shows, after the specified 100 ms
+//   program sends it when its window shows, after the fixed 100 ms
 //   refresh delay;
 // - listed: the device receives the first request that follows its reply
 //   (the model's or presets' query), which the program sends once the reply
