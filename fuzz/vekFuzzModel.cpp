@@ -1,9 +1,9 @@
 #include "fuzz/vekFuzzModel.h"
 
 #include "Tarn-40/mains/tr40ProjectConstants.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "common/serializers/tcModelDataSerializer.h"
 

@@ -47,7 +47,9 @@ configure_and_build() {
 }
 
 install_missing
-jobs=$(nproc)
+# VEK_JOBS limits the build's and the test run's parallel jobs.
+jobs=${VEK_JOBS:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
 if [ "$mode" = test ]; then
     configure_and_build "$top/build/test" -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON

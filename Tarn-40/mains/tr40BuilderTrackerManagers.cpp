@@ -38,4 +38,17 @@ void tr40BuilderTrackerManagers::build()
     managers->setManagerTranslator(new tr40ManagerTranslator(application));
 }
 
+// The registry's two device-floor entries, kept with their base-typed twins.
+void tr4cTrackerManagers::setManagerProtocolTcp(tr40ManagerProtocolTcp* manager)
+{
+    m_managerProtocolTcp = manager;
+    m_managerProtocolTcpBase = manager;
+}
+
+void tr4cTrackerManagers::setManagerTranslator(tr40ManagerTranslator* manager)
+{
+    m_managerTranslator = manager;
+    m_managerTranslatorBase = manager;
+}
+
 } // namespace Vek

@@ -1,6 +1,7 @@
 #include "Tarn-40/mains/tr40ProjectConstants.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QObject>
 #include <QStandardPaths>
 
@@ -31,7 +32,15 @@ QString tr40ProjectConstants::configurationFileName() const
 
 QString tr40ProjectConstants::configurationDirectory() const
 {
-    return QCoreApplication::applicationDirPath();
+    // Beside the program where it can be written; otherwise (an install
+    // folder that is read-only, shared by several users) in the user's own
+    // configuration folder. The program folder's copy is still read when
+    // the user has none.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QFileInfo file(programFolder + QLatin1Char('/') + configurationFileName());
+    if (file.exists() ? file.isWritable() : QFileInfo(programFolder).isWritable())
+        return programFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
 QString tr40ProjectConstants::dataDirectory() const

@@ -207,14 +207,21 @@ tr40ManagerProtocolTcp::tr40ManagerProtocolTcp(QObject* parent) : tr4cManagerPro
 
 tr40ManagerProtocolTcp::~tr40ManagerProtocolTcp() = default;
 
+template <class Response, class... Trace>
+Response tr40ManagerProtocolTcp::parsedAnswer(const QByteArray& rAnswer, Trace... trace)
+{
+    Response answer;
+    answer.parse(rAnswer);
+    traceAnswer(answer, trace...);
+    return answer;
+}
+
 // ---------------------------------------------------------------------------
 // Discover answers: device identity and signals, shown only, never sent back.
 
 void tr40ManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
 {
-    tr40Response_Discover_IpPortMask answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_Discover_IpPortMask>(rAnswer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.device(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
@@ -227,9 +234,7 @@ void tr40ManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
 {
-    tr40Response_Discover_MacAddress answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_Discover_MacAddress>(rAnswer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.device(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
@@ -240,9 +245,7 @@ void tr40ManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
 {
-    tr40Response_Discover_Name answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_Discover_Name>(rAnswer);
     const int which = answer.parameter0();
     if (which != tr40Telegram::DiscoverParameter_Name && which != tr40Telegram::DiscoverParameter_DefaultName)
         return;
@@ -259,9 +262,7 @@ void tr40ManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
 {
-    tr40Response_Discover_Password answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_Discover_Password>(rAnswer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.device(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
@@ -272,9 +273,7 @@ void tr40ManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
 {
-    tr40Response_Discover_PresetName answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_Discover_PresetName>(rAnswer);
     const int index = answer.parameter0() - tr40Telegram::DiscoverParameter_PresetName1;
     if (index < 0 || index > tr40Telegram::DiscoverParameter_PresetName15 - tr40Telegram::DiscoverParameter_PresetName1)
         return;
@@ -292,9 +291,7 @@ void tr40ManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
 {
-    tr40Response_Discover_Version answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_Discover_Version>(rAnswer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.device(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDevice& item) {
@@ -315,9 +312,7 @@ void tr40ManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer)
 {
-    tr40Response_Discover_VideoFormat answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_Discover_VideoFormat>(rAnswer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.input(0); },
         [&](tr4cModelBackend& m, tr4cDataBackendInput& item) {
@@ -353,9 +348,7 @@ void tr40ManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer
 
 void tr40ManagerProtocolTcp::answerGetAnimationStatus(const QByteArray& rAnswer)
 {
-    tr40Response_GetAnimationStatus answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetAnimationStatus>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -432,9 +425,7 @@ void tr40ManagerProtocolTcp::answerGetDeviceStatus(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
 {
-    tr40Response_GetFrameRectangle answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetFrameRectangle>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -445,9 +436,7 @@ void tr40ManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAnswer)
 {
-    tr40Response_GetGenlockConfiguration answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetGenlockConfiguration>(rAnswer);
     UpdatingFromDevice updating(*this);
     const bool mode = V::genlockMode(tr40Telegram::GenlockMode(answer.parameter0()));
     const bool termination = V::genlockTermination(tr40Telegram::GenlockTermination(answer.parameter1()));
@@ -462,9 +451,7 @@ void tr40ManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAn
 
 void tr40ManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
 {
-    tr40Response_GetGenlockStatus answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetGenlockStatus>(rAnswer);
     UpdatingFromDevice updating(*this);
     const bool signal = V::genlockSignal(tr40Telegram::GenlockSignal(answer.parameter0()));
     const bool locked = V::genlockLock(tr40Telegram::GenlockLock(answer.parameter1()));
@@ -480,9 +467,7 @@ void tr40ManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer)
 {
-    tr40Response_GetGpoConfiguration answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetGpoConfiguration>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     if (track < 0)
@@ -497,9 +482,7 @@ void tr40ManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer
 
 void tr40ManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnswer)
 {
-    tr40Response_GetInputConfiguration answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetInputConfiguration>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int input = answer.parameter0();
     if (input != tr40Telegram::InputIndex_1 && input != tr40Telegram::InputIndex_2)
@@ -524,9 +507,7 @@ void tr40ManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnsw
 
 void tr40ManagerProtocolTcp::answerGetInputsStatus(const QByteArray& rAnswer)
 {
-    tr40Response_GetInputsStatus answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetInputsStatus>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int input = answer.parameter0();
     if (input != tr40Telegram::InputIndex_1 && input != tr40Telegram::InputIndex_2)
@@ -572,9 +553,7 @@ void writeMultiviewer(int iTrack, Set set)
 
 void tr40ManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 {
-    tr40Response_GetMultiviewerMode answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer, "mode");
+    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer, "mode");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     tr4cTypes::MultiviewerMode mode = V::multiviewerMode(tr40Telegram::MultiviewerMode(answer.parameter2()));
@@ -589,9 +568,7 @@ void tr40ManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray& rAnswer)
 {
-    tr40Response_GetMultiviewerMode answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer, "assignment");
+    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer, "assignment");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     const int assignment =
@@ -601,9 +578,7 @@ void tr40ManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray&
 
 void tr40ManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswer)
 {
-    tr40Response_GetMultiviewerMode answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer, "sdioutput");
+    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer, "sdioutput");
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     const bool enabled = V::multiviewerSdiOutput(tr40Telegram::MultiviewerSdiOutput(answer.parameter2()));
@@ -612,9 +587,7 @@ void tr40ManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswe
 
 void tr40ManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAnswer)
 {
-    tr40Response_GetOutputsConfiguration answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetOutputsConfiguration>(rAnswer);
     UpdatingFromDevice updating(*this);
     switch (answer.parameter0()) {
     case tr40Telegram::OutputIndex_Output: {
@@ -648,9 +621,7 @@ void tr40ManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAn
 
 void tr40ManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& rAnswer)
 {
-    tr40Response_GetTemperatureAndFanStatus answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetTemperatureAndFanStatus>(rAnswer);
     tr4cUtilsModel::edit<tr4cLockerBackend>(
         [](tr4cModelBackend& m) { return m.deviceSensors(); },
         [&](tr4cModelBackend& m, tr4cDataBackendDeviceSensors& item) {
@@ -665,9 +636,7 @@ void tr40ManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& 
 
 void tr40ManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 {
-    tr40Response_GetTrackRectangle answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetTrackRectangle>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));
@@ -680,9 +649,7 @@ void tr40ManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
 {
-    tr40Response_GetTrackSelect answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetTrackSelect>(rAnswer);
     UpdatingFromDevice updating(*this);
     // The indices are values here, not part of a path: -1 is stored.
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
@@ -700,9 +667,7 @@ void tr40ManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerGetTrackSpeed(const QByteArray& rAnswer)
 {
-    tr40Response_GetTrackSpeed answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
+    const auto answer = parsedAnswer<tr40Response_GetTrackSpeed>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
     const int frame = V::frameIndex(tr40Telegram::FrameIndex(answer.parameter1()));

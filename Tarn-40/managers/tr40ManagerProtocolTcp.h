@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 
 namespace Vek {
 
@@ -54,6 +54,11 @@ public:
 public slots:
     void slotConnected() override;
     void slotDisconnected() override;
+
+private:
+    // The answer parsed and traced; trace: the trace's extra words.
+    template <class Response, class... Trace>
+    Response parsedAnswer(const QByteArray& rAnswer, Trace... trace);
 };
 
 } // namespace Vek

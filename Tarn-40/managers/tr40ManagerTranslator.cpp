@@ -9,10 +9,8 @@ namespace Vek {
 
 tr40ManagerTranslator::tr40ManagerTranslator(QObject* parent) : tcManagerTranslator(parent)
 {
-    setLocales({QLocale(QLocale::Chinese, QLocale::China),
-                QLocale(QLocale::Chinese, QLocale::Taiwan),
-                QLocale(QLocale::Japanese, QLocale::Japan),
-                QLocale(QLocale::Polish, QLocale::Poland)});
+    // English is the fallback and has no files.
+    setLocales(offeredLocales().mid(1));
 }
 
 void tr40ManagerTranslator::storeLocale()

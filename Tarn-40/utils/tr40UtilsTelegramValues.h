@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tarn-40/telegrams/tr40Telegram.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 
 #include <QSize>
 

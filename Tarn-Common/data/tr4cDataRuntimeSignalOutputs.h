@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/data/tr4cDataKeys.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 
 // key, getter, setter, declared type name, value type, default
 #define TR4C_DATA_RUNTIME_SIGNAL_OUTPUTS_KEYS(GET_SET, SET_ONLY)                                                                   \

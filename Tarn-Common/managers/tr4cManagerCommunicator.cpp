@@ -1,7 +1,7 @@
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerConfiguration.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
@@ -15,7 +15,6 @@
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 
 #include <QTimer>
 
@@ -147,7 +146,7 @@ tr4cManagerProtocolTcp* tr4cManagerCommunicator::protocolTcp()
 {
     if (s_protocolTcp)
         return s_protocolTcp.data();
-    return tr4cTrackerManagers::instance()->managerProtocolTcp();
+    return tr4cTrackerManagers::instance()->managerProtocolTcpBase();
 }
 
 void tr4cManagerCommunicator::setProtocolTcp(tr4cManagerProtocolTcp* pEngine)

@@ -1,9 +1,9 @@
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -196,7 +196,7 @@ void tr4cManagerFirmware::startUpdate()
 
     tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
     // The device is about to reboot: its control and setting sockets go.
-    managers->managerProtocolTcp()->deleteSocket();
+    managers->managerProtocolTcpBase()->deleteSocket();
     managers->managerProtocolUdp()->deleteSocket();
 
     m_result = Result_Running;

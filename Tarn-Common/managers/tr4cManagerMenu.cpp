@@ -1,9 +1,9 @@
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
 
-#include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
+#include "common/managers/tcManagerTranslator.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +13,7 @@ namespace {
 
 void setLanguage(QLocale::Language eLanguage, QLocale::Country eCountry)
 {
-    tr4cTrackerManagers::instance()->managerTranslator()->setLanguage(eLanguage, eCountry);
+    tr4cTrackerManagers::instance()->managerTranslatorBase()->setLanguage(eLanguage, eCountry);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
@@ -102,7 +102,7 @@ bool tr4cManagerSession::loadFile(const QString& path)
     m_loading = true;
     // Reads still waiting would write the device's old values over the
     // session; the telegram in flight is left alone.
-    if (tr4cManagerProtocolTcp* engine = tr4cTrackerManagers::instance()->managerProtocolTcp())
+    if (tr4cManagerProtocolTcp* engine = tr4cTrackerManagers::instance()->managerProtocolTcpBase())
         engine->clearQueue();
     TC_DEBUG_PLAIN() << "load" << path;
 

@@ -51,6 +51,11 @@ tr40ManagerProtocolTcp* tr4cTrackerManagers::managerProtocolTcp() const
     return checked(m_managerProtocolTcp);
 }
 
+tr4cManagerProtocolTcp* tr4cTrackerManagers::managerProtocolTcpBase() const
+{
+    return checked(m_managerProtocolTcpBase);
+}
+
 tr4cManagerProtocolUdp* tr4cTrackerManagers::managerProtocolUdp() const
 {
     return checked(m_managerProtocolUdp);
@@ -74,6 +79,11 @@ tr4cManagerStyle_Tarn* tr4cTrackerManagers::managerStyle() const
 tr40ManagerTranslator* tr4cTrackerManagers::managerTranslator() const
 {
     return checked(m_managerTranslator);
+}
+
+tcManagerTranslator* tr4cTrackerManagers::managerTranslatorBase() const
+{
+    return checked(m_managerTranslatorBase);
 }
 
 void tr4cTrackerManagers::setManagerCommunicator(tr4cManagerCommunicator* manager)
@@ -111,11 +121,6 @@ void tr4cTrackerManagers::setManagerPresets(tr4cManagerPresets* manager)
     m_managerPresets = manager;
 }
 
-void tr4cTrackerManagers::setManagerProtocolTcp(tr40ManagerProtocolTcp* manager)
-{
-    m_managerProtocolTcp = manager;
-}
-
 void tr4cTrackerManagers::setManagerProtocolUdp(tr4cManagerProtocolUdp* manager)
 {
     m_managerProtocolUdp = manager;
@@ -134,11 +139,6 @@ void tr4cTrackerManagers::setManagerSettings(tr4cManagerSettings* manager)
 void tr4cTrackerManagers::setManagerStyle(tr4cManagerStyle_Tarn* manager)
 {
     m_managerStyle = manager;
-}
-
-void tr4cTrackerManagers::setManagerTranslator(tr40ManagerTranslator* manager)
-{
-    m_managerTranslator = manager;
 }
 
 } // namespace Vek

@@ -8,6 +8,7 @@ namespace Vek {
 
 class tr40ManagerProtocolTcp;
 class tr40ManagerTranslator;
+class tcManagerTranslator;
 class tr4cManagerCommunicator;
 class tr4cManagerConfiguration;
 class tr4cManagerFirmware;
@@ -15,6 +16,7 @@ class tr4cManagerFirmwareProtocolTcp;
 class tr4cManagerFirmwareProtocolUdp;
 class tr4cManagerMenu;
 class tr4cManagerPresets;
+class tr4cManagerProtocolTcp;
 class tr4cManagerProtocolUdp;
 class tr4cManagerSession;
 class tr4cManagerSettings;
@@ -35,11 +37,15 @@ public:
     tr4cManagerPresets* managerPresets() const;
     // The device client over the TCP engine.
     tr40ManagerProtocolTcp* managerProtocolTcp() const;
+    // The same client as its Tarn-Common engine, for the layers below the
+    // device floor.
+    tr4cManagerProtocolTcp* managerProtocolTcpBase() const;
     tr4cManagerProtocolUdp* managerProtocolUdp() const;
     tr4cManagerSession* managerSession() const;
     tr4cManagerSettings* managerSettings() const;
     tr4cManagerStyle_Tarn* managerStyle() const;
     tr40ManagerTranslator* managerTranslator() const;
+    tcManagerTranslator* managerTranslatorBase() const;
 
     void setManagerCommunicator(tr4cManagerCommunicator* manager);
     void setManagerConfiguration(tr4cManagerConfiguration* manager);
@@ -48,6 +54,8 @@ public:
     void setManagerFirmwareProtocolUdp(tr4cManagerFirmwareProtocolUdp* manager);
     void setManagerMenu(tr4cManagerMenu* manager);
     void setManagerPresets(tr4cManagerPresets* manager);
+    // Defined with the device floor's builder: they fill the derived and the
+    // base-typed entries together.
     void setManagerProtocolTcp(tr40ManagerProtocolTcp* manager);
     void setManagerProtocolUdp(tr4cManagerProtocolUdp* manager);
     void setManagerSession(tr4cManagerSession* manager);
@@ -67,11 +75,13 @@ private:
     tr4cManagerMenu* m_managerMenu = nullptr;
     tr4cManagerPresets* m_managerPresets = nullptr;
     tr40ManagerProtocolTcp* m_managerProtocolTcp = nullptr;
+    tr4cManagerProtocolTcp* m_managerProtocolTcpBase = nullptr;
     tr4cManagerProtocolUdp* m_managerProtocolUdp = nullptr;
     tr4cManagerSession* m_managerSession = nullptr;
     tr4cManagerSettings* m_managerSettings = nullptr;
     tr4cManagerStyle_Tarn* m_managerStyle = nullptr;
     tr40ManagerTranslator* m_managerTranslator = nullptr;
+    tcManagerTranslator* m_managerTranslatorBase = nullptr;
 };
 
 } // namespace Vek

@@ -1,8 +1,8 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/observers/tcObserverDataSignal.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 
 namespace Vek {
 

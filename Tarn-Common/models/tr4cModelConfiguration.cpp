@@ -1,10 +1,10 @@
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/mains/tr4cProjectConstants.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 
 namespace Vek {
 

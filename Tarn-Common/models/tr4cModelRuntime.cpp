@@ -1,11 +1,11 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/observers/tcObserverDataSignal.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "common/converters/tcAbstractConverter.h"
 
 namespace Vek {

@@ -52,6 +52,13 @@ QLocale tcManagerTranslator::locale() const
     return m_locale;
 }
 
+QList<QLocale> tcManagerTranslator::offeredLocales()
+{
+    return {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Chinese, QLocale::China),
+            QLocale(QLocale::Chinese, QLocale::Taiwan), QLocale(QLocale::Japanese, QLocale::Japan),
+            QLocale(QLocale::Polish, QLocale::Poland)};
+}
+
 void tcManagerTranslator::setLocale(const QLocale& locale)
 {
     m_locale = m_locales.contains(locale) ? locale : QLocale(QLocale::English, QLocale::UnitedStates);

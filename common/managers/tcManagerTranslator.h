@@ -21,6 +21,10 @@ public:
 
     // Files are named prefix, "_", locale name (Tarn40_pl_PL). No reload.
     void setFilePrefixes(const QStringList& prefixes);
+    // The languages both programs offer, in their menus' order: US English
+    // (the fallback, no files) first, then Chinese (China), Chinese
+    // (Taiwan), Japanese and Polish.
+    static QList<QLocale> offeredLocales();
     // The locales the application offers. No reload.
     void setLocales(const QList<QLocale>& locales);
 

@@ -15,8 +15,10 @@
 #define TC_DEBUG(category) TC_LOG_LINE(category, qDebug, 'D')
 #define TC_WARNING() TC_LOG_LINE("warning", qWarning, 'W')
 
-// Lines that no category switch holds back: "file:line: [D]".
-#define TC_DEBUG_PLAIN() \
-    (qDebug() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'D').constData())
+// Plain lines "file:line: [D]", shown with the category "general".
+#define TC_DEBUG_PLAIN()                                                                 \
+    if (!Vek::tcUtilsApplication::isLogCategoryEnabled(QLatin1String("general"))) {     \
+    } else                                                                               \
+        (qDebug() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'D').constData())
 #define TC_WARNING_PLAIN() \
     (qWarning() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'W').constData())

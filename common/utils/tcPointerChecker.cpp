@@ -37,7 +37,8 @@ void tcPointerChecker::fail(const QObject* owner)
             ? tr("No memory for allocation resources in %1.\nApplication will be closed.")
                       .arg(QString::fromLatin1(owner->metaObject()->className()))
             : tr("No memory for allocation resources.\nApplication will be closed.");
-    TC_DEBUG_PLAIN().noquote() << message;
+    // Shown whatever the log categories say: the process ends here.
+    (qDebug() << tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'D').constData()).noquote() << message;
     // The application object may be half built (we can be inside its
     // constructor), so it is asked to quit but not deleted.
     if (QCoreApplication::instance())

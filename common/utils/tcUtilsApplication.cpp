@@ -1,10 +1,47 @@
 #include "common/utils/tcUtilsApplication.h"
 
+#include "common/converters/tcConverter_Bool.h"
+#include "common/converters/tcConverter_Double.h"
+#include "common/converters/tcConverter_Float.h"
+#include "common/converters/tcConverter_Int.h"
+#include "common/converters/tcConverter_QBrush.h"
+#include "common/converters/tcConverter_QByteArray.h"
+#include "common/converters/tcConverter_QColor.h"
+#include "common/converters/tcConverter_QDate.h"
+#include "common/converters/tcConverter_QFont.h"
+#include "common/converters/tcConverter_QGradient.h"
+#include "common/converters/tcConverter_QGradientStop.h"
+#include "common/converters/tcConverter_QGradientStops.h"
+#include "common/converters/tcConverter_QGradient_Spread.h"
+#include "common/converters/tcConverter_QGradient_Type.h"
+#include "common/converters/tcConverter_QImage.h"
+#include "common/converters/tcConverter_QInt64.h"
+#include "common/converters/tcConverter_QList_UInt.h"
+#include "common/converters/tcConverter_QLocale.h"
+#include "common/converters/tcConverter_QLocale_Country.h"
+#include "common/converters/tcConverter_QLocale_Language.h"
+#include "common/converters/tcConverter_QLongLong.h"
+#include "common/converters/tcConverter_QPen.h"
+#include "common/converters/tcConverter_QPointF.h"
+#include "common/converters/tcConverter_QRectF.h"
+#include "common/converters/tcConverter_QSize.h"
+#include "common/converters/tcConverter_QSizeF.h"
+#include "common/converters/tcConverter_QString.h"
+#include "common/converters/tcConverter_QStringList.h"
+#include "common/converters/tcConverter_QUrl.h"
+#include "common/converters/tcConverter_QVector3D.h"
+#include "common/converters/tcConverter_Qt_BrushStyle.h"
+#include "common/converters/tcConverter_Qt_PenCapStyle.h"
+#include "common/converters/tcConverter_Qt_PenJoinStyle.h"
+#include "common/converters/tcConverter_Qt_PenStyle.h"
+#include "common/converters/tcConverter_Qt_SortOrder.h"
+#include "common/converters/tcConverter_UInt.h"
+#include "common/managers/tcTrackerConverter.h"
 #include "common/models/tcData.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcMap.h"
-#include "common/utils/tcStatus.h"
 #include "common/utils/tcPaletteItem.h"
+#include "common/utils/tcStatus.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -13,6 +50,8 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPalette>
+#include <QVector3D>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cstdio>
@@ -30,6 +69,11 @@ tcMap<QString, bool>& logCategories()
     static tcMap<QString, bool> categories;
     return categories;
 }
+
+// What a category that was never named shows; "all" in VEK_LOG sets it.
+bool s_allLogCategories = false;
+
+const char* const LogVariable = "VEK_LOG";
 
 // Set once finalize has closed the standard streams; the handler must not
 // touch them after that, however late a message comes.
@@ -99,12 +143,77 @@ void tcUtilsApplication::setLogCategories(const QStringList& categories, bool en
 
 bool tcUtilsApplication::isLogCategoryEnabled(const QString& category)
 {
-    return logCategories().value(category, false);
+    return logCategories().value(category, s_allLogCategories);
+}
+
+void tcUtilsApplication::setLogCategoriesFromEnvironment(const QStringList& defaults)
+{
+    setLogCategories(defaults, true);
+    const QString names = QString::fromLocal8Bit(qgetenv(LogVariable));
+    const QStringList items = names.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    for (const QString& item : items) {
+        if (item == QLatin1String("all"))
+            s_allLogCategories = true;
+        else if (item.startsWith(QLatin1Char('-')))
+            setLogCategories({item.mid(1)}, false);
+        else
+            setLogCategories({item}, true);
+    }
 }
 
 void tcUtilsApplication::installMessageHandler()
 {
     qInstallMessageHandler(messageHandler);
+}
+
+void tcUtilsApplication::registerCommonMetaTypes()
+{
+    qRegisterMetaType<qint64>("qint64");
+    qRegisterMetaType<Qt::Key>("Qt::Key");
+    qRegisterMetaType<QVector3D>("QVector3D");
+    qRegisterMetaType<tcStatus::Status>("Vek::tcStatus::Status");
+}
+
+void tcUtilsApplication::registerCommonConverters()
+{
+    // A later converter of the same type name would replace an earlier one.
+    tcTrackerConverter* tracker = tcTrackerConverter::instance();
+    tracker->registerConverter(new tcConverter_Bool());
+    tracker->registerConverter(new tcConverter_Double());
+    tracker->registerConverter(new tcConverter_Float());
+    tracker->registerConverter(new tcConverter_Int());
+    tracker->registerConverter(new tcConverter_QBrush());
+    tracker->registerConverter(new tcConverter_QByteArray());
+    tracker->registerConverter(new tcConverter_QColor());
+    tracker->registerConverter(new tcConverter_QDate());
+    tracker->registerConverter(new tcConverter_QFont());
+    tracker->registerConverter(new tcConverter_QGradient());
+    tracker->registerConverter(new tcConverter_QGradientStop());
+    tracker->registerConverter(new tcConverter_QGradientStops());
+    tracker->registerConverter(new tcConverter_QGradient_Spread());
+    tracker->registerConverter(new tcConverter_QGradient_Type());
+    tracker->registerConverter(new tcConverter_QImage());
+    tracker->registerConverter(new tcConverter_QInt64());
+    tracker->registerConverter(new tcConverter_QList_UInt());
+    tracker->registerConverter(new tcConverter_QLocale());
+    tracker->registerConverter(new tcConverter_QLocale_Country());
+    tracker->registerConverter(new tcConverter_QLocale_Language());
+    tracker->registerConverter(new tcConverter_QLongLong());
+    tracker->registerConverter(new tcConverter_QPen());
+    tracker->registerConverter(new tcConverter_QPointF());
+    tracker->registerConverter(new tcConverter_QRectF());
+    tracker->registerConverter(new tcConverter_QSize());
+    tracker->registerConverter(new tcConverter_QSizeF());
+    tracker->registerConverter(new tcConverter_QString());
+    tracker->registerConverter(new tcConverter_QStringList());
+    tracker->registerConverter(new tcConverter_Qt_BrushStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenCapStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenJoinStyle());
+    tracker->registerConverter(new tcConverter_Qt_PenStyle());
+    tracker->registerConverter(new tcConverter_Qt_SortOrder());
+    tracker->registerConverter(new tcConverter_QUrl());
+    tracker->registerConverter(new tcConverter_QVector3D());
+    tracker->registerConverter(new tcConverter_UInt());
 }
 
 void tcUtilsApplication::finalize()

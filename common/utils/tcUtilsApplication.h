@@ -31,7 +31,16 @@ class tcUtilsApplication
 public:
     static void setLogCategories(const QStringList& categories, bool enabled);
     static bool isLogCategoryEnabled(const QString& category);
+    // Switches the default categories on, then applies the environment
+    // variable VEK_LOG: comma- or space-separated names switch a category on,
+    // "-name" switches it off, "all" switches every category on.
+    static void setLogCategoriesFromEnvironment(const QStringList& defaults);
     static void installMessageHandler();
+
+    // The meta types and value converters both programs share; each
+    // program registers its own beside them.
+    static void registerCommonMetaTypes();
+    static void registerCommonConverters();
 
     // Writes the last log line, closes standard output and error and deletes
     // the application object. Nothing is written to the closed streams after.

@@ -5,6 +5,7 @@
 #include "Tarn-40/mains/tr40BuilderTrackerManagers.h"
 #include "Tarn-40/mains/tr40ProjectConstants.h"
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
@@ -25,6 +26,7 @@
 #include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/managers/tcTrackerGui.h"
+#include "wnip/managers/wnipManagerProtocolUdp.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -37,20 +39,13 @@
 
 namespace Vek {
 
-namespace {
-
-constexpr int ControlPort = 5002;
-constexpr int TrackCount = 2;
-
-} // namespace
-
 int tr40Main::run(int& argc, char** argv)
 {
     QCommandLineParser parser;
 
     tcUtilsApplication::installMessageHandler();
-    tcUtilsApplication::setLogCategories(
-        {QStringLiteral("warning"), QStringLiteral("telegram"), QStringLiteral("general")}, true);
+    // Warnings only; VEK_LOG switches more on (README "Logs").
+    tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});
 
     // Registries hold these for the life of the process; nothing deletes them.
     tr4cTrackerProject* project = tr4cTrackerProject::instance();
@@ -110,7 +105,7 @@ int tr40Main::run(int& argc, char** argv)
 
     tr40ManagerProtocolTcp* protocolTcp = managers->managerProtocolTcp();
     protocolTcp->createSocket();
-    protocolTcp->connectToHost(QHostAddress(parser.value(address)), ControlPort);
+    protocolTcp->connectToHost(QHostAddress(parser.value(address)), wnipManagerProtocolUdp::Port);
 
     tr4cManagerProtocolUdp* protocolUdp = managers->managerProtocolUdp();
     protocolUdp->setAddress(QHostAddress(parser.value(address)));
@@ -146,7 +141,7 @@ bool tr40Main::isSnapshotPath(const QString& path, const QString& snapshotFolder
 void tr40Main::removeBackgroundPictures()
 {
     const QString snapshotFolder = tr4cTrackerProject::instance()->projectConstants()->dumpInputDirectory();
-    for (int track = 0; track < TrackCount; ++track) {
+    for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
         QString path;
         {
             tr4cLockerRuntime locker;

@@ -51,9 +51,8 @@ void selectFirstDevice()
 int wlMain::run(int& argc, char** argv)
 {
     tcUtilsApplication::installMessageHandler();
-    tcUtilsApplication::setLogCategories(
-        {QStringLiteral("network"), QStringLiteral("device"), QStringLiteral("model"), QStringLiteral("warning")},
-        true);
+    // Warnings only; VEK_LOG switches more on (README "Logs").
+    tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});
 
     // Registries hold these for the life of the process; nothing deletes them.
     klTrackerProject* project = klTrackerProject::instance();

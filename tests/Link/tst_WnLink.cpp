@@ -60,6 +60,8 @@ public:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("VEK_NETWORKS", LoopbackNetworks);
         environment.insert("WNLINK_DRIVER_ACTION", action);
+        // The plain lines the tests read ("Bye, bye ...", "Finalize").
+        environment.insert("VEK_LOG", "general");
         for (const QString& key : extra.keys())
             environment.insert(key, extra.value(key));
         process.setProcessEnvironment(environment);
@@ -197,16 +199,27 @@ private slots:
     }
 
     // A German system still starts in US English; closing writes the
-    // settings and says goodbye before finalizing; only the four switched
-    // on log categories print.
+    // settings and says goodbye before finalizing. Only warnings print by
+    // default; VEK_LOG switches categories on.
+    void freshStart_data()
+    {
+        QTest::addColumn<QString>("logVariable");
+        QTest::addColumn<QStringList>("categories");
+        QTest::newRow("quiet by default") << "" << QStringList{"warning"};
+        QTest::newRow("general") << "general" << QStringList{"general", "warning"};
+        QTest::newRow("general and model") << "general,model" << QStringList{"general", "model", "warning"};
+    }
     void freshStart()
     {
+        QFETCH(QString, logVariable);
+        QFETCH(QStringList, categories);
         Sandbox sandbox;
         QVERIFY(sandbox.isValid());
         QProcess process;
         QProcessEnvironment german;
         german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
         german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        german.insert(QStringLiteral("VEK_LOG"), logVariable);
         sandbox.start(process, QStringLiteral("close"), german);
         QVERIFY(finish(process));
         const QByteArray output = process.readAllStandardOutput();
@@ -219,23 +232,25 @@ private slots:
         QCOMPARE(values(output, QStringLiteral("version")), QStringList{QStringLiteral("1.0.13932")});
         QCOMPARE(values(output, QStringLiteral("name")), QStringList{QStringLiteral("WnLink")});
         QCOMPARE(values(output, QStringLiteral("selection")), QStringList{QStringLiteral("0,0")});
-
         QVERIFY(QFileInfo(sandbox.settingsFile()).isFile());
-        const int bye = errors.indexOf("Bye, bye ...");
-        QVERIFY2(bye >= 0, errors.right(2000).constData());
-        QVERIFY(errors.indexOf("Finalize") > bye);
 
-        // "file:line:category [D]": only the categories switched on print;
-        // lines without a category always do.
-        static const QRegularExpression categoryLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*) \\[[DW]\\]"));
-        QStringList categories;
+        // "file:line:category [D]", or "file:line: [D]" for plain lines,
+        // which belong to "general".
+        static const QRegularExpression logLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*)? \\[[DW]\\]"));
         for (const QString& line : QString::fromUtf8(errors).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch match = categoryLine.match(line);
-            if (match.hasMatch() && !categories.contains(match.captured(1)))
-                categories.append(match.captured(1));
+            const QRegularExpressionMatch match = logLine.match(line);
+            if (!match.hasMatch())
+                continue;
+            const QString category = match.captured(1).isEmpty() ? QStringLiteral("general") : match.captured(1);
+            QVERIFY2(categories.contains(category), qPrintable(line));
         }
-        for (const QString& category : categories)
-            QVERIFY2(QStringList({"network", "device", "model", "warning"}).contains(category), qPrintable(category));
+        const int bye = errors.indexOf("Bye, bye ...");
+        if (categories.contains(QStringLiteral("general"))) {
+            QVERIFY2(bye >= 0, errors.right(2000).constData());
+            QVERIFY(errors.indexOf("Finalize") > bye);
+        } else {
+            QVERIFY2(bye < 0 && !errors.contains("Finalize"), errors.constData());
+        }
     }
 
     // Polish chosen in the menu is stored when the program ends and comes

@@ -74,6 +74,8 @@ public:
         environment.insert("TMPDIR", path("tmp"));
         environment.insert("TARN40_DATA_DIRECTORY", path("data-folder"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // The plain lines the tests read ("Bye, bye ...").
+        environment.insert("VEK_LOG", "general");
         return environment;
     }
 
@@ -563,11 +565,16 @@ private slots:
         }
 
         QProcess process;
-        sandbox.start(process, {QStringLiteral("--address=127.0.0.2")});
+        QProcessEnvironment quiet;
+        quiet.insert(QStringLiteral("VEK_LOG"), QString());
+        sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, quiet);
         // Polls over about three seconds once the read-back is through.
         const bool polled = QTest::qWaitFor([&] { return pollGaps().size() >= 3000 / interval; }, 30000);
         stop(process);
-        QVERIFY2(polled, process.readAllStandardError().constData());
+        const QByteArray errors = process.readAllStandardError();
+        QVERIFY2(polled, errors.constData());
+        // Quiet by default: no debug lines.
+        QVERIFY2(!errors.contains(" [D]"), errors.constData());
 
         QList<qint64> gaps = pollGaps();
         std::sort(gaps.begin(), gaps.end());
@@ -585,6 +592,43 @@ private slots:
         QVERIFY2(written.contains(QStringLiteral("Sessions=\"'%1/Sessions'\"").arg(sandbox.path("data-folder")).toUtf8()),
                  written.constData());
         QVERIFY(written.contains("MinResolution=\"256,144\""));
+    }
+
+    // An install folder that cannot be written: the configuration goes to
+    // the user's configuration folder instead, and nothing is lost.
+    void configurationFileReadOnlyFolder()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
+        QVERIFY(sandbox.isValid());
+        // A read-only bind mount of the program folder in a mount namespace
+        // of its own: permissions alone do not stop root.
+        const QString wrapper = QStringLiteral(
+                "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"");
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), wrapper,
+                                                 sandbox.path("bin"), QStringLiteral("true")});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            QSKIP("no mount namespace here");
+
+        QProcess process;
+        process.setProcessEnvironment(sandbox.environment());
+        process.setWorkingDirectory(sandbox.path("cwd"));
+        process.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), wrapper,
+                                                   sandbox.path("bin"), sandbox.program(),
+                                                   QStringLiteral("--address=127.0.0.2")});
+        auto written = [&] {
+            QDirIterator it(sandbox.path("config"), {QStringLiteral("tarn40.configuration")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            return it.hasNext() ? it.next() : QString();
+        };
+        const bool found = QTest::qWaitFor([&] { return !written().isEmpty() && pollGaps().size() >= 2; }, 30000);
+        stop(process);
+        QVERIFY2(found, process.readAllStandardError().constData());
+        QVERIFY(!QFile::exists(sandbox.configurationFile()));
+        QFile file(written());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("<!DOCTYPE Tarn40Configuration>"));
     }
 
     // At exit the snapshot a track names is removed; a file elsewhere that a

@@ -1,13 +1,13 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cProxyComboBox.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsComboBoxDecorator.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
-#include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/widgets/controls/tcComboBoxVariantList.h"
+#include "common/widgets/models/tcModelTableVariantList.h"
 
 #include <QIdentityProxyModel>
 #include <QListView>

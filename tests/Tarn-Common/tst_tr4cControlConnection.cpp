@@ -1,7 +1,7 @@
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tr4cSimulatorFixture.h"

@@ -1,4 +1,5 @@
 #include "Tarn-Common/data/tr4cDataBackend.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/data/tr4cDataBackendAnimation.h"
 #include "Tarn-Common/data/tr4cDataBackendColor.h"
 #include "Tarn-Common/data/tr4cDataBackendCommunicator.h"
@@ -39,7 +40,6 @@
 #include "Tarn-Common/data/tr4cDataRuntimeTrackOverlay.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTriggers.h"
 #include "Tarn-Common/data/tr4cDataSettingsLocale.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "common/observers/tcObserverData.h"
 
 #include <QtTest>

@@ -115,7 +115,12 @@ class tst_tr4cManagerProtocolTcp : public QObject
     Q_OBJECT
 private slots:
     // The freeze reaches the windows through the application's interface.
-    void initTestCase() { tr4cInterfaceGui::setInstance(&m_gui); }
+    void initTestCase()
+    {
+        tr4cInterfaceGui::setInstance(&m_gui);
+        // The freeze's plain "halt:" lines are expected below.
+        tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
+    }
     void cleanupTestCase() { tr4cInterfaceGui::setInstance(nullptr); }
 
     void defaults()

@@ -1,4 +1,5 @@
 #include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/data/tr4cDataRuntimeColor.h"
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
 #include "Tarn-Common/data/tr4cDataRuntimeGpoOutputs.h"
@@ -15,7 +16,6 @@
 #include "Tarn-Common/data/tr4cDataRuntimeTriggers.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "common/serializers/tcModelDataSerializer.h"
 #include "tr4cTestSupport.h"

@@ -1,5 +1,5 @@
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 
 #include <QtTest>
 

@@ -1,5 +1,6 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,9 @@ class tst_tr4cUtilsApplicationHalt : public QObject
 {
     Q_OBJECT
 private slots:
+    // The freeze's plain "halt:" lines are expected below.
+    void initTestCase() { tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true); }
+
     void init() { tr4cInterfaceGui::setInstance(&m_gui); }
     void cleanup() { tr4cInterfaceGui::setInstance(nullptr); }
 

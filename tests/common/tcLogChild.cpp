@@ -44,6 +44,14 @@ int main(int argc, char** argv)
         tcUtilsApplication::finalize();
         return 0;
     }
+    if (mode == QLatin1String("environment")) {
+        tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});
+        TC_DEBUG("model") << "model";
+        TC_DEBUG("telegram") << "telegram";
+        TC_DEBUG_PLAIN() << "plain";
+        TC_WARNING() << "careful";
+        return 0;
+    }
     if (mode == QLatin1String("owner")) {
         tcObserverData owner;
         tcPointerChecker checker(&owner);

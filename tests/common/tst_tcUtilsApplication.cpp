@@ -25,9 +25,15 @@ struct ChildResult
     QString standardError;
 };
 
-ChildResult runChild(const QString& mode)
+// logVariable: the child's VEK_LOG; a null string leaves it unset.
+ChildResult runChild(const QString& mode, const QString& logVariable = QString())
 {
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VEK_LOG"));
+    if (!logVariable.isNull())
+        environment.insert(QStringLiteral("VEK_LOG"), logVariable);
+    child.setProcessEnvironment(environment);
     child.start(QStringLiteral(LOG_CHILD), {mode});
     child.waitForFinished(30000);
     return {child.exitStatus(), child.exitCode(), QString::fromUtf8(child.readAllStandardError())};
@@ -118,10 +124,9 @@ private slots:
                 << "categories"
                 << "^tcLogChild\\.cpp:\\d+:general \\[D\\] shown \"text\" 7\n"
                    "tcUtilsApplication\\.cpp:\\d+: \\[D\\] Finalize\n$";
-        QTest::newRow("warning line")
+        QTest::newRow("warning line, no plain lines without general")
                 << "warning"
-                << "^tcLogChild\\.cpp:\\d+:warning \\[W\\] careful\n"
-                   "tcUtilsApplication\\.cpp:\\d+: \\[D\\] Finalize\n$";
+                << "^tcLogChild\\.cpp:\\d+:warning \\[W\\] careful\n$";
     }
     void linesOfEnabledCategoriesOnly()
     {
@@ -132,6 +137,32 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(QRegularExpression(pattern).match(result.standardError).hasMatch(),
                  qPrintable(result.standardError));
+    }
+
+    // The programs' defaults and what VEK_LOG adds or takes away.
+    void categoriesFromEnvironment_data()
+    {
+        QTest::addColumn<QString>("logVariable");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("unset: warnings only") << QString() << QStringList{"careful"};
+        QTest::newRow("empty: warnings only") << "" << QStringList{"careful"};
+        QTest::newRow("one more") << "model" << QStringList{"model", "careful"};
+        QTest::newRow("list, general shows plain lines")
+                << "model, general" << QStringList{"model", "plain", "careful"};
+        QTest::newRow("switched off") << "-warning" << QStringList{};
+        QTest::newRow("all") << "all" << QStringList{"model", "telegram", "plain", "careful"};
+        QTest::newRow("all but one") << "all,-telegram" << QStringList{"model", "plain", "careful"};
+    }
+    void categoriesFromEnvironment()
+    {
+        QFETCH(QString, logVariable);
+        QFETCH(QStringList, lines);
+        const ChildResult result = runChild(QStringLiteral("environment"), logVariable);
+        QCOMPARE(result.exitCode, 0);
+        QStringList shown;
+        for (const QString& line : result.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            shown.append(line.section(QLatin1Char(' '), -1).remove(QLatin1Char('"')));
+        QCOMPARE(shown, lines);
     }
 
     void fatalMessageIsWrittenThenAborts()

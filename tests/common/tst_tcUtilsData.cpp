@@ -3,6 +3,7 @@
 #include "common/converters/tcConverter_QString.h"
 #include "common/managers/tcTrackerConverter.h"
 #include "common/models/tcData.h"
+#include "common/utils/tcUtilsApplication.h"
 #include "common/utils/tcUtilsData.h"
 
 #include <QtTest>
@@ -41,6 +42,8 @@ class tst_tcUtilsData : public QObject
 private slots:
     void initTestCase()
     {
+        // The dump writes plain lines.
+        tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
         tcTrackerConverter* converters = tcTrackerConverter::instance();
         converters->registerConverter(&m_int);
         converters->registerConverter(&m_string);

@@ -1,9 +1,9 @@
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
 
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "common/utils/tcPointerChecker.h"
 
 #include <QMouseEvent>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tarn-40/utils/tr4cTypes.h"
+
 #include <QList>
 #include <QPen>
 #include <QPixmap>
@@ -39,7 +41,7 @@ public:
         Zone_Left = 8,
         Zone_Move = 9,
     };
-    static constexpr int FrameCount = 4;
+    static constexpr int FrameCount = tr4cTypes::FrameCount;
     static constexpr int ZoneCount = 10;
     static constexpr double CanvasWidth = 7680.0;
     static constexpr double CanvasHeight = 4320.0;

@@ -1,9 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
 
-#include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
@@ -110,7 +110,7 @@ QString tr4cDialogAbout::licensePath(const QString& rLocaleName)
 
 int tr4cDialogAbout::exec()
 {
-    const QLocale locale = tr4cTrackerManagers::instance()->managerTranslator()->locale();
+    const QLocale locale = tr4cTrackerManagers::instance()->managerTranslatorBase()->locale();
     m_license->setSource(QUrl::fromLocalFile(licensePath(locale.name())));
     return QDialog::exec();
 }

@@ -2,7 +2,7 @@
 
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfiguration.h"
 
-#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 
 #include <QMap>
 

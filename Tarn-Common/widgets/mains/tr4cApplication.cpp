@@ -1,6 +1,5 @@
 #include "Tarn-Common/widgets/mains/tr4cApplication.h"
 
-#include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/data/tr4cDataSettingsLocale.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerBackend.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerConfiguration.h"
@@ -18,6 +17,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
+#include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 
@@ -92,7 +92,7 @@ void tr4cApplication::initializeLook()
 
 void tr4cApplication::initializeLanguage()
 {
-    tr40ManagerTranslator* translator = tr4cTrackerManagers::instance()->managerTranslator();
+    tcManagerTranslator* translator = tr4cTrackerManagers::instance()->managerTranslatorBase();
     translator->setFilePrefixes({QStringLiteral("Tarn40")});
     const QLocale system;
     QLocale candidate(system.language(), system.country());

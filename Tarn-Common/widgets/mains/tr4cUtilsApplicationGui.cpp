@@ -3,13 +3,12 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
-#include "Tarn-Common/managers/tr4cManagerFirmware.h"
-#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackView.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 
@@ -33,7 +32,6 @@ QObject* application() { return QCoreApplication::instance(); }
 QObject* session() { return tr4cTrackerManagers::instance()->managerSession(); }
 QObject* communicator() { return tr4cTrackerManagers::instance()->managerCommunicator(); }
 QObject* menu() { return tr4cTrackerManagers::instance()->managerMenu(); }
-QObject* firmware() { return tr4cTrackerManagers::instance()->managerFirmware(); }
 
 // Signal and slot are given as SIGNAL()/SLOT() texts, so a row can name a
 // widget class by its name before that class is part of the build.
@@ -52,7 +50,6 @@ struct Row
 #define TR4C_NAMED(n, signal, cls, name, slot)  {n, signal, Mode::First, cls, name, nullptr, slot}
 #define TR4C_FIRST_APP(n, signal, cls, slot)    {n, signal, Mode::FirstOrApplication, cls, "", nullptr, slot}
 #define TR4C_EACH(n, signal, cls, slot)         {n, signal, Mode::Each, cls, "", nullptr, slot}
-#define TR4C_DIRECT(n, signal, receiver, slot)  {n, signal, Mode::Direct, nullptr, "", receiver, slot}
 
 // The menu actions: action object name, receiver, slot.
 struct ActionRow
@@ -87,7 +84,7 @@ const ActionRow& actionRow(int i)
 constexpr int ActionRowCount = 11;
 
 // The runtime model, the user's editable state. Rows 28 and 29 pick their
-// signals by the widget's track and are made in their place by hand.
+// signals by the widget's track and are made after the table by hand.
 const QList<Row>& runtimeRows()
 {
     static const QList<Row> rows = {
@@ -107,20 +104,7 @@ const QList<Row>& runtimeRows()
         TR4C_FIRST(25,  SIGNAL(signalNotifyGpoOutputs1()),   "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeGpoOutputs())),
         TR4C_FIRST(26,  SIGNAL(signalNotifyTriggers0()),     "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeTriggers())),
         TR4C_FIRST(27,  SIGNAL(signalNotifyTriggers1()),     "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeTriggers())),
-        // 28 and 29 here.
-        TR4C_DIRECT(30, SIGNAL(signalNotifySignalGenlock()), communicator, SLOT(slotUpdateRuntimeSignalGenlock())),
-        TR4C_DIRECT(31, SIGNAL(signalNotifySignalInput1()),  communicator, SLOT(slotUpdateRuntimeSignalInput1())),
-        TR4C_DIRECT(32, SIGNAL(signalNotifySignalInput2()),  communicator, SLOT(slotUpdateRuntimeSignalInput2())),
-        TR4C_DIRECT(33, SIGNAL(signalNotifySignalOutputs()), communicator, SLOT(slotUpdateRuntimeSignalOutputs())),
-        TR4C_DIRECT(34, SIGNAL(signalNotifyAnimation0()),    communicator, SLOT(slotUpdateRuntimeAnimation0())),
-        TR4C_DIRECT(35, SIGNAL(signalNotifyAnimation1()),    communicator, SLOT(slotUpdateRuntimeAnimation1())),
-        TR4C_DIRECT(36, SIGNAL(signalNotifyFrame0()),        communicator, SLOT(slotUpdateRuntimeFrame0())),
-        TR4C_DIRECT(37, SIGNAL(signalNotifyFrame1()),        communicator, SLOT(slotUpdateRuntimeFrame1())),
-        TR4C_DIRECT(38, SIGNAL(signalNotifyGpoOutputs0()),   communicator, SLOT(slotUpdateRuntimeGpoOutputs0())),
-        TR4C_DIRECT(39, SIGNAL(signalNotifyGpoOutputs1()),   communicator, SLOT(slotUpdateRuntimeGpoOutputs1())),
-        TR4C_DIRECT(40, SIGNAL(signalNotifyMultiviewer0()),  communicator, SLOT(slotUpdateRuntimeMultiviewer0())),
-        TR4C_DIRECT(41, SIGNAL(signalNotifyMultiviewer1()),  communicator, SLOT(slotUpdateRuntimeMultiviewer1())),
-        TR4C_DIRECT(42, SIGNAL(signalNotifyTrack()),         communicator, SLOT(slotUpdateRuntimeTrack())),
+        // 28 and 29 after the table.
     };
     return rows;
 }
@@ -155,22 +139,6 @@ const QList<Row>& backendRows()
         TR4C_FIRST(66,     SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendTrackSelect())),
         TR4C_EACH(67,      SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cPageTrack",                    SLOT(slotUpdateBackendTrackSelect())),
         TR4C_EACH(68,      SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelMultiviewer",             SLOT(slotUpdateBackendCommunicator())),
-        TR4C_DIRECT(69,    SIGNAL(signalNotifyCommunicator()),       communicator, SLOT(slotUpdateBackendCommunicator())),
-        TR4C_DIRECT(70,    SIGNAL(signalNotifySdi3gOutput()),        communicator, SLOT(slotUpdateBackendSdi3gOutput())),
-        TR4C_DIRECT(71,    SIGNAL(signalNotifyRetrievingData()),     communicator, SLOT(slotUpdateBackendRetrievingData())),
-        TR4C_DIRECT(72,    SIGNAL(signalNotifyTrackSelect()),        communicator, SLOT(slotUpdateBackendTrackSelect())),
-        TR4C_DIRECT(73,    SIGNAL(signalNotifyFirmware()),           firmware,     SLOT(slotUpdateBackendFirmware())),
-    };
-    return rows;
-}
-
-// The firmware transfer: the firmware connection to the firmware manager.
-const QList<Row>& firmwareRows()
-{
-    static const QList<Row> rows = {
-        TR4C_DIRECT(74, SIGNAL(signalConnected()),                firmware, SLOT(slotConnectedTcp())),
-        TR4C_DIRECT(75, SIGNAL(signalDisconnected()),             firmware, SLOT(slotDisconnectedTcp())),
-        TR4C_DIRECT(76, SIGNAL(signalMemoryRead(QByteArray)),     firmware, SLOT(slotMemoryReadTcp(QByteArray))),
     };
     return rows;
 }
@@ -179,7 +147,6 @@ const QList<Row>& firmwareRows()
 #undef TR4C_NAMED
 #undef TR4C_FIRST_APP
 #undef TR4C_EACH
-#undef TR4C_DIRECT
 
 bool matches(const QObject* pObject, const char* pClassName, const QString& rName)
 {
@@ -341,18 +308,14 @@ void tr4cUtilsApplicationGui::wireGui()
 {
     connectActions();
 
-    // The widgets of a signal are connected before the communicator, so
-    // they refresh before it sends anything.
     {
         tr4cLockerRuntime locker;
         tr4cModelRuntime* runtime = tr4cLockerRuntime::model();
-        const QList<Row>& rows = runtimeRows();
-        for (const Row& row : rows) {
-            if (row.number == 30 && runtime) {
-                connectPerTrack(runtime, "Vek::tr4cPanelArea", true);
-                connectPerTrack(runtime, "Vek::tr4cControlTrackView", false);
-            }
+        for (const Row& row : runtimeRows())
             connectRow(runtime, row);
+        if (runtime) {
+            connectPerTrack(runtime, "Vek::tr4cPanelArea", true);
+            connectPerTrack(runtime, "Vek::tr4cControlTrackView", false);
         }
     }
     {
@@ -361,9 +324,11 @@ void tr4cUtilsApplicationGui::wireGui()
         for (const Row& row : backendRows())
             connectRow(backend, row);
     }
-    QObject* firmwareTcp = tr4cTrackerManagers::instance()->managerFirmwareProtocolTcp();
-    for (const Row& row : firmwareRows())
-        connectRow(firmwareTcp, row);
+    // The widgets of a signal are connected before the communicator, so
+    // they refresh before it sends anything; the models' wiring to the
+    // communicator and the firmware manager is the headless one.
+    tr4cUtilsApplication::wireCommunicator();
+    tr4cUtilsApplication::wireFirmware();
 }
 
 } // namespace Vek

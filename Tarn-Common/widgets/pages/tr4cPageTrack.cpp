@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/data/tr4cDataBackendRetrievingData.h"
 #include "Tarn-Common/data/tr4cDataBackendTrackSelect.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
@@ -9,7 +10,6 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"

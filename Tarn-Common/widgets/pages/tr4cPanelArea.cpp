@@ -1,18 +1,18 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/data/tr4cDataConfigurationFrame.h"
 #include "Tarn-Common/data/tr4cDataRuntimeAnimation.h"
 #include "Tarn-Common/data/tr4cDataRuntimeFrame.h"
 #include "Tarn-Common/managers/tr4cLockerConfiguration.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
@@ -127,9 +127,9 @@ tr4cTypes::AnimationStatus animationStatus(int iTrack, int iFrame)
     return status;
 }
 
-tr40ManagerProtocolTcp* protocolTcp()
+tr4cManagerProtocolTcp* protocolTcp()
 {
-    return tr4cTrackerManagers::instance()->managerProtocolTcp();
+    return tr4cTrackerManagers::instance()->managerProtocolTcpBase();
 }
 
 } // namespace
@@ -588,7 +588,7 @@ void tr4cPanelArea::slotAnimationStop()
     }
     editAnimation(m_track, m_frame,
                   [](tr4cDataRuntimeAnimation& rItem) { rItem.setStatus(tr4cTypes::AnimationStatus_Stop); });
-    tr40ManagerProtocolTcp* engine = protocolTcp();
+    tr4cManagerProtocolTcp* engine = protocolTcp();
     engine->requestSetTrackReset(Values::inputIndexKey(m_track), Values::frameIndexKey(m_frame), 1);
     engine->requestSetAnimationStatus(Values::inputIndexKey(m_track), Values::frameIndexKey(m_frame),
                                       Values::animationStatusKey(tr4cTypes::AnimationStatus_Stop));

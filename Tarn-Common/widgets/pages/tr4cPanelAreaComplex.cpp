@@ -1,9 +1,9 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
 
-#include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
@@ -109,7 +109,7 @@ void tr4cPanelAreaComplex::slotTabCurrentChanged(int iIndex)
                                                 m.commitAt(m_track, rItem);
                                             });
     // The device hears the choice also when the model has no track item.
-    tr4cTrackerManagers::instance()->managerProtocolTcp()->requestSetTrackSelect(
+    tr4cTrackerManagers::instance()->managerProtocolTcpBase()->requestSetTrackSelect(
             tr40UtilsTelegramValues::inputIndexKey(m_track), tr40UtilsTelegramValues::frameIndexKey(iIndex), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/data/tr4cDataBackendCommunicator.h"
 #include "Tarn-Common/data/tr4cDataRuntimeMultiviewer.h"
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
@@ -10,7 +11,6 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"

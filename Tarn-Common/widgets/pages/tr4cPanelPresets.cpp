@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerPresets.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
@@ -18,8 +19,6 @@ namespace Vek {
 namespace {
 
 constexpr int PresetCount = 4;
-constexpr int TrackCount = 2;
-constexpr int FrameCount = 4;
 constexpr int LongestName = 18;
 constexpr int ShortenedName = 15;
 
@@ -172,8 +171,8 @@ void tr4cPanelPresets::slotPosition()
 
 void tr4cPanelPresets::resetFrameMaximize()
 {
-    for (int track = 0; track < TrackCount; ++track) {
-        for (int frame = 0; frame < FrameCount; ++frame) {
+    for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
+        for (int frame = 0; frame < tr4cTypes::FrameCount; ++frame) {
             tr4cDataBackendFrameMaximize* item = nullptr;
             {
                 tr4cLockerBackend locker;

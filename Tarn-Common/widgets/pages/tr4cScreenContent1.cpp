@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
@@ -18,7 +19,6 @@ namespace Vek {
 namespace {
 
 constexpr int TabConnection = 0;
-constexpr int TrackCount = 2;
 
 // tab, plain picture, selected picture
 struct TabPictures
@@ -97,7 +97,7 @@ tr4cPageTrack* tr4cScreenContent1::pageTrack(int iTrack) const
 
 void tr4cScreenContent1::slotUpdateBackendInput()
 {
-    for (int track = 0; track < TrackCount; ++track) {
+    for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
         const bool enabled = tr4cUtilsApplication::inputResolution(track).width() >= 1;
         // Connection first, with signals flowing (the tab slot records
         // nothing for it): a disabled current tab would hand the focus to

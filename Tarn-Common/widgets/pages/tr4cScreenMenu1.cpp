@@ -2,8 +2,9 @@
 
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
-#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsLanguageMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -155,29 +156,8 @@ void tr4cScreenMenu1::retranslate()
 
 void tr4cScreenMenu1::checkLanguage()
 {
-    struct Row
-    {
-        QAction* action;
-        QLocale locale;
-    };
-    const Row rows[] = {
-        {m_actionEnglish, QLocale(QLocale::English, QLocale::UnitedStates)},
-        {m_actionChina, QLocale(QLocale::Chinese, QLocale::China)},
-        {m_actionTaiwan, QLocale(QLocale::Chinese, QLocale::Taiwan)},
-        {m_actionJapan, QLocale(QLocale::Japanese, QLocale::Japan)},
-        {m_actionPolish, QLocale(QLocale::Polish, QLocale::Poland)},
-    };
-    // Checking must never reach the menu manager and change the language.
-    for (const Row& row : rows) {
-        row.action->blockSignals(true);
-        row.action->setChecked(false);
-    }
-    const QLocale current = tr4cTrackerManagers::instance()->managerTranslator()->locale();
-    for (const Row& row : rows) {
-        if (row.locale == current)
-            row.action->setChecked(true);
-        row.action->blockSignals(false);
-    }
+    tcUtilsLanguageMenu::check({m_actionEnglish, m_actionChina, m_actionTaiwan, m_actionJapan, m_actionPolish},
+                               tr4cTrackerManagers::instance()->managerTranslatorBase()->locale());
 }
 
 } // namespace Vek

@@ -13,6 +13,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
+#include "wnip/managers/wnipManagerProtocolUdp.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,9 +24,6 @@
 namespace Vek {
 
 namespace {
-
-// The plug-ins' control connections use the device's control port.
-constexpr int ControlPort = 5002;
 
 QFont boldFont(const QFont& rBase)
 {
@@ -217,7 +215,7 @@ void klControlDeviceItem::slotButtonConnectToggled(bool bChecked)
             const QHostAddress address = entry->hostAddress();
             if (bChecked) {
                 if (plugin->createConnection(type, address))
-                    plugin->connectDevice(type, address, ControlPort);
+                    plugin->connectDevice(type, address, wnipManagerProtocolUdp::Port);
             } else {
                 plugin->disconnectDevice(type, address);
                 plugin->releaseConnection(type, address);

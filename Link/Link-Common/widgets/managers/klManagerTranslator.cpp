@@ -12,10 +12,8 @@ namespace Vek {
 
 klManagerTranslator::klManagerTranslator(QObject* pParent) : tcManagerTranslator(pParent)
 {
-    setLocales({QLocale(QLocale::Chinese, QLocale::China),
-                QLocale(QLocale::Chinese, QLocale::Taiwan),
-                QLocale(QLocale::Japanese, QLocale::Japan),
-                QLocale(QLocale::Polish, QLocale::Poland)});
+    // English is the fallback and has no files.
+    setLocales(offeredLocales().mid(1));
 }
 
 klManagerTranslator::~klManagerTranslator() = default;

@@ -4,6 +4,7 @@
 #include "Link/Link-Common/managers/klTrackerManagers.h"
 #include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsLanguageMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -141,30 +142,8 @@ QLocale klScreenMenu1::currentLocale()
 
 void klScreenMenu1::checkLanguage()
 {
-    const struct
-    {
-        QAction* action;
-        QLocale locale;
-    } rows[] = {
-        {m_actionEnglish, QLocale(QLocale::English, QLocale::UnitedStates)},
-        {m_actionChina, QLocale(QLocale::Chinese, QLocale::China)},
-        {m_actionTaiwan, QLocale(QLocale::Chinese, QLocale::Taiwan)},
-        {m_actionJapan, QLocale(QLocale::Japanese, QLocale::Japan)},
-        {m_actionPolish, QLocale(QLocale::Polish, QLocale::Poland)},
-    };
-    // Setting the marks must never reach the menu manager and change the
-    // language again.
-    for (const auto& row : rows) {
-        row.action->blockSignals(true);
-        row.action->setChecked(false);
-    }
-    const QLocale current = currentLocale();
-    for (const auto& row : rows) {
-        if (row.locale == current)
-            row.action->setChecked(true);
-    }
-    for (const auto& row : rows)
-        row.action->blockSignals(false);
+    tcUtilsLanguageMenu::check({m_actionEnglish, m_actionChina, m_actionTaiwan, m_actionJapan, m_actionPolish},
+                               currentLocale());
 }
 
 } // namespace Vek

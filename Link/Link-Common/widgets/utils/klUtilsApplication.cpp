@@ -10,47 +10,12 @@
 #include "Link/Link-Common/utils/klTypes.h"
 #include "Link/Link-Common/widgets/managers/klManagerMenu.h"
 #include "Link/Link-Common/widgets/utils/klUtilsMessageBoxDecoratorStartUp.h"
-#include "common/converters/tcConverter_Bool.h"
-#include "common/converters/tcConverter_Double.h"
-#include "common/converters/tcConverter_Float.h"
-#include "common/converters/tcConverter_Int.h"
-#include "common/converters/tcConverter_QBrush.h"
-#include "common/converters/tcConverter_QByteArray.h"
-#include "common/converters/tcConverter_QColor.h"
-#include "common/converters/tcConverter_QDate.h"
-#include "common/converters/tcConverter_QFont.h"
-#include "common/converters/tcConverter_QGradient.h"
-#include "common/converters/tcConverter_QGradientStop.h"
-#include "common/converters/tcConverter_QGradientStops.h"
-#include "common/converters/tcConverter_QGradient_Spread.h"
-#include "common/converters/tcConverter_QGradient_Type.h"
 #include "common/converters/tcConverter_QHostAddress.h"
-#include "common/converters/tcConverter_QImage.h"
-#include "common/converters/tcConverter_QInt64.h"
-#include "common/converters/tcConverter_QList_UInt.h"
-#include "common/converters/tcConverter_QLocale.h"
-#include "common/converters/tcConverter_QLocale_Country.h"
-#include "common/converters/tcConverter_QLocale_Language.h"
-#include "common/converters/tcConverter_QLongLong.h"
-#include "common/converters/tcConverter_QPen.h"
-#include "common/converters/tcConverter_QPointF.h"
-#include "common/converters/tcConverter_QRectF.h"
-#include "common/converters/tcConverter_QSize.h"
-#include "common/converters/tcConverter_QSizeF.h"
-#include "common/converters/tcConverter_QString.h"
-#include "common/converters/tcConverter_QStringList.h"
-#include "common/converters/tcConverter_QUrl.h"
-#include "common/converters/tcConverter_QVector3D.h"
-#include "common/converters/tcConverter_Qt_BrushStyle.h"
-#include "common/converters/tcConverter_Qt_PenCapStyle.h"
-#include "common/converters/tcConverter_Qt_PenJoinStyle.h"
-#include "common/converters/tcConverter_Qt_PenStyle.h"
-#include "common/converters/tcConverter_Qt_SortOrder.h"
-#include "common/converters/tcConverter_UInt.h"
 #include "common/converters/tcConverter_tcMacAddress.h"
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcStatus.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,54 +65,15 @@ QObject* klUtilsApplication::findObject(const QMetaObject& meta, const QString& 
 void klUtilsApplication::registerMetaTypes()
 {
     klTypes::registerMetaTypes();
-    qRegisterMetaType<qint64>("qint64");
-    qRegisterMetaType<Qt::Key>("Qt::Key");
-    qRegisterMetaType<QVector3D>("QVector3D");
-    qRegisterMetaType<tcStatus::Status>("Vek::tcStatus::Status");
+    tcUtilsApplication::registerCommonMetaTypes();
     qRegisterMetaType<klTypes::NetworkType>("Vek::klTypes::NetworkType");
 }
 
 void klUtilsApplication::registerConverters()
 {
-    // A later converter of the same type name would replace an earlier one.
+    tcUtilsApplication::registerCommonConverters();
     tcTrackerConverter* tracker = tcTrackerConverter::instance();
-    tracker->registerConverter(new tcConverter_Bool());
-    tracker->registerConverter(new tcConverter_Double());
-    tracker->registerConverter(new tcConverter_Float());
-    tracker->registerConverter(new tcConverter_Int());
-    tracker->registerConverter(new tcConverter_QBrush());
-    tracker->registerConverter(new tcConverter_QByteArray());
-    tracker->registerConverter(new tcConverter_QColor());
-    tracker->registerConverter(new tcConverter_QDate());
-    tracker->registerConverter(new tcConverter_QFont());
-    tracker->registerConverter(new tcConverter_QGradient());
-    tracker->registerConverter(new tcConverter_QGradientStop());
-    tracker->registerConverter(new tcConverter_QGradientStops());
-    tracker->registerConverter(new tcConverter_QGradient_Spread());
-    tracker->registerConverter(new tcConverter_QGradient_Type());
     tracker->registerConverter(new tcConverter_QHostAddress());
-    tracker->registerConverter(new tcConverter_QImage());
-    tracker->registerConverter(new tcConverter_QInt64());
-    tracker->registerConverter(new tcConverter_QList_UInt());
-    tracker->registerConverter(new tcConverter_QLocale());
-    tracker->registerConverter(new tcConverter_QLocale_Country());
-    tracker->registerConverter(new tcConverter_QLocale_Language());
-    tracker->registerConverter(new tcConverter_QLongLong());
-    tracker->registerConverter(new tcConverter_QPen());
-    tracker->registerConverter(new tcConverter_QPointF());
-    tracker->registerConverter(new tcConverter_QRectF());
-    tracker->registerConverter(new tcConverter_QSize());
-    tracker->registerConverter(new tcConverter_QSizeF());
-    tracker->registerConverter(new tcConverter_QString());
-    tracker->registerConverter(new tcConverter_QStringList());
-    tracker->registerConverter(new tcConverter_Qt_BrushStyle());
-    tracker->registerConverter(new tcConverter_Qt_PenCapStyle());
-    tracker->registerConverter(new tcConverter_Qt_PenJoinStyle());
-    tracker->registerConverter(new tcConverter_Qt_PenStyle());
-    tracker->registerConverter(new tcConverter_Qt_SortOrder());
-    tracker->registerConverter(new tcConverter_QUrl());
-    tracker->registerConverter(new tcConverter_QVector3D());
-    tracker->registerConverter(new tcConverter_UInt());
     tracker->registerConverter(new tcConverter_tcMacAddress());
     tracker->registerConverter(new klConverter_klTypes_DeviceStatus());
     tracker->registerConverter(new klConverter_klTypes_NetworkType());

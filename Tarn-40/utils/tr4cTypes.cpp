@@ -1,4 +1,4 @@
-#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 
 #include <QCoreApplication>
 
