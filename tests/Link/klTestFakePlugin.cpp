@@ -23,6 +23,7 @@ void klTestFakePlugin::reset()
 {
     m_calls.clear();
     m_states.clear();
+    m_stateQueries = 0;
     m_createResult = true;
     m_pixmap = QPixmap(500, 300);
     m_pixmap.fill(QColor(40, 120, 200));
@@ -72,6 +73,7 @@ QString klTestFakePlugin::controlProcessName(const QString& rType)
 
 int klTestFakePlugin::connectionState(const QString&, const QHostAddress& rAddress)
 {
+    ++m_stateQueries;
     return m_states.value(rAddress.toString(), 0);
 }
 

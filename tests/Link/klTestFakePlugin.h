@@ -61,6 +61,9 @@ public:
     bool m_createResult = true;
     QPixmap m_pixmap;
     QStringList m_versionLabels;
+    // How often the connection state was asked for: once per device and
+    // pass over the device list.
+    int m_stateQueries = 0;
 
 private:
     void record(const QString& rOperation, const QString& rType, const QHostAddress& rAddress,

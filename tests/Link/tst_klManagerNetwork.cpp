@@ -186,34 +186,45 @@ private slots:
         QCOMPARE(requests(*device, "GET_MODEL_NAME").size(), 1);
     }
 
-    // A device whose model reply never comes is not asked over and over.
+    // A device whose model reply never comes is not asked over and over,
+    // and what it did answer is not asked again.
     void untypedDeviceIsNotFlooded()
     {
         m_model->insertNetwork(0, makeNetwork(s_host, s_first));
         simDevice* device = startDevice(s_first);
         device->injectDiscoveryFault("GET_MODEL", simFault::noAnswer());
         // Counted as they come: the device's log keeps only the latest.
+        int models = 0;
         int versions = 0;
-        connect(device, &simDevice::signalRequest, this, [&versions](const simRequestLogEntry& rEntry) {
+        int names = 0;
+        connect(device, &simDevice::signalRequest, this, [&](const simRequestLogEntry& rEntry) {
+            models += rEntry.commandName == "GET_MODEL";
             versions += rEntry.commandName == "GET_VERSION";
+            names += rEntry.commandName == "GET_MODEL_NAME";
         });
         followDevices(0);
         m_manager->refresh(0);
         QTest::qWait(1000);
-        const int afterOne = versions;
+        const int afterOne = models;
         QTest::qWait(1000);
         QVERIFY(afterOne > 0);
-        QCOMPARE(versions, afterOne);
+        QCOMPARE(models, afterOne);
+        QCOMPARE(versions, 1);
+        QCOMPARE(names, 1);
         QVERIFY(entry(0)->deviceType().isEmpty());
         QCOMPARE(entry(0)->versionA(), 0x00030107);
 
-        // Later device changes ask again, once the second has passed.
+        // Later device changes ask again for the model alone, once the
+        // second has passed.
+        models = 0;
         versions = 0;
+        names = 0;
         for (int i = 0; i < 5; ++i)
             m_manager->updateDevices(0);
-        QTRY_COMPARE(versions, 1);
+        QTRY_COMPARE(models, 1);
         QTest::qWait(100);
-        QCOMPARE(versions, 1);
+        QCOMPARE(models, 1);
+        QCOMPARE(versions + names, 0);
     }
 
     // Count first, then four names in order, then nothing; duplicated name

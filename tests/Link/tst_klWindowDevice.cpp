@@ -158,8 +158,8 @@ private slots:
             rDevice.setStatus(klTypes::DeviceStatus(status));
             rDevice.setOccupiedCount(occupied);
         });
-        QCOMPARE(connectButtonOf(0)->isChecked(), checked);
-        QCOMPARE(connectButtonOf(0)->isEnabled(), enabled);
+        QTRY_COMPARE(connectButtonOf(0)->isChecked(), checked);
+        QTRY_COMPARE(connectButtonOf(0)->isEnabled(), enabled);
     }
 
     // A connection event for another device changes nothing.
@@ -410,7 +410,7 @@ private slots:
         m_fixture->select(0, index);
         for (int i = 0; i <= index; ++i)
             m_fixture->addDevice(0, i == 0 ? s_first : s_second, model, type);
-        QCOMPARE(items().size(), index + 1);
+        QTRY_COMPARE(items().size(), index + 1);
         klControlDeviceItem* item = items().at(index);
         QVERIFY(labelTexts(item).contains(name));
         QVERIFY(labelTexts(item).contains(caption));
@@ -473,8 +473,9 @@ private:
         simDevice* device = m_fixture->startDevice(s_first);
         m_fixture->addNetwork(QStringLiteral("lab"), s_host, s_first);
         m_fixture->select(0, 0);
+        // The list follows the model in the event loop's next turn.
         [&] { QTRY_VERIFY(items().size() == 1 && m_fixture->device(0, 0).deviceType() == klTestFakePlugin::Type
-                          && !m_fixture->device(0, 0).modelName().isEmpty()); }();
+                          && !m_fixture->device(0, 0).modelName().isEmpty() && items().at(0)->isEnabled()); }();
         return device;
     }
 

@@ -87,6 +87,8 @@ void klManagerNetwork::updateDevices(int iNetwork)
         QString type;
         tcMacAddress mac;
         QHostAddress host;
+        bool versionKnown = false;
+        bool nameKnown = false;
         {
             klLockerRuntime locker;
             klModelRuntime* model = klLockerRuntime::model();
@@ -96,6 +98,8 @@ void klManagerNetwork::updateDevices(int iNetwork)
             type = device->deviceType();
             mac = device->mac();
             host = device->hostAddress();
+            versionKnown = device->value(QStringLiteral("VersionA")).isValid();
+            nameKnown = device->value(QStringLiteral("ModelName")).isValid();
             if (type.isEmpty() && mac.toString() == NoMac) {
                 klDataRuntimeDevice copy(*device);
                 copy.setDeviceType(UnknownMacType);
@@ -103,11 +107,14 @@ void klManagerNetwork::updateDevices(int iNetwork)
             }
         }
         // A device whose model reply never comes is asked again at most
-        // once a second, however often the device list changes.
+        // once a second, however often the device list changes, and only
+        // for what it has not answered yet.
         if (type.isEmpty() && manager->hasSocket() && manager->takeQueryTurn(mac.toString())) {
             manager->slotBroadcastingGetModel(mac);
-            manager->slotBroadcastingGetVersion(mac);
-            manager->slotBroadcastingGetModelName(mac);
+            if (!versionKnown)
+                manager->slotBroadcastingGetVersion(mac);
+            if (!nameKnown)
+                manager->slotBroadcastingGetModelName(mac);
         }
         klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
         if (!plugin)
@@ -169,7 +176,10 @@ void klManagerNetwork::queryPresets(int iNetwork, int iDevice)
     if (!manager->hasSocket())
         return;
     if (count < 0) {
-        manager->slotUdpGetPresetsCount(host);
+        // Asked on every change of any device: one request a second at
+        // most while the count is missing.
+        if (manager->takeQueryTurn(QStringLiteral("count ") + host.toString()))
+            manager->slotUdpGetPresetsCount(host);
         return;
     }
     for (int index = 0; index < qMin(count, klManagerProtocolUdp::MaxPresetNames); ++index)

@@ -26,9 +26,9 @@ int klManagerProtocolUdp::network() const
     return m_network;
 }
 
-bool klManagerProtocolUdp::takeQueryTurn(const QString& rMac)
+bool klManagerProtocolUdp::takeQueryTurn(const QString& rKey)
 {
-    QElapsedTimer& timer = m_queried[rMac];
+    QElapsedTimer& timer = m_queried[rKey];
     if (timer.isValid() && timer.elapsed() < RequeryInterval)
         return false;
     timer.start();
@@ -87,7 +87,9 @@ void klManagerProtocolUdp::replyBroadcastingEthernetRequest(const wnipResponseBr
         model->setDevice(m_network, index, device);
     else
         model->insertDevice(m_network, model->deviceCount(m_network), device);
-    tcUtilsData::dump(model->root());
+    // The entry that changed: the whole tree would grow with every device
+    // and be written again for each reply.
+    tcUtilsData::dump(&device);
 }
 
 void klManagerProtocolUdp::replyBroadcastingGetVersion(const wnipResponseBroadcasting_GetVersion& rReply,

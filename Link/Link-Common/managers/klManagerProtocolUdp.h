@@ -21,7 +21,7 @@ class klManagerProtocolUdp : public wnipManagerProtocolUdp
 public:
     // The window shows four preset names; no more are asked for or kept.
     static constexpr int MaxPresetNames = 4;
-    // A device without a type is asked for its model at most this often.
+    // A query that goes unanswered is sent again at most this often.
     static constexpr int RequeryInterval = 1000;
 
     explicit klManagerProtocolUdp(QObject* pParent = nullptr);
@@ -30,9 +30,9 @@ public:
     void setNetwork(int iNetwork);
     int network() const;
 
-    // True when the device with this MAC may be asked for its model now, and
-    // then notes the time of asking.
-    bool takeQueryTurn(const QString& rMac);
+    // True when the query named by rKey (a device and what it is asked
+    // for) may be sent now, and then notes the time of asking.
+    bool takeQueryTurn(const QString& rKey);
     // A refresh starts the devices afresh: each may be asked at once again.
     void clearQueryTurns();
 

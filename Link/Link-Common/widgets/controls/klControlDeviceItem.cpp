@@ -241,11 +241,13 @@ void klControlDeviceItem::slotConnected(const QString& rDeviceType, const QHostA
     klDataRuntimeDevice copy(*device());
     copy.setStatus(klTypes::Connected);
     klLockerRuntime::model()->setDevice(m_networkIndex, m_deviceIndex, copy);
+    // The list follows the commit only in the next turn.
+    updateStatus();
 }
 
 void klControlDeviceItem::slotDisconnected(const QString& rDeviceType, const QHostAddress& rAddress)
 {
-    // The commit rebuilds the device list, which detaches this item.
+    // Taken first: a refresh in between would detach this item.
     const int network = m_networkIndex;
     const int index = m_deviceIndex;
     {
@@ -257,6 +259,7 @@ void klControlDeviceItem::slotDisconnected(const QString& rDeviceType, const QHo
         copy.setOccupiedCount(0);
         klLockerRuntime::model()->setDevice(m_networkIndex, m_deviceIndex, copy);
     }
+    updateStatus();
     // Someone else may have taken the device meanwhile.
     klTrackerManagers::instance()->managerNetwork()->ethernetRequest(network, index, false);
 }

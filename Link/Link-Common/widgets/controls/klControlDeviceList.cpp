@@ -31,8 +31,15 @@ void klControlDeviceList::addItem(QWidget* pItem)
 
 void klControlDeviceList::clear()
 {
-    for (QWidget* item : qAsConst(m_items)) {
-        // Until the event loop deletes it, a replaced item must no longer
+    removeFrom(0);
+}
+
+void klControlDeviceList::removeFrom(int iFrom)
+{
+    iFrom = qMax(iFrom, 0);
+    while (m_items.size() > iFrom) {
+        QWidget* item = m_items.takeLast();
+        // Until the event loop deletes it, a removed item must no longer
         // act on its device's connection events.
         if (auto* device = qobject_cast<klControlDeviceItem*>(item))
             device->setDeviceIndex(-1);
@@ -40,7 +47,6 @@ void klControlDeviceList::clear()
         item->hide();
         item->deleteLater();
     }
-    m_items.clear();
 }
 
 void klControlDeviceList::slotUpdateStatus()

@@ -19,6 +19,8 @@ public:
     void addItem(QWidget* pItem);
     // Hides every item at once and lets the event loop delete it.
     void clear();
+    // The same for the items from index iFrom to the end.
+    void removeFrom(int iFrom);
     const QList<QWidget*>& items() const { return m_items; }
 
 public slots:

@@ -1,6 +1,7 @@
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/data/klDataRuntimeNetwork.h"
 #include "Link/Link-Common/interfaces/klInterfaceDevice.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/managers/klManagerNetwork.h"
@@ -25,6 +26,13 @@
 #include <QVBoxLayout>
 
 namespace Vek {
+
+namespace {
+
+// New items made in one pass; the rest follow in the next turns.
+constexpr int MaxNewItemsPerPass = 32;
+
+} // namespace
 
 klPanelDeviceSet::klPanelDeviceSet(QWidget* parent) : QFrame(parent)
 {
@@ -116,49 +124,109 @@ void klPanelDeviceSet::slotUpdateRuntimeSelection()
 
 void klPanelDeviceSet::slotUpdateRuntimeDevice()
 {
+    // A burst of replies costs one pass, once the event loop is back.
+    if (m_updatePending)
+        return;
+    m_updatePending = true;
+    QMetaObject::invokeMethod(this, "slotUpdatePending", Qt::QueuedConnection);
+}
+
+void klPanelDeviceSet::slotUpdatePending()
+{
+    m_updatePending = false;
     klTrackerManagers::instance()->managerNetwork()->updateDevices(klUtilsDevice::selectedNetwork());
     updateItems();
 }
 
+QPixmap klPanelDeviceSet::pixmap(const QString& rType)
+{
+    auto it = m_pixmaps.find(rType);
+    if (it == m_pixmaps.end())
+        it = m_pixmaps.insert(rType, deviceTypePixmap(rType));
+    return it.value();
+}
+
 void klPanelDeviceSet::updateItems()
 {
-    m_deviceList->clear();
     const int network = klUtilsDevice::selectedNetwork();
-    klLockerRuntime locker;
-    const klModelRuntime* model = klLockerRuntime::model();
-    if (!model || !model->network(network))
-        return;
-    const int count = model->deviceCount(network);
-    for (int index = 0; index < count; ++index) {
-        const klDataRuntimeDevice* device = model->device(network, index);
-        if (!device)
-            continue;
-        auto* item = new (std::nothrow) klControlDeviceItem(this);
-        if (!item)
-            continue;
-        const QString type = device->deviceType();
-        klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
-        QString caption;
-        if (plugin) {
-            if (QObject* notifier = plugin->notifier()) {
-                connect(notifier, SIGNAL(signalConnected(QString, QHostAddress)), item,
-                        SLOT(slotConnected(QString, QHostAddress)));
-                connect(notifier, SIGNAL(signalDisconnected(QString, QHostAddress)), item,
-                        SLOT(slotDisconnected(QString, QHostAddress)));
+    bool more = false;
+    int index = 0;
+    {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        const klDataRuntimeNetwork* node = model ? model->network(network) : nullptr;
+        const QList<tcData*> devices = node ? node->children(QStringLiteral("Device")) : QList<tcData*>();
+        int created = 0;
+        for (; index < devices.size(); ++index) {
+            const auto* device = dynamic_cast<const klDataRuntimeDevice*>(devices.at(index));
+            if (!device)
+                break;
+            Shown wanted;
+            wanted.type = device->deviceType();
+            klInterfaceDevice* plugin = klTrackerDevice::instance()->device(wanted.type);
+            QObject* notifier = plugin ? plugin->notifier() : nullptr;
+            if (plugin)
+                wanted.caption = plugin->deviceTypeName(wanted.type);
+            if (wanted.caption.isEmpty())
+                wanted.caption = QStringLiteral("???");
+            wanted.name = klUtilsDevice::displayName(*device, index, m_textNoName);
+            wanted.address = device->hostAddress().toString();
+            wanted.enabled = plugin != nullptr;
+
+            const bool fresh = index >= m_deviceList->items().size();
+            klControlDeviceItem* item = nullptr;
+            if (fresh) {
+                // Each new item costs its style sheet: a large burst is
+                // spread over several passes so that none holds up the
+                // event loop for long.
+                if (created == MaxNewItemsPerPass) {
+                    more = true;
+                    break;
+                }
+                item = new (std::nothrow) klControlDeviceItem(this);
+                if (!item)
+                    break;
+                ++created;
+                m_shown.append(Shown());
+            } else {
+                item = qobject_cast<klControlDeviceItem*>(m_deviceList->items().at(index));
             }
-            caption = plugin->deviceTypeName(type);
+            Shown& shown = m_shown[index];
+            if (notifier && notifier != shown.notifier) {
+                connect(notifier, SIGNAL(signalConnected(QString, QHostAddress)), item,
+                        SLOT(slotConnected(QString, QHostAddress)), Qt::UniqueConnection);
+                connect(notifier, SIGNAL(signalDisconnected(QString, QHostAddress)), item,
+                        SLOT(slotDisconnected(QString, QHostAddress)), Qt::UniqueConnection);
+            }
+            wanted.notifier = notifier ? notifier : shown.notifier;
+            if (fresh || wanted.caption != shown.caption)
+                item->setTypeName(wanted.caption);
+            if (fresh || wanted.type != shown.type)
+                item->setPixmap(pixmap(wanted.type));
+            if (fresh || wanted.name != shown.name)
+                item->setName(wanted.name);
+            if (fresh || wanted.address != shown.address)
+                item->setAddress(wanted.address);
+            if (item->networkIndex() != network)
+                item->setNetworkIndex(network);
+            if (item->deviceIndex() != index)
+                item->setDeviceIndex(index);
+            // The status may change without a signal (the plug-in's state
+            // is written in place), so every pass reads it again.
+            item->updateStatus();
+            if (fresh || wanted.enabled != shown.enabled)
+                item->setEnabled(wanted.enabled);
+            shown = wanted;
+            if (fresh)
+                m_deviceList->addItem(item);
         }
-        if (caption.isEmpty())
-            caption = QStringLiteral("???");
-        item->setTypeName(caption);
-        item->setPixmap(deviceTypePixmap(type));
-        item->setName(klUtilsDevice::displayName(*device, index, m_textNoName));
-        item->setAddress(device->hostAddress().toString());
-        item->setNetworkIndex(network);
-        item->setDeviceIndex(index);
-        item->setEnabled(plugin != nullptr);
-        m_deviceList->addItem(item);
     }
+    if (more) {
+        slotUpdateRuntimeDevice();
+        return;
+    }
+    m_deviceList->removeFrom(index);
+    m_shown.resize(m_deviceList->items().size());
 }
 
 } // namespace Vek

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
+#include <QPixmap>
 #include <QString>
+#include <QVector>
 
 class QGroupBox;
 class QScrollArea;
@@ -24,7 +27,8 @@ public:
     ~klPanelDeviceSet() override;
 
     void retranslate();
-    // Rebuilds every item from the runtime model.
+    // Brings the items in line with the runtime model: creates, changes or
+    // removes only the items whose device did.
     void updateItems();
     klControlDeviceList* deviceList() const { return m_deviceList; }
 
@@ -33,9 +37,31 @@ public slots:
     void slotUpdateRuntimeSelection();
     void slotUpdateRuntimeDevice();
 
+private slots:
+    // The queued pass after one or more device changes.
+    void slotUpdatePending();
+
 private:
+    // What an item shows, to leave alone what did not change.
+    struct Shown
+    {
+        QString type;
+        QString caption;
+        QString name;
+        QString address;
+        bool enabled = false;
+        // The plug-in notifier the item hears, once connected.
+        QObject* notifier = nullptr;
+    };
+
+    // The device picture of the type, made once and shared by the items.
+    QPixmap pixmap(const QString& rType);
+
     int m_lastNetwork = -1;
     QString m_textNoName;
+    bool m_updatePending = false;
+    QVector<Shown> m_shown;
+    QHash<QString, QPixmap> m_pixmaps;
 
     QVBoxLayout* m_layout = nullptr;
     tcWidgetTitle* m_title = nullptr;

@@ -1,0 +1,194 @@
+// The device list against several devices: each item follows its own
+// device, a burst of changes costs one pass, and every follow-up query goes
+// out once per device.
+
+#include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
+#include "Link/Link-Common/widgets/panels/klPanelDevice.h"
+#include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
+#include "Link/Link-Common/managers/klManagerProtocolUdp.h"
+#include "tests/Link/klTestWindowFixture.h"
+#include "tools/simulator/simDiscoveryDatagram.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Vek;
+
+namespace {
+
+const QHostAddress s_host(QStringLiteral("127.0.0.1"));
+const QHostAddress s_loopbackBroadcast(QStringLiteral("127.255.255.255"));
+
+} // namespace
+
+class tst_klPanelDeviceSet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<klTestWindowFixture>();
+        m_window = new QWidget;
+        auto* layout = new QHBoxLayout(m_window);
+        m_deviceSet = new klPanelDeviceSet(m_window);
+        m_panel = new klPanelDevice(m_window);
+        layout->addWidget(m_deviceSet);
+        layout->addWidget(m_panel);
+        m_fixture->wire(m_window);
+        m_window->resize(1000, 600);
+        m_window->show();
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_fixture.reset();
+    }
+
+    // A burst of commits on one device changes that device's item alone,
+    // in one pass over the list; no item is replaced.
+    void itemsFollowTheirDevice()
+    {
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress());
+        m_fixture->select(0, 0);
+        m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.2")), QStringLiteral("Left"));
+        m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.3")), QStringLiteral("Middle"), QString());
+        m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.4")), QStringLiteral("Right"));
+        QTRY_COMPARE(items().size(), 3);
+        const QList<QPointer<klControlDeviceItem>> before = pointers();
+        QVERIFY(!items().at(1)->isEnabled());
+        QVERIFY(texts(1).contains(QStringLiteral("???")));
+
+        klTestFakePlugin::instance()->m_stateQueries = 0;
+        for (int i = 0; i < 20; ++i) {
+            m_fixture->editDevice(0, 1, [i](klDataRuntimeDevice& rDevice) {
+                rDevice.setModelName(QStringLiteral("Middle %1").arg(i));
+                rDevice.setDeviceType(klTestFakePlugin::Type);
+            });
+        }
+        // Nothing was made or thrown away for the burst.
+        QCOMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 3);
+        QTRY_VERIFY(texts(1).contains(QStringLiteral("Middle 19")));
+        QVERIFY(items().at(1)->isEnabled());
+        QVERIFY(texts(1).contains(QStringLiteral("Tarn-40")));
+        QCOMPARE(pointers(), before);
+        QVERIFY(texts(0).contains(QStringLiteral("Left")));
+        QVERIFY(texts(2).contains(QStringLiteral("Right")));
+        // One pass asked the plug-in once for each of the three devices.
+        QCOMPARE(klTestFakePlugin::instance()->m_stateQueries, 3);
+
+        // A refresh empties the list; a new device gets one new item.
+        m_fixture->network()->refresh(0);
+        QTRY_COMPARE(items().size(), 0);
+        m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.5")), QStringLiteral("Late"));
+        QTRY_COMPARE(items().size(), 1);
+        QVERIFY(texts(0).contains(QStringLiteral("Late")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 1);
+    }
+
+    // Three devices found and completed, the presets of two read: each
+    // device got each query it needed once, however many changes came.
+    void followUpsOncePerDevice()
+    {
+        QList<simDevice*> devices;
+        for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+            devices.append(m_fixture->startDevice(QHostAddress(QString::fromLatin1(address))));
+            // Replies come late, so that many changes happen while queries
+            // are still open.
+            devices.last()->setLatency(100);
+        }
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, s_loopbackBroadcast);
+        m_fixture->select(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(completed(3) && m_fixture->device(0, 0).presetName().size() == 4, 10000);
+        m_fixture->select(0, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->device(0, 1).presetName().size() == 4, 10000);
+
+        // More changes of every device: nothing more is asked.
+        QSignalSpy changes(m_fixture->model(), &klModelRuntime::signalNotifyDevice);
+        m_fixture->network()->protocol(0)->slotBroadcastingEthernetRequest();
+        QTRY_VERIFY(changes.size() >= 3);
+        QTest::qWait(300);
+
+        for (simDevice* device : qAsConst(devices)) {
+            int index = -1;
+            for (int i = 0; i < 3; ++i) {
+                if (m_fixture->device(0, i).hostAddress() == device->address())
+                    index = i;
+            }
+            QVERIFY(index >= 0);
+            const QByteArray mac = device->state().macAddress();
+            QCOMPARE(requests(*device, mac, "GET_MODEL"), 1);
+            QCOMPARE(requests(*device, mac, "GET_VERSION"), 1);
+            QCOMPARE(requests(*device, mac, "GET_MODEL_NAME"), 1);
+            QCOMPARE(requests(*device, mac, "GET_PRESET_COUNT"), index < 2 ? 1 : 0);
+            QCOMPARE(requests(*device, mac, "GET_PRESET_NAME"), index < 2 ? 4 : 0);
+        }
+    }
+
+private:
+    QList<klControlDeviceItem*> items() const
+    {
+        QList<klControlDeviceItem*> found;
+        for (QWidget* item : m_deviceSet->deviceList()->items())
+            found.append(qobject_cast<klControlDeviceItem*>(item));
+        return found;
+    }
+
+    QList<QPointer<klControlDeviceItem>> pointers() const
+    {
+        QList<QPointer<klControlDeviceItem>> found;
+        for (klControlDeviceItem* item : items())
+            found.append(item);
+        return found;
+    }
+
+    QStringList texts(int iItem) const
+    {
+        QStringList found;
+        for (const QLabel* label : items().at(iItem)->findChildren<QLabel*>())
+            found.append(label->text());
+        return found;
+    }
+
+    // Every device listed with its type, versions and model name.
+    bool completed(int iCount) const
+    {
+        if (items().size() != iCount)
+            return false;
+        for (int i = 0; i < iCount; ++i) {
+            const klDataRuntimeDevice device = m_fixture->device(0, i);
+            if (device.deviceType().isEmpty() || device.modelName().isEmpty() || device.versionA() == 0)
+                return false;
+        }
+        return true;
+    }
+
+    // Requests of the name meant for this device: a broadcast that names
+    // another device's MAC reaches every device but is not for this one.
+    static int requests(const simDevice& rDevice, const QByteArray& rMac, const QByteArray& rName)
+    {
+        int count = 0;
+        for (const simRequestLogEntry& entry : rDevice.requestLog(0)) {
+            simDiscoveryDatagram datagram;
+            datagram.parse(entry.raw);
+            if (entry.commandName == rName && (datagram.macAddress().isEmpty() || datagram.macAddress() == rMac))
+                ++count;
+        }
+        return count;
+    }
+
+    std::unique_ptr<klTestWindowFixture> m_fixture;
+    QWidget* m_window = nullptr;
+    klPanelDeviceSet* m_deviceSet = nullptr;
+    klPanelDevice* m_panel = nullptr;
+};
+
+QTEST_MAIN(tst_klPanelDeviceSet)
+#include "tst_klPanelDeviceSet.moc"
