@@ -316,8 +316,10 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
     m_currentPackage = rPackage;
     m_currentCommand = eCommand;
     m_rawMode = eCommand == tr40Telegram::Command_DumpInput;
-    // One call per envelope, so a telegram never leaves in pieces.
+    // One call per envelope, so a telegram never leaves in pieces; sent at
+    // once, as the caller may not return to the event loop soon (a freeze).
     m_socket->write(rPackage);
+    m_socket->flush();
     traceBytes("write", rPackage);
     if (eCommand == tr40Telegram::Command_SetOutputsConfiguration) {
         // The device reconfigures its outputs; the answer time starts after.
@@ -361,7 +363,13 @@ void tr4cManagerProtocolTcp::freeze(quint64 iExchange)
         return;
     }
     const QPointer<tr4cManagerProtocolTcp> self(this);
-    tr4cInterfaceGui::halt(m_freezeInterval);
+    // Between the freeze's rounds the answers are read as they come, so the
+    // queue moves at the device's pace while the windows stay frozen.
+    tr4cInterfaceGui::halt(m_freezeInterval, [self](int iMilliseconds) {
+        if (!self || !self->m_socket || self->m_socket->state() != QAbstractSocket::ConnectedState)
+            return false;
+        return self->m_socket->waitForReadyRead(iMilliseconds);
+    });
     // Events ran meanwhile: the engine may be gone, the answer in and the
     // next telegram written (with its own timer), or the connection gone.
     // The timer is this telegram's only while it is still the one in flight.

@@ -3,11 +3,18 @@
 #include "common/utils/tcLog.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 namespace Vek {
 
 tr4cInterfaceGui* tr4cInterfaceGui::s_instance = nullptr;
+
+namespace {
+
+const qint64 RoundMilliseconds = 100;
+
+} // namespace
 
 tr4cInterfaceGui::~tr4cInterfaceGui() = default;
 
@@ -59,7 +66,7 @@ void tr4cInterfaceGui::setInstance(tr4cInterfaceGui* pInterface)
     s_instance = pInterface;
 }
 
-void tr4cInterfaceGui::halt(int iMilliseconds)
+void tr4cInterfaceGui::halt(int iMilliseconds, const HaltWait& rWait)
 {
     TC_DEBUG_PLAIN() << "halt:" << iMilliseconds;
 
@@ -70,7 +77,14 @@ void tr4cInterfaceGui::halt(int iMilliseconds)
     const qint64 rounds = iMilliseconds > 0 ? (qint64(iMilliseconds) + 99) / 100 : 0;
     for (qint64 round = 0; round < rounds; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(100);
+        QElapsedTimer slept;
+        slept.start();
+        for (qint64 left = RoundMilliseconds; left > 0; left = RoundMilliseconds - slept.elapsed()) {
+            if (!rWait || !rWait(int(left))) {
+                QThread::msleep(ulong(left));
+                break;
+            }
+        }
     }
 
     if (gui)

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace Vek {
 
 // What the headless code needs of the user interface: the freeze after an
@@ -53,9 +55,15 @@ public:
     // The previous interface stays with its owner.
     static void setInstance(tr4cInterfaceGui* pInterface);
 
+    // Waits at most the milliseconds given for what the caller expects;
+    // false when there is nothing to wait for.
+    using HaltWait = std::function<bool(int)>;
+
     // Freezes the user interface for the milliseconds while events keep
-    // being processed, in rounds of 100 ms.
-    static void halt(int iMilliseconds);
+    // being processed, in rounds of 100 ms. Between two rounds' events the
+    // wait given, if any, takes the place of sleeping while it has
+    // something to wait for, so that its caller's work goes on meanwhile.
+    static void halt(int iMilliseconds, const HaltWait& rWait = HaltWait());
 
 private:
     static tr4cInterfaceGui* s_instance;

@@ -2,6 +2,8 @@
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simPicture.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -33,6 +35,49 @@ bool anyTimerActive(const QObject& rEngine)
     }
     return false;
 }
+
+// A simulated device on a thread of its own, so that it answers while the
+// test's thread is busy or waits.
+class ThreadedDevice
+{
+public:
+    ThreadedDevice()
+    {
+        m_device = new simDevice;
+        m_device->moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~ThreadedDevice()
+    {
+        call([this]() {
+            m_device->stop();
+            delete m_device;
+        });
+        m_thread.quit();
+        m_thread.wait();
+    }
+    template <class Function>
+    void call(Function function)
+    {
+        QMetaObject::invokeMethod(m_device, function, Qt::BlockingQueuedConnection);
+    }
+    bool start(const QHostAddress& rAddress)
+    {
+        bool started = false;
+        call([&]() { started = m_device->start(rAddress); });
+        return started;
+    }
+    QList<simRequestLogEntry> log()
+    {
+        QList<simRequestLogEntry> log;
+        call([&]() { log = m_device->requestLog(); });
+        return log;
+    }
+
+private:
+    QThread m_thread;
+    simDevice* m_device = nullptr;
+};
 
 QList<int> commands(const QList<simRequestLogEntry>& rLog)
 {
@@ -117,6 +162,46 @@ private slots:
         const int connection = m_device.connections().first();
         QCOMPARE(commands(m_device.requestLog(connection)), QList<int>() << tr40Telegram::Command_GetTrackSelect);
         QCOMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // During the real freeze after an output change the settings queued
+    // behind it go out as fast as the device answers them, not one per
+    // round of the freeze.
+    void queueMovesAtTheDevicePaceDuringTheFreeze()
+    {
+        const QHostAddress address(QStringLiteral("127.0.0.3"));
+        ThreadedDevice device;
+        QVERIFY(device.start(address));
+        RecordingEngine engine;
+        QVERIFY(engine.createSocket());
+        engine.connectToHost(address, simDevice::DefaultPort);
+        QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+
+        // Queued from the freeze's first round, behind the output change.
+        const int followUps = 12;
+        QTimer::singleShot(0, &engine, [&]() {
+            for (int input = 1; input <= 2; ++input) {
+                for (int frame = 1; frame <= 4; ++frame)
+                    engine.requestSetTrackSpeed(input, frame, 2, 300, 300, 16);
+            }
+            for (int frame = 1; frame <= 4; ++frame)
+                engine.requestSetAnimationStatus(1, frame, 1);
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        engine.requestSetOutputsConfiguration(3, 9);
+        QVERIFY2(elapsed.elapsed() >= tr4cManagerProtocolTcp::FreezeInterval,
+                 QByteArray::number(elapsed.elapsed()).constData());
+
+        // All of them went out during the freeze, the last one soon after
+        // the output change (one per round would take 1200 ms at best).
+        const QList<simRequestLogEntry> log = device.log();
+        QCOMPARE(log.size(), 1 + followUps);
+        QCOMPARE(log.first().command, int(tr40Telegram::Command_SetOutputsConfiguration));
+        const qint64 last = log.first().time.msecsTo(log.last().time);
+        QVERIFY2(last < 600, QByteArray::number(last).constData());
+        QCOMPARE(engine.queueLength(), 0);
+        QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -122,6 +123,37 @@ private slots:
         QCOMPARE(seen, passes);
         QVERIFY2(took >= passes * 100, QByteArray::number(took).constData());
         QVERIFY(window.isEnabled());
+    }
+
+    // A wait given to the freeze takes the place of its sleep while it has
+    // something to wait for: it is asked for what is left of each round,
+    // the rounds keep their length and their one pass over the events.
+    void haltWaitsInPlaceOfSleeping()
+    {
+        int seen = 0;
+        QTimer counter;
+        counter.setInterval(0);
+        connect(&counter, &QTimer::timeout, this, [&]() { ++seen; });
+        counter.start();
+        QList<int> asked;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
+        tr4cInterfaceGui::halt(300, [&](int iMilliseconds) {
+            asked.append(iMilliseconds);
+            // Something arrives after 30 ms; the rest of the round is left.
+            QThread::msleep(ulong(qMin(iMilliseconds, 30)));
+            return asked.size() % 4 != 0;
+        });
+        const qint64 took = elapsed.elapsed();
+        counter.stop();
+        QCOMPARE(seen, 3);
+        QVERIFY2(took >= 300, QByteArray::number(took).constData());
+        QVERIFY2(asked.size() >= 6, QByteArray::number(asked.size()).constData());
+        for (int left : asked)
+            QVERIFY2(left > 0 && left <= 100, QByteArray::number(left).constData());
+        QVERIFY(asked.first() > 90);
+        QVERIFY2(asked.at(1) < asked.first(), QByteArray::number(asked.at(1)).constData());
     }
 
     // Headless (no interface installed) the freeze only runs the events.
