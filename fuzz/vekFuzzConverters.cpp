@@ -14,6 +14,7 @@
 #include "common/converters/tcConverter_QGradientStops.h"
 #include "common/converters/tcConverter_QGradient_Spread.h"
 #include "common/converters/tcConverter_QGradient_Type.h"
+#include "common/converters/tcConverter_QHostAddress.h"
 #include "common/converters/tcConverter_QImage.h"
 #include "common/converters/tcConverter_QInt64.h"
 #include "common/converters/tcConverter_QList_UInt.h"
@@ -36,6 +37,7 @@
 #include "common/converters/tcConverter_Qt_PenStyle.h"
 #include "common/converters/tcConverter_Qt_SortOrder.h"
 #include "common/converters/tcConverter_UInt.h"
+#include "common/converters/tcConverter_tcMacAddress.h"
 #include "Tarn-Common/utils/tr4cConverter_tr4cTypes.h"
 #include "common/managers/tcTrackerConverter.h"
 
@@ -72,6 +74,7 @@ const QList<tcAbstractConverter*>& vekFuzzCommonConverters()
             new tcConverter_QGradientStops,
             new tcConverter_QGradient_Spread,
             new tcConverter_QGradient_Type,
+            new tcConverter_QHostAddress,
             new tcConverter_QImage,
             new tcConverter_QInt64,
             new tcConverter_QList_UInt,
@@ -94,6 +97,7 @@ const QList<tcAbstractConverter*>& vekFuzzCommonConverters()
             new tcConverter_Qt_PenStyle,
             new tcConverter_Qt_SortOrder,
             new tcConverter_UInt,
+            new tcConverter_tcMacAddress,
     });
     return converters;
 }

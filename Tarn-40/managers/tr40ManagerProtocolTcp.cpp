@@ -21,6 +21,7 @@
 #include "Tarn-40/telegrams/tr40Response_GetTrackRectangle.h"
 #include "Tarn-40/telegrams/tr40Response_GetTrackSelect.h"
 #include "Tarn-40/telegrams/tr40Response_GetTrackSpeed.h"
+#include "Tarn-40/telegrams/tr40Telegram_DumpInput.h"
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/mains/tr4cProjectConstants.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
@@ -30,14 +31,13 @@
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cPictureReader.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "wnip/telegrams/wnipTelegramTcp_Control.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
 #include <QSaveFile>
 
 #include <type_traits>
@@ -172,25 +172,16 @@ void setVideoBlock(Item& rItem, const QSize& rResolution, int iFormat, int iMode
 }
 
 // Only a transfer that decodes as a picture replaces the file, and only
-// as a whole: a failed transfer leaves the last good picture in place.
-bool storePicture(const QString& rPath, const QByteArray& rData)
+// as a whole: a failed transfer leaves the last good picture in place. The
+// header is checked before any pixel memory is taken: a few bytes can
+// declare a picture of gigabytes, and the device sends no larger picture
+// than was asked for.
+bool storePicture(const QString& rPath, const QByteArray& rData, const QSize& rAsked)
 {
-    QBuffer buffer;
-    buffer.setData(rData);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // The header is checked before any pixel memory is taken: a few bytes
-    // can declare a picture of gigabytes, and the device's pictures are never
-    // larger than its canvas.
-    const QSize size = reader.size();
-    if (size.isValid()
-        && (size.width() > tr40ManagerProtocolTcp::CanvasWidth || size.height() > tr40ManagerProtocolTcp::CanvasHeight)) {
-        TC_WARNING() << "snapshot not stored, picture of" << size << "beyond the canvas for" << rPath;
-        return false;
-    }
-    QImage picture;
-    if (rData.isEmpty() || !reader.read(&picture)) {
-        TC_WARNING() << "snapshot not stored, no picture in" << rData.size() << "bytes received for" << rPath;
+    tr4cPictureReader reader(rAsked);
+    if (reader.read(rData).isNull()) {
+        TC_WARNING() << "snapshot not stored," << reader.errorString() << "in" << rData.size() << "bytes received for"
+                     << rPath;
         return false;
     }
     QSaveFile file(rPath);
@@ -199,6 +190,18 @@ bool storePicture(const QString& rPath, const QByteArray& rData)
         return false;
     }
     return true;
+}
+
+// The picture size the dump-input request in flight asked for; the size
+// every request asks for when none is found.
+QSize askedPictureSize(const QByteArray& rPackage)
+{
+    wnipTelegramTcp_Control envelope;
+    tr40Telegram_DumpInput request;
+    if (envelope.parse(rPackage) == 0 && request.parse(envelope.package()) == tr40Telegram::Status_Ok
+        && request.command() == tr40Telegram::Command_DumpInput)
+        return request.size();
+    return tr40Telegram_DumpInput().size();
 }
 
 } // namespace
@@ -710,7 +713,7 @@ void tr40ManagerProtocolTcp::rawFinished(tr40Telegram::Command, const QByteArray
     const QString device = address().toString().replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString path = folder + QStringLiteral("/dumpinput%1__%2.jpg").arg(QString::number(track), device);
 
-    if (storePicture(path, rData)) {
+    if (storePicture(path, rData, askedPictureSize(currentPackage()))) {
         tr4cUtilsModel::edit<tr4cLockerRuntime>(
             [=](tr4cModelRuntime& m) { return m.track(track); },
             [&](tr4cModelRuntime& m, tr4cDataRuntimeTrack& item) {

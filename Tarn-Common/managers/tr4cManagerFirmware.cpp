@@ -463,6 +463,9 @@ void tr4cManagerFirmware::end()
         return;
     m_ended = true;
     m_rebootTimer->stop();
+    // Ended on the way (the connection lost): the update did not complete.
+    if (m_result == Result_Running)
+        m_result = Result_Failed;
     // Not left open to a device that never came back from its reboot.
     QTcpSocket* socket = client()->socket();
     if (socket && socket->state() != QAbstractSocket::UnconnectedState)

@@ -165,6 +165,7 @@ void tr4cManagerFirmwareProtocolTcp::slotReadSocket()
         return;
     }
     m_replyReady = false;
+    m_unexpectedRead = false;
     if (parseAndDispatch() == StatusIncomplete) {
         // Still waiting for the rest of a reply.
         if (m_busy)
@@ -172,6 +173,17 @@ void tr4cManagerFirmwareProtocolTcp::slotReadSocket()
         return;
     }
     m_buffer.clear();
+    if (m_unexpectedRead) {
+        // Read data nobody asked for: the device is out of step with what
+        // was sent, so nothing more it says can be matched.
+        TC_WARNING() << "memory read reply with no read in flight; closing the firmware connection";
+        m_unexpectedRead = false;
+        m_queue.clear();
+        m_busy = false;
+        disconnectFromHost();
+        return;
+    }
+    const bool readOwed = readInFlight() && !m_replyReady;
     m_busy = false;
     // Free before the reply is handed on: what its receiver sends goes out
     // at once, ahead of a disconnect it may ask for.
@@ -181,6 +193,15 @@ void tr4cManagerFirmwareProtocolTcp::slotReadSocket()
         m_reply.clear();
     }
     sendNext();
+    // Another reply freed the read; its own is still owed, and without the
+    // timer nothing would end the wait for it.
+    if (readOwed && !m_busy)
+        m_timerConnection->start();
+}
+
+bool tr4cManagerFirmwareProtocolTcp::readInFlight() const
+{
+    return m_busy && m_currentMessage == tr40TelegramFirmware::ReadMemory;
 }
 
 int tr4cManagerFirmwareProtocolTcp::parseAndDispatch()
@@ -197,6 +218,11 @@ int tr4cManagerFirmwareProtocolTcp::parseAndDispatch()
         // Dropped once whole; an absurd length is not waited for.
         if (header.payloadLength() <= OtherReplyLimit && quint32(m_buffer.size()) < header.payloadLength())
             return StatusIncomplete;
+        return tr40TelegramFirmware::Status_Ok;
+    }
+
+    if (!readInFlight()) {
+        m_unexpectedRead = true;
         return tr40TelegramFirmware::Status_Ok;
     }
 

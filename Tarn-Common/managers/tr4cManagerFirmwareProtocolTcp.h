@@ -76,6 +76,7 @@ protected:
 private:
     void finishWrite();
     void sendNext();
+    bool readInFlight() const;
 
     QPointer<QTcpSocket> m_socket;
     bool m_busy = false;
@@ -87,6 +88,8 @@ private:
     // The memory-read reply parsed last, emitted once the client is free.
     QByteArray m_reply;
     bool m_replyReady = false;
+    // A memory-read reply came with no read in flight.
+    bool m_unexpectedRead = false;
     QList<QPair<tr40TelegramFirmware::Message, QByteArray>> m_queue;
     QHostAddress m_address;
     int m_port = -1;

@@ -112,6 +112,8 @@ public:
     virtual void answerError(const QByteArray& rPackage);
     // A raw transfer has ended with the picture bytes received.
     virtual void rawFinished(tr40Telegram::Command eCommand, const QByteArray& rData);
+    // Envelope bytes of the telegram in flight (or written last).
+    const QByteArray& currentPackage() const { return m_currentPackage; }
 
     // Creates the socket (owned by the engine) and wires it; true when it exists.
     bool createSocket();

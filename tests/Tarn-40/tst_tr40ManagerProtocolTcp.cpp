@@ -1,4 +1,5 @@
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-40/telegrams/tr40Telegram_DumpInput.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
@@ -562,14 +563,24 @@ private slots:
         QTest::newRow("no picture") << QByteArray("not a picture at all") << 1 << true << false;
         QTest::newRow("picture cut short") << picture.left(16) << 0 << true << false;
         QTest::newRow("folder cannot be made") << picture << 1 << false << false;
-        // A picture's header may declare any size; nothing beyond the canvas
-        // is decoded.
-        QTest::newRow("picture as wide as the canvas")
-            << jpeg(Qt::darkGreen, QSize(tr40ManagerProtocolTcp::CanvasWidth, 1)) << 0 << true << true;
-        QTest::newRow("picture wider than the canvas")
-            << jpeg(Qt::darkGreen, QSize(tr40ManagerProtocolTcp::CanvasWidth + 1, 1)) << 0 << true << false;
-        QTest::newRow("picture taller than the canvas")
-            << jpeg(Qt::darkGreen, QSize(1, tr40ManagerProtocolTcp::CanvasHeight + 1)) << 1 << true << false;
+        // A picture's header may declare any size; nothing larger than was
+        // asked for (every request asks for 960x540), and nothing its bytes
+        // cannot hold, is decoded.
+        const QSize asked = tr40Telegram_DumpInput().size();
+        QTest::newRow("picture of the size asked for") << jpeg(Qt::darkGreen, asked) << 0 << true << true;
+        QTest::newRow("picture wider than asked")
+            << jpeg(Qt::darkGreen, QSize(asked.width() + 1, 1)) << 0 << true << false;
+        QTest::newRow("picture taller than asked")
+            << jpeg(Qt::darkGreen, QSize(1, asked.height() + 1)) << 1 << true << false;
+        QByteArray bitmap;
+        {
+            QBuffer buffer(&bitmap);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(asked, QImage::Format_RGB32).save(&buffer, "BMP");
+        }
+        QTest::newRow("header of a whole picture, no pixels") << bitmap.left(54) << 1 << true << false;
+        QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='36'><rect width='64' height='36'/></svg>";
+        QTest::newRow("drawing in place of a picture") << drawing << 1 << true << false;
     }
     void snapshot()
     {

@@ -5,6 +5,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "tools/simulator/simFirmwareMessage.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -220,6 +221,72 @@ private slots:
         QVERIFY(!client.isBusy());
         QTest::qWait(50);
         QCOMPARE(disconnected.count(), 1);
+    }
+
+    // Replies out of step with what is in flight: read data nobody asked
+    // for closes the connection without being handed on; a read freed by
+    // another reply still ends within the connection time-out.
+    void repliesOutOfStep_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("wrongCode");
+
+        QTest::newRow("read reply with nothing sent") << "nothing" << false;
+        QTest::newRow("read reply after a write") << "write" << false;
+        QTest::newRow("read reply after the read was answered") << "answered read" << false;
+        QTest::newRow("other reply to the read, no answer after it") << "read" << true;
+    }
+
+    void repliesOutOfStep()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, wrongCode);
+
+        QTcpServer server;
+        QVERIFY(server.listen(Peer));
+        tr4cManagerFirmwareProtocolTcp client(nullptr);
+        QVERIFY(client.createSocket());
+        // Only an owed read may end through the time-out.
+        client.setConnectionTimeout(wrongCode ? 300 : 60000);
+        QSignalSpy disconnected(&client, &tr4cManagerFirmwareProtocolTcp::signalDisconnected);
+        QSignalSpy reads(&client, &tr4cManagerFirmwareProtocolTcp::signalMemoryRead);
+        client.connectToHost(Peer, server.serverPort());
+        QTRY_VERIFY(server.hasPendingConnections());
+        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        QTRY_COMPARE(client.socket()->state(), QAbstractSocket::ConnectedState);
+
+        const QByteArray reply = simFirmwareMessage::readMemoryReply(0, QByteArray(16, 'a'),
+                                                                     simFirmwareMessage::LengthMode_HeaderIncluded).encode();
+        int handedOn = 0;
+        if (before == QLatin1String("write")) {
+            client.writeFlash(0x01000000, 4, 1, QByteArray("abcd"));
+        } else if (before == QLatin1String("answered read")) {
+            client.readMemory(0x1000, 16);
+            QTRY_VERIFY(device->bytesAvailable() >= 16);
+            device->write(reply);
+            QTRY_COMPARE(reads.count(), 1);
+            handedOn = 1;
+        } else if (before == QLatin1String("read")) {
+            client.readMemory(0x1000, 16);
+        }
+        QTRY_VERIFY(before == QLatin1String("nothing") || device->bytesAvailable() > 0);
+        device->readAll();
+
+        QByteArray sent = reply;
+        if (wrongCode) {
+            sent[2] = 0x01;
+            sent[3] = 0x00;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        device->write(sent);
+        QTRY_COMPARE(disconnected.count(), 1);
+        if (wrongCode)
+            QVERIFY(clock.elapsed() >= 250);
+        QCOMPARE(reads.count(), handedOn);
+        QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!client.isBusy());
+        QCOMPARE(client.queueSize(), 0);
     }
 
     void writesWithoutReply()

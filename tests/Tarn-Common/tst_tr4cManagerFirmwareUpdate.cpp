@@ -265,6 +265,7 @@ private slots:
         QTest::newRow("device reset mid-block") << "stop after 3" << int(tr4cInterfaceFirmwareUpdate::Message_Failed) << QList<int>() << 3;
         QTest::newRow("reply split in 4, the last in the final bytes") << "split 2" << int(tr4cInterfaceFirmwareUpdate::Message_Completed) << QList<int>() << 49;
         QTest::newRow("read reply larger than asked") << "large size 3" << int(tr4cInterfaceFirmwareUpdate::Message_Failed) << QList<int>() << 3;
+        QTest::newRow("read answered with another code") << "wrong code 3" << int(tr4cInterfaceFirmwareUpdate::Message_Failed) << QList<int>() << 3;
     }
 
     void faults()
@@ -294,6 +295,9 @@ private slots:
                     });
         } else if (fault.startsWith(QLatin1String("split"))) {
             m_device->injectReadFault(nth, simFirmwareFault::split(3, 30));
+        } else if (fault.startsWith(QLatin1String("wrong code"))) {
+            m_device->injectReadFault(nth, simFirmwareFault::wrongCode());
+            m_tcp->setConnectionTimeout(300);
         } else if (fault.startsWith(QLatin1String("large size"))) {
             // In place of the reply, one that carries more than was asked.
             const QByteArray bogus = simFirmwareMessage::readMemoryReply(0, QByteArray(70000, 'x'),
@@ -316,9 +320,12 @@ private slots:
         // Nothing is written twice, and nothing is read that was not written.
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
         QVERIFY(count(lines, QStringLiteral("R ")) <= writes);
-        QCOMPARE(reads.count(), count(lines, QStringLiteral("R ")));
+        // A read answered with another code hands nothing on.
+        QCOMPARE(reads.count(), count(lines, QStringLiteral("R ")) - (fault.startsWith(QLatin1String("wrong code")) ? 1 : 0));
         if (message != tr4cInterfaceFirmwareUpdate::Message_Failed)
             QCOMPARE(m_device->protocolErrors(), QStringList());
+        else
+            QCOMPARE(m_manager->result(), int(tr4cManagerFirmware::Result_Failed));
     }
 
     void cancelDuringPause()

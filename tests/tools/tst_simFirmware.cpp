@@ -499,6 +499,13 @@ private slots:
         // A large read of nothing written costs no pages.
         QCOMPARE(memory.read(0x20000000, 1 << 20), QByteArray(1 << 20, char(0xFF)));
         QCOMPARE(memory.pageCount(), 4);
+        // Relocating the whole address space moves what was written and
+        // takes no pages for what never was.
+        memory.copy(0, 0x80000000u, 0xFFFFFFFFu);
+        QCOMPARE(memory.read(0x80000000u + 4090, 12), QByteArray(12, 'b'));
+        QCOMPARE(memory.read(0x90000000u, 12), QByteArray(12, 'b'));
+        QCOMPARE(memory.read(0x80000000u + 0x20000000, 16), QByteArray(16, char(0xFF)));
+        QVERIFY2(memory.pageCount() < 1000, qPrintable(QString::number(memory.pageCount())));
     }
 };
 

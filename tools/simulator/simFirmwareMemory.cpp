@@ -45,14 +45,28 @@ QByteArray simFirmwareMemory::read(quint32 iAddress, int iLength) const
 
 void simFirmwareMemory::copy(quint32 iSource, quint32 iDestination, quint32 iSize)
 {
-    // In slices, so that a large relocation needs no copy of its size.
-    const quint32 slice = 1u << 20;
-    for (quint64 done = 0; done < iSize; done += slice) {
-        const int count = int(qMin<quint64>(slice, iSize - done));
-        if (quint64(iSource) + done >= AddressSpace || quint64(iDestination) + done >= AddressSpace)
+    // Page by page, so that a large relocation needs no copy of its size; a
+    // piece where neither side was ever written is erased flash on both and
+    // takes no page.
+    for (quint64 done = 0; done < iSize;) {
+        const quint64 source = quint64(iSource) + done;
+        const quint64 destination = quint64(iDestination) + done;
+        if (source >= AddressSpace || destination >= AddressSpace)
             break;
-        write(quint32(iDestination + done), read(quint32(iSource + done), count));
+        const int count = int(qMin<quint64>(PageSize - destination % PageSize, iSize - done));
+        if (hasPages(source, count) || m_pages.contains(quint32(destination / PageSize)))
+            write(quint32(destination), read(quint32(source), count));
+        done += quint64(count);
     }
+}
+
+bool simFirmwareMemory::hasPages(quint64 iAddress, int iLength) const
+{
+    const quint64 end = qMin<quint64>(iAddress + quint64(qMax(0, iLength)), AddressSpace);
+    for (quint64 page = iAddress / PageSize; page * PageSize < end; ++page)
+        if (m_pages.contains(quint32(page)))
+            return true;
+    return false;
 }
 
 void simFirmwareMemory::clear()

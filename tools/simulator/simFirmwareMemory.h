@@ -22,6 +22,9 @@ public:
     int pageCount() const;
 
 private:
+    // Whether any page of the range was written.
+    bool hasPages(quint64 iAddress, int iLength) const;
+
     QHash<quint32, QByteArray> m_pages;
 };
 

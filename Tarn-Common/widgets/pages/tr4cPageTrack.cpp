@@ -10,6 +10,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cPictureReader.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
@@ -121,8 +122,16 @@ void tr4cPageTrack::slotUpdateTrack()
         m_shownBackgroundPath = path;
         // Read past the pixmap cache: a new picture of the track comes under
         // the same path, possibly within the second of the last one. A file
-        // that holds no readable picture gives an empty one.
-        m_trackView->setBackgroundPixmap(path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path)));
+        // that holds no readable picture, or one beyond the canvas, gives an
+        // empty one.
+        QImage picture;
+        if (!path.isEmpty()) {
+            tr4cPictureReader reader(QSize(tr4cTypes::CanvasWidth, tr4cTypes::CanvasHeight));
+            picture = reader.readFile(path);
+            if (picture.isNull())
+                TC_DEBUG("track") << "background not shown:" << reader.errorString();
+        }
+        m_trackView->setBackgroundPixmap(QPixmap::fromImage(picture));
     }
     m_trackView->setFrame(page);
     m_trackView->update();

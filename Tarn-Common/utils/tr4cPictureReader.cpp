@@ -1,0 +1,88 @@
+#include "Tarn-Common/utils/tr4cPictureReader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace Vek {
+
+tr4cPictureReader::tr4cPictureReader(const QSize& rMaximum, qint64 iMaxFileBytes)
+    : m_maximum(rMaximum), m_maxFileBytes(iMaxFileBytes)
+{
+}
+
+QSize tr4cPictureReader::checkedSize(const QByteArray& rData)
+{
+    m_error.clear();
+    if (rData.isEmpty()) {
+        m_error = QStringLiteral("no bytes");
+        return QSize();
+    }
+    QBuffer buffer;
+    buffer.setData(rData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Pixel formats only: a drawing's cost has nothing to do with its size.
+    static const QList<QByteArray> formats = {"jpeg", "png", "bmp", "gif"};
+    if (!formats.contains(reader.format())) {
+        m_error = QStringLiteral("no picture of a known format");
+        return QSize();
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        m_error = QStringLiteral("no picture header");
+        return QSize();
+    }
+    if (size.width() > m_maximum.width() || size.height() > m_maximum.height()) {
+        m_error = QStringLiteral("picture of %1x%2 beyond %3x%4")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(m_maximum.width())
+                      .arg(m_maximum.height());
+        return QSize();
+    }
+    if (qint64(size.width()) * size.height() > qint64(rData.size()) * MaxPixelsPerByte) {
+        m_error = QStringLiteral("picture of %1x%2 in only %3 bytes").arg(size.width()).arg(size.height()).arg(rData.size());
+        return QSize();
+    }
+    m_format = reader.format();
+    return size;
+}
+
+QImage tr4cPictureReader::read(const QByteArray& rData)
+{
+    const QSize size = checkedSize(rData);
+    if (!size.isValid())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(rData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, m_format);
+    QImage picture;
+    // The header read once more; a reader that decodes another size than it
+    // declared is not believed either.
+    if (!reader.read(&picture) || picture.width() > size.width() || picture.height() > size.height()) {
+        m_error = reader.errorString();
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("picture not decoded");
+        return QImage();
+    }
+    return picture;
+}
+
+QImage tr4cPictureReader::readFile(const QString& rPath)
+{
+    m_error.clear();
+    QFile file(rPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
+        return QImage();
+    }
+    if (file.size() > m_maxFileBytes) {
+        m_error = QStringLiteral("file of %1 bytes").arg(file.size());
+        return QImage();
+    }
+    return read(file.read(m_maxFileBytes));
+}
+
+} // namespace Vek

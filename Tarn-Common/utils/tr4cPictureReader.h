@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace Vek {
+
+// Decodes a picture that came from outside (the device's snapshot, a file
+// named in a session) only after its header has passed two bounds, so that
+// a few bytes declaring a huge picture never take its pixel memory: the
+// picture may be no larger than the size asked for, and no larger than its
+// bytes can hold.
+class tr4cPictureReader
+{
+public:
+    // No picture format packs more pixels into a byte: deflate's ceiling is
+    // about 1032 to 1, at one bit a pixel.
+    static constexpr qint64 MaxPixelsPerByte = 1032 * 8;
+
+    // iMaxFileBytes bounds a file read with readFile.
+    explicit tr4cPictureReader(const QSize& rMaximum, qint64 iMaxFileBytes = 64 << 20);
+
+    // The picture in the bytes, or a null image with the reason in
+    // errorString().
+    QImage read(const QByteArray& rData);
+    // The same for a file's contents; a missing file gives a null image.
+    QImage readFile(const QString& rPath);
+    // The size the header declares when it passes the bounds; an invalid
+    // size otherwise.
+    QSize checkedSize(const QByteArray& rData);
+
+    QString errorString() const { return m_error; }
+
+private:
+    QSize m_maximum;
+    qint64 m_maxFileBytes;
+    // Format of the header checked last; the decoder is held to it.
+    QByteArray m_format;
+    QString m_error;
+};
+
+} // namespace Vek
