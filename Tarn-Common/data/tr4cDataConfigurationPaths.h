@@ -6,7 +6,7 @@
 #define TR4C_DATA_CONFIGURATION_PATHS_KEYS(GET_SET, SET_ONLY)                       \
     GET_SET( Sessions, sessions, setSessions, "QString", QString, TR4C_NO_DEFAULT)  \
     SET_ONLY(Pictures, none,     setPictures, "QString", QString, TR4C_NO_DEFAULT)  \
-    SET_ONLY(Media,    none,     setMedia,    "QString", QString, TR4C_NO_DEFAULT)
+    GET_SET( Media,    media,    setMedia,    "QString", QString, TR4C_NO_DEFAULT)
 
 namespace Vek {
 

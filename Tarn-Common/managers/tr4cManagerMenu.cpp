@@ -47,11 +47,15 @@ void tr4cManagerMenu::slotLanguageJapanese_Japan()
 
 void tr4cManagerMenu::slotExit()
 {
-    if (tr4cTrackerManagers::instance()->managerSession()->askUnsavedSession())
+    tr4cManagerSession* session = tr4cTrackerManagers::instance()->managerSession();
+    if (session->askUnsavedSession())
         return;
-    // The windows live above this layer; the user interface closes them.
+    // The windows live above this layer; the user interface closes them,
+    // the last one storing the settings. They do not ask a second time.
+    session->setLeaving(true);
     if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
         gui->closeAllWindows();
+    session->setLeaving(false);
     QCoreApplication::exit(0);
 }
 

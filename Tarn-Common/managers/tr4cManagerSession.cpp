@@ -11,21 +11,51 @@
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/models/tcData.h"
 #include "common/serializers/tcModelDataSerializer.h"
+#include "common/serializers/tcSerializerData.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcStatus.h"
+
+#include <QDomDocument>
 
 namespace Vek {
 
 const QString tr4cManagerSession::Scope = QStringLiteral("Tarn40Session");
 
-tr4cManagerSession::tr4cManagerSession(QObject* parent) : QObject(parent) {}
+namespace {
+
+// Values are being written as the device reported them.
+bool updatingFromDevice()
+{
+    const tr4cManagerProtocolTcp* engine = tr4cManagerCommunicator::protocolTcp();
+    return engine && engine->isUpdatingFromDevice();
+}
+
+} // namespace
+
+tr4cManagerSession::tr4cManagerSession(QObject* parent) : QObject(parent)
+{
+    tr4cModelRuntime::setSessionFunctions(&tr4cManagerSession::content, &updatingFromDevice);
+}
+
+QByteArray tr4cManagerSession::content(const tr4cModelRuntime& rModel)
+{
+    QDomDocument document(Scope);
+    tcSerializerData(rModel.root(), Scope).write(document);
+    return document.toByteArray(1);
+}
+
+bool tr4cManagerSession::isModified() const
+{
+    tr4cLockerRuntime locker;
+    const tr4cModelRuntime* model = tr4cLockerRuntime::model();
+    return model && model->isModified();
+}
 
 bool tr4cManagerSession::askUnsavedSession()
 {
-    tr4cLockerRuntime locker;
-    tr4cModelRuntime* model = tr4cLockerRuntime::model();
-    if (!model || !model->isModified())
+    if (m_leaving || !isModified())
         return false;
+    tr4cLockerRuntime locker;
 
     // Without a way to ask, the changes are kept: only an explicit Discard
     // may drop them.
@@ -36,7 +66,7 @@ bool tr4cManagerSession::askUnsavedSession()
     case tr4cInterfaceGui::SessionAnswer_Save:
         slotProjectSave();
         // Still modified when the file dialog was cancelled or the write failed.
-        return model->isModified();
+        return isModified();
     case tr4cInterfaceGui::SessionAnswer_Discard:
         return false;
     case tr4cInterfaceGui::SessionAnswer_Cancel:

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 namespace Vek {
 
 class tcModelDataSerializer;
+class tr4cModelRuntime;
 
 // Saves the runtime model (the user's session) to a session file and loads
 // it back; after every load the communicator pushes the session to the
@@ -20,8 +22,19 @@ public:
     explicit tr4cManagerSession(QObject* parent);
 
     // True when the caller must stop because the session is still unsaved;
-    // only Discard (or a session without changes) lets it go on.
+    // only Discard, a successful Save or a session without changes lets it
+    // go on.
     bool askUnsavedSession();
+    // Whether the session differs from what was last saved or loaded, or
+    // with no file from the device's state, as the runtime model tells.
+    bool isModified() const;
+    // What a session file of the model would hold.
+    static QByteArray content(const tr4cModelRuntime& rModel);
+
+    // While set, the question counts as answered: the windows closing for
+    // an exit that was already asked about do not ask again.
+    void setLeaving(bool bLeaving) { m_leaving = bLeaving; }
+    bool isLeaving() const { return m_leaving; }
     // The file of the current session; empty before any load or save.
     QString currentPath() const;
     // Reads the file into a scratch model and only on success hands its
@@ -51,6 +64,7 @@ private:
     void loadAndSync(const QString& path);
 
     bool m_loading = false;
+    bool m_leaving = false;
 };
 
 } // namespace Vek

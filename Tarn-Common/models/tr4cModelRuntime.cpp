@@ -244,14 +244,29 @@ void tr4cModelRuntime::commitTrack(int track, const tcData& item)
     tr4cUtilsModel::replaceChild(findData(tr4cUtilsModel::trackPath(track)), item);
 }
 
+namespace {
+tr4cModelRuntime::ContentFunction s_content = nullptr;
+tr4cModelRuntime::DeviceFunction s_fromDevice = nullptr;
+} // namespace
+
+void tr4cModelRuntime::setSessionFunctions(ContentFunction pContent, DeviceFunction pFromDevice)
+{
+    s_content = pContent;
+    s_fromDevice = pFromDevice;
+}
+
 bool tr4cModelRuntime::isModified() const
 {
-    return m_root.modified();
+    if (!m_root.modified())
+        return false;
+    // An edit that was undone leaves nothing to save.
+    return m_savedContent.isNull() || !s_content || s_content(*this) != m_savedContent;
 }
 
 void tr4cModelRuntime::setModified(bool bModified)
 {
     m_root.setModified(bModified);
+    m_savedContent = !bModified && s_content ? s_content(*this) : QByteArray();
     emit signalModified();
 }
 
@@ -267,6 +282,14 @@ void tr4cModelRuntime::setPath(const QString& rPath)
 
 void tr4cModelRuntime::slotModified()
 {
+    // What the device reports of an unmodified session (the read-back after
+    // a start or a load, a value it rounded or maps its own way) is that
+    // session as the device holds it: the reference follows.
+    if (!m_root.modified() && s_fromDevice && s_fromDevice()) {
+        if (s_content)
+            m_savedContent = s_content(*this);
+        return;
+    }
     m_root.setModified(true);
     emit signalModified();
 }

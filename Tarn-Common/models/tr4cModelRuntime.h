@@ -18,6 +18,7 @@
 #include "Tarn-Common/data/tr4cDataRuntimeTriggers.h"
 #include "common/models/tcAbstractModelData.h"
 
+#include <QByteArray>
 #include <QPointer>
 
 #include <array>
@@ -27,8 +28,11 @@ namespace Vek {
 class tcObserverDataSignal;
 
 // What the user sets up for the device and a session file stores. Edited
-// like the backend model (look up under tr4cLockerRuntime, set, commit);
-// every commit also marks the session modified.
+// like the backend model (look up under tr4cLockerRuntime, set, commit).
+// Modified means: changed since it was last saved or loaded. With the
+// session functions installed that is by content, and values the device
+// reports while the session is unmodified are the session as the device
+// holds it, not a change; without them every commit counts.
 class tr4cModelRuntime : public tcAbstractModelData
 {
     Q_OBJECT
@@ -67,9 +71,19 @@ public:
     // "Multiviewer".
     void commitTrack(int track, const tcData& item);
 
+    // An edit since the last setModified(false) and, with a content
+    // function, content other than at that moment.
     bool isModified() const;
-    // Emits signalModified, also when the flag does not change.
+    // Emits signalModified, also when the flag does not change. False takes
+    // the current content as the saved one; true counts as modified
+    // whatever the content.
     void setModified(bool bModified);
+    // What a session file of the model would hold, for comparing, and
+    // whether a commit now writes values read from the device. Null (the
+    // default) compares nothing and counts every commit as an edit.
+    using ContentFunction = QByteArray (*)(const tr4cModelRuntime& rModel);
+    using DeviceFunction = bool (*)();
+    static void setSessionFunctions(ContentFunction pContent, DeviceFunction pFromDevice);
     // The current session file.
     QString path() const;
     void setPath(const QString& rPath);
@@ -106,7 +120,8 @@ signals:
     void signalNotifyTriggers1();
 
 public slots:
-    // Marks the session modified and emits signalModified.
+    // Marks the session modified and emits signalModified; a value from the
+    // device while unmodified becomes part of the saved content instead.
     void slotModified();
 
 private:
@@ -116,6 +131,8 @@ private:
     void copyNode(const tr4cModelRuntime& other, Lookup lookup, Commit commitNode);
 
     tr4cDataRuntimeSession m_root;
+    // The content at the last setModified(false); null when unknown.
+    QByteArray m_savedContent;
     QPointer<tcObserverDataSignal> m_observerModified;
     std::array<QPointer<tcObserverDataSignal>, ObserverCount> m_observers;
 };

@@ -25,14 +25,27 @@
 //                              Exit; "polish" triggers the Polish menu entry,
 //                              prints the tab texts and a hidden dialog's
 //                              button ("driver: polish-tabs=...",
-//                              "driver: polish-dialog=...") and closes;
+//                              "driver: polish-dialog=...") and leaves as
+//                              "leave" does; "leave" waits for the end of
+//                              the first read-back, prints whether the
+//                              session is modified ("driver: leave-read
+//                              modified=0"), moves frame A, prints it again
+//                              ("driver: leave-edited modified=1") and
+//                              leaves by TARN40_DRIVER_LEAVE ("exit", the
+//                              default, or "close"), answering the session
+//                              questions with TARN40_DRIVER_ANSWERS
+//                              ("cancel,discard", "save": "driver:
+//                              leave-question=<title> <answer>") and the
+//                              file dialog with TARN40_DRIVER_SESSION, and
+//                              tries again while the window stays ("driver:
+//                              leave-stayed");
 //                              "session" waits like "panels", moves frame A,
 //                              saves the session with File > Save to
 //                              TARN40_DRIVER_SESSION, moves the frame again,
 //                              loads the file with File > Load (answering
 //                              Discard), prints what it saw ("driver:
 //                              session-...") and closes once the device was
-//                              sent everything
+//                              sent everything and read back
 //   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
 //   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
 //                              main window (for looking at them)
@@ -111,6 +124,8 @@ void setBackground(int track, const QString& path)
     Vek::tr4cDataRuntimeTrack copy(*item);
     copy.setBackgroundPath(path);
     model->commitAt(track, copy);
+    // As a session that names them would have been loaded.
+    model->setModified(false);
 }
 
 template <class Widget>
@@ -318,22 +333,114 @@ void session(QWidget* pWindow)
     std::printf("driver: session-device=%d %d %d %d\n", rect.left(), rect.top(), rect.right(), rect.bottom());
     std::fflush(stdout);
 
-    // Closed once everything the load pushed has gone out and been answered.
+    // Closed once everything the load pushed has gone out and been answered,
+    // and the polls have read back what the device holds since (a second
+    // without anything but polls).
     auto* wait = new QTimer(pWindow);
     wait->setInterval(50);
     auto quiet = std::make_shared<int>(0);
-    QObject::connect(wait, &QTimer::timeout, pWindow, [pWindow, wait, quiet] {
+    QObject::connect(wait, &QTimer::timeout, pWindow, [pWindow, wait, quiet, model] {
         Vek::tr40ManagerProtocolTcp* engine = Vek::tr4cTrackerManagers::instance()->managerProtocolTcp();
         *quiet = engine->queueLength() == 0 && !engine->isPending(Vek::tr40Telegram::Command_SetAnimationStatus)
                         && !engine->isPending(Vek::tr40Telegram::Command_SetTrackSpeed)
+                        && !engine->isPending(Vek::tr40Telegram::Command_GetTrackRectangle)
                 ? *quiet + 1
                 : 0;
-        if (*quiet < 5)
+        if (*quiet < 20)
             return;
         wait->stop();
+        std::printf("driver: session-closing modified=%d\n", int(model->isModified()));
+        std::fflush(stdout);
         pWindow->close();
     });
     wait->start();
+}
+
+// The answers of TARN40_DRIVER_ANSWERS ("cancel", "discard", "save"),
+// one per session question in turn; a session file dialog gets the file of
+// TARN40_DRIVER_SESSION, typed in its folder.
+void answerLeaving()
+{
+    auto answers = std::make_shared<QStringList>(qEnvironmentVariable("TARN40_DRIVER_ANSWERS").split(QLatin1Char(',')));
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [answers] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->property("driven").toBool())
+            return;
+        modal->setProperty("driven", true);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const QString answer = answers->isEmpty() ? QStringLiteral("cancel") : answers->takeFirst();
+            std::printf("driver: leave-question=%s %s\n", qPrintable(box->windowTitle()), qPrintable(answer));
+            std::fflush(stdout);
+            const QMessageBox::StandardButton button = answer == QLatin1String("save") ? QMessageBox::Save
+                    : answer == QLatin1String("discard")                           ? QMessageBox::Discard
+                                                                                  : QMessageBox::Cancel;
+            QTimer::singleShot(0, box->button(button), &QPushButton::click);
+            return;
+        }
+        if (auto* dialog = qobject_cast<Vek::tcDialogFile*>(modal)) {
+            const QString path = qEnvironmentVariable("TARN40_DRIVER_SESSION");
+            std::printf("driver: leave-dialog=%s\n", qPrintable(dialog->windowTitle()));
+            std::fflush(stdout);
+            dialog->findChild<QToolButton*>(QStringLiteral("pathedittoolbutton"))->click();
+            auto* folder = dialog->findChild<QLineEdit*>(QStringLiteral("pathlineedit"));
+            folder->setText(QFileInfo(path).absolutePath());
+            QTest::keyClick(folder, Qt::Key_Return);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filenamelineedit"));
+            name->selectAll();
+            QTest::keyClicks(name, QFileInfo(path).fileName());
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("buttonaccept")), Qt::LeftButton);
+        }
+    });
+    poll->start();
+}
+
+// Leaves the program the way TARN40_DRIVER_LEAVE names: "exit" (File >
+// Exit, the default) or "close" (the window's close button); while the
+// window stays, says so and tries again.
+void leave(QWidget* pWindow)
+{
+    static int tries = 0;
+    if (++tries > 3)
+        return;
+    if (qEnvironmentVariable("TARN40_DRIVER_LEAVE") == QLatin1String("close"))
+        pWindow->close();
+    else if (QAction* exit = pWindow->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
+        exit->trigger();
+    if (!pWindow->isVisible())
+        return;
+    std::printf("driver: leave-stayed\n");
+    std::fflush(stdout);
+    QTimer::singleShot(0, pWindow, [pWindow] { leave(pWindow); });
+}
+
+bool sessionModified()
+{
+    Vek::tr4cLockerRuntime locker;
+    const Vek::tr4cModelRuntime* model = Vek::tr4cLockerRuntime::model();
+    return model && model->isModified();
+}
+
+// Once the first read-back is over: the session is unmodified; an edit
+// makes it modified; then the program is left, the questions answered.
+void leaveEdited(QWidget* pWindow)
+{
+    Vek::tr40ManagerProtocolTcp* engine = Vek::tr4cTrackerManagers::instance()->managerProtocolTcp();
+    auto* poll = new QTimer(pWindow);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, pWindow, [pWindow, poll, engine] {
+        if (!readBack(pWindow) || engine->isPending(Vek::tr40Telegram::Command_GetTrackSelect) || sessionModified())
+            return;
+        poll->stop();
+        std::printf("driver: leave-read modified=%d\n", int(sessionModified()));
+        moveFrameA(0.25, -0.25);
+        std::printf("driver: leave-edited modified=%d\n", int(sessionModified()));
+        std::fflush(stdout);
+        answerLeaving();
+        QMetaObject::invokeMethod(pWindow, [pWindow] { leave(pWindow); }, Qt::QueuedConnection);
+    });
+    poll->start();
 }
 
 void act()
@@ -426,7 +533,7 @@ void act()
         if (auto* dialog = window->findChild<Vek::tr4cDialogFramePositions*>())
             std::printf("driver: polish-dialog=%s\n", qPrintable(dialog->buttonCancel()->text()));
         std::fflush(stdout);
-        window->close();
+        leave(window);
     } else if (action == QLatin1String("session")) {
         auto* poll = new QTimer(window);
         poll->setInterval(20);
@@ -438,6 +545,8 @@ void act()
             QMetaObject::invokeMethod(window, [window] { session(window); }, Qt::QueuedConnection);
         });
         poll->start();
+    } else if (action == QLatin1String("leave")) {
+        leaveEdited(window);
     } else if (action == QLatin1String("exit")) {
         if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
             exit->trigger();

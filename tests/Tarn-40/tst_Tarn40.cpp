@@ -270,9 +270,9 @@ private slots:
         qunsetenv("TMPDIR");
     }
 
-    // Closing the main window stores the settings and says goodbye; the
-    // Exit action ends the loop without either. The device manager's
-    // server, when it runs, gets one connection and no bytes.
+    // Closing the main window and the Exit action both store the settings
+    // and say goodbye. The device manager's server, when it runs, gets one
+    // connection and no bytes.
     void endings_data()
     {
         QTest::addColumn<QString>("action");
@@ -280,7 +280,7 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::newRow("close, device manager running") << "close" << true << true;
         QTest::newRow("close, no device manager") << "close" << false << true;
-        QTest::newRow("exit action") << "exit" << true << false;
+        QTest::newRow("exit action") << "exit" << true << true;
     }
     void endings()
     {
@@ -377,8 +377,8 @@ private slots:
         QVERIFY2(output.contains("driver: name=Studio\n"), output.constData());
         QVERIFY2(output.contains("driver: input-a="), output.constData());
         QVERIFY2(output.contains("|3840x2160|"), output.constData());
-        // Exit stores nothing.
-        QVERIFY(!QFile::exists(sandbox.settingsFile()));
+        // Exit stores the settings.
+        QVERIFY(QFile::exists(sandbox.settingsFile()));
 
         const int at = output.indexOf("driver: classes=");
         QVERIFY(at >= 0);
@@ -430,16 +430,26 @@ private slots:
     }
 
     // A language chosen from the menu speaks at once in the window and the
-    // dialogs, and is the language of the next start.
+    // dialogs, and is the language of the next start, whichever way the
+    // program was left.
+    void languageFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("File > Exit") << "exit";
+        QTest::newRow("close button") << "close";
+    }
     void languageFromTheMenu()
     {
+        QFETCH(QString, leave);
         QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
         Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
         QVERIFY(sandbox.isValid());
         QByteArray output;
         QByteArray errors;
         int exitCode = -1;
-        QVERIFY(drive(sandbox, QStringLiteral("polish"), &output, &errors, &exitCode));
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("TARN40_DRIVER_LEAVE"), leave);
+        QVERIFY(drive(sandbox, QStringLiteral("polish"), &output, &errors, &exitCode, extra));
         QCOMPARE(exitCode, 0);
         QVERIFY2(output.contains("driver: locale=en_US"), output.constData());
         QVERIFY2(output.contains(QStringLiteral("driver: polish-tabs=Połączenie|Kanał A|Kanał B\n").toUtf8()),
@@ -456,9 +466,56 @@ private slots:
                  output.constData());
     }
 
+    // An edited session is asked about on either way out, as Load asks:
+    // Cancel (or a closed box) stays, Discard leaves without a file, Save
+    // leaves once the file is written. An unedited one, just read back from
+    // the device, asks nothing.
+    void leavingAsksAboutTheSession_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("stayed");
+        QTest::addColumn<bool>("saved");
+        for (const char* leave : {"exit", "close"}) {
+            QTest::addRow("%s, Cancel then Discard", leave) << leave << "cancel,discard" << 2 << true << false;
+            QTest::addRow("%s, Discard", leave) << leave << "discard" << 1 << false << false;
+            QTest::addRow("%s, Save", leave) << leave << "save" << 1 << false << true;
+        }
+    }
+    void leavingAsksAboutTheSession()
+    {
+        QFETCH(QString, leave);
+        QFETCH(QString, answers);
+        QFETCH(int, questions);
+        QFETCH(bool, stayed);
+        QFETCH(bool, saved);
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        const QString file = sandbox.path("home/left.tarn40session");
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("TARN40_DRIVER_LEAVE"), leave);
+        extra.insert(QStringLiteral("TARN40_DRIVER_ANSWERS"), answers);
+        extra.insert(QStringLiteral("TARN40_DRIVER_SESSION"), file);
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        QVERIFY2(drive(sandbox, QStringLiteral("leave"), &output, &errors, &exitCode, extra), (output + errors).constData());
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(output.contains("driver: leave-read modified=0\ndriver: leave-edited modified=1\n"), output.constData());
+        QCOMPARE(output.count("driver: leave-question=Session not saved "), questions);
+        QCOMPARE(output.contains("driver: leave-stayed\n"), stayed);
+        QCOMPARE(QFile::exists(file), saved);
+        // Left the way the window's closing leaves: settings stored.
+        QVERIFY(QFile::exists(sandbox.settingsFile()));
+        QVERIFY(errors.contains("Bye, bye ..."));
+    }
+
     // File > Save writes the session where the user chose; File > Load,
     // after the question, brings the saved frame back, the session is then
-    // unmodified on that file, and the device holds the loaded frame.
+    // unmodified on that file, also once the device's values are read
+    // back, and the device holds the loaded frame.
     void sessionThroughTheFileMenu()
     {
         QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
@@ -479,6 +536,10 @@ private slots:
                                     "driver: session-dialog=Open File\n"
                                     "driver: session-loaded=" + file.toUtf8() + " modified=0 x=0.5 y=-0.5\n";
         QVERIFY2(output.contains(expected), output.constData());
+        // What the device sends back of the loaded session is the session:
+        // closing asks nothing.
+        QVERIFY2(output.contains("driver: session-closing modified=0\n"), output.constData());
+        QCOMPARE(output.count("driver: session-question="), 1);
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith("<!DOCTYPE Tarn40Session>\n<Session "));

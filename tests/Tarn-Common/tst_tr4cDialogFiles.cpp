@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -31,6 +32,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace Vek;
 
@@ -116,17 +118,27 @@ private slots:
         m_window.reset();
     }
 
-    // Runs first: the trackers create the sessions folder.
-    void sessionsFolderIsMadeInTheDataFolder()
+    // Runs first: the trackers create the sessions and the firmware folder
+    // in the data folder, and each dialog opens in its own.
+    void foldersAreMadeInTheDataFolder()
     {
         const QString sessions = m_data.filePath("Sessions");
+        const QString firmwareFolder = m_data.filePath("Firmware");
         QVERIFY(!QFileInfo::exists(sessions));
+        QVERIFY(!QFileInfo::exists(firmwareFolder));
         tr4cTrackerDialogFirmware* firmware = tr4cTrackerDialogFirmware::instance();
+        QVERIFY(QFileInfo(firmwareFolder).isDir());
+        QCOMPARE(tr4cTrackerDialogSession::instance()->dialog()->currentPath(), sessions);
         QVERIFY(QFileInfo(sessions).isDir());
         QVERIFY(!QFileInfo::exists(QDir::current().filePath("Sessions")));
         QCOMPARE(firmware->dialog()->parentWidget(), static_cast<QWidget*>(m_window.data()));
-        QCOMPARE(firmware->dialog()->currentPath(), sessions);
-        QCOMPARE(tr4cTrackerDialogSession::instance()->dialog()->currentPath(), sessions);
+        // The dialogs share one file-system model: each run sets its folder.
+        QString openedIn;
+        run(firmware->dialog(), [&] {
+            openedIn = firmware->dialog()->currentPath();
+            cancel(firmware->dialog());
+        }, [&] { return firmware->openFileName(); });
+        QCOMPARE(openedIn, firmwareFolder);
         QCOMPARE(part<QComboBox>(firmware->dialog(), "filetypecombobox")->currentText(),
                  QStringLiteral("Firmware files (*.wntf)"));
         QVERIFY(!part<QWidget>(firmware->dialog(), "labelpreview")->isVisibleTo(firmware->dialog()));
@@ -153,6 +165,53 @@ private slots:
             typeAndAccept(dialog, "x");
         }, [&] { return tracker->saveFileName(); });
         QCOMPARE(saved, QDir(sessions).filePath("x.tarn40session"));
+    }
+
+    // Save opens with the focus in the name field, so a typed name lands
+    // there; the next Open offers the saved file's whole name, which it
+    // takes, never the bare name that its type filter would refuse.
+    void typedNameGoesFromSaveToOpen()
+    {
+        const QString sessions = m_data.filePath("Sessions");
+        tr4cTrackerDialogSession* tracker = tr4cTrackerDialogSession::instance();
+        tcDialogFile* dialog = tracker->dialog();
+        auto* name = part<QLineEdit>(dialog, "filenamelineedit");
+        QWidget* focused = nullptr;
+        const QString saved = run(dialog, [&] {
+            focused = dialog->focusWidget();
+            QTest::keyClicks(focused, "kept");
+            QTest::mouseClick(part<QPushButton>(dialog, "buttonaccept"), Qt::LeftButton);
+        }, [&] { return tracker->saveFileName(); });
+        QCOMPARE(focused, static_cast<QWidget*>(name));
+        QCOMPARE(saved, QDir(sessions).filePath("kept.tarn40session"));
+        QVERIFY(writeFile(saved));
+
+        auto refused = std::make_shared<QString>();
+        QString offered;
+        const QString opened = run(dialog, [&, refused] {
+            offered = name->text();
+            // A refusal shows a box inside the click.
+            QTimer::singleShot(0, dialog, [refused] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    *refused = box->windowTitle();
+                    box->close();
+                }
+            });
+            QTest::mouseClick(part<QPushButton>(dialog, "buttonaccept"), Qt::LeftButton);
+            if (dialog->isVisible())
+                cancel(dialog);
+        }, [&] { return tracker->openFileName(); });
+        QCOMPARE(offered, QStringLiteral("kept.tarn40session"));
+        QCOMPARE(*refused, QString());
+        QCOMPARE(opened, saved);
+
+        // A name Open would refuse is not offered.
+        QVERIFY(QFile::remove(saved));
+        run(dialog, [&] {
+            offered = name->text();
+            cancel(dialog);
+        }, [&] { return tracker->openFileName(); });
+        QCOMPARE(offered, QString());
     }
 
     void firmwareSideBarHoldsThePlaces()
@@ -208,6 +267,10 @@ private slots:
         for (const char* name : {"pathcombobox", "filetypecombobox"})
             QCOMPARE(part<QComboBox>(dialog, name)->styleSheet(), style->styleSheetQComboBox());
         QCOMPARE(part<QListView>(dialog, "comboboxlistview")->styleSheet(), style->styleSheetComboList());
+        // "Look in" shows its current folder in the highlight colour.
+        auto* lookIn = part<QComboBox>(dialog, "pathcombobox");
+        QVERIFY(lookIn->count() > 0);
+        QCOMPARE(lookIn->model()->index(lookIn->currentIndex(), 0).data(Qt::ForegroundRole).value<QColor>(), orange);
         for (const char* name : {"listviewmain", "bookmarklistview"}) {
             const QPalette palette = part<QListView>(dialog, name)->palette();
             QCOMPARE(palette.color(QPalette::Active, QPalette::Base), black);

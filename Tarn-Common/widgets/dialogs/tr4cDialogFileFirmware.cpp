@@ -2,7 +2,7 @@
 
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsDialogFile.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/utils/tcUtilsComboBoxDecorator.h"
+#include "Tarn-Common/utils/tr4cUtilsComboBoxDecorator.h"
 #include "Tarn-Common/widgets/dialogs/tr4cProxyDialogFileFirmware.h"
 
 #include <QMenu>
@@ -16,7 +16,8 @@ tr4cDialogFileFirmware::tr4cDialogFileFirmware(QWidget* parent) : tcDialogFile(p
     checker->add(m_proxy);
     checker->add(m_decorator);
     m_proxy = new tr4cProxyDialogFileFirmware(this);
-    m_decorator = new tcUtilsComboBoxDecorator(this);
+    // The application's decorator: the current folder of "Look in" wears the highlight.
+    m_decorator = new tr4cUtilsComboBoxDecorator(this);
     checker->check();
     delete checker;
 

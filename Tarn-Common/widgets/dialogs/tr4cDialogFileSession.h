@@ -5,7 +5,7 @@
 namespace Vek {
 
 class tcProxyDialogFile;
-class tcUtilsComboBoxDecorator;
+class tr4cUtilsComboBoxDecorator;
 
 // The application's file dialog for session files (".tarn40session").
 class tr4cDialogFileSession : public tcDialogFile
@@ -24,7 +24,7 @@ protected:
 
 private:
     tcProxyDialogFile* m_proxy = nullptr;
-    tcUtilsComboBoxDecorator* m_decorator = nullptr;
+    tr4cUtilsComboBoxDecorator* m_decorator = nullptr;
 };
 
 } // namespace Vek

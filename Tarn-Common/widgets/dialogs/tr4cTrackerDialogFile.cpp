@@ -1,6 +1,5 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFile.h"
 
-#include "Tarn-Common/widgets/dialogs/tr4cUtilsDialogFile.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/dialogs/tcDialogFile.h"
@@ -9,9 +8,9 @@
 
 namespace Vek {
 
-tr4cTrackerDialogFile::tr4cTrackerDialogFile()
+tr4cTrackerDialogFile::tr4cTrackerDialogFile(const QString& rStart)
     : m_root(tcTrackerGui::instance()->widget())
-    , m_start(tr4cUtilsDialogFile::sessionsFolder())
+    , m_start(rStart)
 {
     tcPointerChecker::checkPointer(this, m_root);
     // An existing folder is left alone; the result shows in currentPath().

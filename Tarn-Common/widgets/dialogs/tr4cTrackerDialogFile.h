@@ -12,14 +12,15 @@ namespace Vek {
 class tcDialogFile;
 
 // The part the trackers of the application's file dialogs share: the
-// dialog starts in the sessions folder and reopens in the folder where the
-// user last chose a file. Subclasses create the dialog under root().
+// dialog starts in its folder (made when missing) and reopens in the folder
+// where the user last chose a file. Subclasses create the dialog under
+// root().
 class tr4cTrackerDialogFile : public QObject
 {
     Q_OBJECT
 protected:
     // Ends the application when no main window is registered.
-    tr4cTrackerDialogFile();
+    explicit tr4cTrackerDialogFile(const QString& rStart);
 
     QWidget* root() const { return m_root; }
     // Gives the dialog the file system model and the start folder.

@@ -5,7 +5,7 @@
 
 namespace Vek {
 
-tr4cTrackerDialogFirmware::tr4cTrackerDialogFirmware()
+tr4cTrackerDialogFirmware::tr4cTrackerDialogFirmware() : tr4cTrackerDialogFile(tr4cUtilsDialogFile::firmwareFolder())
 {
     m_dialog = new tr4cDialogFileFirmware(root());
     setUp(m_dialog);
@@ -14,7 +14,9 @@ tr4cTrackerDialogFirmware::tr4cTrackerDialogFirmware()
 
 QString tr4cTrackerDialogFirmware::openFileName()
 {
-    m_dialog->setCurrentPath(tr4cUtilsDialogFile::sessionsFolder());
+    // Firmware files are not sessions: the firmware folder, or where the
+    // last one was chosen.
+    m_dialog->setCurrentPath(tr4cUtilsDialogFile::firmwareFolder());
     restoreLastDirectory();
     return remember(m_dialog->getOpenFileName());
 }

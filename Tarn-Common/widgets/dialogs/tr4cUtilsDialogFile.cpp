@@ -105,4 +105,17 @@ QString tr4cUtilsDialogFile::sessionsFolder()
     return paths ? paths->sessions() : QString();
 }
 
+QString tr4cUtilsDialogFile::firmwareFolder()
+{
+    tr4cDataConfigurationPaths* paths = nullptr;
+    {
+        tr4cLockerConfiguration locker;
+        tr4cModelConfiguration* model = tr4cLockerConfiguration::model();
+        paths = model ? model->paths() : nullptr;
+    }
+    // The data folder holds the sessions folder and this one.
+    const QString data = paths ? paths->media() : QString();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Firmware");
+}
+
 } // namespace Vek

@@ -7,8 +7,8 @@ namespace Vek {
 class tcDialogFile;
 
 // What the firmware and session file dialogs and their trackers share: the
-// application's look for the library dialog, the side-bar places and the
-// configured sessions folder.
+// application's look for the library dialog, the side-bar places, the
+// configured sessions folder and the firmware folder.
 class tr4cUtilsDialogFile
 {
 public:
@@ -20,6 +20,8 @@ public:
     static void updateBookmarks(tcDialogFile* dialog);
     // The "Sessions" folder of the configuration; empty without one.
     static QString sessionsFolder();
+    // The "Firmware" folder in the configured data folder; empty without one.
+    static QString firmwareFolder();
 };
 
 } // namespace Vek

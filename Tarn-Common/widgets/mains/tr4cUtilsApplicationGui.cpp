@@ -28,7 +28,6 @@ enum class Mode { First, FirstOrApplication, Each, Direct };
 
 using Direct = QObject* (*)();
 
-QObject* application() { return QCoreApplication::instance(); }
 QObject* session() { return tr4cTrackerManagers::instance()->managerSession(); }
 QObject* communicator() { return tr4cTrackerManagers::instance()->managerCommunicator(); }
 QObject* menu() { return tr4cTrackerManagers::instance()->managerMenu(); }
@@ -67,8 +66,8 @@ const ActionRow& actionRow(int i)
     static const ActionRow rows[] = {
         {1,  "MainMenuActionFileLoad",      Mode::Direct, nullptr,            session,      SLOT(slotProjectLoad())},
         {2,  "MainMenuActionFileSave",      Mode::Direct, nullptr,            session,      SLOT(slotProjectSaveAs())},
-        // Exit ends the loop at once: no question, no settings stored.
-        {3,  "MainMenuActionExit",          Mode::Direct, nullptr,            application,  SLOT(quit())},
+        // Exit asks about an unsaved session and closes the windows, which stores the settings.
+        {3,  "MainMenuActionExit",          Mode::Direct, nullptr,            menu,         SLOT(slotExit())},
         {4,  "MainMenuActionAbout",         Mode::First,  "Vek::tr4cScreen1", nullptr,      SLOT(slotShowAboutDialog())},
         {5,  "MainMenuActionRefresh",       Mode::Direct, nullptr,            communicator, SLOT(slotSyncFromDevice())},
         {6,  "MainMenuActionEnglish",       Mode::Direct, nullptr,            menu,         SLOT(slotLanguageEnglish_UnitedStates())},

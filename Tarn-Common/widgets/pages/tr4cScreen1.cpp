@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 
+#include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
@@ -10,6 +11,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 
+#include <QCloseEvent>
 #include <QLayout>
 #include <QStatusBar>
 #include <QToolTip>
@@ -63,6 +65,16 @@ void tr4cScreen1::retranslate()
 void tr4cScreen1::slotShowAboutDialog()
 {
     m_dialogAbout->exec();
+}
+
+void tr4cScreen1::closeEvent(QCloseEvent* pEvent)
+{
+    tr4cManagerSession* session = tr4cTrackerManagers::instance()->managerSession();
+    if (session && session->askUnsavedSession()) {
+        pEvent->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(pEvent);
 }
 
 } // namespace Vek

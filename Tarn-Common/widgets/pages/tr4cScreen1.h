@@ -30,6 +30,11 @@ public:
 public slots:
     void slotShowAboutDialog();
 
+protected:
+    // Closing asks about an unsaved session as Load does; only Discard or
+    // a successful Save lets the window close.
+    void closeEvent(QCloseEvent* pEvent) override;
+
 private:
     tr4cScreenContent1* m_content = nullptr;
     tr4cScreenMenu1* m_menu = nullptr;

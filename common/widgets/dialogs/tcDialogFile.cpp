@@ -435,8 +435,27 @@ void tcDialogFile::applyOptions()
     if (!m_presetFileName.isEmpty()) {
         m_lineFileName->setText(m_presetFileName);
         m_buttonAccept->setEnabled(true);
+    } else if (m_acceptMode == AcceptOpen && !m_directoryMode) {
+        // The name left from the last run is offered only when Open would
+        // take it: an existing file the type passes, never a bare name that
+        // would be refused.
+        const QStringList names = splitNames(m_lineFileName->text());
+        for (const QString& name : names) {
+            const QString path = resolvePath(name);
+            if (!QFileInfo(path).isFile() || (m_proxy && m_proxy->filterRegExp().indexIn(path) < 0)) {
+                m_lineFileName->clear();
+                break;
+            }
+        }
+        m_buttonAccept->setEnabled(!m_lineFileName->text().isEmpty());
     }
-    view->setFocus();
+    // Save wants a name: typing goes to the name field, over what it offers.
+    if (m_acceptMode == AcceptSave && !m_directoryMode) {
+        m_lineFileName->setFocus();
+        m_lineFileName->selectAll();
+    } else {
+        view->setFocus();
+    }
     m_buttonEditPath->setChecked(false);
 }
 
@@ -448,8 +467,13 @@ QStringList tcDialogFile::finishSelection(int iResult)
         disconnect(m_model, &tcModelFileSystem::signalFileRenamed, this, &tcDialogFile::slotFileRenamed);
         disconnect(m_model, &tcModelFileSystem::signalFileRenameFailed, this, &tcDialogFile::slotFileRenameFailed);
     }
-    if (iResult == QDialog::Accepted)
-        return selectedFiles();
+    if (iResult == QDialog::Accepted) {
+        const QStringList files = selectedFiles();
+        // The name as chosen, its suffix included, is what the next run offers.
+        if (!m_directoryMode && files.size() == 1)
+            m_lineFileName->setText(QFileInfo(files.first()).fileName());
+        return files;
+    }
     if (m_model) {
         m_model->setRootPath(m_initialPath);
         rebuildPathList();
