@@ -142,15 +142,21 @@ private slots:
         QTRY_VERIFY(transfer()->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("Writing FPGA: 1 of 16")));
 
         // The question is the transfer window's child; the window is modal
-        // itself, so it is looked for there.
+        // itself, so it is looked for there. The notice that follows is the
+        // main window's.
         QStringList asked;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
-            for (QMessageBox* box : transfer()->findChildren<QMessageBox*>()) {
+            QList<QMessageBox*> boxes = transfer()->findChildren<QMessageBox*>();
+            boxes += m_window->findChildren<QMessageBox*>();
+            for (QMessageBox* box : boxes) {
                 if (box->isVisible() && !box->property("answered").toBool()) {
                     box->setProperty("answered", true);
                     asked << box->text();
-                    box->button(QMessageBox::Yes)->click();
+                    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                        yes->click();
+                    else
+                        box->button(QMessageBox::Ok)->click();
                 }
             }
         });
@@ -159,7 +165,8 @@ private slots:
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY(!m_manager->isRunning());
-        QCOMPARE(asked, QStringList{QStringLiteral("Are you sure you want to cancel firmware update?")});
+        QTRY_COMPARE(asked, (QStringList{QStringLiteral("Are you sure you want to cancel firmware update?"),
+                                         QStringLiteral("Firmware update was cancelled.")}));
         QCOMPARE(m_manager->result(), int(tr4cManagerFirmware::Result_Cancelled));
         QVERIFY(!transfer()->isVisible());
         QCOMPARE(m_manager->progressValue() < 16, true);

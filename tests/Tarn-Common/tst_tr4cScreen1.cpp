@@ -177,6 +177,10 @@ private slots:
 
         QVERIFY(m_fixture->waitForReadBack());
         QVERIFY(waitIdle());
+        // The connection came up before the wiring (the program wires
+        // first): what follows it is told once by hand.
+        content()->slotUpdateBackendCommunicator();
+        m_window->panelPresets()->slotUpdateBackendCommunicator();
         m_readBack = commands(requests()).mid(0, 53);
         simulator().clearRequestLog();
     }

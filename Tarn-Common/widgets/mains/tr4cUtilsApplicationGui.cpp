@@ -160,6 +160,9 @@ const QList<Row>& backendRows()
         TR4C_DIRECT(71,    SIGNAL(signalNotifyRetrievingData()),     communicator, SLOT(slotUpdateBackendRetrievingData())),
         TR4C_DIRECT(72,    SIGNAL(signalNotifyTrackSelect()),        communicator, SLOT(slotUpdateBackendTrackSelect())),
         TR4C_DIRECT(73,    SIGNAL(signalNotifyFirmware()),           firmware,     SLOT(slotUpdateBackendFirmware())),
+        // Editing needs the device.
+        TR4C_FIRST(77,     SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST(78,     SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendCommunicator())),
     };
     return rows;
 }
