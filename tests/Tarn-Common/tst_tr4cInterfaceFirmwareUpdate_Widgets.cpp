@@ -1,3 +1,4 @@
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
@@ -131,6 +132,28 @@ private slots:
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().first().text, QStringLiteral("Firmware update is completed."));
         QCOMPARE(m_device->memory().read(0, 0x10000), tr4cTestFirmwareFile::blockData(1, 0x10000));
+    }
+
+    // The closing notices are the application's message boxes, one text
+    // for each in every language: the update's end, in Polish, shows the
+    // message box's own wording.
+    void noticeInTheLanguage()
+    {
+        tr40ManagerTranslator translator(nullptr);
+        translator.setFilePrefixes({QStringLiteral("Tarn40")});
+        translator.setLanguage(QLocale::Polish, QLocale::Poland);
+        tr4cTestFirmwareFile file;
+        file.blocks[2] = {0x100, 0x04000000, 0xFFFFFFFFu};
+        QVERIFY(prepare(file));
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
+        m_manager->startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning() && answerer.count() == 1, 20000);
+        const QString expected = QCoreApplication::translate("Vek::tr4cDialogMessageBox", "Firmware update is completed.");
+        translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+        QVERIFY(expected != QStringLiteral("Firmware update is completed."));
+        QCOMPARE(answerer.seen().first().text, expected);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Informacja"));
+        QCOMPARE(answerer.seen().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     void cancelInTheWindow()
