@@ -26,6 +26,7 @@
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
@@ -66,7 +67,7 @@ public:
     void hideTransfer() override {}
     void setTransferText(const QString&) override {}
     void setTransferProgress(int, int) override {}
-    void message(Message eMessage, const QString&) override { messages.append(eMessage); }
+    void message(Message eMessage) override { messages.append(eMessage); }
     void exitApplication(int iCode) override { exits.append(iCode); }
     QList<int> messages;
     QList<int> exits;
@@ -160,6 +161,7 @@ bool measure(qint64 iRate, int iLengthMode, Figures& rFigures)
     tr4cManagerFirmwareProtocolUdp udp(nullptr);
     tr40ManagerProtocolTcp control;
     tr4cManagerProtocolUdp settings;
+    tr4cManagerCommunicator communicator;
     tcp.createSocket();
     udp.setAddress(DeviceAddress);
     udp.bind(QHostAddress(QHostAddress::Any));
@@ -170,6 +172,7 @@ bool measure(qint64 iRate, int iLengthMode, Figures& rFigures)
     managers->setManagerFirmwareProtocolUdp(&udp);
     managers->setManagerProtocolTcp(&control);
     managers->setManagerProtocolUdp(&settings);
+    managers->setManagerCommunicator(&communicator);
     tr4cUtilsApplication::wireFirmware();
     Recorder gui;
     tr4cInterfaceFirmwareUpdate::setInstance(&gui);
@@ -220,6 +223,7 @@ bool measure(qint64 iRate, int iLengthMode, Figures& rFigures)
     managers->setManagerFirmwareProtocolUdp(nullptr);
     managers->setManagerProtocolTcp(nullptr);
     managers->setManagerProtocolUdp(nullptr);
+    managers->setManagerCommunicator(nullptr);
     tr4cTrackerBackend::instance()->setModel(nullptr);
     if (!ready)
         out() << "The simulated device did not announce its firmware port" << Qt::endl;

@@ -213,14 +213,44 @@ void tr4cManagerCommunicator::onConnectionLost(bool bFirmwareUpdate)
     // The user closed it, or the firmware update did.
     if (!wanted || bFirmwareUpdate)
         return;
+    offerReconnect();
+}
+
+void tr4cManagerCommunicator::offerReconnect()
+{
     // The question is the application's; headless, nobody answers yes.
     tr4cInterfaceGui* gui = tr4cInterfaceGui::instance();
-    if (!gui || !gui->connectionLost())
+    if (gui && gui->connectionLost())
+        connectToDevice();
+}
+
+void tr4cManagerCommunicator::connectToDevice()
+{
+    m_connected = true;
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (!engine)
         return;
-    if (tr4cManagerProtocolTcp* engine = protocolTcp()) {
-        m_connected = true;
-        engine->connectToHost(engine->address(), engine->port());
+    if (engine != m_watched) {
+        if (m_watched)
+            disconnect(m_watched, &tr4cManagerProtocolTcp::signalConnectFailed, this, nullptr);
+        m_watched = engine;
+        // Queued: the question must not run inside the socket's handler.
+        connect(engine, &tr4cManagerProtocolTcp::signalConnectFailed, this, [this]() { onConnectFailed(); },
+                Qt::QueuedConnection);
     }
+    if (engine->state() == QAbstractSocket::UnconnectedState)
+        engine->connectToHost(engine->address(), engine->port());
+}
+
+void tr4cManagerCommunicator::onConnectFailed()
+{
+    // Only an attempt still wanted: the user may have given up meanwhile.
+    if (!m_connected || m_deviceConnected)
+        return;
+    m_connected = false;
+    tr4cInterfaceGui* gui = tr4cInterfaceGui::instance();
+    if (gui && gui->reconnectFailed())
+        connectToDevice();
 }
 
 void tr4cManagerCommunicator::slotSyncFromDevice()

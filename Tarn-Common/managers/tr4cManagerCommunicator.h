@@ -18,7 +18,7 @@ class tr4cManagerProtocolTcp;
 // of a few backend items) become setting requests; a new connection gets a
 // full read-back of the device; while connected the device status is polled
 // so that changes made on the device are read back; a lost connection asks
-// the user whether to reconnect.
+// the user whether to reconnect, and a reconnection that fails asks again.
 //
 // Nothing is sent while the device client writes values read from the
 // device (the engine's updatingFromDevice), so those never go back.
@@ -41,6 +41,12 @@ public:
     // no question, and sets it before it connects.
     void setConnected(bool bConnected);
     bool isConnected() const { return m_connected; }
+    // The user wants the device: connects unless a connection exists or is
+    // under way. An attempt that fails tells the user and offers another.
+    void connectToDevice();
+    // Asks whether to connect again and, on Yes, connects. Without a user
+    // interface nobody answers yes.
+    void offerReconnect();
     // The poll period in use, in milliseconds.
     int syncInterval() const;
     bool isSyncActive() const;
@@ -114,6 +120,7 @@ private:
     void sendSignalOutputs();
     void onConnectionUp();
     void onConnectionLost(bool bFirmwareUpdate);
+    void onConnectFailed();
 
     QTimer* m_syncTimer = nullptr;
     // The connection is wanted: a loss asks the user.
@@ -124,6 +131,8 @@ private:
     // "Active" of the backend's picture transfer as last seen, so that the
     // wait cursor is pushed and popped once per transfer.
     bool m_retrievingData = false;
+    // The engine whose failed attempts are heard.
+    QPointer<tr4cManagerProtocolTcp> m_watched;
 
     static QPointer<tr4cManagerProtocolTcp> s_protocolTcp;
 };

@@ -1,6 +1,7 @@
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
@@ -8,6 +9,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 
 #include <QFile>
@@ -58,10 +60,40 @@ tr4cManagerFirmwareProtocolTcp* client()
     return tr4cTrackerManagers::instance()->managerFirmwareProtocolTcp();
 }
 
+int firmwarePort()
+{
+    tr4cLockerBackend locker;
+    const tr4cModelBackend* model = tr4cLockerBackend::model();
+    const tr4cDataBackendFirmware* item = model ? model->firmware() : nullptr;
+    return item ? item->tcpPort() : 0;
+}
+
+// The firmware dialog raised it so that the update's closing of the control
+// connection asks nothing; once the update is over a loss asks again.
+void clearFirmwareUpdateFlag()
+{
+    tr4cUtilsModel::edit<tr4cLockerBackend>(
+        [](tr4cModelBackend& m) { return m.communicator(); },
+        [](tr4cModelBackend& m, tr4cDataBackendCommunicator& item) {
+            if (!item.firmwareUpdate())
+                return;
+            item.setFirmwareUpdate(false);
+            m.commit(item);
+        });
+}
+
 } // namespace
 
-tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent) : QObject(parent), m_rebootTimer(new QTimer(this))
+tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent)
+    : QObject(parent), m_rebootTimer(new QTimer(this)), m_discoverTimer(new QTimer(this))
 {
+    m_discoverTimer->setSingleShot(true);
+    m_discoverTimer->setInterval(DefaultDiscoverTimeout);
+    connect(m_discoverTimer, &QTimer::timeout, this, [this] {
+        TC_WARNING() << "firmware update not started: no firmware port";
+        clearFirmwareUpdateFlag();
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed);
+    });
     m_rebootTimer->setSingleShot(true);
     m_rebootTimer->setInterval(DefaultRebootTimeout);
     // The waits give the device its time: a coarse timer may end them up to
@@ -153,6 +185,21 @@ void tr4cManagerFirmware::setRebootTimeout(int iMilliseconds)
     m_rebootTimer->setInterval(iMilliseconds);
 }
 
+int tr4cManagerFirmware::discoverTimeout() const
+{
+    return m_discoverTimer->interval();
+}
+
+void tr4cManagerFirmware::setDiscoverTimeout(int iMilliseconds)
+{
+    m_discoverTimer->setInterval(iMilliseconds);
+}
+
+bool tr4cManagerFirmware::isDiscovering() const
+{
+    return m_discoverTimer->isActive();
+}
+
 QString tr4cManagerFirmware::progressText() const
 {
     return QStringList(m_texts.values()).join(QLatin1Char('\n'));
@@ -160,8 +207,22 @@ QString tr4cManagerFirmware::progressText() const
 
 void tr4cManagerFirmware::startUpdate()
 {
-    if (m_running)
+    if (m_running || m_discoverTimer->isActive())
         return;
+    if (firmwarePort() <= 0) {
+        // The device's firmware side did not answer the discover at
+        // start-up; it may now.
+        tr4cManagerFirmwareProtocolUdp* udp = tr4cTrackerManagers::instance()->managerFirmwareProtocolUdp();
+        if (udp)
+            udp->discover();
+        m_discoverTimer->start();
+        return;
+    }
+    begin();
+}
+
+void tr4cManagerFirmware::begin()
+{
     int port = 0;
     {
         tr4cLockerBackend locker;
@@ -177,9 +238,9 @@ void tr4cManagerFirmware::startUpdate()
         }
     }
     if (port <= 0) {
-        // No discover reply yet: the device's firmware port is unknown.
         TC_WARNING() << "firmware update not started: no firmware port";
-        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed, tr("Firmware update has failed."));
+        clearFirmwareUpdateFlag();
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed);
         return;
     }
     // A table of another length is no file this code wrote; treat it as empty.
@@ -197,7 +258,10 @@ void tr4cManagerFirmware::startUpdate()
     tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
     // The device is about to reboot: its control and setting sockets go.
     managers->managerProtocolTcpBase()->deleteSocket();
-    managers->managerProtocolUdp()->deleteSocket();
+    tr4cManagerProtocolUdp* settings = managers->managerProtocolUdp();
+    m_settingsBound = settings->hasSocket();
+    m_settingsAddress = settings->localAddress();
+    settings->deleteSocket();
 
     m_result = Result_Running;
     const int generation = m_generation;
@@ -474,25 +538,51 @@ void tr4cManagerFirmware::end()
     const int result = m_result;
     // A new update may start while the notice is open.
     m_running = false;
+    if (result != Result_CompletedUnconfirmed)
+        restoreConnections();
     switch (result) {
     case Result_Completed:
-        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Completed, tr("Firmware update is completed."));
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Completed);
+        // The device is back from its reboot.
+        if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator())
+            communicator->offerReconnect();
         break;
     case Result_CompletedUnconfirmed:
-        gui()->message(tr4cInterfaceFirmwareUpdate::Message_CompletedResetDevice,
-                       tr("Firmware update is completed.\nPlease reset device.\nApplication will be closed"));
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_CompletedResetDevice);
         gui()->exitApplication(0);
         break;
     case Result_Cancelled:
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Cancelled);
         break;
     default:
-        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed, tr("Firmware update has failed."));
+        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed);
         break;
     }
 }
 
+void tr4cManagerFirmware::restoreConnections()
+{
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    // Connect works again; the engine still knows the device's address.
+    tr4cManagerProtocolTcp* control = managers->managerProtocolTcp();
+    if (control && !control->hasSocket())
+        control->createSocket();
+    tr4cManagerProtocolUdp* settings = managers->managerProtocolUdp();
+    if (settings && m_settingsBound && !settings->hasSocket())
+        settings->bind(m_settingsAddress);
+    clearFirmwareUpdateFlag();
+}
+
 void tr4cManagerFirmware::slotUpdateBackendFirmware()
 {
+    // The discover reply the start waits for.
+    if (m_discoverTimer->isActive()) {
+        if (firmwarePort() > 0) {
+            m_discoverTimer->stop();
+            begin();
+        }
+        return;
+    }
     // The device's discover reply came again: it is back from its reboot.
     if (m_stage != Stage_Rebooting || m_result != Result_Running || !m_rebootTimer->isActive())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -16,6 +17,8 @@ namespace Vek {
 // device's discover reply: every non-empty block is written in chunks of
 // 64 KiB, each chunk is read back and compared, the block is relocated, and
 // after the ARM block the device's return from its reboot is awaited.
+// Once it has ended the device's control and setting sockets are back, so
+// the user can connect again; after a completed update it offers to.
 //
 // File layout (little-endian): "FTNW", header size u32 (at least 160),
 // format version u32 (1), second, minute, hour, day, month, year (u16 each),
@@ -77,13 +80,19 @@ public:
     static constexpr int DefaultStartDelay = 4000;
     static constexpr int DefaultPauseDelay = 1000;
     static constexpr int DefaultRebootTimeout = 5000;
+    // The wait for a discover reply when no firmware port is known, as
+    // long as a rebooted device gets.
+    static constexpr int DefaultDiscoverTimeout = 5000;
 
     // Runs one update of the loaded file to the port discovery reported;
-    // nothing without a known port, nothing while an update runs. The file
-    // and its layout are taken here, once.
+    // nothing while an update runs. Without a known port the discover goes
+    // out again and the update starts once the reply has come; none in
+    // time fails it. The file and its layout are taken at the start, once.
     void startUpdate();
 
     bool isRunning() const { return m_running; }
+    // Waiting for the discover reply before the start.
+    bool isDiscovering() const;
     int stage() const { return m_stage; }
     int result() const { return m_result; }
     int progressValue() const { return m_progressValue; }
@@ -98,6 +107,8 @@ public:
     void setPauseDelay(int iMilliseconds) { m_pauseDelay = iMilliseconds; }
     int rebootTimeout() const;
     void setRebootTimeout(int iMilliseconds);
+    int discoverTimeout() const;
+    void setDiscoverTimeout(int iMilliseconds);
 
 public slots:
     void slotUpdateBackendFirmware();
@@ -108,6 +119,11 @@ public slots:
     void slotTimeout();
 
 private:
+    // The start once the port is known.
+    void begin();
+    // Gives back what the update took: the control and setting sockets,
+    // and the communicator's question after a lost connection.
+    void restoreConnections();
     void setStage(int iStage);
     void runStage();
     // Runs iStage after the pause unless the update has stopped meanwhile.
@@ -134,6 +150,10 @@ private:
     QByteArray m_lastRead;
     QMap<int, QString> m_texts;
     QTimer* m_rebootTimer;
+    QTimer* m_discoverTimer;
+    // Where the setting socket was bound before the update dropped it.
+    bool m_settingsBound = false;
+    QHostAddress m_settingsAddress;
 
     // The update in progress and its file, taken at the start.
     bool m_running = false;

@@ -47,8 +47,6 @@ bool tr4cManagerFirmwareProtocolTcp::createSocket()
     connect(m_socket, &QTcpSocket::disconnected, this, &tr4cManagerFirmwareProtocolTcp::slotDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &tr4cManagerFirmwareProtocolTcp::slotSocketError);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &tr4cManagerFirmwareProtocolTcp::slotSocketBytesWritten);
-    // Each message is complete when written; do not hold it back.
-    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     return m_socket != nullptr;
 }
 
@@ -259,6 +257,10 @@ void tr4cManagerFirmwareProtocolTcp::rawTransfer(tr40TelegramFirmware::Message, 
 
 void tr4cManagerFirmwareProtocolTcp::slotConnected()
 {
+    // Each message is complete when written; do not hold it back. The
+    // option only sticks once the connection exists.
+    if (m_socket)
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     emit signalConnected();
 }
 

@@ -182,8 +182,10 @@ void tr4cManagerProtocolTcp::setup()
     tcPointerChecker checker(this);
     checker.add(m_rawTimer);
     checker.add(m_connectionTimer);
+    checker.add(m_attemptTimer);
     m_rawTimer = new QTimer(this);
     m_connectionTimer = new QTimer(this);
+    m_attemptTimer = new QTimer(this);
     checker.check();
 
     m_rawTimer->setInterval(RawInterval);
@@ -192,6 +194,14 @@ void tr4cManagerProtocolTcp::setup()
     m_connectionTimer->setSingleShot(true);
     connect(m_rawTimer, &QTimer::timeout, this, &tr4cManagerProtocolTcp::slotTimeoutRaw);
     connect(m_connectionTimer, &QTimer::timeout, this, &tr4cManagerProtocolTcp::slotTimeoutConnection);
+    m_attemptTimer->setSingleShot(true);
+    // A device that is down on a real network may never answer the connect.
+    connect(m_attemptTimer, &QTimer::timeout, this, [this]() {
+        if (m_socket && m_socket->state() != QAbstractSocket::ConnectedState) {
+            m_socket->abort();
+            emit signalConnectFailed();
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -207,6 +217,15 @@ bool tr4cManagerProtocolTcp::createSocket()
     connect(socket, &QTcpSocket::connected, this,
             [socket]() { socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
     connect(socket, &QTcpSocket::connected, this, &tr4cManagerProtocolTcp::slotConnected);
+    connect(socket, &QTcpSocket::connected, m_attemptTimer, &QTimer::stop);
+    // Refused, unreachable: the attempt is over. Errors of a connection
+    // that was up end in its disconnection instead.
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket]() {
+        if (socket == m_socket && m_attemptTimer->isActive() && socket->state() != QAbstractSocket::ConnectedState) {
+            m_attemptTimer->stop();
+            emit signalConnectFailed();
+        }
+    });
     // Nothing of the lost connection may reach the next one; this runs
     // before the client hears of the disconnection.
     connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
@@ -221,6 +240,7 @@ void tr4cManagerProtocolTcp::deleteSocket()
 {
     if (!m_socket)
         return;
+    m_attemptTimer->stop();
     resetExchange();
     m_socket->deleteLater();
     m_socket = nullptr;
@@ -236,11 +256,14 @@ void tr4cManagerProtocolTcp::connectToHost(const QHostAddress& rAddress, int iPo
     // a telegram written meanwhile must not time out on the new connection.
     if (m_socket->state() == QAbstractSocket::UnconnectedState)
         resetExchange();
+    m_attemptTimer->start(m_connectionTimer->interval());
     m_socket->connectToHost(rAddress, quint16(iPort), QIODevice::ReadWrite);
 }
 
 void tr4cManagerProtocolTcp::disconnectFromHost()
 {
+    // Given up by the user: no attempt is left to fail.
+    m_attemptTimer->stop();
     // First, so that a client reacting to the disconnection finds the
     // engine idle.
     resetExchange();

@@ -121,6 +121,8 @@ public:
     // Schedules the socket's deletion and forgets it; the exchange ends.
     void deleteSocket();
     // Stores the address and port and connects; nothing without a socket.
+    // An attempt that ends without a connection, refused or not up within
+    // the connection interval, emits signalConnectFailed.
     void connectToHost(const QHostAddress& rAddress, int iPort);
     // Closes the connection and ends the exchange: queue, buffers, raw mode
     // and timers are all dropped.
@@ -193,6 +195,8 @@ signals:
     // Emitted by derived clients, never by the engine itself.
     void signalConnected();
     void signalDisconnected();
+    // A connection attempt has ended without a connection.
+    void signalConnectFailed();
 
 public slots:
     virtual void slotConnected();
@@ -261,6 +265,8 @@ private:
     bool m_rawMode = false;
     QTimer* m_rawTimer = nullptr;
     QTimer* m_connectionTimer = nullptr;
+    // Bounds a connection attempt; runs while one is under way.
+    QTimer* m_attemptTimer = nullptr;
     tr4cRawChunkReader m_rawChunkReader;
     // Counts the writes, so that a late freeze knows its own exchange.
     quint64 m_exchange = 0;

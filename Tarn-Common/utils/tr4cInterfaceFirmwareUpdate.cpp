@@ -19,7 +19,7 @@ void tr4cInterfaceFirmwareUpdate::hideTransfer() {}
 void tr4cInterfaceFirmwareUpdate::setTransferText(const QString&) {}
 void tr4cInterfaceFirmwareUpdate::setTransferProgress(int, int) {}
 void tr4cInterfaceFirmwareUpdate::setTransferProgressVisible(bool) {}
-void tr4cInterfaceFirmwareUpdate::message(Message, const QString&) {}
+void tr4cInterfaceFirmwareUpdate::message(Message) {}
 
 void tr4cInterfaceFirmwareUpdate::exitApplication(int iCode)
 {

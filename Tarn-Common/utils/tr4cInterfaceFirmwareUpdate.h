@@ -6,9 +6,10 @@
 namespace Vek {
 
 // What the firmware update needs of the user interface: the transfer
-// window, the closing message and the end of the application. The widget
+// window, the closing notice and the end of the application. The widget
 // layer derives it and the application installs it; without one the
-// update runs unseen and the application is not ended.
+// update runs unseen and the application is not ended. The notices' texts
+// are the widget layer's.
 class tr4cInterfaceFirmwareUpdate : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
         Message_Completed,
         Message_CompletedResetDevice,
         Message_Failed,
+        Message_Cancelled,
     };
     Q_ENUM(Message)
 
@@ -29,7 +31,7 @@ public:
     virtual void setTransferProgress(int iValue, int iMaximum);
     virtual void setTransferProgressVisible(bool bVisible);
     // The closing notice, answered by the user before it returns.
-    virtual void message(Message eMessage, const QString& rText);
+    virtual void message(Message eMessage);
     // Ends the application's event loop with the code.
     virtual void exitApplication(int iCode);
 

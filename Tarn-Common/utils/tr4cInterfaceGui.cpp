@@ -30,6 +30,11 @@ bool tr4cInterfaceGui::connectionLost()
     return false;
 }
 
+bool tr4cInterfaceGui::reconnectFailed()
+{
+    return false;
+}
+
 void tr4cInterfaceGui::retrievingData(bool) {}
 
 tr4cInterfaceGui::SessionAnswer tr4cInterfaceGui::sessionNotSaved()

@@ -34,6 +34,8 @@ public:
     virtual void haltEnd(const QList<QPointer<QObject>>& rDisabled);
     // Asked after the device connection was lost: true to reconnect.
     virtual bool connectionLost();
+    // Asked after an attempt to connect failed: true to try again.
+    virtual bool reconnectFailed();
     // Shows or hides that data is being retrieved from the device.
     virtual void retrievingData(bool bActive);
     // Asked before unsaved session changes are dropped; a question that

@@ -445,6 +445,10 @@ Application will be closed.</source>
         <source>Disconnected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Click to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -598,6 +602,15 @@ Please select action.</source>
         <source>Session not saved</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device could not be reached.
+Do you want to try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>
@@ -730,18 +743,7 @@ Please select action.</source>
     </message>
 </context>
 <context>
-    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Vek::tr4cManagerFirmware</name>
-    <message>
-        <source>Firmware update has failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Connecting...</source>
         <translation type="unfinished"></translation>
@@ -768,16 +770,6 @@ Please select action.</source>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.
-Please reset device.
-Application will be closed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -452,6 +452,10 @@ Application will be closed.</source>
         <source>Disconnected</source>
         <translation>切断済み</translation>
     </message>
+    <message>
+        <source>Click to connect</source>
+        <translation>クリックして接続</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -610,6 +614,16 @@ Please select action.</source>
         <source>Session not saved</source>
         <translation>セッション未保存</translation>
     </message>
+    <message>
+        <source>The device could not be reached.
+Do you want to try again?</source>
+        <translation>デバイスに接続できませんでした。
+もう一度試しますか？</translation>
+    </message>
+    <message>
+        <source>Firmware update was cancelled.</source>
+        <translation>ファームウェアの更新は取り消されました。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>
@@ -742,18 +756,7 @@ Please select action.</source>
     </message>
 </context>
 <context>
-    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
-    <message>
-        <source>Information</source>
-        <translation>情報</translation>
-    </message>
-</context>
-<context>
     <name>Vek::tr4cManagerFirmware</name>
-    <message>
-        <source>Firmware update has failed.</source>
-        <translation>ファームウェアの更新に失敗しました。</translation>
-    </message>
     <message>
         <source>Connecting...</source>
         <translation>接続中...</translation>
@@ -781,18 +784,6 @@ Please select action.</source>
     <message>
         <source>Disconnecting...</source>
         <translation>切断中...</translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.</source>
-        <translation>ファームウェアの更新が完了しました。</translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.
-Please reset device.
-Application will be closed</source>
-        <translation>ファームウェアの更新が完了しました。
-デバイスをリセットしてください。
-アプリケーションを終了します</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,10 @@ Aplikacja zostanie zamknięta.</translation>
         <source>Disconnected</source>
         <translation>Rozłączono</translation>
     </message>
+    <message>
+        <source>Click to connect</source>
+        <translation>Kliknij, aby połączyć</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -610,6 +614,16 @@ Wybierz działanie.</translation>
         <source>Session not saved</source>
         <translation>Sesja nie została zapisana</translation>
     </message>
+    <message>
+        <source>The device could not be reached.
+Do you want to try again?</source>
+        <translation>Nie można połączyć się z urządzeniem.
+Czy chcesz spróbować ponownie?</translation>
+    </message>
+    <message>
+        <source>Firmware update was cancelled.</source>
+        <translation>Aktualizacja oprogramowania układowego została anulowana.</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>
@@ -742,18 +756,7 @@ Wybierz działanie.</translation>
     </message>
 </context>
 <context>
-    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
-    <message>
-        <source>Information</source>
-        <translation>Informacja</translation>
-    </message>
-</context>
-<context>
     <name>Vek::tr4cManagerFirmware</name>
-    <message>
-        <source>Firmware update has failed.</source>
-        <translation>Aktualizacja oprogramowania sprzętowego nie powiodła się.</translation>
-    </message>
     <message>
         <source>Connecting...</source>
         <translation>Łączenie...</translation>
@@ -781,18 +784,6 @@ Wybierz działanie.</translation>
     <message>
         <source>Disconnecting...</source>
         <translation>Rozłączanie...</translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.</source>
-        <translation>Aktualizacja oprogramowania sprzętowego została zakończona.</translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.
-Please reset device.
-Application will be closed</source>
-        <translation>Aktualizacja oprogramowania sprzętowego została zakończona.
-Zresetuj urządzenie.
-Aplikacja zostanie zamknięta</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,10 @@ Application will be closed.</source>
         <source>Disconnected</source>
         <translation>已断开</translation>
     </message>
+    <message>
+        <source>Click to connect</source>
+        <translation>单击以连接</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -610,6 +614,16 @@ Please select action.</source>
         <source>Session not saved</source>
         <translation>会话未保存</translation>
     </message>
+    <message>
+        <source>The device could not be reached.
+Do you want to try again?</source>
+        <translation>无法连接到设备。
+是否重试？</translation>
+    </message>
+    <message>
+        <source>Firmware update was cancelled.</source>
+        <translation>固件更新已取消。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>
@@ -742,18 +756,7 @@ Please select action.</source>
     </message>
 </context>
 <context>
-    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
-    <message>
-        <source>Information</source>
-        <translation>信息</translation>
-    </message>
-</context>
-<context>
     <name>Vek::tr4cManagerFirmware</name>
-    <message>
-        <source>Firmware update has failed.</source>
-        <translation>固件更新失败。</translation>
-    </message>
     <message>
         <source>Connecting...</source>
         <translation>正在连接...</translation>
@@ -781,18 +784,6 @@ Please select action.</source>
     <message>
         <source>Disconnecting...</source>
         <translation>正在断开连接...</translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.</source>
-        <translation>固件更新已完成。</translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.
-Please reset device.
-Application will be closed</source>
-        <translation>固件更新已完成。
-请重置设备。
-应用程序将关闭</translation>
     </message>
 </context>
 <context>

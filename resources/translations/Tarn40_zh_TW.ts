@@ -452,6 +452,10 @@ Application will be closed.</source>
         <source>Disconnected</source>
         <translation>已中斷連線</translation>
     </message>
+    <message>
+        <source>Click to connect</source>
+        <translation>按一下以連線</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -610,6 +614,16 @@ Please select action.</source>
         <source>Session not saved</source>
         <translation>工作階段未儲存</translation>
     </message>
+    <message>
+        <source>The device could not be reached.
+Do you want to try again?</source>
+        <translation>無法連線到裝置。
+是否重試？</translation>
+    </message>
+    <message>
+        <source>Firmware update was cancelled.</source>
+        <translation>韌體更新已取消。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>
@@ -742,18 +756,7 @@ Please select action.</source>
     </message>
 </context>
 <context>
-    <name>Vek::tr4cInterfaceFirmwareUpdate_Widgets</name>
-    <message>
-        <source>Information</source>
-        <translation>資訊</translation>
-    </message>
-</context>
-<context>
     <name>Vek::tr4cManagerFirmware</name>
-    <message>
-        <source>Firmware update has failed.</source>
-        <translation>韌體更新失敗。</translation>
-    </message>
     <message>
         <source>Connecting...</source>
         <translation>正在連線...</translation>
@@ -781,18 +784,6 @@ Please select action.</source>
     <message>
         <source>Disconnecting...</source>
         <translation>正在中斷連線...</translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.</source>
-        <translation>韌體更新已完成。</translation>
-    </message>
-    <message>
-        <source>Firmware update is completed.
-Please reset device.
-Application will be closed</source>
-        <translation>韌體更新已完成。
-請重設裝置。
-應用程式將關閉</translation>
     </message>
 </context>
 <context>

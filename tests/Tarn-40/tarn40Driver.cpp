@@ -15,7 +15,12 @@
 //                              TARN40_DRIVER_FIRMWARE handed to the file
 //                              selector as its file dialog hands it, Update),
 //                              prints the final notice ("driver:
-//                              firmware-message=..."), answers it and closes;
+//                              firmware-message=..."), answers it, answers
+//                              the offer to reconnect with Yes ("driver:
+//                              firmware-question=..."), waits for the
+//                              status bar to say so ("driver:
+//                              firmware-reconnected=Connected") and the
+//                              read-back to end, and closes;
 //                              "whole" waits for the read-back to reach the
 //                              main window, prints its preset buttons, the
 //                              first area panel's rectangle, input A's
@@ -74,6 +79,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
+#include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
 #include "Tarn-Common/widgets/controls/tr4cControlReadout.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
@@ -83,6 +89,7 @@
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/controls/tcSplash.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
@@ -188,8 +195,31 @@ void driveFirmwareUpdate(QWidget* window)
             std::printf("driver: firmware-transfer=%s\n", transferShown ? "shown" : "not shown");
             std::printf("driver: firmware-message=%s\n", qPrintable(box->text().replace(QLatin1Char('\n'), QLatin1Char('|'))));
             std::fflush(stdout);
+            box->setProperty("driven", true);
             QTimer::singleShot(0, box, &QMessageBox::accept);
             step = 4;
+        } else if (step == 4) {
+            // The offer to connect to the rebooted device, answered Yes.
+            auto* box = visible<QMessageBox>();
+            if (!box || box->property("driven").toBool())
+                return;
+            box->setProperty("driven", true);
+            std::printf("driver: firmware-question=%s\n", qPrintable(box->text().replace(QLatin1Char('\n'), QLatin1Char('|'))));
+            std::fflush(stdout);
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                QTimer::singleShot(0, yes, &QAbstractButton::click);
+            step = 5;
+        } else if (step == 5) {
+            auto* status = window->findChild<Vek::tr4cControlStatusBarContent*>();
+            if (visible<QMessageBox>() || !status || status->textLabel()->text() != QLatin1String("Connected"))
+                return;
+            // And the device is read back over the new connection.
+            Vek::tr40ManagerProtocolTcp* protocol = Vek::tr4cTrackerManagers::instance()->managerProtocolTcp();
+            if (protocol->queueLength() > 0 || protocol->isPending(Vek::tr40Telegram::Command_GetTrackSelect))
+                return;
+            std::printf("driver: firmware-reconnected=%s\n", qPrintable(status->textLabel()->text()));
+            std::fflush(stdout);
+            step = 6;
         } else if (!visible<QMessageBox>()) {
             poll->stop();
             if (auto* configuration = visible<Vek::tr4cDialogConfiguration>())

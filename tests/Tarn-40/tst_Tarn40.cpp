@@ -397,7 +397,8 @@ private slots:
     // A firmware update as a user runs it from the window (configuration,
     // the firmware panel's Change, the file, Update) against the device's
     // firmware side: the transfer window shows, the device reboots into the
-    // new image and the completion notice follows.
+    // new image and the completion notice follows; then the program offers
+    // to connect to the rebooted device, and Yes reads it back once more.
     void firmwareUpdateFromTheWindow()
     {
         QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
@@ -418,6 +419,13 @@ private slots:
         QVERIFY2(output.contains("driver: firmware-file=loaded\n"), output.constData());
         QVERIFY2(output.contains("driver: firmware-transfer=shown\n"), output.constData());
         QVERIFY2(output.contains("driver: firmware-message=Firmware update is completed.\n"), output.constData());
+        QVERIFY2(output.contains("driver: firmware-question=Connection lost!|Do you want to reconnect?\n"), output.constData());
+        QVERIFY2(output.contains("driver: firmware-reconnected=Connected\n"), output.constData());
+        QMap<int, int> perConnection;
+        for (const simRequestLogEntry& entry : controlRequests())
+            ++perConnection[entry.connection];
+        QCOMPARE(perConnection.size(), 2);
+        QVERIFY2(perConnection.last() >= 53, qPrintable(QString::number(perConnection.last())));
 
         simFirmwareDevice& firmware = m_device->firmware();
         QCOMPARE(firmware.protocolErrors(), QStringList());

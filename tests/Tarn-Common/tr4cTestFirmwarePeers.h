@@ -1,11 +1,13 @@
 #pragma once
 
 // The managers a started firmware update reaches besides the firmware
-// manager: the firmware connection and port discovery it uses, and the
-// device connections it drops. Registered for as long as this lives; none
-// has a socket towards any device.
+// manager: the firmware connection and port discovery it uses, the device
+// connections it drops and gives back, and the communicator that offers to
+// reconnect. Registered for as long as this lives; none has a socket
+// towards any device.
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
@@ -24,6 +26,7 @@ public:
         rRegistration.setManager(&tr4cTrackerManagers::setManagerFirmwareProtocolUdp, &m_udp);
         rRegistration.setManager(&tr4cTrackerManagers::setManagerProtocolTcp, &m_control);
         rRegistration.setManager(&tr4cTrackerManagers::setManagerProtocolUdp, &m_settings);
+        rRegistration.setManager(&tr4cTrackerManagers::setManagerCommunicator, &m_communicator);
     }
 
 private:
@@ -31,6 +34,7 @@ private:
     tr4cManagerFirmwareProtocolUdp m_udp {nullptr};
     tr40ManagerProtocolTcp m_control;
     tr4cManagerProtocolUdp m_settings;
+    tr4cManagerCommunicator m_communicator;
 };
 
 } // namespace Vek

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,6 +97,69 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(answerer.count(), 0);
         QCOMPARE(opened.count(), 2);
+    }
+
+    // The device goes down: Yes to the question tries to reconnect, and
+    // every failed try says so and asks again, until the device is back
+    // and the next Yes reconnects and reads it back. No at a failed try
+    // leaves it disconnected, asking nothing more; a left click on
+    // "Disconnected" offers Connect.
+    void reconnectsWhenTheDeviceIsBack()
+    {
+        tr4cSimulatorFixture fixture;
+        tr4cControlStatusBarContent control;
+        QObject::connect(fixture.backend(), &tr4cModelBackend::signalNotifyCommunicator, &control,
+                         &tr4cControlStatusBarContent::slotUpdateBackendCommunicator);
+        QVERIFY(fixture.start());
+        QVERIFY(fixture.waitForReadBack(1));
+        QSignalSpy opened(&fixture.device(), &simDevice::signalConnectionOpened);
+
+        const QString lost = QStringLiteral("Connection lost!\nDo you want to reconnect?");
+        const QString failed = QStringLiteral("The device could not be reached.\nDo you want to try again?");
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        fixture.device().stop();
+        QTRY_VERIFY(answerer.count() >= 3);
+        QCOMPARE(answerer.seen().at(0).text, lost);
+        for (int i = 1; i < answerer.count(); ++i) {
+            QCOMPARE(answerer.seen().at(i).title, QStringLiteral("Connection timeout"));
+            QCOMPARE(answerer.seen().at(i).text, failed);
+            QCOMPARE(answerer.seen().at(i).buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        QCOMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
+
+        QVERIFY(fixture.startDevice());
+        QTRY_COMPARE(opened.count(), 1);
+        QTRY_COMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
+        QTRY_VERIFY(fixture.device().requestLog().size() >= 53);
+        const int asked = answerer.count();
+        QTest::qWait(200);
+        QCOMPARE(answerer.count(), asked);
+
+        // Down again; No at the first failed try ends the tries.
+        answerer.setAnswer(QMessageBox::No);
+        fixture.device().stop();
+        QTRY_COMPARE(answerer.count(), asked + 1);
+        QCOMPARE(answerer.seen().last().text, lost);
+        QVERIFY(fixture.startDevice());
+        QTest::qWait(200);
+        QCOMPARE(answerer.count(), asked + 1);
+        QCOMPARE(opened.count(), 1);
+
+        // Nothing but the text: a left click on it offers Connect.
+        QCOMPARE(control.textLabel()->toolTip(), QStringLiteral("Click to connect"));
+        QVERIFY(!control.menu()->isVisible());
+        QTest::mouseClick(control.textLabel(), Qt::LeftButton);
+        QTRY_VERIFY(control.menu()->isVisible());
+        QVERIFY(control.menu()->actions().contains(control.actionConnect()));
+        QVERIFY(control.actionConnect()->isEnabled());
+        control.actionConnect()->trigger();
+        control.menu()->close();
+        QTRY_COMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(control.textLabel()->toolTip(), QString());
+        // Connected, the text opens nothing.
+        QTest::mouseClick(control.textLabel(), Qt::LeftButton);
+        QVERIFY(!control.menu()->isVisible());
     }
 
     // A language switch changes the text at once, in the current state.

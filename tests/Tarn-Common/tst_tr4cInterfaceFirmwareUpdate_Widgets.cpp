@@ -1,3 +1,4 @@
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
@@ -133,6 +134,28 @@ private slots:
         QCOMPARE(m_device->memory().read(0, 0x10000), tr4cTestFirmwareFile::blockData(1, 0x10000));
     }
 
+    // The closing notices are the application's message boxes, one text
+    // for each in every language: the update's end, in Polish, shows the
+    // message box's own wording.
+    void noticeInTheLanguage()
+    {
+        tr40ManagerTranslator translator(nullptr);
+        translator.setFilePrefixes({QStringLiteral("Tarn40")});
+        translator.setLanguage(QLocale::Polish, QLocale::Poland);
+        tr4cTestFirmwareFile file;
+        file.blocks[2] = {0x100, 0x04000000, 0xFFFFFFFFu};
+        QVERIFY(prepare(file));
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
+        m_manager->startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning() && answerer.count() == 1, 20000);
+        const QString expected = QCoreApplication::translate("Vek::tr4cDialogMessageBox", "Firmware update is completed.");
+        translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+        QVERIFY(expected != QStringLiteral("Firmware update is completed."));
+        QCOMPARE(answerer.seen().first().text, expected);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Informacja"));
+        QCOMPARE(answerer.seen().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
     void cancelInTheWindow()
     {
         QVERIFY(prepare(tr4cTestFirmwareFile::example()));
@@ -142,15 +165,21 @@ private slots:
         QTRY_VERIFY(transfer()->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("Writing FPGA: 1 of 16")));
 
         // The question is the transfer window's child; the window is modal
-        // itself, so it is looked for there.
+        // itself, so it is looked for there. The notice that follows is the
+        // main window's.
         QStringList asked;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
-            for (QMessageBox* box : transfer()->findChildren<QMessageBox*>()) {
+            QList<QMessageBox*> boxes = transfer()->findChildren<QMessageBox*>();
+            boxes += m_window->findChildren<QMessageBox*>();
+            for (QMessageBox* box : boxes) {
                 if (box->isVisible() && !box->property("answered").toBool()) {
                     box->setProperty("answered", true);
                     asked << box->text();
-                    box->button(QMessageBox::Yes)->click();
+                    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                        yes->click();
+                    else
+                        box->button(QMessageBox::Ok)->click();
                 }
             }
         });
@@ -159,7 +188,8 @@ private slots:
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY(!m_manager->isRunning());
-        QCOMPARE(asked, QStringList{QStringLiteral("Are you sure you want to cancel firmware update?")});
+        QTRY_COMPARE(asked, (QStringList{QStringLiteral("Are you sure you want to cancel firmware update?"),
+                                         QStringLiteral("Firmware update was cancelled.")}));
         QCOMPARE(m_manager->result(), int(tr4cManagerFirmware::Result_Cancelled));
         QVERIFY(!transfer()->isVisible());
         QCOMPARE(m_manager->progressValue() < 16, true);

@@ -1,5 +1,6 @@
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
@@ -17,6 +18,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 using namespace Vek;
 
@@ -44,7 +49,7 @@ public:
             texts.append(rText);
     }
     void setTransferProgress(int iValue, int iMaximum) override { progress.append({iValue, iMaximum}); }
-    void message(Message eMessage, const QString&) override { messages.append(eMessage); }
+    void message(Message eMessage) override { messages.append(eMessage); }
     void exitApplication(int iCode) override { exits.append(iCode); }
 
     bool showedLine(const QString& rLine) const
@@ -105,6 +110,30 @@ QStringList expectedTransfers(const tr4cTestFirmwareFile& rFile)
     return lines;
 }
 
+// The option as the kernel holds it for the socket, -1 when unreadable.
+int noDelay(const QTcpSocket* pSocket)
+{
+    int value = 0;
+    socklen_t length = sizeof(value);
+    if (!pSocket || ::getsockopt(int(pSocket->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &value, &length) != 0)
+        return -1;
+    return value ? 1 : 0;
+}
+
+bool firmwareUpdateFlag()
+{
+    tr4cLockerBackend locker;
+    return tr4cLockerBackend::model()->communicator()->firmwareUpdate();
+}
+
+void setFirmwareUpdateFlag()
+{
+    tr4cLockerBackend locker;
+    tr4cDataBackendCommunicator item(*tr4cLockerBackend::model()->communicator());
+    item.setFirmwareUpdate(true);
+    tr4cLockerBackend::model()->commit(item);
+}
+
 int count(const QStringList& rLines, const QString& rPrefix)
 {
     return int(std::count_if(rLines.begin(), rLines.end(), [&](const QString& line) { return line.startsWith(rPrefix); }));
@@ -122,6 +151,7 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     std::unique_ptr<tr4cManagerFirmwareProtocolUdp> m_udp;
     std::unique_ptr<tr40ManagerProtocolTcp> m_control;
     std::unique_ptr<tr4cManagerProtocolUdp> m_settings;
+    std::unique_ptr<tr4cManagerCommunicator> m_communicator;
     std::unique_ptr<Recorder> m_gui;
     std::unique_ptr<simFirmwareDevice> m_device;
 
@@ -171,7 +201,9 @@ private slots:
         m_control.reset(new tr40ManagerProtocolTcp(nullptr));
         QVERIFY(m_control->createSocket());
         m_settings.reset(new tr4cManagerProtocolUdp(nullptr));
+        m_communicator.reset(new tr4cManagerCommunicator(nullptr));
         tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerCommunicator(m_communicator.get());
         managers->setManagerFirmware(m_manager.get());
         managers->setManagerFirmwareProtocolTcp(m_tcp.get());
         managers->setManagerFirmwareProtocolUdp(m_udp.get());
@@ -194,6 +226,8 @@ private slots:
         managers->setManagerFirmwareProtocolUdp(nullptr);
         managers->setManagerProtocolTcp(nullptr);
         managers->setManagerProtocolUdp(nullptr);
+        managers->setManagerCommunicator(nullptr);
+        m_communicator.reset();
         m_manager.reset();
         m_tcp.reset();
         m_udp.reset();
@@ -218,8 +252,15 @@ private slots:
         m_device->setLengthMode(simFirmwareMessage::LengthMode(lengthMode));
         QSignalSpy reads(m_tcp.get(), &tr4cManagerFirmwareProtocolTcp::signalMemoryRead);
         QSignalSpy rebooted(m_device.get(), &simFirmwareDevice::signalRebooted);
+        // Small messages leave at once: the option is on the live connection.
+        QList<int> noDelays;
+        connect(m_tcp.get(), &tr4cManagerFirmwareProtocolTcp::signalConnected, this,
+                [&] { noDelays.append(noDelay(m_tcp->socket())); });
+        QVERIFY(m_settings->bind(QHostAddress(QStringLiteral("127.0.0.1"))));
+        setFirmwareUpdateFlag();
 
         QVERIFY(runToEnd());
+        QCOMPARE(noDelays, QList<int>{1});
 
         QCOMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Completed});
         QVERIFY(m_gui->exits.isEmpty());
@@ -238,8 +279,12 @@ private slots:
         QCOMPARE(m_device->memory().read(0x00400000, int(file.blocks[0].size)), tr4cTestFirmwareFile::blockData(0, file.blocks[0].size));
         QCOMPARE(m_device->memory().read(0x00000000, int(file.blocks[1].size)), tr4cTestFirmwareFile::blockData(1, file.blocks[1].size));
         QCOMPARE(m_tcp->socket()->state(), QAbstractSocket::UnconnectedState);
-        // The device's control sockets are gone until the application restarts.
-        QVERIFY(!m_control->findChild<QTcpSocket*>());
+        // The control and setting sockets are back, so the user can connect
+        // again, and a later loss of the connection asks again.
+        QVERIFY(m_control->hasSocket());
+        QCOMPARE(m_control->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(m_settings->localAddress(), QHostAddress(QStringLiteral("127.0.0.1")));
+        QVERIFY(!firmwareUpdateFlag());
 
         for (const QString& line : {QStringLiteral("Connected"), QStringLiteral("Writing FPGA: 0 of 16"),
                                     QStringLiteral("Writing FPGA: 16 of 16"), QStringLiteral("Writing Block #2: 1 of 2"),
@@ -337,9 +382,11 @@ private slots:
                 emit m_gui->signalCancel();
         });
         QVERIFY(runToEnd());
-        QVERIFY(m_gui->messages.isEmpty());
+        // The user is told what happened, and may connect again.
+        QCOMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Cancelled});
         QVERIFY(!m_gui->visible);
         QCOMPARE(m_manager->result(), int(tr4cManagerFirmware::Result_Cancelled));
+        QVERIFY(m_control->hasSocket());
         // The step the pause would have taken sends nothing.
         QTest::qWait(500);
         QCOMPARE(transfers(*m_device), QStringList{QStringLiteral("W 01000000 65536")});
@@ -362,8 +409,9 @@ private slots:
         QCOMPARE(m_gui->texts.last(), QStringLiteral("Connecting..."));
         emit m_gui->signalCancel();
         QTRY_VERIFY(!m_manager->isRunning());
-        QVERIFY(m_gui->messages.isEmpty());
+        QCOMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Cancelled});
         QVERIFY(!m_gui->visible);
+        QVERIFY(m_control->hasSocket());
     }
 
     // Files whose blocks leave out parts of the sequence.
@@ -409,17 +457,36 @@ private slots:
         }
     }
 
+    // No discover reply came at start-up: Update asks again and waits a
+    // bounded time for the port.
+    void noPortKnown_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("firmware side answers now") << true;
+        QTest::newRow("firmware side silent") << false;
+    }
     void noPortKnown()
     {
-        QVERIFY(prepare(tr4cTestFirmwareFile::example(), false));
+        QFETCH(bool, answers);
+        const tr4cTestFirmwareFile file = tr4cTestFirmwareFile::example();
+        QVERIFY(prepare(file, false));
+        if (!answers)
+            m_device->injectDiscoverFault(simFirmwareFault::drop(), -1);
+        m_manager->setDiscoverTimeout(300);
+        setFirmwareUpdateFlag();
+        QElapsedTimer clock;
+        clock.start();
         m_manager->startUpdate();
-        QVERIFY(!m_manager->isRunning());
-        QCOMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Failed});
-        // Nothing was dropped.
-        QVERIFY(m_control->findChild<QTcpSocket*>());
-        QTest::qWait(100);
-        QVERIFY(!m_gui->visible);
-        QCOMPARE(transfers(*m_device), QStringList());
+        QVERIFY(m_manager->isDiscovering());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDiscovering() && !m_manager->isRunning() && !m_gui->messages.isEmpty(),
+                                 30000);
+        QCOMPARE(m_gui->messages, QList<int>{answers ? tr4cInterfaceFirmwareUpdate::Message_Completed
+                                                     : tr4cInterfaceFirmwareUpdate::Message_Failed});
+        QCOMPARE(transfers(*m_device), answers ? expectedTransfers(file) : QStringList());
+        if (!answers)
+            QVERIFY(clock.elapsed() >= 300);
+        QVERIFY(m_control->hasSocket());
+        QVERIFY(!firmwareUpdateFlag());
     }
 
     void secondStartIgnored()
@@ -444,6 +511,7 @@ private slots:
         QCOMPARE(manager.startDelay(), 4000);
         QCOMPARE(manager.pauseDelay(), 1000);
         QCOMPARE(manager.rebootTimeout(), 5000);
+        QCOMPARE(manager.discoverTimeout(), 5000);
         tr4cManagerFirmwareProtocolTcp tcp(nullptr);
         QCOMPARE(tcp.connectionTimeout(), 500000);
         QCOMPARE(tcp.flushTimeout(), 30000);

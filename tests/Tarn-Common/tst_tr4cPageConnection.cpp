@@ -18,6 +18,7 @@
 #include "tr4cTestStyle.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStandardPaths>
@@ -803,6 +804,43 @@ private slots:
         QVERIFY(!page.diagram()->genlockEnabled());
         QCOMPARE(genlock.count(), 0);
         QCOMPARE(outputs.count(), 0);
+    }
+
+    // The output box never shows a format the device does not have. The
+    // device's 2160p30 is not in the list: nothing is selected and the box
+    // shows the device's format, as the readout below does. A format of
+    // the list picked by the user is selected once the device has it; the
+    // device going back to 2160p30 clears the choice again.
+    void outputFormatOfTheDevice()
+    {
+        tr4cSimulatorFixture fixture;
+        tr4cPageConnection page;
+        wire(page, fixture.runtime(), fixture.backend());
+        QVERIFY(fixture.start());
+        QVERIFY(fixture.waitForReadBack());
+        QComboBox* box = page.outputBox()->comboBox();
+        const auto shows = [&](const QString& rFormat) {
+            return page.outputBox()->readout().value(0)->text() == rFormat
+                && (box->currentIndex() >= 0 ? box->currentText() : box->placeholderText()) == rFormat;
+        };
+        QCOMPARE(page.outputBox()->readout().value(0)->text(), QStringLiteral("2160p30"));
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->currentText(), QString());
+        QVERIFY(shows(QStringLiteral("2160p30")));
+
+        pick(page.outputBox(), QStringLiteral("1080p25"));
+        QTRY_VERIFY(shows(QStringLiteral("1080p25")));
+        QCOMPARE(fixture.device().value(QStringLiteral("Output/Width")).toInt(), 1920);
+
+        simDevice& device = fixture.device();
+        QVERIFY(device.setValue(QStringLiteral("Output/Width"), 3840));
+        QVERIFY(device.setValue(QStringLiteral("Output/Height"), 2160));
+        QVERIFY(device.setValue(QStringLiteral("Output/Rate"), 30000));
+        QVERIFY(device.setValue(QStringLiteral("Output/Format"), 21, true));
+        QTRY_VERIFY(shows(QStringLiteral("2160p30")));
+        QCOMPARE(box->currentIndex(), -1);
+        // The box offers the list's formats only.
+        QCOMPARE(box->findText(QStringLiteral("2160p30")), -1);
     }
 
 private:

@@ -14,6 +14,8 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
+#include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
@@ -25,6 +27,7 @@
 #include "tr4cTestRegistration.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -177,6 +180,10 @@ private slots:
 
         QVERIFY(m_fixture->waitForReadBack());
         QVERIFY(waitIdle());
+        // The connection came up before the wiring (the program wires
+        // first): what follows it is told once by hand.
+        content()->slotUpdateBackendCommunicator();
+        m_window->panelPresets()->slotUpdateBackendCommunicator();
         m_readBack = commands(requests()).mid(0, 53);
         simulator().clearRequestLog();
     }
@@ -371,6 +378,35 @@ private slots:
         QCOMPARE(tabs()->isTabEnabled(1), enabled1);
         QCOMPARE(tabs()->isTabEnabled(2), enabled2);
         QCOMPARE(tabs()->currentIndex(), currentAfter);
+    }
+
+    // Without a device no edit could reach it: while disconnected the pages
+    // and the presets are disabled, the tabs and the connection indicator
+    // are not; connecting again enables them.
+    void editingNeedsTheDevice()
+    {
+        const QList<QWidget*> editors{content()->pageConnection(), content()->pageTrack(0), content()->pageTrack(1),
+                                      m_window->panelPresets()};
+        for (QWidget* editor : editors)
+            QVERIFY(editor->isEnabled());
+
+        tr4cModalAnswerer answerer{QMessageBox::No};
+        simulator().closeConnections();
+        QTRY_COMPARE(answerer.count(), 1);
+        for (QWidget* editor : editors)
+            QVERIFY2(!editor->isEnabled(), editor->metaObject()->className());
+        QVERIFY(tabs()->tabBar()->isEnabled());
+        QVERIFY(tabs()->isTabEnabled(1));
+        QVERIFY(m_window->statusContent()->isEnabled());
+        // A click on a disabled control edits nothing.
+        const bool termination = runtime()->signalGenlock()->termination();
+        QTest::mouseClick(content()->pageConnection()->genlockBox()->checkBoxTermination(), Qt::LeftButton);
+        QCOMPARE(runtime()->signalGenlock()->termination(), termination);
+
+        m_window->statusContent()->actionConnect()->trigger();
+        QVERIFY(m_fixture->waitForReadBack(2));
+        for (QWidget* editor : editors)
+            QTRY_VERIFY(editor->isEnabled());
     }
 
     // The click records the channel, with the frame last shown on it,

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 
 namespace Vek {
 
@@ -24,11 +26,13 @@ tr4cControlStatusBarContent::tr4cControlStatusBarContent(QWidget* parent) : QWid
     checker.add(m_text);
     checker.add(m_actionConnect);
     checker.add(m_actionDisconnect);
+    checker.add(m_menu);
     m_layout = new QHBoxLayout(this);
     m_icon = new QLabel(this);
     m_text = new QLabel(this);
     m_actionConnect = new QAction(this);
     m_actionDisconnect = new QAction(this);
+    m_menu = new QMenu(this);
     checker.check();
 
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -48,6 +52,10 @@ tr4cControlStatusBarContent::tr4cControlStatusBarContent(QWidget* parent) : QWid
     m_text->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_text->addAction(m_actionConnect);
     m_text->addAction(m_actionDisconnect);
+    m_menu->setStyleSheet(style->styleSheetQMenu());
+    m_menu->addAction(m_actionConnect);
+    m_menu->addAction(m_actionDisconnect);
+    m_text->installEventFilter(this);
     connect(m_actionConnect, &QAction::triggered, this, &tr4cControlStatusBarContent::slotConnect);
     connect(m_actionDisconnect, &QAction::triggered, this, &tr4cControlStatusBarContent::slotDisconnect);
     retranslate();
@@ -85,12 +93,30 @@ void tr4cControlStatusBarContent::slotUpdateBackendCommunicator()
     m_icon->setPixmap(QPixmap(connected ? connectedIconPath() : disconnectedIconPath()));
     m_actionConnect->setEnabled(!connected);
     m_actionDisconnect->setEnabled(connected);
+    // Says that the text can be clicked.
+    m_text->setCursor(connected ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    m_text->setToolTip(connected ? QString() : tr("Click to connect"));
+}
+
+bool tr4cControlStatusBarContent::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_text && pEvent->type() == QEvent::MouseButtonRelease && m_actionConnect->isEnabled()) {
+        auto* mouse = static_cast<QMouseEvent*>(pEvent);
+        if (mouse->button() == Qt::LeftButton && m_text->rect().contains(mouse->pos())) {
+            m_menu->popup(mouse->globalPos());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void tr4cControlStatusBarContent::slotConnect()
 {
-    if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator())
-        communicator->setConnected(true);
+    // Through the communicator, so that a failed attempt is reported.
+    if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator()) {
+        communicator->connectToDevice();
+        return;
+    }
     tr4cManagerProtocolTcp* engine = tr4cManagerCommunicator::protocolTcp();
     if (engine && engine->state() == QAbstractSocket::UnconnectedState)
         engine->connectToHost(engine->address(), engine->port());

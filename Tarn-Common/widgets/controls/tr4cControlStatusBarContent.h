@@ -6,13 +6,15 @@
 class QAction;
 class QHBoxLayout;
 class QLabel;
+class QMenu;
 
 namespace Vek {
 
 // The connection indicator of the main window's status bar: an icon and a
 // bold "Connected" or "Disconnected", whose context menu's Connect and
 // Disconnect open and close the device connection without leaving the
-// application. It changes only when the backend's Communicator item does.
+// application; while disconnected a left click on the text offers the same
+// menu. It changes only when the backend's Communicator item does.
 class tr4cControlStatusBarContent : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     QAction* actionDisconnect() const { return m_actionDisconnect; }
     QLabel* iconLabel() const { return m_icon; }
     QLabel* textLabel() const { return m_text; }
+    // The menu a left click on the text opens.
+    QMenu* menu() const { return m_menu; }
 
     static QString connectedIconPath();
     static QString disconnectedIconPath();
@@ -39,8 +43,12 @@ public slots:
     // The connection is not wanted, so its loss asks nothing; closes it.
     void slotDisconnect();
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
     QHBoxLayout* m_layout = nullptr;
+    QMenu* m_menu = nullptr;
     QLabel* m_icon = nullptr;
     QLabel* m_text = nullptr;
     QString m_connectedText;

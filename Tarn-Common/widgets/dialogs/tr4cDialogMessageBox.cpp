@@ -24,6 +24,15 @@ bool tr4cDialogMessageBox::connectionTimeout(QWidget* parent)
     return answer == QMessageBox::Yes;
 }
 
+bool tr4cDialogMessageBox::reconnectFailed(QWidget* parent)
+{
+    const int answer = tcUtilsMessageBox::question(tr("The device could not be reached.\nDo you want to try again?"),
+                                                   tr("Connection timeout"),
+                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+                                                   tcUtilsMessageBox::parentWidget(parent));
+    return answer == QMessageBox::Yes;
+}
+
 void tr4cDialogMessageBox::firmwareUpdateCompleted()
 {
     tcUtilsMessageBox::informationOk(tr("Firmware update is completed."), QObject::tr("Information"));
@@ -39,6 +48,11 @@ void tr4cDialogMessageBox::firmwareUpdateCompletedReset()
 void tr4cDialogMessageBox::firmwareUpdateFailed()
 {
     tcUtilsMessageBox::informationOk(tr("Firmware update has failed."), QObject::tr("Information"));
+}
+
+void tr4cDialogMessageBox::firmwareUpdateCancelled()
+{
+    tcUtilsMessageBox::informationOk(tr("Firmware update was cancelled."), QObject::tr("Information"));
 }
 
 void tr4cDialogMessageBox::invalidFirmwareFile()

@@ -16,11 +16,14 @@ public:
     // True only when Yes was clicked; No, Escape and closing give false.
     static bool cancelConfirmation(QWidget* parent = nullptr);
     static bool connectionTimeout(QWidget* parent = nullptr);
+    // Asked after a reconnection attempt failed.
+    static bool reconnectFailed(QWidget* parent = nullptr);
 
     // Notices with the single button Ok.
     static void firmwareUpdateCompleted();
     static void firmwareUpdateCompletedReset();
     static void firmwareUpdateFailed();
+    static void firmwareUpdateCancelled();
     static void invalidFirmwareFile();
 
     // The standard button that closed the box: Save, Discard or Cancel.

@@ -1,8 +1,8 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
 
+#include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
-#include "common/widgets/utils/tcUtilsMessageBox.h"
 
 namespace Vek {
 
@@ -53,9 +53,22 @@ void tr4cInterfaceFirmwareUpdate_Widgets::setTransferProgressVisible(bool bVisib
         transfer->setProgressVisible(bVisible);
 }
 
-void tr4cInterfaceFirmwareUpdate_Widgets::message(Message, const QString& rText)
+void tr4cInterfaceFirmwareUpdate_Widgets::message(Message eMessage)
 {
-    tcUtilsMessageBox::informationOk(rText, tr("Information"));
+    switch (eMessage) {
+    case Message_Completed:
+        tr4cDialogMessageBox::firmwareUpdateCompleted();
+        break;
+    case Message_CompletedResetDevice:
+        tr4cDialogMessageBox::firmwareUpdateCompletedReset();
+        break;
+    case Message_Failed:
+        tr4cDialogMessageBox::firmwareUpdateFailed();
+        break;
+    case Message_Cancelled:
+        tr4cDialogMessageBox::firmwareUpdateCancelled();
+        break;
+    }
 }
 
 } // namespace Vek

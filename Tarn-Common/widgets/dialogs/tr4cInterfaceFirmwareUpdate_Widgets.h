@@ -21,7 +21,7 @@ public:
     void setTransferText(const QString& rText) override;
     void setTransferProgress(int iValue, int iMaximum) override;
     void setTransferProgressVisible(bool bVisible) override;
-    void message(Message eMessage, const QString& rText) override;
+    void message(Message eMessage) override;
 
 private:
     // The registry's dialog, wired once; null without a main window.

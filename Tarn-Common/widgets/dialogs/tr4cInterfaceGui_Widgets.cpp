@@ -63,6 +63,11 @@ bool tr4cInterfaceGui_Widgets::connectionLost()
     return tr4cDialogMessageBox::connectionTimeout(nullptr);
 }
 
+bool tr4cInterfaceGui_Widgets::reconnectFailed()
+{
+    return tr4cDialogMessageBox::reconnectFailed(nullptr);
+}
+
 void tr4cInterfaceGui_Widgets::retrievingData(bool bActive)
 {
     // Without a widget application (headless use) there is nothing to show.

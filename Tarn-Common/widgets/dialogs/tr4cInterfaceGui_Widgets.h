@@ -14,6 +14,7 @@ public:
     QList<QPointer<QObject>> haltBegin() override;
     void haltEnd(const QList<QPointer<QObject>>& rDisabled) override;
     bool connectionLost() override;
+    bool reconnectFailed() override;
     void retrievingData(bool bActive) override;
     SessionAnswer sessionNotSaved() override;
     QString sessionOpenFileName() override;

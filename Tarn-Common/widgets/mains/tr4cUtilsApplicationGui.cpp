@@ -138,6 +138,9 @@ const QList<Row>& backendRows()
         TR4C_FIRST(66,     SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendTrackSelect())),
         TR4C_EACH(67,      SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cPageTrack",                    SLOT(slotUpdateBackendTrackSelect())),
         TR4C_EACH(68,      SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelMultiviewer",             SLOT(slotUpdateBackendCommunicator())),
+        // Editing needs the device.
+        TR4C_FIRST(77,     SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST(78,     SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendCommunicator())),
     };
     return rows;
 }

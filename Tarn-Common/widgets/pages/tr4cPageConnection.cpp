@@ -9,6 +9,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
 #include "Tarn-Common/widgets/controls/tr4cControlLegend.h"
@@ -20,6 +21,8 @@
 
 #include <QGridLayout>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace Vek {
 
@@ -474,8 +477,18 @@ void tr4cPageConnection::slotUpdateOutputs()
         if (const tr4cDataRuntimeSignalOutputs* outputs = model ? model->signalOutputs() : nullptr)
             format = outputs->format();
     }
+    const bool listed = std::any_of(std::begin(s_outputs), std::end(s_outputs),
+                                    [format](const OutputRow& rRow) { return rRow.format == format; });
     const QSignalBlocker blocker(m_output);
-    m_output->setValue(QVariant::fromValue(tr4cTypes::OutputFormat(format)));
+    if (listed) {
+        m_output->setValue(QVariant::fromValue(tr4cTypes::OutputFormat(format)));
+        return;
+    }
+    // A format the list does not offer (a 2160p output): no entry may
+    // pretend to be it. The box shows the device's format, as the readout
+    // below does, until the user picks one of the list.
+    m_output->comboBox()->setCurrentIndex(-1);
+    slotUpdateBackendOutput();
 }
 
 void tr4cPageConnection::slotUpdateBackendDeviceCapabilities()
@@ -562,6 +575,8 @@ void tr4cPageConnection::slotUpdateBackendOutput()
         texts = signalReadout(model ? model->output() : nullptr, true);
     }
     m_output->setValues(texts.format, texts.resolution, texts.mode, texts.fps);
+    // Shown only while no entry is selected.
+    m_output->comboBox()->setPlaceholderText(texts.format);
 }
 
 void tr4cPageConnection::slotUpdateBackendGenlock()

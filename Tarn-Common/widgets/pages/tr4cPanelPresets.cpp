@@ -83,6 +83,7 @@ tr4cPanelPresets::tr4cPanelPresets(QWidget* parent) : QFrame(parent, Qt::WindowF
 
     retranslate();
     slotUpdateBackendDevice();
+    slotUpdateBackendCommunicator();
 }
 
 QPushButton* tr4cPanelPresets::buttonPreset(int iNumber) const
@@ -118,6 +119,18 @@ void tr4cPanelPresets::retranslate()
         buttonPreset(number)->setToolTip(tr("Load preset"));
     m_buttonSave->setToolTip(tr("Save current settings as selected preset"));
     m_buttonPositions->setToolTip(tr("Set the default positions of the frames"));
+}
+
+void tr4cPanelPresets::slotUpdateBackendCommunicator()
+{
+    bool connected = false;
+    {
+        tr4cLockerBackend locker;
+        tr4cModelBackend* model = tr4cLockerBackend::model();
+        if (const tr4cDataBackendCommunicator* item = model ? model->communicator() : nullptr)
+            connected = item->connected();
+    }
+    setEnabled(connected);
 }
 
 void tr4cPanelPresets::slotUpdateBackendDevice()

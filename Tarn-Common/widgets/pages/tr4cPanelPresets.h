@@ -33,6 +33,8 @@ public:
 
 public slots:
     void slotUpdateBackendDevice();
+    // Presets are the device's: usable only while it is connected.
+    void slotUpdateBackendCommunicator();
     void slotPreset1Load();
     void slotPreset2Load();
     void slotPreset3Load();

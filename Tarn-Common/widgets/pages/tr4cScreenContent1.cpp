@@ -46,6 +46,14 @@ QIcon tabIcon(const TabPictures& rPictures)
     return icon;
 }
 
+bool isDeviceConnected()
+{
+    tr4cLockerBackend locker;
+    const tr4cModelBackend* model = tr4cLockerBackend::model();
+    const tr4cDataBackendCommunicator* communicator = model ? model->communicator() : nullptr;
+    return communicator && communicator->connected();
+}
+
 } // namespace
 
 tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::WindowFlags())
@@ -78,6 +86,7 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
         m_tabs->setTabIcon(pictures.tab, tabIcon(pictures));
 
     retranslate();
+    slotUpdateBackendCommunicator();
 }
 
 void tr4cScreenContent1::retranslate()
@@ -97,6 +106,7 @@ tr4cPageTrack* tr4cScreenContent1::pageTrack(int iTrack) const
 
 void tr4cScreenContent1::slotUpdateBackendInput()
 {
+    const bool connected = isDeviceConnected();
     for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
         const bool enabled = tr4cUtilsApplication::inputResolution(track).width() >= 1;
         // Connection first, with signals flowing (the tab slot records
@@ -104,8 +114,16 @@ void tr4cScreenContent1::slotUpdateBackendInput()
         // the next channel, which would be recorded as the user's choice.
         if (!enabled && m_tabs->currentWidget() == pageTrack(track))
             m_tabs->setCurrentIndex(TabConnection);
+        // The tab's page takes the tab's state; the connection decides too.
         m_tabs->setTabEnabled(track + 1, enabled);
+        pageTrack(track)->setEnabled(enabled && connected);
     }
+    m_pageConnection->setEnabled(connected);
+}
+
+void tr4cScreenContent1::slotUpdateBackendCommunicator()
+{
+    slotUpdateBackendInput();
 }
 
 void tr4cScreenContent1::slotUpdateBackendTrackSelect()

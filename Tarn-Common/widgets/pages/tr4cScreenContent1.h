@@ -10,7 +10,9 @@ namespace Vek {
 // The main window's tab area: "Connection", "Channel A" and "Channel B".
 // A channel tab can be used only while its track has an input picture; the
 // user's channel choice goes into the backend "TrackSelect" item (nothing
-// is sent) and the backend's choice selects the channel tab.
+// is sent) and the backend's choice selects the channel tab. While no
+// device is connected the pages are disabled, so that no edit is made that
+// could not reach the device; the tabs still show them.
 class tr4cPageConnection;
 class tr4cPageTrack;
 
@@ -34,6 +36,8 @@ public slots:
     // Shows the backend's channel while a channel tab is showing, without
     // recording it again.
     void slotUpdateBackendTrackSelect();
+    // The pages follow the backend's Connected flag.
+    void slotUpdateBackendCommunicator();
     // Records a channel tab the user chose in "TrackSelect".
     void slotTabCurrentChanged(int iIndex);
 
