@@ -61,6 +61,7 @@ public:
     bool m_createResult = true;
     QPixmap m_pixmap;
     QStringList m_versionLabels;
+    QString m_programName;
 
 private:
     void record(const QString& rOperation, const QString& rType, const QHostAddress& rAddress,

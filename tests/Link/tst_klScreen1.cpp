@@ -135,6 +135,35 @@ private slots:
         QCOMPARE(labels.first()->text(), QStringLiteral("Sieć:"));
     }
 
+    // Every text that names presets uses one word for them in a language,
+    // never its word for settings.
+    void presetWords_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "preset";
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << "preset";
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << QString::fromUtf8("プリセット");
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << QString::fromUtf8("预设");
+        QTest::newRow("Chinese, Taiwan") << QLocale(QLocale::Chinese, QLocale::Taiwan) << QString::fromUtf8("預設集");
+    }
+
+    void presetWords()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, word);
+        m_translator->setLocale(locale);
+        const QStringList texts = {
+            QCoreApplication::translate("Vek::klPanelDevice", "Presets"),
+            QCoreApplication::translate("Vek::klControlDevicePresets", "Preset 1"),
+            QCoreApplication::translate("Vek::klControlDevicePresets", "Preset 4"),
+            QCoreApplication::translate("Vek::klControlDevicePresets", "Select preset"),
+            QCoreApplication::translate("Vek::klControlDeviceItem", "Connect to device to control presets"),
+        };
+        for (const QString& text : texts)
+            QVERIFY2(text.contains(word, Qt::CaseInsensitive), qPrintable(text));
+    }
+
     // The QR picture shows below the separator each time Help opens.
     void helpPicture()
     {
