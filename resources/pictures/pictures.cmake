@@ -268,7 +268,8 @@ vek_picture(look/devicelist_item_selected.svg pixmaps/frame_devicelist/devicelis
 vek_picture(look/devicelist_item_selected_hover.svg pixmaps/frame_devicelist/devicelist_background_selected_hover.png 32x32)
 # The main window's Help menu and about dialog.
 vek_picture(help/code.svg pixmaps/help/Help_QR_code.png 180x180)
-vek_picture(about/side_graph.svg pixmaps/about/about_screen_side_graph.png 160x400)
+# As tall as the about dialog, whose left edge it fills.
+vek_picture(about/side_graph.svg pixmaps/about/about_screen_side_graph.png 160x540)
 vek_picture(about/link_name.svg pixmaps/about/about_screen_app_name.png 320x64)
 vek_picture_resource(wnlink_pictures VEK_WNLINK_PICTURE_SOURCES)
 set(VEK_PICTURE_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures)

@@ -30,6 +30,18 @@
         <source>Device is locked</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The configuration program could not be started.
+
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program not started</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>
@@ -146,6 +158,17 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klManagerProcessControl</name>
+    <message>
+        <source>The program file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program file is not executable.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

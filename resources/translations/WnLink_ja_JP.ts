@@ -30,6 +30,22 @@
         <source>Device is locked</source>
         <translation>デバイスはロックされています</translation>
     </message>
+    <message>
+        <source>The configuration program could not be started.
+
+%1
+
+%2</source>
+        <translation>設定プログラムを起動できませんでした。
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Program not started</source>
+        <translation>プログラムを起動できません</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>
@@ -147,6 +163,17 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klManagerProcessControl</name>
+    <message>
+        <source>The program file does not exist.</source>
+        <translation>プログラムファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>The program file is not executable.</source>
+        <translation>プログラムファイルを実行できません。</translation>
     </message>
 </context>
 <context>

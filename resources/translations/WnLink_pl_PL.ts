@@ -30,6 +30,22 @@
         <source>Device is locked</source>
         <translation>Urządzenie jest zablokowane</translation>
     </message>
+    <message>
+        <source>The configuration program could not be started.
+
+%1
+
+%2</source>
+        <translation>Nie można uruchomić programu konfiguracyjnego.
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Program not started</source>
+        <translation>Program nie został uruchomiony</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>
@@ -77,30 +93,30 @@
     </message>
     <message>
         <source>Connect to device to control presets</source>
-        <translation>Połącz z urządzeniem, aby sterować ustawieniami</translation>
+        <translation>Połącz z urządzeniem, aby sterować presetami</translation>
     </message>
 </context>
 <context>
     <name>Vek::klControlDevicePresets</name>
     <message>
         <source>Select preset</source>
-        <translation>Wybierz ustawienie</translation>
+        <translation>Wybierz preset</translation>
     </message>
     <message>
         <source>Preset 1</source>
-        <translation>Ustawienie 1</translation>
+        <translation>Preset nr 1</translation>
     </message>
     <message>
         <source>Preset 2</source>
-        <translation>Ustawienie 2</translation>
+        <translation>Preset nr 2</translation>
     </message>
     <message>
         <source>Preset 3</source>
-        <translation>Ustawienie 3</translation>
+        <translation>Preset nr 3</translation>
     </message>
     <message>
         <source>Preset 4</source>
-        <translation>Ustawienie 4</translation>
+        <translation>Preset nr 4</translation>
     </message>
 </context>
 <context>
@@ -150,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>Vek::klManagerProcessControl</name>
+    <message>
+        <source>The program file does not exist.</source>
+        <translation>Plik programu nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The program file is not executable.</source>
+        <translation>Pliku programu nie można wykonać.</translation>
+    </message>
+</context>
+<context>
     <name>Vek::klModelTableNetwork</name>
     <message>
         <source>Ethernet</source>
@@ -168,7 +195,7 @@
     <name>Vek::klPanelDevice</name>
     <message>
         <source>Presets</source>
-        <translation>Ustawienia</translation>
+        <translation>Presety</translation>
     </message>
     <message>
         <source>Device Information</source>

@@ -30,6 +30,22 @@
         <source>Device is locked</source>
         <translation>设备已锁定</translation>
     </message>
+    <message>
+        <source>The configuration program could not be started.
+
+%1
+
+%2</source>
+        <translation>无法启动配置程序。
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Program not started</source>
+        <translation>程序未启动</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>
@@ -147,6 +163,17 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::klManagerProcessControl</name>
+    <message>
+        <source>The program file does not exist.</source>
+        <translation>程序文件不存在。</translation>
+    </message>
+    <message>
+        <source>The program file is not executable.</source>
+        <translation>程序文件不可执行。</translation>
     </message>
 </context>
 <context>

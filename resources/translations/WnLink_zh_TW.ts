@@ -30,6 +30,22 @@
         <source>Device is locked</source>
         <translation>裝置已鎖定</translation>
     </message>
+    <message>
+        <source>The configuration program could not be started.
+
+%1
+
+%2</source>
+        <translation>無法啟動設定程式。
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Program not started</source>
+        <translation>程式未啟動</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>
@@ -77,30 +93,30 @@
     </message>
     <message>
         <source>Connect to device to control presets</source>
-        <translation>連線裝置以控制預設</translation>
+        <translation>連線裝置以控制預設集</translation>
     </message>
 </context>
 <context>
     <name>Vek::klControlDevicePresets</name>
     <message>
         <source>Select preset</source>
-        <translation>選擇預設</translation>
+        <translation>選擇預設集</translation>
     </message>
     <message>
         <source>Preset 1</source>
-        <translation>預設 1</translation>
+        <translation>預設集 1</translation>
     </message>
     <message>
         <source>Preset 2</source>
-        <translation>預設 2</translation>
+        <translation>預設集 2</translation>
     </message>
     <message>
         <source>Preset 3</source>
-        <translation>預設 3</translation>
+        <translation>預設集 3</translation>
     </message>
     <message>
         <source>Preset 4</source>
-        <translation>預設 4</translation>
+        <translation>預設集 4</translation>
     </message>
 </context>
 <context>
@@ -150,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>Vek::klManagerProcessControl</name>
+    <message>
+        <source>The program file does not exist.</source>
+        <translation>程式檔案不存在。</translation>
+    </message>
+    <message>
+        <source>The program file is not executable.</source>
+        <translation>程式檔案無法執行。</translation>
+    </message>
+</context>
+<context>
     <name>Vek::klModelTableNetwork</name>
     <message>
         <source>Ethernet</source>
@@ -168,7 +195,7 @@
     <name>Vek::klPanelDevice</name>
     <message>
         <source>Presets</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>Device Information</source>

@@ -25,6 +25,7 @@ void klTestFakePlugin::reset()
     m_states.clear();
     m_stateQueries = 0;
     m_createResult = true;
+    m_programName.clear();
     m_pixmap = QPixmap(500, 300);
     m_pixmap.fill(QColor(40, 120, 200));
     m_versionLabels = QStringList{QStringLiteral("ARM:"), QStringLiteral("FPGA:"), QStringLiteral("NIOS:"),
@@ -66,9 +67,10 @@ void klTestFakePlugin::record(const QString& rOperation, const QString& rType, c
 
 QString klTestFakePlugin::controlProcessName(const QString& rType)
 {
-    // No program to start: the call itself shows that a start was asked for.
+    // No program to start unless a test names one: the call itself shows
+    // that a start was asked for.
     m_calls.append(QStringLiteral("controlProcessName ") + rType);
-    return QString();
+    return m_programName;
 }
 
 int klTestFakePlugin::connectionState(const QString&, const QHostAddress& rAddress)

@@ -64,6 +64,7 @@ public:
     // How often the connection state was asked for: once per device and
     // pass over the device list.
     int m_stateQueries = 0;
+    QString m_programName;
 
 private:
     void record(const QString& rOperation, const QString& rType, const QHostAddress& rAddress,

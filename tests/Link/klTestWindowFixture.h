@@ -75,6 +75,8 @@ public:
     klManagerNetwork* network() const { return m_network.get(); }
     klManagerProcessControl* control() const { return m_control.get(); }
     static klTestFakePlugin* plugin() { return klTestFakePlugin::instance(); }
+    // The empty folder the configuration programs are looked for in.
+    QString programFolder() const { return m_programs.path(); }
 
     simDevice* startDevice(const QHostAddress& rAddress)
     {

@@ -40,6 +40,8 @@ public:
             {pControl, SIGNAL(signalProcessFinished()), "Vek::klControlDeviceDescription", SLOT(slotUpdateStatus())},
             {pNetwork, SIGNAL(signalUdpEthernetRequestFinished(QHostAddress)), "Vek::klControlDeviceDescription",
              SLOT(slotUdpEthernetRequestFinished(QHostAddress))},
+            {pControl, SIGNAL(signalProcessFailed(QString, QString)), "Vek::klControlDeviceDescription",
+             SLOT(slotProcessFailed(QString, QString))},
         };
         for (const auto& row : rows) {
             if (QObject* receiver = first(pRoot, row.receiverClass))

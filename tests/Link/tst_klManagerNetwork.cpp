@@ -1,5 +1,6 @@
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
 #include "Link/Link-Common/data/klDataRuntimeNetwork.h"
+#include "Link/Link-Common/data/klDataRuntimeSelection.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/managers/klManagerNetwork.h"
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
@@ -11,6 +12,7 @@
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tools/simulator/simDevice.h"
+#include "tools/simulator/simDiscoveryDatagram.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -34,6 +36,28 @@ klDataRuntimeNetwork makeNetwork(const QHostAddress& rAddress, const QHostAddres
     network.setAddress(rAddress);
     network.setBroadcast(rBroadcast);
     return network;
+}
+
+// A broadcast Ethernet reply of a device with the MAC 02:00:00:00:hi:lo.
+QByteArray ethernetReply(int iDevice, const QHostAddress& rAddress)
+{
+    QByteArray payload(44, '\0');
+    payload[17] = 0x02;
+    payload[21] = char(iDevice >> 8);
+    payload[22] = char(iDevice & 0xFF);
+    const quint32 address = rAddress.toIPv4Address();
+    for (int i = 0; i < 4; ++i)
+        payload[23 + i] = char(address >> (24 - 8 * i));
+    return simDiscoveryDatagram::reply(simDiscoveryDatagram::Category_Broadcasting,
+                                       simDiscoveryDatagram::Command_EthernetRequest, payload);
+}
+
+QStringList s_warnings;
+
+void collectWarnings(QtMsgType eType, const QMessageLogContext&, const QString& rMessage)
+{
+    if (eType == QtWarningMsg)
+        s_warnings.append(rMessage);
 }
 
 // The requests the device received, by discovery command name.
@@ -296,6 +320,79 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(finished.size(), 2);
         QVERIFY(device->requestLog(0).isEmpty());
+    }
+
+    // Texts the devices report are kept to a bound, cut between characters.
+    void boundedTexts_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("short") << QByteArray("Tarn-40") << QStringLiteral("Tarn-40");
+        QTest::newRow("1000 bytes") << QByteArray(1000, 'n') << QString(64, QLatin1Char('n'));
+        QTest::newRow("pair across the bound") << QByteArray(63, 'a') + QByteArray("\xF0\x9F\x98\x80")
+                                               << QString(63, QLatin1Char('a'));
+        QTest::newRow("pair inside the bound") << QByteArray(62, 'a') + QByteArray("\xF0\x9F\x98\x80") + "zz"
+                                               << QString(62, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80");
+    }
+
+    void boundedTexts()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, kept);
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        klManagerProtocolUdp* protocol = m_manager->protocol(0);
+        QCOMPARE(protocol->processDatagram(ethernetReply(1, s_first), s_first), 0);
+        QCOMPARE(m_model->deviceCount(0), 1);
+
+        protocol->processDatagram(simDiscoveryDatagram::reply(simDiscoveryDatagram::Category_Broadcasting,
+                                                              simDiscoveryDatagram::Command_GetModelName, text),
+                                  s_first);
+        QCOMPARE(entry(0)->modelName(), kept);
+
+        protocol->processDatagram(simDiscoveryDatagram::reply(simDiscoveryDatagram::Category_Unicast,
+                                                              simDiscoveryDatagram::Command_GetPresetCount,
+                                                              QByteArray("\0\4", 2)),
+                                  s_first);
+        QCOMPARE(entry(0)->presetsCount(), 4);
+        protocol->processDatagram(simDiscoveryDatagram::reply(simDiscoveryDatagram::Category_Unicast,
+                                                              simDiscoveryDatagram::Command_GetPresetName, text),
+                                  s_first);
+        QCOMPARE(entry(0)->presetName(), QStringList{kept});
+    }
+
+    // A flood of new MAC addresses: the network keeps a bounded list, the
+    // devices heard from last and the selected one, and warns once.
+    void deviceListBounded()
+    {
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        klManagerProtocolUdp* protocol = m_manager->protocol(0);
+        const int bound = klManagerProtocolUdp::MaxDevices;
+        QCOMPARE(bound, 1024);
+        s_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        for (int device = 0; device < bound; ++device)
+            protocol->processDatagram(ethernetReply(device, s_first), s_first);
+        QCOMPARE(m_model->deviceCount(0), bound);
+        {
+            klLockerRuntime locker;
+            klDataRuntimeSelection selection(*m_model->selection());
+            selection.setNetwork(0);
+            selection.setDevice(0);
+            m_model->setSelection(selection);
+        }
+        // Heard from again: no longer among the oldest.
+        protocol->processDatagram(ethernetReply(1, s_first), s_first);
+        for (int device = bound; device < bound + 3; ++device)
+            protocol->processDatagram(ethernetReply(device, s_first), s_first);
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(m_model->deviceCount(0), bound);
+        QStringList macs;
+        for (int index = 0; index < 6; ++index)
+            macs.append(entry(index)->mac().toString());
+        QCOMPARE(macs, (QStringList{"02:00:00:00:00:00", "02:00:00:00:00:01", "02:00:00:00:04:00",
+                                    "02:00:00:00:04:01", "02:00:00:00:04:02", "02:00:00:00:00:05"}));
+        QCOMPARE(s_warnings.filter(QStringLiteral("devices answer")).size(), 1);
     }
 
     // Negative indices, networks without an address, changed addresses.

@@ -8,6 +8,7 @@
 #include "Link/Link-Common/widgets/pages/klScreenContent1.h"
 #include "Link/Link-Common/widgets/panels/klPanelDevice.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
 #include "Link/Link-Common/widgets/panels/klPanelNetworkSet.h"
 #include "common/managers/tcManagerTranslator.h"
 #include "tests/Link/klTestWindowFixture.h"
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -95,6 +98,27 @@ private slots:
         QVERIFY(qAbs(sizes.at(0) - sizes.at(2)) <= sizes.at(0) / 10);
     }
 
+    // Not maximised, the window shows a whole device item, without a
+    // horizontal scroll bar, and fits a 1366 x 768 screen's width.
+    void naturalSize()
+    {
+        m_fixture->wire(m_window);
+        m_fixture->addNetwork(QStringLiteral("lab"), QHostAddress(QStringLiteral("127.0.0.1")), QHostAddress());
+        m_fixture->select(0, 0);
+        m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.2")), QStringLiteral("Tarn-40 Stage"));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        auto* deviceSet = m_window->findChild<klPanelDeviceSet*>();
+        QTRY_COMPARE(deviceSet->deviceList()->items().size(), 1);
+        QWidget* item = deviceSet->deviceList()->items().first();
+        auto* area = deviceSet->findChild<QScrollArea*>();
+        QTRY_VERIFY(item->width() > 0);
+        QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(QString::number(area->width())));
+        QVERIFY(item->width() >= item->minimumSizeHint().width());
+        QVERIFY(area->viewport()->rect().contains(item->geometry()));
+        QVERIFY(m_window->width() <= 1366);
+    }
+
     // One mark for the current language, set without firing the entries.
     void languageMarks_data()
     {
@@ -135,6 +159,35 @@ private slots:
         QCOMPARE(labels.first()->text(), QStringLiteral("Sieć:"));
     }
 
+    // Every text that names presets uses one word for them in a language,
+    // never its word for settings.
+    void presetWords_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "preset";
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << "preset";
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << QString::fromUtf8("プリセット");
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << QString::fromUtf8("预设");
+        QTest::newRow("Chinese, Taiwan") << QLocale(QLocale::Chinese, QLocale::Taiwan) << QString::fromUtf8("預設集");
+    }
+
+    void presetWords()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, word);
+        m_translator->setLocale(locale);
+        const QStringList texts = {
+            QCoreApplication::translate("Vek::klPanelDevice", "Presets"),
+            QCoreApplication::translate("Vek::klControlDevicePresets", "Preset 1"),
+            QCoreApplication::translate("Vek::klControlDevicePresets", "Preset 4"),
+            QCoreApplication::translate("Vek::klControlDevicePresets", "Select preset"),
+            QCoreApplication::translate("Vek::klControlDeviceItem", "Connect to device to control presets"),
+        };
+        for (const QString& text : texts)
+            QVERIFY2(text.contains(word, Qt::CaseInsensitive), qPrintable(text));
+    }
+
     // The QR picture shows below the separator each time Help opens.
     void helpPicture()
     {
@@ -154,6 +207,31 @@ private slots:
             help->close();
             QTRY_VERIFY(!help->isVisible());
         }
+    }
+
+    // The side picture fills the left edge without bands; the texts follow
+    // it closely and keep off the right edge.
+    void aboutBalanced()
+    {
+        klDialogAbout* dialog = m_window->dialogAbout();
+        dialog->loadLicense(QLocale(QLocale::English, QLocale::UnitedStates));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QImage image = dialog->grab().toImage();
+        QLabel* side = nullptr;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->pixmap(Qt::ReturnByValue).isNull() && label->geometry().left() == 0)
+                side = label;
+        }
+        QVERIFY(side);
+        QCOMPARE(side->pixmap(Qt::ReturnByValue).height(), dialog->height());
+        QCOMPARE(side->geometry().top(), 0);
+        for (int y : {1, dialog->height() / 2, dialog->height() - 2})
+            QVERIFY2(image.pixelColor(20, y) != QColor(Qt::black), qPrintable(QString::number(y)));
+        const QRect browser = dialog->licenseBrowser()->geometry();
+        QVERIFY2(browser.left() - side->geometry().right() <= 24, qPrintable(QString::number(browser.left())));
+        QVERIFY2(dialog->width() - browser.right() > 12, qPrintable(QString::number(browser.right())));
+        dialog->hide();
     }
 
     void aboutDialog()

@@ -7,6 +7,8 @@
 #include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
 #include "Link/Link-Common/widgets/controls/klControlDevicePresets.h"
+#include "Link/Link-Common/widgets/controls/klControlElidedLabel.h"
+#include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 #include "Link/Link-Common/widgets/controls/klControlStatusBarContent.h"
 #include "Link/Link-Common/widgets/controls/tcWidgetTitle.h"
 #include "Link/Link-Common/widgets/panels/klPanelDevice.h"
@@ -16,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -261,26 +264,142 @@ private slots:
         QCOMPARE(fresh.checkInterval(), 3000);
     }
 
-    // The time-out gives back the address it checked, even when another
-    // device is selected by then; a late reply still starts the program.
-    void selectionChangesDuringCheck()
+    // The time-out ends the request and gives back the address it checked,
+    // even when another device is selected by then: no reply that comes
+    // later starts the program, whatever sent its request.
+    void timedOutCheck_data()
     {
+        QTest::addColumn<bool>("selectOther");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("re-check") << false << "re-check";
+        QTest::newRow("request with the start flag") << false << "start flag";
+        QTest::newRow("preset connection dropped") << false << "drop";
+        QTest::newRow("other device selected meanwhile") << true << "re-check";
+    }
+
+    void timedOutCheck()
+    {
+        QFETCH(bool, selectOther);
+        QFETCH(QString, trigger);
         simDevice* device = discover();
         m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
         QTRY_COMPARE(items().size(), 2);
         device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer(), 1);
         buttonRun()->click();
         QVERIFY(m_fixture->control()->isActive(s_first));
-        m_fixture->select(0, 1);
+        if (selectOther)
+            m_fixture->select(0, 1);
         QTRY_VERIFY(!m_description->isChecking());
         QVERIFY(!m_fixture->control()->isActive(s_first));
         QVERIFY(!m_fixture->control()->isActive(s_second));
-        QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
-
-        // The reply comes after all, once the checked device is selected again.
         m_fixture->select(0, 0);
-        m_fixture->network()->ethernetRequest(0, 0, false);
+        QVERIFY(buttonRun()->isEnabled());
+
+        // The description's slot runs before the spy's.
+        QSignalSpy replies(m_fixture->network(), &klManagerNetwork::signalUdpEthernetRequestFinished);
+        if (trigger == QLatin1String("drop")) {
+            plugin()->connectionUp(s_first);
+            plugin()->connectionDown(s_first);
+        } else {
+            m_fixture->network()->ethernetRequest(0, 0, trigger == QLatin1String("start flag"));
+        }
+        QVERIFY(replies.wait());
+        QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
+        QVERIFY(!m_fixture->control()->isActive(s_first));
+        QVERIFY(buttonRun()->isEnabled());
+
+        // A new click is a new request.
+        buttonRun()->click();
         QTRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
+    }
+
+    // A re-check sent during the user's check lowers the start flag: its
+    // reply starts nothing and gives the address back.
+    void recheckDuringCheck()
+    {
+        simDevice* device = discover();
+        device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer(), 1);
+        buttonRun()->click();
+        QVERIFY(m_description->isChecking());
+        QSignalSpy replies(m_fixture->network(), &klManagerNetwork::signalUdpEthernetRequestFinished);
+        m_fixture->network()->ethernetRequest(0, 0, false);
+        QVERIFY(replies.wait());
+        QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
+        QVERIFY(!m_description->isChecking());
+        QVERIFY(!m_fixture->control()->isActive(s_first));
+        QVERIFY(buttonRun()->isEnabled());
+    }
+
+    // Started through the occupancy check, the program holds the address:
+    // both buttons are disabled while it runs, a refresh does not take it
+    // for another user, and once it ends both buttons are usable again.
+    void programRuns()
+    {
+        simDevice* device = discover();
+        // No other reply left to refresh the list.
+        QTRY_COMPARE(m_fixture->device(0, 0).presetName().size(), 4);
+        plugin()->m_programName = QStringLiteral("Tarn40");
+        m_fixture->control()->setProgramFolder(QStringLiteral(STUB_FOLDER));
+        buttonRun()->click();
+        QTRY_VERIFY(m_fixture->control()->hasProgram(s_first));
+        QVERIFY(!buttonRun()->isEnabled());
+        QVERIFY(!connectButtonOf(0)->isEnabled());
+
+        // The program's own control connection.
+        device->setValue(QStringLiteral("OccupiedCount"), 1);
+        m_deviceSet->slotRefresh();
+        QTRY_COMPARE(m_fixture->device(0, 0).hostAddress(), s_first);
+        QCOMPARE(m_fixture->device(0, 0).occupiedCount(), 0);
+        QTRY_COMPARE(items().size(), 1);
+        QVERIFY(!connectButtonOf(0)->isEnabled());
+        QVERIFY(!buttonRun()->isEnabled());
+
+        QLocalSocket program;
+        const auto reach = [&program]() {
+            program.abort();
+            program.connectToServer(QStringLiteral("Tarn40_127.0.0.2"));
+            return program.waitForConnected(100);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(reach(), 5000);
+        program.write("quit");
+        QTRY_VERIFY(!m_fixture->control()->hasProgram(s_first));
+        QVERIFY(buttonRun()->isEnabled());
+        QVERIFY(connectButtonOf(0)->isEnabled());
+    }
+
+    // A configuration program that cannot be started is reported with the
+    // reason, and the buttons are usable again.
+    void programNotStarted_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << false << "The program file does not exist.";
+        QTest::newRow("not executable") << true << "The program file is not executable.";
+    }
+
+    void programNotStarted()
+    {
+        QFETCH(bool, fileExists);
+        QFETCH(QString, reason);
+        discover();
+        plugin()->m_programName = QStringLiteral("Tarn40");
+        const QString path = m_fixture->programFolder() + QStringLiteral("/Tarn40");
+        if (fileExists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
+        buttonRun()->click();
+        QTRY_COMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Program not started"));
+        QVERIFY2(answerer.seen().first().text.contains(path), qPrintable(answerer.seen().first().text));
+        QVERIFY2(answerer.seen().first().text.contains(reason), qPrintable(answerer.seen().first().text));
+        QVERIFY(!m_fixture->control()->isActive(s_first));
+        QVERIFY(buttonRun()->isEnabled());
+        QVERIFY(connectButtonOf(0)->isEnabled());
     }
 
     // A second click within the check sends no second request.
@@ -423,6 +542,52 @@ private slots:
         QCOMPARE(title->textFormat(), Qt::PlainText);
     }
 
+    // Names as long as the devices may report them leave the window's
+    // sizes alone: they are drawn elided, whole in their tool-tips.
+    void longNames()
+    {
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress());
+        m_fixture->select(0, 0);
+        m_fixture->addDevice(0, s_first, QStringLiteral("Tarn-40"));
+        m_fixture->editDevice(0, 0, [](klDataRuntimeDevice& rDevice) {
+            rDevice.setPresetsCount(4);
+            rDevice.setPresetName({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+        });
+        settleLayouts();
+        const QSize minimum = m_window->minimumSizeHint();
+        const QSize size = m_window->size();
+
+        const QString name(klManagerProtocolUdp::MaxTextLength, QLatin1Char('W'));
+        m_fixture->editDevice(0, 0, [&name](klDataRuntimeDevice& rDevice) {
+            rDevice.setModelName(name);
+            rDevice.setPresetName({name, name, QStringLiteral("Stage"), name});
+        });
+        settleLayouts();
+        QCOMPARE(m_window->minimumSizeHint().width(), minimum.width());
+        QCOMPARE(m_window->size(), size);
+
+        const QString shown = name + QStringLiteral(" #1");
+        QVERIFY(labelTexts(items().at(0)).contains(shown) || labelTexts(items().at(0)).contains(name));
+        for (QWidget* owner : {static_cast<QWidget*>(items().at(0)), static_cast<QWidget*>(m_panel)}) {
+            const QList<klControlElidedLabel*> labels = owner->findChildren<klControlElidedLabel*>();
+            bool elided = false;
+            for (klControlElidedLabel* label : labels) {
+                if (label->text() != name)
+                    continue;
+                elided = label->isElided();
+                QVERIFY(label->shownText().endsWith(QChar(0x2026)));
+                QVERIFY(label->width() < label->fontMetrics().horizontalAdvance(name));
+            }
+            QVERIFY2(elided, owner->metaObject()->className());
+        }
+        const QList<QToolButton*> buttons = m_presets->findChildren<QToolButton*>();
+        QTRY_VERIFY(buttons.at(0)->text().endsWith(QChar(0x2026)));
+        QCOMPARE(buttons.at(0)->toolTip(), name);
+        QCOMPARE(buttons.at(2)->text(), QStringLiteral("Stage"));
+        QCOMPARE(buttons.at(2)->toolTip(), QStringLiteral("Select preset"));
+        QVERIFY(buttons.at(0)->width() <= m_presets->width());
+    }
+
     // A click on an item selects its device; the network stays.
     void itemClickSelects()
     {
@@ -464,6 +629,13 @@ private slots:
     }
 
 private:
+    // Each layout request reaches the next parent up in a round of its own.
+    static void settleLayouts()
+    {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
     static klTestFakePlugin* plugin() { return klTestFakePlugin::instance(); }
 
     // One network towards the simulated device, selected: the device list

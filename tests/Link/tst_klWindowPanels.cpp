@@ -81,13 +81,41 @@ private slots:
         QCOMPARE(m_fixture->model()->network(1)->type(), klTypes::Wireless);
     }
 
-    // A network the host does not know of is listed greyed.
+    // A network the host does not know of is listed greyed and cannot be
+    // selected: not by a click, and not by a refresh that finds it where
+    // the selected network was.
     void unusableNetwork()
     {
-        setHostNetworks(QStringLiteral("net-a,ethernet,127.0.0.10,127.0.0.2,undefined"));
+        clickRow(0);
+        QCOMPARE(selectedNetwork(), 0);
+        setHostNetworks(QStringLiteral("net-a,ethernet,127.0.0.10,127.0.0.2,undefined;net-b,wlan,127.0.0.11,127.0.0.3"));
         m_networkSet->slotRefresh();
-        QCOMPARE(rowModel()->rowCount(), 1);
+        QCOMPARE(rowModel()->rowCount(), 2);
         QCOMPARE(rowModel()->item(0)->flags(), Qt::NoItemFlags);
+        QCOMPARE(selectedNetwork(), 1);
+        QCOMPARE(m_networkSet->listView()->currentIndex().row(), 1);
+        clickRow(0);
+        QCOMPARE(selectedNetwork(), 1);
+
+        // Greyed: the text's strongest pixels, right of the icon, are in
+        // the disabled colour, not in the colour of a usable row's.
+        QListView* view = m_networkSet->listView();
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect row = view->visualRect(rowModel()->index(0, 0));
+        const QColor background = image.pixelColor(row.right() - 3, row.center().y());
+        const auto distance = [](const QColor& rFirst, const QColor& rSecond) {
+            return qAbs(rFirst.red() - rSecond.red()) + qAbs(rFirst.green() - rSecond.green())
+                   + qAbs(rFirst.blue() - rSecond.blue());
+        };
+        QColor strongest = background;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left() + 70; x < row.right() - 3; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (distance(pixel, background) > distance(strongest, background))
+                    strongest = pixel;
+            }
+        }
+        QVERIFY2(distance(strongest, QColor(0x73, 0x79, 0x85)) < 30, qPrintable(strongest.name()));
     }
 
     // A click on a row selects its network, which is searched once; the

@@ -117,7 +117,7 @@ int main(int argc, char** argv)
 
     auto* window = new klScreen1;
     klTestWiring::wire(window, klLockerRuntime::model(), control, network);
-    window->resize(1440, 860);
+    // Shown at its natural size first, as a window that is not maximised.
     window->show();
     {
         klLockerRuntime locker;
@@ -148,6 +148,9 @@ int main(int argc, char** argv)
     waitFor([] { return device(0) && device(0)->status() == klTypes::Connected; });
     waitFor([] { return false; }, 300);
     int failures = 0;
+    failures += !save(window, folder, QStringLiteral("wnlink_main_natural.png"));
+    window->resize(1440, 860);
+    waitFor([] { return false; }, 200);
     failures += !save(window, folder, QStringLiteral("wnlink_main.png"));
     klDialogAbout* about = window->findChild<klDialogAbout*>();
     about->loadLicense(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -6,6 +6,8 @@
 #include "common/utils/tcPointerChecker.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -162,8 +164,19 @@ void klManagerProcessControl::slotProcessError(QProcess::ProcessError eError)
     if (eError != QProcess::FailedToStart || !process)
         return;
     const Item item = itemOf(process);
-    TC_WARNING() << "The configuration program" << process->program() << "does not start:" << process->errorString();
+    const QString program = process->program();
+    TC_WARNING() << "The configuration program" << program << "does not start:" << process->errorString();
+    const QFileInfo file(program);
+    QString reason;
+    if (!file.exists())
+        reason = tr("The program file does not exist.");
+    else if (file.isDir() || !file.isExecutable())
+        reason = tr("The program file is not executable.");
+    else
+        reason = process->errorString();
+    // The buttons come back before the user reads why.
     release(item);
+    emit signalProcessFailed(QDir::toNativeSeparators(program), reason);
 }
 
 void klManagerProcessControl::slotProcessFinished(int, QProcess::ExitStatus)
@@ -189,6 +202,11 @@ void klManagerProcessControl::release(const Item& rItem)
 bool klManagerProcessControl::isActive(const QHostAddress& rAddress) const
 {
     return m_active.contains(rAddress);
+}
+
+bool klManagerProcessControl::hasProgram(const QHostAddress& rAddress) const
+{
+    return m_processes.contains(Item{QString(), rAddress});
 }
 
 void klManagerProcessControl::setActive(const QHostAddress& rAddress)

@@ -41,6 +41,8 @@ public:
     void invokeControlProcess(const QString& rType, const QHostAddress& rAddress);
 
     bool isActive(const QHostAddress& rAddress) const;
+    // True while a program started for the address has not ended.
+    bool hasProgram(const QHostAddress& rAddress) const;
     void setActive(const QHostAddress& rAddress);
     void clearActive(const QHostAddress& rAddress);
 
@@ -55,6 +57,8 @@ public:
 
 signals:
     void signalProcessFinished();
+    // A program could not be started: its path and why, for the user.
+    void signalProcessFailed(const QString& rProgram, const QString& rReason);
 
 public slots:
     void slotProcessStarted();

@@ -1,8 +1,12 @@
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/data/klDataRuntimeSelection.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerProcessControl.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
+#include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsData.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModel.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModelName.h"
@@ -40,6 +44,69 @@ void klManagerProtocolUdp::clearQueryTurns()
     m_queried.clear();
 }
 
+QString klManagerProtocolUdp::boundedText(const QString& rText)
+{
+    if (rText.size() <= MaxTextLength)
+        return rText;
+    QString text = rText.left(MaxTextLength);
+    if (text.at(text.size() - 1).isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+
+void klManagerProtocolUdp::noteSeen(const QString& rMac)
+{
+    m_seen.insert(rMac, ++m_seenCount);
+    if (m_seen.size() <= 2 * MaxDevices)
+        return;
+    // Devices a refresh removed are forgotten.
+    QHash<QString, quint64> kept;
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    const int count = model ? model->deviceCount(m_network) : 0;
+    for (int index = 0; index < count; ++index) {
+        if (const klDataRuntimeDevice* device = model->device(m_network, index)) {
+            const QString mac = device->mac().toString();
+            kept.insert(mac, m_seen.value(mac));
+        }
+    }
+    kept.insert(rMac, m_seenCount);
+    m_seen.swap(kept);
+}
+
+int klManagerProtocolUdp::leastRecentlySeen() const
+{
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    if (!model)
+        return -1;
+    const klDataRuntimeSelection* selection = model->selection();
+    const int selected = selection && selection->network() == m_network ? selection->device() : -1;
+    int oldest = -1;
+    quint64 oldestSeen = 0;
+    const int count = model->deviceCount(m_network);
+    for (int index = 0; index < count; ++index) {
+        const klDataRuntimeDevice* device = model->device(m_network, index);
+        if (!device || index == selected)
+            continue;
+        const quint64 seen = m_seen.value(device->mac().toString());
+        if (oldest < 0 || seen < oldestSeen) {
+            oldest = index;
+            oldestSeen = seen;
+        }
+    }
+    return oldest;
+}
+
+int klManagerProtocolUdp::othersCount(int iOccupied, const QHostAddress& rAddress)
+{
+    // Our own configuration program holds one of the device's connections.
+    const klManagerProcessControl* control = klTrackerManagers::instance()->findManagerProcessControl();
+    if (control && control->hasProgram(rAddress))
+        return qMax(0, iOccupied - 1);
+    return iOccupied;
+}
+
 bool klManagerProtocolUdp::commitBySender(const QHostAddress& rSender, const QStringList& rKeys,
                                           const std::function<bool(klDataRuntimeDevice&)>& rEdit)
 {
@@ -54,6 +121,10 @@ bool klManagerProtocolUdp::commitBySender(const QHostAddress& rSender, const QSt
     klDataRuntimeDevice copy(*device);
     if (!rEdit(copy))
         return true;
+    if (rKeys.isEmpty()) {
+        model->setDevice(m_network, index, copy);
+        return true;
+    }
     for (const QString& key : rKeys) {
         if (copy.value(key) != device->value(key)) {
             model->setDevice(m_network, index, copy);
@@ -67,6 +138,7 @@ void klManagerProtocolUdp::replyBroadcastingEthernetRequest(const wnipResponseBr
                                                             const QHostAddress&)
 {
     const int index = klModelRuntime::findDeviceByMac(m_network, rReply.macAddress());
+    noteSeen(rReply.macAddress().toString());
     klLockerRuntime locker;
     klModelRuntime* model = klLockerRuntime::model();
     if (!model || !model->network(m_network))
@@ -82,11 +154,25 @@ void klManagerProtocolUdp::replyBroadcastingEthernetRequest(const wnipResponseBr
     device.setDns2(rReply.dns2());
     device.setDhcpName(rReply.dhcpName());
     device.setDhcpEnabled(rReply.dhcpEnabled());
-    device.setOccupiedCount(rReply.occupiedCount());
-    if (found)
+    device.setOccupiedCount(othersCount(rReply.occupiedCount(), rReply.hostAddress()));
+    if (found) {
         model->setDevice(m_network, index, device);
-    else
+    } else if (model->deviceCount(m_network) < MaxDevices) {
         model->insertDevice(m_network, model->deviceCount(m_network), device);
+    } else {
+        // In the place of the one heard from longest ago, so the other
+        // devices keep their indices.
+        if (!m_warnedFull) {
+            m_warnedFull = true;
+            TC_WARNING() << "More than" << MaxDevices << "devices answer on network" << m_network
+                         << ": the ones heard from longest ago are dropped";
+        }
+        const int oldest = leastRecentlySeen();
+        if (oldest >= 0) {
+            m_seen.remove(model->device(m_network, oldest)->mac().toString());
+            model->setDevice(m_network, oldest, device);
+        }
+    }
     // The entry that changed: the whole tree would grow with every device
     // and be written again for each reply.
     tcUtilsData::dump(&device);
@@ -124,7 +210,7 @@ void klManagerProtocolUdp::replyBroadcastingGetModelName(const wnipResponseBroad
                                                          const QHostAddress& rSender)
 {
     commitBySender(rSender, {QStringLiteral("ModelName")}, [&rReply](klDataRuntimeDevice& rDevice) {
-        rDevice.setModelName(rReply.modelName());
+        rDevice.setModelName(boundedText(rReply.modelName()));
         return true;
     });
 }
@@ -132,11 +218,10 @@ void klManagerProtocolUdp::replyBroadcastingGetModelName(const wnipResponseBroad
 void klManagerProtocolUdp::replyUdpEthernetRequest(const wnipResponseUdp_EthernetRequest& rReply,
                                                    const QHostAddress& rSender)
 {
-    // The occupancy check waits for the signal even when the count is the
-    // same as before, so the count is committed only on a change but the
-    // signal always goes out.
-    commitBySender(rSender, {QStringLiteral("OccupiedCount")}, [&rReply](klDataRuntimeDevice& rDevice) {
-        rDevice.setOccupiedCount(rReply.occupiedCount());
+    // Committed even when the count is unchanged: the device's item re-reads
+    // the program control's state with it, which the check has just changed.
+    commitBySender(rSender, {}, [&rReply, &rSender](klDataRuntimeDevice& rDevice) {
+        rDevice.setOccupiedCount(othersCount(rReply.occupiedCount(), rSender));
         return true;
     });
     emit signalUdpEthernetRequestFinished(rSender);
@@ -161,7 +246,7 @@ void klManagerProtocolUdp::replyUdpGetPresetName(const wnipResponseUdp_GetPreset
         QStringList names = rDevice.presetName();
         if (names.size() >= qMin(rDevice.presetsCount(), MaxPresetNames))
             return false;
-        names.append(rReply.presetName());
+        names.append(boundedText(rReply.presetName()));
         rDevice.setPresetName(names);
         return true;
     });

@@ -23,6 +23,14 @@ public:
     static constexpr int MaxPresetNames = 4;
     // A query that goes unanswered is sent again at most this often.
     static constexpr int RequeryInterval = 1000;
+    // Characters kept of a text a device reports (model name, preset name).
+    static constexpr int MaxTextLength = 64;
+    // Devices kept per network: a flood of new MAC addresses replaces the
+    // devices heard from longest ago.
+    static constexpr int MaxDevices = 1024;
+
+    // The text cut to MaxTextLength characters, never inside a pair.
+    static QString boundedText(const QString& rText);
 
     explicit klManagerProtocolUdp(QObject* pParent = nullptr);
     ~klManagerProtocolUdp() override;
@@ -53,15 +61,27 @@ protected:
     void replyUdpGetPresetName(const wnipResponseUdp_GetPresetName& rReply, const QHostAddress& rSender) override;
 
 private:
+    // The device's occupied count without our own configuration program.
+    static int othersCount(int iOccupied, const QHostAddress& rAddress);
     // Finds the sender's device, lets rEdit change a copy and commits the
-    // copy only when one of rKeys changed: an unchanged commit would raise a
-    // device signal and with it another round of queries. False when the
-    // sender is no device of this network.
+    // copy only when one of rKeys changed (always when rKeys is empty): an
+    // unchanged commit would raise a device signal and with it another round
+    // of queries. False when the sender is no device of this network.
     bool commitBySender(const QHostAddress& rSender, const QStringList& rKeys,
                         const std::function<bool(klDataRuntimeDevice&)>& rEdit);
 
+    // Notes that the device with the MAC was heard from now.
+    void noteSeen(const QString& rMac);
+    // The index of the device heard from longest ago, never the selected
+    // one; -1 when there is none.
+    int leastRecentlySeen() const;
+
     int m_network = -1;
     QHash<QString, QElapsedTimer> m_queried;
+    // When each device was last heard from, by MAC, as a running number.
+    QHash<QString, quint64> m_seen;
+    quint64 m_seenCount = 0;
+    bool m_warnedFull = false;
 };
 
 } // namespace Vek

@@ -22,6 +22,9 @@ public:
     klManagerMenu* managerMenu() const;
     klManagerNetwork* managerNetwork() const;
     klManagerProcessControl* managerProcessControl() const;
+    // Null instead of the end when none is registered: the discovery runs
+    // without one in tools and tests.
+    klManagerProcessControl* findManagerProcessControl() const { return m_managerProcessControl; }
     klManagerSettings* managerSettings() const;
     klManagerStyle* managerStyle() const;
     klManagerTranslator* managerTranslator() const;

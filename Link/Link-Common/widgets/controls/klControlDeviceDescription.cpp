@@ -129,8 +129,6 @@ void klControlDeviceDescription::slotInvokeControlProcess()
 
     control->setActive(address);
     klManagerNetwork* manager = klTrackerManagers::instance()->managerNetwork();
-    if (!m_pending.contains(address))
-        m_pending.append(address);
     if (plugin->connectionState(type, address) == ConnectionConnected) {
         // Our own connection holds the device: nobody else can.
         manager->setStartRequested(true);
@@ -139,6 +137,7 @@ void klControlDeviceDescription::slotInvokeControlProcess()
         return;
     }
     m_checkAddress = address;
+    m_awaitingReply = true;
     manager->ethernetRequest(network, index, true);
     m_timerCheck->start();
     slotUpdateStatus();
@@ -146,44 +145,55 @@ void klControlDeviceDescription::slotInvokeControlProcess()
 
 void klControlDeviceDescription::slotTimeout()
 {
+    // The request ends here: a reply that comes later starts nothing.
+    m_awaitingReply = false;
+    klTrackerManagers::instance()->managerNetwork()->setStartRequested(false);
     klTrackerManagers::instance()->managerProcessControl()->clearActive(m_checkAddress);
     slotUpdateRuntimeSelection();
 }
 
 void klControlDeviceDescription::slotUdpEthernetRequestFinished(const QHostAddress& rAddress)
 {
+    // Only the answer to the user's running check counts; a re-check after
+    // a dropped connection has already written the count.
+    if (!m_awaitingReply || !m_timerCheck->isActive() || rAddress != m_checkAddress)
+        return;
     klDataRuntimeDevice device;
     if (!klUtilsDevice::selectedDevice(device) || device.hostAddress() != rAddress)
         return;
-    // Only a start the user asked for answers the reply; a re-check has
-    // already written the count.
-    if (!m_pending.removeOne(rAddress))
-        return;
+    m_awaitingReply = false;
     if (device.occupiedCount() != 0) {
         // The address stays active until the check's time-out.
+        klTrackerManagers::instance()->managerNetwork()->setStartRequested(false);
         tcUtilsMessageBox::informationOk(tr("The device is being used by another user."), tr("Device is locked"));
         return;
     }
     startControlProcess();
 }
 
+void klControlDeviceDescription::slotProcessFailed(const QString& rProgram, const QString& rReason)
+{
+    tcUtilsMessageBox::informationOk(tr("The configuration program could not be started.\n\n%1\n\n%2").arg(rProgram, rReason),
+                                     tr("Program not started"));
+}
+
 void klControlDeviceDescription::startControlProcess()
 {
+    m_timerCheck->stop();
+    m_awaitingReply = false;
     klDataRuntimeDevice device;
-    if (!klUtilsDevice::selectedDevice(device))
-        return;
+    klUtilsDevice::selectedDevice(device);
     const QString type = device.deviceType();
     const QHostAddress address = device.hostAddress();
-    m_pending.removeAll(address);
-    if (m_checkAddress == address)
-        m_timerCheck->stop();
-    klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
-    if (!plugin)
-        return;
-    // A reply after the time-out gave the address back: take it again.
     klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
-    if (!control->isActive(address))
-        control->setActive(address);
+    klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
+    // The gate: a request sent since (a re-check after a dropped connection)
+    // lowered it, so the reply answers no start the user asked for.
+    if (!klTrackerManagers::instance()->managerNetwork()->isStartRequested() || !plugin) {
+        control->clearActive(address);
+        slotUpdateStatus();
+        return;
+    }
     plugin->releaseConnection(type, address);
     control->invokeControlProcess(type, address);
 }

@@ -36,6 +36,8 @@ public slots:
     void slotInvokeControlProcess();
     void slotTimeout();
     void slotUdpEthernetRequestFinished(const QHostAddress& rAddress);
+    // Tells the user that the configuration program did not start.
+    void slotProcessFailed(const QString& rProgram, const QString& rReason);
 
 private:
     void startControlProcess();
@@ -46,9 +48,9 @@ private:
     // The address the running check was sent for: the time-out gives back
     // that one, whatever is selected by then.
     QHostAddress m_checkAddress;
-    // Addresses whose start waits for the occupancy reply. A reply for any
-    // other (a re-check after a dropped connection) only updates the count.
-    QList<QHostAddress> m_pending;
+    // True from the click until the check's answer or time-out: only that
+    // answer may start the program.
+    bool m_awaitingReply = false;
 };
 
 } // namespace Vek

@@ -10,6 +10,7 @@
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 #include "Link/Link-Common/managers/klTrackerManagers.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
+#include "Link/Link-Common/widgets/controls/klControlElidedLabel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
@@ -49,7 +50,7 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     m_labelEmpty = new QLabel(this);
     m_labelTypeName = new QLabel(this);
     m_labelPixmap = new QLabel(this);
-    m_labelName = new QLabel(this);
+    m_labelName = new klControlElidedLabel(this);
     m_labelAddress = new QLabel(this);
     m_buttonConnect = new QToolButton(this);
     checker.check();
@@ -60,7 +61,7 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     // Names and addresses come from the devices: never read as markup.
-    for (QLabel* label : {m_labelEmpty, m_labelTypeName, m_labelName, m_labelAddress}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{m_labelEmpty, m_labelTypeName, m_labelName, m_labelAddress}) {
         label->setTextFormat(Qt::PlainText);
         tcUtilsApplication::applyWidgetPalette<QLabel>(label, style->paletteTextGrey());
     }

@@ -10,6 +10,7 @@
 #include "Link/Link-Common/widgets/utils/klUtilsDevice.h"
 #include "common/utils/tcPointerChecker.h"
 
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,10 +40,12 @@ klControlDevicePresets::klControlDevicePresets(QWidget* parent) : QFrame(parent)
         icon.addFile(highlighted, QSize(), QIcon::Selected, QIcon::Off);
         icon.addFile(plain, QSize(), QIcon::Disabled, QIcon::Off);
         button->setIcon(icon);
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // A name from the device never widens the panel.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setStyleSheet(sheet);
         button->hide();
+        button->installEventFilter(this);
         m_layout->addWidget(button);
     }
     connect(m_buttons[0], &QToolButton::clicked, this, &klControlDevicePresets::slotPreset1Clicked);
@@ -57,8 +60,31 @@ klControlDevicePresets::~klControlDevicePresets() = default;
 
 void klControlDevicePresets::retranslate()
 {
-    for (QToolButton* button : m_buttons)
-        button->setToolTip(tr("Select preset"));
+    updateTexts();
+}
+
+bool klControlDevicePresets::eventFilter(QObject* watched, QEvent* event)
+{
+    // A button's width comes from the layout, after it is shown.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        updateTexts();
+    return QFrame::eventFilter(watched, event);
+}
+
+void klControlDevicePresets::updateTexts()
+{
+    for (int i = 0; i < PresetCount; ++i) {
+        QToolButton* button = m_buttons[i];
+        const QFontMetrics metrics = button->fontMetrics();
+        // What the button needs besides its text: icon, spacing, padding.
+        const int chrome = button->sizeHint().width() - metrics.horizontalAdvance(button->text());
+        const QString shown = button->isVisible()
+                ? metrics.elidedText(m_names[i], Qt::ElideRight, qMax(0, button->width() - chrome))
+                : m_names[i];
+        if (shown != button->text())
+            button->setText(shown);
+        button->setToolTip(shown == m_names[i] ? tr("Select preset") : m_names[i]);
+    }
 }
 
 void klControlDevicePresets::slotUpdateRuntimeSelection()
@@ -72,10 +98,11 @@ void klControlDevicePresets::slotUpdateRuntimeSelection()
     for (int i = 0; i < PresetCount; ++i) {
         QToolButton* button = m_buttons[i];
         const QString name = names.value(i);
-        button->setText(name.isEmpty() ? defaults[i] : name);
+        m_names[i] = name.isEmpty() ? defaults[i] : name;
         button->setEnabled(connected);
         button->setVisible(count >= i + 1);
     }
+    updateTexts();
 }
 
 void klControlDevicePresets::slotUpdateRuntimeDevice()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 
 class QToolButton;
 class QVBoxLayout;
@@ -28,12 +29,19 @@ public slots:
     void slotPreset3Clicked();
     void slotPreset4Clicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Each button shows as much of its name as fits, the whole name in its
+    // tool-tip when cut.
+    void updateTexts();
     // Preset numbers count from 1.
     void loadPreset(int iPreset);
 
     QVBoxLayout* m_layout = nullptr;
     QToolButton* m_buttons[PresetCount] = {};
+    QString m_names[PresetCount];
 };
 
 } // namespace Vek

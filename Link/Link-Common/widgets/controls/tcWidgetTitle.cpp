@@ -1,5 +1,6 @@
 #include "Link/Link-Common/widgets/controls/tcWidgetTitle.h"
 
+#include "Link/Link-Common/widgets/controls/klControlElidedLabel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 
@@ -16,12 +17,11 @@ tcWidgetTitle::tcWidgetTitle(QWidget* parent) : QFrame(parent)
     checker.add(m_labelTitle);
     m_layout = new QHBoxLayout(this);
     m_labelPixmap = new QLabel(this);
-    m_labelTitle = new QLabel(this);
+    m_labelTitle = new klControlElidedLabel(this);
     checker.check();
 
     m_labelPixmap->setObjectName(QStringLiteral("pixmap"));
     m_labelTitle->setObjectName(QStringLiteral("title"));
-    m_labelTitle->setTextFormat(Qt::PlainText);
 
     m_layout->addItem(new tcHSpacerItem);
     m_layout->addWidget(m_labelPixmap);

@@ -8,6 +8,8 @@ class QPixmap;
 
 namespace Vek {
 
+class klControlElidedLabel;
+
 // A section heading: an icon and a text side by side, centred at any width.
 // The users name it, style it and give its labels their palette and font.
 class tcWidgetTitle : public QFrame
@@ -18,13 +20,14 @@ public:
     ~tcWidgetTitle() override;
 
     void setPixmap(const QPixmap& pixmap);
-    // Shown as plain text: titles carry names that devices report.
+    // Shown as plain text and elided where it does not fit: titles carry
+    // names that devices report.
     void setTitle(const QString& text);
 
 private:
     QHBoxLayout* m_layout = nullptr;
     QLabel* m_labelPixmap = nullptr;
-    QLabel* m_labelTitle = nullptr;
+    klControlElidedLabel* m_labelTitle = nullptr;
 };
 
 } // namespace Vek

@@ -19,6 +19,13 @@
 
 namespace Vek {
 
+namespace {
+
+// The gap after the side picture and the margin before the right edge.
+constexpr int TextMargin = 16;
+
+} // namespace
+
 klDialogAbout::klDialogAbout(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -46,8 +53,11 @@ klDialogAbout::klDialogAbout(QWidget* parent) : QDialog(parent)
     m_buttonClose = new QPushButton(this);
     checker.check();
 
-    m_layout->setContentsMargins(2, 2, 2, 2);
-    m_layout->setSpacing(2);
+    // The side picture fills the left edge from top to bottom; the texts
+    // keep a margin from the right edge like the gap after the picture.
+    m_layout->setContentsMargins(0, 0, TextMargin, 0);
+    m_layout->setHorizontalSpacing(TextMargin);
+    m_layout->setVerticalSpacing(2);
     m_browserLicense->setReadOnly(true);
     m_browserLicense->setFocusPolicy(Qt::NoFocus);
     m_browserLicense->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
@@ -55,10 +65,12 @@ klDialogAbout::klDialogAbout(QWidget* parent) : QDialog(parent)
     m_line->setFrameShape(QFrame::HLine);
 
     m_labelSide->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_side_graph.png")));
+    m_labelSide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labelSide->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_labelName->setAlignment(Qt::AlignCenter);
     m_labelName->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_app_name.png")));
     m_buttonClose->setMinimumWidth(75);
-    m_layoutButtons->setContentsMargins(9, 9, 9, 9);
+    m_layoutButtons->setContentsMargins(0, 9, 0, 9);
     m_layoutButtons->addItem(new tcHSpacerItem);
     m_layoutButtons->addWidget(m_buttonClose);
 
@@ -71,6 +83,8 @@ klDialogAbout::klDialogAbout(QWidget* parent) : QDialog(parent)
     m_layout->addWidget(m_line, 4, 1, 1, 2);
     m_layout->addWidget(m_labelNotice, 5, 1, 1, 2);
     m_layout->addLayout(m_layoutButtons, 6, 1, 1, 2);
+    m_layout->setColumnStretch(1, 1);
+    m_layout->setColumnStretch(2, 1);
 
     m_browserLicense->setAcceptRichText(true);
 

@@ -38,6 +38,10 @@ klScreen1::klScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(paren
     QToolTip::setPalette(tips);
 
     setWindowIcon(QPixmap(QStringLiteral(":/pixmaps/splashicons/wn_link_app_icon.png")));
+    // The size it has when not maximised: the device list shows a whole
+    // device item, and the window fits a 1366 x 768 screen where its
+    // contents allow.
+    resize(PreferredSize);
     retranslate();
 }
 

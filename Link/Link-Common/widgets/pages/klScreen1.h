@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 
 namespace Vek {
 
@@ -15,6 +16,9 @@ class klScreen1 : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Its size when not maximised.
+    static constexpr QSize PreferredSize{1280, 720};
+
     explicit klScreen1(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~klScreen1() override;
 

@@ -33,6 +33,21 @@ namespace {
 // network the host knows of.
 constexpr int UsableStates = 6;
 
+bool isUsable(const klModelTableNetwork* pTable, int iRow)
+{
+    return pTable && iRow >= 0 && iRow < pTable->rowCount() && (pTable->row(iRow).state & UsableStates);
+}
+
+// The first network that may be selected, -1 when none may.
+int firstUsable(const klModelTableNetwork* pTable)
+{
+    for (int row = 0; pTable && row < pTable->rowCount(); ++row) {
+        if (isUsable(pTable, row))
+            return row;
+    }
+    return -1;
+}
+
 } // namespace
 
 klPanelNetworkSet::klPanelNetworkSet(QWidget* parent) : QFrame(parent)
@@ -133,7 +148,10 @@ void klPanelNetworkSet::slotRefresh()
         }
         if (remembered >= 0 && model) {
             const int found = klModelRuntime::findNetworkByAddress(previous.address());
-            const int current = found >= 0 ? found : 0;
+            int current = found >= 0 ? found : 0;
+            // A network the host does not know of cannot be selected.
+            if (current < model->networkCount() && !isUsable(table, current))
+                current = firstUsable(table);
             m_listView->setCurrentIndex(m_model->index(current, 0));
             if (current != remembered) {
                 if (const klDataRuntimeSelection* selection = model->selection()) {
@@ -181,6 +199,9 @@ void klPanelNetworkSet::slotUpdateRuntimeNetwork()
 void klPanelNetworkSet::slotActivated(const QModelIndex& rIndex)
 {
     if (rIndex.row() < 0 || rIndex.column() < 0 || !qobject_cast<const QStandardItemModel*>(rIndex.model()))
+        return;
+    // A greyed network is not selectable.
+    if (!(rIndex.flags() & Qt::ItemIsEnabled))
         return;
     klLockerRuntime locker;
     klModelRuntime* model = klLockerRuntime::model();

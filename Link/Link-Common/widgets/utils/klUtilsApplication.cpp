@@ -122,8 +122,10 @@ const WiringRow s_wiring[] = {
     {End::ManagerProcessControl, nullptr, SIGNAL(signalProcessFinished()), End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUpdateStatus())},
     {End::ManagerNetwork, nullptr, SIGNAL(signalUdpEthernetRequestFinished(QHostAddress)),
      End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUdpEthernetRequestFinished(QHostAddress))},
+    {End::ManagerProcessControl, nullptr, SIGNAL(signalProcessFailed(QString, QString)),
+     End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotProcessFailed(QString, QString))},
 };
-static_assert(sizeof(s_wiring) / sizeof(s_wiring[0]) == 24, "the wiring has 24 rows");
+static_assert(sizeof(s_wiring) / sizeof(s_wiring[0]) == 25, "the wiring has 25 rows");
 
 bool isMatch(const QObject* object, const char* className, const QString& objectName)
 {
