@@ -13,7 +13,11 @@
 //                           configuration program of the device on
 //                           127.0.0.2 and follows it (below)
 //   WNLINK_DRIVER_PROGRAMS  the folder the configuration program is
-//                           started from
+//                           started from; "fit" waits for both devices
+//                           with the presets of the selected one, checks
+//                           the main window and the about dialog at their
+//                           minimum size and on a 1366x728 screen (see
+//                           tcTestTextFit) and closes
 //   WNLINK_DRIVER_SHOTS     folder for screenshots of the main window and
 //                           of message boxes
 // It prints "driver: box=<text>" for every message box (and answers it),
@@ -38,6 +42,7 @@
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
 #include "common/widgets/managers/tcTrackerGui.h"
+#include "tests/common/widgets/tcTestTextFit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -245,6 +250,30 @@ void runProgram(Script* script, QWidget* window)
     });
 }
 
+void fitEverything(Script* script, QWidget* window)
+{
+    script->then([] {
+        auto* devices = klUtilsApplication::findObject<klPanelDeviceSet>();
+        auto* presets = klUtilsApplication::findObject<klControlDevicePresets>();
+        if (!devices || !presets || !itemAt(QStringLiteral("127.0.0.2")) || !itemAt(QStringLiteral("127.0.0.3")))
+            return false;
+        selectDevice(QStringLiteral("127.0.0.2"));
+        const QStringList names = texts(presets);
+        return names.size() >= 4 && !names.first().startsWith(QLatin1String("Preset "));
+    });
+    script->then([window] {
+        // Outside the script's timer: the about dialog runs a modal loop.
+        QMetaObject::invokeMethod(window, [window] {
+            tcTestTextFit::fitWindow(window, QStringLiteral("main window"), true);
+            tcTestTextFit::fitModal(QStringLiteral("about"), [window] {
+                window->findChild<QAction*>(QStringLiteral("MainMenuActionAbout"))->trigger();
+            });
+            window->close();
+        }, Qt::QueuedConnection);
+        return true;
+    });
+}
+
 void act(QWidget* window)
 {
     const QPair<int, int> chosen = selection();
@@ -269,6 +298,8 @@ void act(QWidget* window)
         window->close();
     } else if (action == QLatin1String("devices")) {
         describeDevices(new Script(window), window);
+    } else if (action == QLatin1String("fit")) {
+        fitEverything(new Script(window), window);
     } else if (action == QLatin1String("run")) {
         runProgram(new Script(window), window);
     }

@@ -50,7 +50,15 @@
 //                              loads the file with File > Load (answering
 //                              Discard), prints what it saw ("driver:
 //                              session-...") and closes once the device was
-//                              sent everything and read back
+//                              sent everything and read back;
+//                              "fit" waits like "panels", then opens every
+//                              page and dialog as the menus and trackers
+//                              open them, at its minimum size and at the
+//                              size it has on a 1366x728 screen, prints each
+//                              ("driver: fit-window=<window>|<size>") and
+//                              every text that does not fit ("driver:
+//                              fit=<window>|<size>|<widget>|<reason>"),
+//                              and closes
 //   TARN40_DRIVER_BACKGROUND0  background picture path of track 0 (and 1)
 //   TARN40_DRIVER_SHOTS        folder for screenshots of the splash and the
 //                              main window (for looking at them)
@@ -88,6 +96,17 @@
 #include "common/widgets/dialogs/tcDialogFile.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/controls/tcSplash.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileSession.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
+#include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
+#include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
+#include "tests/common/widgets/tcTestTextFit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -112,6 +131,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <memory>
 
@@ -473,6 +493,51 @@ void leaveEdited(QWidget* pWindow)
     poll->start();
 }
 
+void fitEverything(QWidget* pWindow)
+{
+    auto* main = qobject_cast<Vek::tr4cScreen1*>(pWindow);
+    QTabWidget* tabs = main->content()->tabs();
+    Vek::tcTestTextFit::fitWindow(pWindow, QStringLiteral("main window"), true, [tabs, main](const std::function<void(const QString&)>& rCheck) {
+        rCheck(QStringLiteral("connection"));
+        for (int track = 0; track < 2; ++track) {
+            tabs->setCurrentIndex(track + 1);
+            QTabWidget* frames = main->content()->pageTrack(track)->panelAreaComplex()->tabs();
+            for (int frame = 0; frame < frames->count(); ++frame) {
+                frames->setCurrentIndex(frame);
+                rCheck(QStringLiteral("channel %1 frame %2").arg(QLatin1Char(char('A' + track))).arg(frame + 1));
+            }
+            frames->setCurrentIndex(0);
+        }
+        tabs->setCurrentIndex(0);
+    });
+    auto trigger = [pWindow](const char* pAction) {
+        return [pWindow, pAction] { pWindow->findChild<QAction*>(QLatin1String(pAction))->trigger(); };
+    };
+    Vek::tr4cTrackerDialogMisc* dialogs = Vek::tr4cTrackerDialogMisc::instance();
+    Vek::tcTestTextFit::fitModal(QStringLiteral("about"), trigger("MainMenuActionAbout"));
+    Vek::tcTestTextFit::fitModal(QStringLiteral("configuration"), trigger("MainMenuActionConfiguration"));
+    Vek::tcTestTextFit::fitModal(QStringLiteral("device name"), [dialogs] { dialogs->execDialogDeviceName(); });
+    Vek::tcTestTextFit::fitModal(QStringLiteral("network"), [dialogs] { dialogs->execDialogNetwork(); });
+    Vek::tcTestTextFit::fitModal(QStringLiteral("SDI output"), [dialogs] { dialogs->execDialogOutputSdi3g(); });
+    Vek::tcTestTextFit::fitModal(QStringLiteral("triggers"), [dialogs] { dialogs->execDialogTriggers(); });
+    Vek::tcTestTextFit::fitModal(QStringLiteral("firmware"), [dialogs] { dialogs->execDialogFirmware(); });
+    Vek::tcTestTextFit::fitModal(QStringLiteral("frame positions"), [dialogs] { dialogs->execDialogFramePositions(); });
+    Vek::tcTestTextFit::fitModal(QStringLiteral("preset save"), [dialogs] { dialogs->execDialogPresetSave(); });
+    Vek::tcTestTextFit::fitModal(QStringLiteral("session file"), [] { Vek::tr4cTrackerDialogSession::instance()->openFileName(); });
+    Vek::tcTestTextFit::fitModal(QStringLiteral("firmware file"), [] { Vek::tr4cTrackerDialogFirmware::instance()->openFileName(); });
+    // Windows shown without a modal loop of their own.
+    dialogs->setDialogRetrievingDataVisible(true);
+    Vek::tcTestTextFit::fitWindow(visible<Vek::tr4cDialogRetrievingData>(), QStringLiteral("retrieving data"), false);
+    dialogs->setDialogRetrievingDataVisible(false);
+    Vek::tr4cDialogTransfer* transfer = dialogs->dialogTransfer();
+    transfer->setText(QStringLiteral("%1\n%1\n%1").arg(QStringLiteral("Writing block 2 of 3 (ARM)...")));
+    transfer->setProgress(19, 49);
+    transfer->show();
+    Vek::tcTestTextFit::fitWindow(transfer, QStringLiteral("transfer"), false);
+    transfer->hide();
+    pWindow->close();
+}
+
 void act()
 {
     std::printf("driver: locale=%s\n", qPrintable(QLocale().name()));
@@ -577,6 +642,19 @@ void act()
         poll->start();
     } else if (action == QLatin1String("leave")) {
         leaveEdited(window);
+    } else if (action == QLatin1String("fit")) {
+        auto* poll = new QTimer(window);
+        poll->setInterval(20);
+        auto steady = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, window, [window, poll, steady] {
+            // Preset names come after the versions; a few polls more let the
+            // last answers in.
+            if (!readBack(window) || presetTexts(window).startsWith(QLatin1String("Preset 1")) || ++*steady < 15)
+                return;
+            poll->stop();
+            QMetaObject::invokeMethod(window, [window] { fitEverything(window); }, Qt::QueuedConnection);
+        });
+        poll->start();
     } else if (action == QLatin1String("exit")) {
         if (QAction* exit = window->findChild<QAction*>(QStringLiteral("MainMenuActionExit")))
             exit->trigger();

@@ -3,11 +3,19 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
+#include "common/widgets/controls/tcWidthPreferred.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 namespace Vek {
+
+namespace {
+
+constexpr int CaptionWidth = 70;
+constexpr int ValueWidth = 95;
+
+} // namespace
 
 void tr4cControlReadout::build(QWidget* owner, QGridLayout* layout)
 {
@@ -15,8 +23,9 @@ void tr4cControlReadout::build(QWidget* owner, QGridLayout* layout)
     for (int row = 0; row < RowCount; ++row) {
         checker.add(m_captions[row]);
         checker.add(m_values[row]);
-        m_captions[row] = new QLabel(owner);
-        m_values[row] = new QLabel(owner);
+        // 70 and 95 pixels, wider where a language's words need it.
+        m_captions[row] = new tcWidthPreferred<QLabel>(CaptionWidth, owner);
+        m_values[row] = new tcWidthPreferred<QLabel>(ValueWidth, owner);
     }
     checker.check();
 
@@ -27,8 +36,8 @@ void tr4cControlReadout::build(QWidget* owner, QGridLayout* layout)
     QFont small = owner->font();
     small.setPixelSize(10);
     for (int row = 0; row < RowCount; ++row) {
-        m_captions[row]->setFixedWidth(70);
-        m_values[row]->setFixedWidth(95);
+        m_captions[row]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        m_values[row]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         m_captions[row]->setFont(small);
         m_values[row]->setFont(small);
         layout->addWidget(m_captions[row], 2 + row, 0);

@@ -6,6 +6,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/controls/tcLabelElided.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,8 +37,11 @@ tr4cWidgetDeviceDetails::tr4cWidgetDeviceDetails(QWidget* parent) : QWidget(pare
     m_layoutDevice = new QGridLayout(m_groupDevice);
     m_layoutVersions = new QGridLayout(m_groupVersions);
     m_layoutNetwork = new QGridLayout(m_groupNetwork);
-    for (QLabel** label : labels)
-        *label = new QLabel(this);
+    for (QLabel** label : labels) {
+        // The names come from the device: cut to the room there is.
+        const bool name = label == &m_valueName || label == &m_valueDefaultName;
+        *label = name ? new tcLabelElided(this) : new QLabel(this);
+    }
     checker.check();
 
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/controls/tcScrollArea.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
 
 #include <QGridLayout>
@@ -22,8 +23,13 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    QGridLayout* outer = nullptr;
+    QWidget* page = nullptr;
     QGridLayout* grid = nullptr;
+    tcScrollArea* scroll = nullptr;
     tcPointerChecker checker(this);
+    checker.add(outer);
+    checker.add(page);
     checker.add(grid);
     checker.add(m_deviceName);
     checker.add(m_outputSdi3g);
@@ -33,16 +39,25 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
     checker.add(m_temperature);
     checker.add(m_fan);
     checker.add(m_close);
-    grid = new QGridLayout(this);
-    m_deviceName = new tr4cPanelConfigurationDeviceName(this);
-    m_outputSdi3g = new tr4cPanelConfigurationOutputSdi3g(this);
-    m_firmware = new tr4cPanelConfigurationFirmware(this);
-    m_network = new tr4cPanelConfigurationNetwork(this);
-    m_triggers = new tr4cPanelConfigurationTriggers(this);
-    m_temperature = new tr4cPanelConfigurationTemperature(this);
-    m_fan = new tr4cPanelConfigurationFan(this);
+    checker.add(scroll);
+    outer = new QGridLayout(this);
+    page = new QWidget(this);
+    grid = new QGridLayout(page);
+    m_deviceName = new tr4cPanelConfigurationDeviceName(page);
+    m_outputSdi3g = new tr4cPanelConfigurationOutputSdi3g(page);
+    m_firmware = new tr4cPanelConfigurationFirmware(page);
+    m_network = new tr4cPanelConfigurationNetwork(page);
+    m_triggers = new tr4cPanelConfigurationTriggers(page);
+    m_temperature = new tr4cPanelConfigurationTemperature(page);
+    m_fan = new tr4cPanelConfigurationFan(page);
     m_close = new QPushButton(this);
+    scroll = new tcScrollArea(page, this);
     checker.check();
+
+    // The panels keep their height of 800 where the screen has room and
+    // scroll below it; Close stays in sight.
+    grid->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll, 0, 0, 1, 4);
 
     setMinimumWidth(800);
     setMaximumWidth(800);
@@ -62,7 +77,7 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
     }
     m_fan->setMinimumHeight(30);
     m_fan->hide();
-    grid->addWidget(m_close, 6, 1, 1, 2);
+    outer->addWidget(m_close, 1, 1, 1, 2);
     m_close->setMinimumSize(80, 30);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -71,6 +86,12 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
     m_close->setStyleSheet(style->styleSheetQPushButton());
 
     retranslate();
+}
+
+void tr4cDialogConfiguration::showEvent(QShowEvent* event)
+{
+    tcScrollArea::fitToScreen(this);
+    QDialog::showEvent(event);
 }
 
 void tr4cDialogConfiguration::retranslate()

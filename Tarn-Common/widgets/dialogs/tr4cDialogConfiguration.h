@@ -15,7 +15,7 @@ class tr4cPanelConfigurationTemperature;
 class tr4cPanelConfigurationTriggers;
 
 // The frame around the configuration panels: 800 pixels wide, the panels
-// stacked. The fan panel is built and translated but never shown.
+// stacked, 800 pixels high where the screen has room, scrolled below. The fan panel is built and translated but never shown.
 class tr4cDialogConfiguration : public QDialog
 {
     Q_OBJECT
@@ -23,6 +23,9 @@ public:
     explicit tr4cDialogConfiguration(QWidget* parent);
 
     void retranslate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     tr4cPanelConfigurationDeviceName* m_deviceName = nullptr;

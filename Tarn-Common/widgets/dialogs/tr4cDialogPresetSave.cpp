@@ -7,6 +7,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsElide.h"
 #include "common/utils/tcUtilsApplication.h"
 
 #include <QGridLayout>
@@ -92,6 +93,10 @@ void tr4cDialogPresetSave::retranslate()
     m_group->setTitle(tr("Select device slot"));
     m_save->setText(tr("Save"));
     m_cancel->setText(tr("Cancel"));
+    // The wrapped warning is tallest at the narrowest width; a window's
+    // minimum height does not follow its width by itself.
+    layout()->activate();
+    setMinimumHeight(layout()->totalHeightForWidth(minimumWidth()));
 }
 
 int tr4cDialogPresetSave::exec()
@@ -115,11 +120,25 @@ void tr4cDialogPresetSave::slotUpdateBackendDevice()
         if (item)
             names = item->presetName();
     }
+    for (int i = 0; i < SlotCount; ++i)
+        m_names[i] = names.value(i);
+    showNames();
+}
+
+void tr4cDialogPresetSave::showNames()
+{
+    // Names come from the device: shown as they are, never as shortcuts,
+    // cut to the room there is, whole in the tool tip.
     for (int i = 0; i < SlotCount; ++i) {
-        // Names come from the device: shown as they are, never as shortcuts.
-        QString text = names.value(i);
-        m_slots[i]->setText(text.replace(QLatin1Char('&'), QLatin1String("&&")));
+        m_slots[i]->setText(tcUtilsElide::buttonText(m_slots[i], m_names[i]));
+        m_slots[i]->setToolTip(m_names[i]);
     }
+}
+
+void tr4cDialogPresetSave::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    showNames();
 }
 
 void tr4cDialogPresetSave::slotSave()
@@ -154,8 +173,7 @@ void tr4cDialogPresetSave::slotRadioToggled(bool bChecked)
 
 QString tr4cDialogPresetSave::presetName(int iSlot) const
 {
-    QString text = m_slots[iSlot]->text();
-    return text.replace(QLatin1String("&&"), QLatin1String("&"));
+    return m_names[iSlot];
 }
 
 void tr4cDialogPresetSave::slotTextChanged(const QString& rText)

@@ -32,7 +32,11 @@ public slots:
     void slotRadioToggled(bool bChecked);
     void slotTextChanged(const QString& rText);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void showNames();
     // The slot button's text without the escaping of its ampersands.
     QString presetName(int iSlot) const;
 
@@ -43,6 +47,7 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_cancel = nullptr;
     QRadioButton* m_slots[SlotCount] = {};
+    QString m_names[SlotCount];
     int m_selectedSlot = 0;
 };
 

@@ -5,6 +5,8 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHLineWidget.h"
+#include "common/widgets/controls/tcLabelElided.h"
+#include "common/widgets/controls/tcWidthPreferred.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 
 #include <QGridLayout>
@@ -12,6 +14,12 @@
 #include <QPushButton>
 
 namespace Vek {
+
+namespace {
+
+constexpr int CaptionWidth = 200;
+
+} // namespace
 
 tr4cPanelConfiguration::tr4cPanelConfiguration(QWidget* parent, Kind eKind) : QFrame(parent), m_kind(eKind)
 {
@@ -57,8 +65,12 @@ tr4cPanelConfiguration::tr4cPanelConfiguration(QWidget* parent, Kind eKind) : QF
 
 void tr4cPanelConfiguration::addRow()
 {
-    QLabel* caption = new QLabel(this);
-    QLabel* value = new QLabel(this);
+    // Beside a Change button the captions line up at 200 pixels, wider
+    // where a language needs it.
+    QLabel* caption = m_kind == Kind_Change ? new tcWidthPreferred<QLabel>(CaptionWidth, this) : new QLabel(this);
+    // Values beside a Change button are the device's texts: cut to the
+    // room, never widening the dialog.
+    QLabel* value = m_kind == Kind_Change ? new tcLabelElided(this) : new QLabel(this);
     tcPointerChecker::checkPointer(this, caption);
     tcPointerChecker::checkPointer(this, value);
     // Values are what the device reported: markup in them stays text.
@@ -71,7 +83,7 @@ void tr4cPanelConfiguration::addRow()
     m_values.append(value);
     m_layout->addWidget(caption, row, 0);
     if (m_kind == Kind_Change) {
-        caption->setFixedWidth(200);
+        caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         m_layout->addWidget(value, row, 1, 1, 2);
         return;
     }

@@ -16,6 +16,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
+#include "common/widgets/controls/tcWidthPreferred.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -27,6 +28,10 @@
 namespace Vek {
 
 namespace {
+
+constexpr int SideWidth = 230;
+constexpr int ModeWidth = 140;
+constexpr int BackgroundWidth = 150;
 
 QIcon multiviewerIcon(const QString& rNormal, const QString& rSelected)
 {
@@ -73,21 +78,23 @@ tr4cPanelMultiviewer::tr4cPanelMultiviewer(QWidget* parent) : QGroupBox(parent)
     checker.add(m_buttonBackground);
     checker.add(m_groupMode);
     m_layout = new QHBoxLayout(this);
-    m_frameLeft = new QFrame(this);
+    // The side frames and the buttons take their design widths as preferred
+    // widths: whole texts in every language, and a narrower window.
+    m_frameLeft = new tcWidthPreferred<QFrame>(SideWidth, this);
     m_frameMiddle = new QFrame(this);
-    m_frameRight = new QFrame(this);
+    m_frameRight = new tcWidthPreferred<QFrame>(SideWidth, this);
     m_layoutLeft = new QHBoxLayout(m_frameLeft);
     m_layoutMiddle = new QHBoxLayout(m_frameMiddle);
     m_layoutRight = new QHBoxLayout(m_frameRight);
     m_caption = new QLabel(this);
-    m_buttonSwap = new QToolButton(this);
+    m_buttonSwap = new tcWidthPreferred<QToolButton>(ModeWidth, this);
     m_stretchFirst = new tcHSpacerItem();
-    m_buttonPreview = new QToolButton(this);
-    m_buttonMotion = new QToolButton(this);
-    m_buttonQuad = new QToolButton(this);
-    m_buttonFull = new QToolButton(this);
+    m_buttonPreview = new tcWidthPreferred<QToolButton>(ModeWidth, this);
+    m_buttonMotion = new tcWidthPreferred<QToolButton>(ModeWidth, this);
+    m_buttonQuad = new tcWidthPreferred<QToolButton>(ModeWidth, this);
+    m_buttonFull = new tcWidthPreferred<QToolButton>(ModeWidth, this);
     m_stretchSecond = new tcHSpacerItem();
-    m_buttonBackground = new QToolButton(this);
+    m_buttonBackground = new tcWidthPreferred<QToolButton>(BackgroundWidth, this);
     m_groupMode = new QButtonGroup(this);
     checker.check();
 
@@ -96,8 +103,6 @@ tr4cPanelMultiviewer::tr4cPanelMultiviewer(QWidget* parent) : QGroupBox(parent)
     m_layout->addWidget(m_frameMiddle);
     m_layout->addItem(m_stretchSecond);
     m_layout->addWidget(m_frameRight);
-    m_frameLeft->setFixedWidth(230);
-    m_frameRight->setFixedWidth(230);
     for (QHBoxLayout* layout : {m_layoutLeft, m_layoutMiddle, m_layoutRight})
         layout->setContentsMargins(0, 0, 0, 0);
     m_layoutLeft->setSpacing(2);
@@ -115,7 +120,6 @@ tr4cPanelMultiviewer::tr4cPanelMultiviewer(QWidget* parent) : QGroupBox(parent)
 
     m_buttonSwap->setCheckable(true);
     m_buttonSwap->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_buttonSwap->setMinimumWidth(140);
 
     const QIcon quad = multiviewerIcon(QStringLiteral(":/pixmaps/multiviewer/icon_multiviewer_quad_view.png"),
                                        QStringLiteral(":/pixmaps/multiviewer/icon_multiviewer_quad_view_selected.png"));
@@ -127,7 +131,6 @@ tr4cPanelMultiviewer::tr4cPanelMultiviewer(QWidget* parent) : QGroupBox(parent)
     for (QToolButton* button : {m_buttonPreview, m_buttonMotion, m_buttonQuad, m_buttonFull}) {
         button->setCheckable(true);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setFixedWidth(140);
         button->setIconSize(QSize(24, 24));
         button->setIcon(button == m_buttonFull ? full : quad);
         m_groupMode->addButton(button, id++);
@@ -135,7 +138,6 @@ tr4cPanelMultiviewer::tr4cPanelMultiviewer(QWidget* parent) : QGroupBox(parent)
     m_buttonFull->hide();
 
     m_buttonBackground->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_buttonBackground->setFixedWidth(150);
     m_buttonBackground->setIconSize(QSize(24, 24));
     m_buttonBackground->setContextMenuPolicy(Qt::CustomContextMenu);
     m_buttonBackground->setIcon(refresh);

@@ -8,6 +8,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsElide.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/controls/tcVLineWidget.h"
 
@@ -115,8 +116,6 @@ void tr4cPanelPresets::retranslate()
     m_buttonSave->setText(tr("Save Preset"));
     m_buttonPositions->setText(tr("Default Positions"));
     slotUpdateBackendDevice();
-    for (int number = 1; number <= PresetCount; ++number)
-        buttonPreset(number)->setToolTip(tr("Load preset"));
     m_buttonSave->setToolTip(tr("Save current settings as selected preset"));
     m_buttonPositions->setToolTip(tr("Set the default positions of the frames"));
 }
@@ -143,8 +142,14 @@ void tr4cPanelPresets::slotUpdateBackendDevice()
             names = device->presetName();
     }
     for (int index = 0; index < PresetCount; ++index) {
-        const QString name = index < names.size() ? shortName(names.at(index)) : QString();
-        buttonPreset(index + 1)->setText(name.isEmpty() ? m_defaultNames.value(index) : name);
+        const QString full = names.value(index);
+        const QString name = shortName(full);
+        QPushButton* button = buttonPreset(index + 1);
+        // Shortened by its length, and then to what the button can show;
+        // the whole name is in the tool tip.
+        const QString shown = name.isEmpty() ? m_defaultNames.value(index) : tcUtilsElide::buttonText(button, name);
+        button->setText(shown);
+        button->setToolTip(shown == full ? tr("Load preset") : QStringLiteral("%1\n%2").arg(full, tr("Load preset")));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Tarn-Common/widgets/pages/tr4cScreenMenu1.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcFilterStatusBarWidth.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -40,6 +41,8 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     statusBar()->addPermanentWidget(m_statusContent, 0);
     statusBar()->addWidget(m_panelPresets, 1);
     layout()->setSpacing(0);
+    // The pages scroll: the bar's buttons decide how narrow the window gets.
+    tcFilterStatusBarWidth::install(statusBar());
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     QPalette toolTip = QToolTip::palette();

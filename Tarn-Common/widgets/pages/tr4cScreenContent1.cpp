@@ -9,9 +9,11 @@
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/controls/tcScrollArea.h"
 
 #include <QGridLayout>
 #include <QIcon>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace Vek {
@@ -72,13 +74,21 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
     checker.check();
 
     m_layout->addWidget(m_tabs, 0, 0, 2, 2);
-    m_tabs->addTab(m_pageConnection, QString());
-    m_tabs->addTab(m_pageTrackA, QString());
-    m_tabs->addTab(m_pageTrackB, QString());
+    // Each page at its own size where the window has room, scrolled in a
+    // smaller window (a laptop's screen).
+    for (QWidget* page : {static_cast<QWidget*>(m_pageConnection), static_cast<QWidget*>(m_pageTrackA),
+                          static_cast<QWidget*>(m_pageTrackB)}) {
+        auto* scroll = new tcScrollArea(page, m_tabs);
+        tcPointerChecker::checkPointer(this, scroll);
+        m_tabs->addTab(scroll, QString());
+    }
     m_pageTrackA->setTrack(0);
     m_pageTrackB->setTrack(1);
 
     m_tabs->setIconSize(QSize(24, 24));
+    // Every tab whole, in every language: the window is never narrower.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_tabs->setFocusPolicy(Qt::NoFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &tr4cScreenContent1::slotTabCurrentChanged);
     m_tabs->setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetQTabWidget());
@@ -112,7 +122,7 @@ void tr4cScreenContent1::slotUpdateBackendInput()
         // Connection first, with signals flowing (the tab slot records
         // nothing for it): a disabled current tab would hand the focus to
         // the next channel, which would be recorded as the user's choice.
-        if (!enabled && m_tabs->currentWidget() == pageTrack(track))
+        if (!enabled && m_tabs->currentIndex() == track + 1)
             m_tabs->setCurrentIndex(TabConnection);
         // The tab's page takes the tab's state; the connection decides too.
         m_tabs->setTabEnabled(track + 1, enabled);
@@ -135,8 +145,8 @@ void tr4cScreenContent1::slotUpdateBackendTrackSelect()
         if (const tr4cDataBackendTrackSelect* item = model ? model->trackSelect() : nullptr)
             trackIndex = item->trackIndex();
     }
-    QWidget* current = m_tabs->currentWidget();
-    if (current == m_pageTrackA || current == m_pageTrackB) {
+    const int current = m_tabs->currentIndex();
+    if (current == 1 || current == 2) {
         // Following the device must not record the choice once more.
         const bool blocked = m_tabs->blockSignals(true);
         if (trackIndex == 0 || trackIndex == 1)

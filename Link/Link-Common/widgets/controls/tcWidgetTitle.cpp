@@ -23,6 +23,10 @@ tcWidgetTitle::tcWidgetTitle(QWidget* parent) : QFrame(parent)
     m_labelPixmap->setObjectName(QStringLiteral("pixmap"));
     m_labelTitle->setObjectName(QStringLiteral("title"));
 
+    // Little room above and below: a title bar of 40 pixels still holds the
+    // taller lines of Chinese and Japanese text.
+    const QMargins margins = m_layout->contentsMargins();
+    m_layout->setContentsMargins(margins.left(), 2, margins.right(), 2);
     m_layout->addItem(new tcHSpacerItem);
     m_layout->addWidget(m_labelPixmap);
     m_layout->addWidget(m_labelTitle);

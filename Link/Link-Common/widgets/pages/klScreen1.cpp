@@ -7,6 +7,7 @@
 #include "Link/Link-Common/widgets/pages/klScreenContent1.h"
 #include "Link/Link-Common/widgets/pages/klScreenMenu1.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcFilterStatusBarWidth.h"
 #include "common/utils/tcUtilsApplication.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ klScreen1::klScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(paren
 
     setCentralWidget(m_content);
     statusBar()->addPermanentWidget(m_statusContent, 0);
+    // The page scrolls: the bar's texts decide how narrow the window gets.
+    tcFilterStatusBarWidth::install(statusBar());
 
     klManagerStyle* style = klTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindowBlack());

@@ -2,6 +2,7 @@
 
 #include "Link/Link-Common/widgets/pages/klPageMain.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/controls/tcScrollArea.h"
 
 #include <QGridLayout>
 
@@ -18,8 +19,13 @@ klScreenContent1::klScreenContent1(QWidget* parent) : QFrame(parent)
 
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->setSpacing(2);
-    m_layout->addWidget(m_page);
-    setMinimumHeight(700);
+    // 700 pixels high where the window has room, scrolled on a smaller
+    // screen (a laptop's).
+    auto* scroll = new tcScrollArea(m_page, this);
+    tcPointerChecker::checkPointer(this, scroll);
+    m_layout->addWidget(scroll);
+    const QMargins margins = m_layout->contentsMargins();
+    scroll->setPreferredHeight(700 - margins.top() - margins.bottom());
     retranslate();
 }
 

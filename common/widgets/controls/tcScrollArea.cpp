@@ -1,0 +1,51 @@
+#include "common/widgets/controls/tcScrollArea.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace Vek {
+
+tcScrollArea::tcScrollArea(QWidget* pPage, QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(pPage);
+    viewport()->setAutoFillBackground(false);
+}
+
+void tcScrollArea::fitToScreen(QWidget* pWindow)
+{
+    QScreen* screen = pWindow->windowHandle() ? pWindow->windowHandle()->screen() : nullptr;
+    if (!screen && pWindow->parentWidget())
+        screen = pWindow->parentWidget()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame is not known before the window first shows.
+    constexpr int TitleBar = 32;
+    const QSize room = screen->availableSize() - QSize(0, TitleBar);
+    pWindow->resize(pWindow->sizeHint().expandedTo(pWindow->minimumSize()).boundedTo(room));
+}
+
+QSize tcScrollArea::sizeHint() const
+{
+    // QScrollArea keeps the first hint it saw; a page's hint changes with
+    // its language.
+    if (!widget())
+        return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    const QSize page = widget()->sizeHint().expandedTo(widget()->minimumSize()) + QSize(frame, frame);
+    return page.expandedTo(QSize(0, m_preferredHeight));
+}
+
+QSize tcScrollArea::minimumSizeHint() const
+{
+    // Room for both scroll bars and a little of the page.
+    const int bar = verticalScrollBar()->sizeHint().width();
+    return QSize(4 * bar, 4 * bar);
+}
+
+} // namespace Vek
