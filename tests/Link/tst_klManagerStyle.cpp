@@ -155,8 +155,8 @@ private slots:
         QTest::newRow("list view") << &klManagerStyle::styleSheetQListView << "QListWidget" << 3;
         QTest::newRow("menu") << &klManagerStyle::styleSheetQMenu << "QMenu::separator" << 0;
         QTest::newRow("menu bar") << &klManagerStyle::styleSheetQMenuBar << "QMenuBar" << 2;
-        QTest::newRow("push button") << &klManagerStyle::styleSheetQPushButton << "QPushButton:checked" << 6;
-        QTest::newRow("tool button") << &klManagerStyle::styleSheetQToolButton << "QToolButton:disabled" << 5;
+        QTest::newRow("push button") << &klManagerStyle::styleSheetQPushButton << "QPushButton:checked" << 8;
+        QTest::newRow("tool button") << &klManagerStyle::styleSheetQToolButton << "QToolButton:disabled" << 7;
     }
 
     // Each sheet is there, the same at every call, and Qt parses it.
