@@ -91,9 +91,9 @@ void tcProxyStyleUpright::drawItemText(QPainter* pPainter, const QRect& rRect, i
             pPainter->save();
             pPainter->translate(cell.second.center());
             pPainter->rotate(90);
+            // The cell in the turned painter's axes.
             const QRectF turnedCell(-cell.second.height() / 2, -cell.second.width() / 2, cell.second.height(),
                                     cell.second.width());
-            // The cell across the column, turned with the painter.
             pPainter->drawText(turnedCell, Qt::AlignCenter, cell.first);
             pPainter->restore();
         } else {
