@@ -53,12 +53,16 @@ vek_picture(look/button.svg pixmaps/qpushbutton/qpushbutton_background.png 32x32
 vek_picture(look/button_over.svg pixmaps/qpushbutton/qpushbutton_background_over.png 32x32)
 vek_picture(look/button_focus.svg pixmaps/qpushbutton/qpushbutton_background_focus.png 32x32)
 vek_picture(look/button_pressed.svg pixmaps/qpushbutton/qpushbutton_background_pressed.png 32x32)
-vek_picture(look/button_checked.svg pixmaps/qpushbutton/qpushbutton_background_checked.png 32x32)
+vek_picture(look/button_checked.svg pixmaps/qpushbutton/qpushbutton_background_checked.png 32x32
+            hover pixmaps/qpushbutton/qpushbutton_background_checked_over.png)
+vek_picture(look/button_checked_focus.svg pixmaps/qpushbutton/qpushbutton_background_checked_focus.png 32x32)
 vek_picture(look/button.svg pixmaps/qtoolbutton/qtoolbutton_background.png 32x32 disabled pixmaps/qtoolbutton/qtoolbutton_background_disabled.png)
 vek_picture(look/button_over.svg pixmaps/qtoolbutton/qtoolbutton_background_over.png 32x32)
 vek_picture(look/button_focus.svg pixmaps/qtoolbutton/qtoolbutton_background_focus.png 32x32)
 vek_picture(look/button_pressed.svg pixmaps/qtoolbutton/qtoolbutton_background_pressed.png 32x32)
-vek_picture(look/button_checked.svg pixmaps/qtoolbutton/qtoolbutton_background_checked.png 32x32)
+vek_picture(look/button_checked.svg pixmaps/qtoolbutton/qtoolbutton_background_checked.png 32x32
+            hover pixmaps/qtoolbutton/qtoolbutton_background_checked_over.png)
+vek_picture(look/button_checked_focus.svg pixmaps/qtoolbutton/qtoolbutton_background_checked_focus.png 32x32)
 vek_picture(look/field.svg pixmaps/qlineedit/qlineedit_background.png 32x32 disabled pixmaps/qlineedit/qlineedit_background_disabled.png)
 vek_picture(look/field_over.svg pixmaps/qlineedit/qlineedit_background_over.png 32x32)
 vek_picture(look/field_focus.svg pixmaps/qlineedit/qlineedit_background_focus.png 32x32)
@@ -183,6 +187,19 @@ vek_picture(connections/outputs_track_1_2_D_H_swapped.svg pixmaps/connections/im
 vek_picture(connections/genlock_enabled.svg pixmaps/connections/image_connection_panel_genlock_enabled.png 94x350)
 vek_picture(connections/genlock_disabled.svg pixmaps/connections/image_connection_panel_genlock_disabled.png 94x350)
 
+# The standard icons of message boxes, file dialogs and dialog buttons,
+# which the application style takes from here (two sizes each).
+set(VEK_STANDARD_ICONS information question warning critical save folder folder_open folder_new
+    file trash ok cancel help reload drive computer up back forward down view_list view_details view_info)
+function(vek_standard_icons)
+    foreach(name ${VEK_STANDARD_ICONS})
+        vek_picture(standard/${name}.svg pixmaps/standard/${name}.png 64x64)
+        vek_picture(standard/${name}.svg pixmaps/standard/${name}_16.png 16x16)
+    endforeach()
+    set(picture_outputs ${picture_outputs} PARENT_SCOPE)
+endfunction()
+vek_standard_icons()
+
 # Compiles the pictures rendered since the last call into one resource
 # named <name> (qt5_add_resources would list the files before they are
 # rendered, so rcc runs once they exist); the generated source goes to the
@@ -243,11 +260,15 @@ vek_picture(look/button.svg pixmaps/qpushbutton/qpushbutton_background.png 32x32
 vek_picture(look/button_over.svg pixmaps/qpushbutton/qpushbutton_background_over.png 32x32)
 vek_picture(look/button_focus.svg pixmaps/qpushbutton/qpushbutton_background_focus.png 32x32)
 vek_picture(look/button_pressed.svg pixmaps/qpushbutton/qpushbutton_background_pressed.png 32x32)
-vek_picture(look/button_checked.svg pixmaps/qpushbutton/qpushbutton_background_checked.png 32x32)
+vek_picture(look/button_checked.svg pixmaps/qpushbutton/qpushbutton_background_checked.png 32x32
+            hover pixmaps/qpushbutton/qpushbutton_background_checked_over.png)
+vek_picture(look/button_checked_focus.svg pixmaps/qpushbutton/qpushbutton_background_checked_focus.png 32x32)
 vek_picture(look/button.svg pixmaps/qtoolbutton/qtoolbutton_background.png 32x32 disabled pixmaps/qtoolbutton/qtoolbutton_background_disabled.png)
 vek_picture(look/button_over.svg pixmaps/qtoolbutton/qtoolbutton_background_over.png 32x32)
 vek_picture(look/button_pressed.svg pixmaps/qtoolbutton/qtoolbutton_background_pressed.png 32x32)
-vek_picture(look/button_checked.svg pixmaps/qtoolbutton/qtoolbutton_background_checked.png 32x32)
+vek_picture(look/button_checked.svg pixmaps/qtoolbutton/qtoolbutton_background_checked.png 32x32
+            hover pixmaps/qtoolbutton/qtoolbutton_background_checked_over.png)
+vek_picture(look/button_checked_focus.svg pixmaps/qtoolbutton/qtoolbutton_background_checked_focus.png 32x32)
 vek_picture(look/combo.svg pixmaps/qcombobox/qcombobox_background.png 32x32 disabled pixmaps/qcombobox/qcombobox_background_disabled.png)
 vek_picture(look/combo_over.svg pixmaps/qcombobox/qcombobox_background_over.png 32x32)
 vek_picture(look/combo_open.svg pixmaps/qcombobox/qcombobox_background_open.png 32x32)
@@ -271,6 +292,7 @@ vek_picture(help/code.svg pixmaps/help/Help_QR_code.png 180x180)
 # As tall as the about dialog, whose left edge it fills.
 vek_picture(about/side_graph.svg pixmaps/about/about_screen_side_graph.png 160x540)
 vek_picture(about/link_name.svg pixmaps/about/about_screen_app_name.png 320x64)
+vek_standard_icons()
 vek_picture_resource(wnlink_pictures VEK_WNLINK_PICTURE_SOURCES)
 set(VEK_PICTURE_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 

@@ -5,6 +5,7 @@
 #include "Link/Link-Common/widgets/utils/klUtilsMessageBoxDecoratorStartUp.h"
 #include "common/utils/tcPaletteItem.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcProxyStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,6 +65,12 @@ private slots:
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
             QCOMPARE(QApplication::palette().color(group, QPalette::Light), QColor(Qt::transparent));
         QVERIFY(dynamic_cast<klUtilsMessageBoxDecoratorStartUp*>(tcUtilsMessageBoxDecorator::instance()));
+        // Message boxes and file dialogs show the application's own icons.
+        QVERIFY(qobject_cast<tcProxyStyle*>(QApplication::style()));
+        const QImage question(QStringLiteral(":/pixmaps/standard/question.png"));
+        QVERIFY(!question.isNull());
+        QCOMPARE(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32),
+                 question.convertToFormat(QImage::Format_ARGB32));
     }
 
     void paletteSizes_data()
@@ -155,8 +162,8 @@ private slots:
         QTest::newRow("list view") << &klManagerStyle::styleSheetQListView << "QListWidget" << 3;
         QTest::newRow("menu") << &klManagerStyle::styleSheetQMenu << "QMenu::separator" << 0;
         QTest::newRow("menu bar") << &klManagerStyle::styleSheetQMenuBar << "QMenuBar" << 2;
-        QTest::newRow("push button") << &klManagerStyle::styleSheetQPushButton << "QPushButton:checked" << 6;
-        QTest::newRow("tool button") << &klManagerStyle::styleSheetQToolButton << "QToolButton:disabled" << 5;
+        QTest::newRow("push button") << &klManagerStyle::styleSheetQPushButton << "QPushButton:checked" << 8;
+        QTest::newRow("tool button") << &klManagerStyle::styleSheetQToolButton << "QToolButton:disabled" << 7;
     }
 
     // Each sheet is there, the same at every call, and Qt parses it.

@@ -64,7 +64,8 @@
 //                              main window (for looking at them)
 // It prints "driver: locale=<name>", "driver: version=<version>" and which
 // user interface the protocol code reaches ("driver: interface=widgets") and
-// the look ("driver: look=<style> <font pixels> <message-box decorator>") and
+// the look ("driver: look=<style> <font pixels> <message-box decorator>",
+// "driver: icons=own" when the standard icons are the application's) and
 // the main window's tab texts ("driver: tabs=A|B|C") first.
 
 #include "programs/Tarn40/tr40Main.h"
@@ -119,6 +120,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QProgressBar>
+#include <QStyle>
 #include <QSet>
 #include <QPushButton>
 #include <QTabWidget>
@@ -546,6 +548,13 @@ void act()
     std::printf("driver: look=%s %d %s\n", qPrintable(QApplication::style()->objectName()),
                 QApplication::font().pixelSize(),
                 dynamic_cast<Vek::tr4cUtilsMessageBoxDecorator*>(Vek::tcUtilsMessageBoxDecorator::instance()) ? "decorated" : "plain");
+    // The standard icons: the application's own pictures or the style's.
+    const QImage question = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(64).toImage();
+    std::printf("driver: icons=%s\n",
+                question.convertToFormat(QImage::Format_ARGB32)
+                                == QImage(QStringLiteral(":/pixmaps/standard/question.png")).convertToFormat(QImage::Format_ARGB32)
+                        ? "own"
+                        : "style");
     std::fflush(stdout);
 
     for (int track = 0; track < 2; ++track) {

@@ -317,6 +317,7 @@ private slots:
         QVERIFY2(output.contains("driver: interface=widgets"), output.constData());
         // The dark look: Fusion, 11-pixel font, message boxes decorated.
         QVERIFY2(output.contains("driver: look=fusion 11 decorated"), output.constData());
+        QVERIFY2(output.contains("driver: icons=own"), output.constData());
         QCOMPARE(QFile::exists(sandbox.settingsFile()), stored);
         QCOMPARE(errors.contains("Bye, bye ..."), stored);
         if (withLink) {

@@ -116,15 +116,15 @@ private slots:
     {
         QFETCH(int, widthInPixels);
         QFETCH(double, zoneWidth);
-        m_view->resize(2000, 1000);
+        m_view->resize(2000, 1125);
         m_view->setFrameSize(0, QSizeF(widthInPixels / 2000.0, 0.8));
         const double half = zoneWidth / 2;
         for (double offset : {-half + 1, half - 1}) {
-            mouseMove(m_view.data(), QPointF(1000 + offset, 500));
+            mouseMove(m_view.data(), QPointF(1000 + offset, 562));
             QCOMPARE(m_view->hoverZone(), 9);
         }
         for (double offset : {-half - 1, half + 1}) {
-            mouseMove(m_view.data(), QPointF(1000 + offset, 500));
+            mouseMove(m_view.data(), QPointF(1000 + offset, 562));
             QCOMPARE(m_view->hoverZone(), 0);
         }
     }
@@ -323,11 +323,77 @@ private slots:
         QVERIFY(!m_view->isDragging());
     }
 
+    // A widget of another shape than the picture letter-boxes it: the
+    // picture keeps its aspect ratio in the middle, black bars fill the
+    // rest, and rectangles, zones and drags map into the picture.
+    void pictureKeepsItsShape_data()
+    {
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("shown");
+        QTest::newRow("16:9 picture, 4:3 widget: bars above and below") << QSize(800, 600) << QSize(160, 90)
+                                                                        << QRect(0, 75, 800, 450);
+        QTest::newRow("4:3 picture, 16:9 widget: bars left and right") << QSize(800, 450) << QSize(120, 90)
+                                                                       << QRect(100, 0, 600, 450);
+        QTest::newRow("grid, wide widget: the canvas's 16:9") << QSize(1000, 450) << QSize() << QRect(100, 0, 800, 450);
+        QTest::newRow("same shape: the whole widget") << QSize(800, 450) << QSize(16, 9) << QRect(0, 0, 800, 450);
+    }
+    void pictureKeepsItsShape()
+    {
+        QFETCH(QSize, widget);
+        QFETCH(QSize, picture);
+        QFETCH(QRect, shown);
+        m_view->resize(widget);
+        m_view->setBackgroundPixmap(picture.isValid() ? filled(Qt::blue, picture) : QPixmap());
+        for (int i = 1; i < 4; ++i)
+            m_view->setFrameVisible(i, false);
+        m_view->setFramePen(0, QPen(Qt::red));
+        QCOMPARE(m_view->pictureRect(), shown);
+
+        const QImage image = m_view->grab().toImage();
+        const QColor inside = picture.isValid() ? QColor(Qt::blue) : QColor(Qt::gray);
+        QCOMPARE(image.pixelColor(shown.left() + 2, shown.top() + 2), inside);
+        QCOMPARE(image.pixelColor(shown.right() - 2, shown.bottom() - 2), inside);
+        if (shown.left() > 0) {
+            QCOMPARE(image.pixelColor(shown.left() - 2, shown.center().y()), QColor(Qt::black));
+            QCOMPARE(image.pixelColor(shown.right() + 2, shown.center().y()), QColor(Qt::black));
+        }
+        if (shown.top() > 0) {
+            QCOMPARE(image.pixelColor(shown.center().x(), shown.top() - 2), QColor(Qt::black));
+            QCOMPARE(image.pixelColor(shown.center().x(), shown.bottom() + 2), QColor(Qt::black));
+        }
+
+        // The centred half-size rectangle: its left outline a quarter into
+        // the picture, its top-left zone on its corner.
+        const QRectF frame = m_view->framePixelRect(0);
+        QCOMPARE(frame, QRectF(shown.left() + shown.width() / 4.0, shown.top() + shown.height() / 4.0,
+                               shown.width() / 2.0, shown.height() / 2.0));
+        bool outlined = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            outlined = outlined || image.pixelColor(int(frame.left()) + dx, int(frame.center().y())) == QColor(Qt::red);
+        QVERIFY(outlined);
+        mouseMove(m_view.data(), frame.topLeft());
+        QCOMPARE(m_view->hoverZone(), 1);
+
+        // Dragging the right edge by a tenth of the picture's width widens
+        // the rectangle by 0.1 of the picture; past the picture it stops
+        // at the picture's edge, not the widget's.
+        mouseMove(m_view.data(), QPointF(frame.right(), frame.center().y()));
+        QCOMPARE(m_view->hoverZone(), 4);
+        mousePress(m_view.data(), QPointF(frame.right(), frame.center().y()));
+        mouseMove(m_view.data(), QPointF(frame.right() + shown.width() / 10.0, frame.center().y()), Qt::LeftButton);
+        QVERIFY(std::abs(m_view->frameSize(0).width() - 0.6) < 1e-9);
+        mouseMove(m_view.data(), QPointF(widget.width() + 50, frame.center().y()), Qt::LeftButton);
+        QVERIFY(std::abs(m_view->frameSize(0).width() - 0.75) < 1e-9);
+        QVERIFY(std::abs(m_view->framePixelRect(0).right() - (shown.left() + shown.width())) < 1e-6);
+        mouseRelease(m_view.data(), QPointF(widget.width() + 50, frame.center().y()));
+    }
+
     // The handle picture: normal while hovering, active while dragging,
     // normal again after the release, none once the mouse has left.
     void handlePicture()
     {
-        m_view->setBackgroundPixmap(filled(Qt::blue, QSize(8, 8)));
+        m_view->setBackgroundPixmap(filled(Qt::blue, QSize(16, 9)));
         m_view->setHandlePixmap(9, filled(Qt::red));
         m_view->setHandlePixmapActive(9, filled(Qt::green));
         const QPoint centre(400, 225);

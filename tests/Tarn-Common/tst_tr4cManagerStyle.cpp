@@ -16,11 +16,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QPainter>
 #include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 using namespace Vek;
@@ -39,6 +43,73 @@ void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 using PaletteGetter = QList<tcPaletteItem*>& (tr4cManagerStyle::*)();
+
+// A button drawn by its sheet in the given state, as the widget would be.
+QImage drawnButton(QAbstractButton& rButton, QStyle::State eState)
+{
+    rButton.resize(220, 40);
+    rButton.ensurePolished();
+    QImage image(rButton.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    if (auto* tool = qobject_cast<QToolButton*>(&rButton)) {
+        QStyleOptionToolButton option;
+        option.initFrom(tool);
+        option.text = tool->text();
+        option.subControls = QStyle::SC_ToolButton;
+        option.toolButtonStyle = Qt::ToolButtonTextOnly;
+        option.state = QStyle::State_Enabled | QStyle::State_AutoRaise | eState;
+        if (!(eState & QStyle::State_On))
+            option.state |= QStyle::State_Off;
+        tool->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, tool);
+    } else {
+        QStyleOptionButton option;
+        option.initFrom(&rButton);
+        option.text = rButton.text();
+        option.state = QStyle::State_Enabled | eState;
+        if (!(eState & QStyle::State_On))
+            option.state |= QStyle::State_Off;
+        rButton.style()->drawControl(QStyle::CE_PushButton, &option, &painter, &rButton);
+    }
+    return image;
+}
+
+int distance(const QColor& a, const QColor& b)
+{
+    const int r = a.red() - b.red();
+    const int g = a.green() - b.green();
+    const int bl = a.blue() - b.blue();
+    return int(std::sqrt(double(r * r + g * g + bl * bl)));
+}
+
+// What the eye takes in: the rim, the face beside the text, and the text
+// (the pixel of the middle band farthest from the face).
+struct ButtonLook
+{
+    QColor rim;
+    QColor face;
+    QColor text;
+};
+
+ButtonLook lookOf(const QImage& rImage)
+{
+    ButtonLook look;
+    const int middle = rImage.height() / 2;
+    look.rim = rImage.pixelColor(0, middle);
+    look.face = rImage.pixelColor(6, middle);
+    int farthest = -1;
+    for (int y = 6; y < rImage.height() - 6; ++y) {
+        for (int x = 6; x < rImage.width() - 6; ++x) {
+            const QColor colour = rImage.pixelColor(x, y);
+            const int d = distance(colour, look.face);
+            if (d > farthest) {
+                farthest = d;
+                look.text = colour;
+            }
+        }
+    }
+    return look;
+}
 
 } // namespace
 
@@ -241,6 +312,61 @@ private slots:
         QFETCH(QStringList, colours);
         for (const QString& colour : colours)
             QVERIFY2(text.contains(colour), qPrintable(colour));
+    }
+
+    // Checked, focused and hovered buttons are told apart at a glance:
+    // only a checked button has accent-coloured text, and any two states
+    // differ clearly in their text or their rim.
+    void buttonStatesDiffer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("tool button (the Swap toggle)") << "QToolButton";
+        QTest::newRow("push button") << "QPushButton";
+    }
+    void buttonStatesDiffer()
+    {
+        QFETCH(QString, kind);
+        QScopedPointer<QAbstractButton> button;
+        if (kind == QLatin1String("QToolButton")) {
+            button.reset(new QToolButton);
+            button->setStyleSheet(m_style->styleSheetQToolButton());
+        } else {
+            button.reset(new QPushButton);
+            button->setStyleSheet(m_style->styleSheetQPushButton());
+        }
+        button->setText(QStringLiteral("HHHH"));
+        QFont font = button->font();
+        font.setPixelSize(22);
+        font.setBold(true);
+        button->setFont(font);
+        button->setCheckable(true);
+        const struct
+        {
+            const char* name;
+            QStyle::State state;
+        } states[] = {
+            {"rest", QStyle::State_None},
+            {"focused", QStyle::State_HasFocus},
+            {"hovered", QStyle::State_MouseOver},
+            {"checked", QStyle::State_On},
+            {"checked, focused", QStyle::State_On | QStyle::State_HasFocus},
+            {"checked, hovered", QStyle::State_On | QStyle::State_MouseOver},
+        };
+        const QColor accent(0xff, 0x84, 0x00);
+        QList<ButtonLook> looks;
+        for (const auto& row : states) {
+            const ButtonLook look = lookOf(drawnButton(*button, row.state));
+            const bool checked = row.state & QStyle::State_On;
+            QVERIFY2((distance(look.text, accent) < 80) == checked,
+                     qPrintable(QStringLiteral("%1: text %2").arg(row.name, look.text.name())));
+            looks.append(look);
+        }
+        for (int a = 0; a < looks.size(); ++a) {
+            for (int b = a + 1; b < looks.size(); ++b) {
+                const int apart = std::max(distance(looks[a].text, looks[b].text), distance(looks[a].rim, looks[b].rim));
+                QVERIFY2(apart >= 60, qPrintable(QStringLiteral("%1 and %2 look alike").arg(states[a].name, states[b].name)));
+            }
+        }
     }
 
 private:

@@ -99,11 +99,12 @@ bool writePicture(const QString& rPath, const QColor& rColor)
     return image.save(rPath, "PNG");
 }
 
-// The colour the track view shows at its top-left corner, where no
-// rectangle is drawn.
+// The colour the track view shows at its picture's top-left corner, where
+// no rectangle is drawn.
 QColor viewColor(tr4cPageTrack& rPage)
 {
-    return rPage.trackView()->grab().toImage().pixelColor(3, 3);
+    const QPoint corner = rPage.trackView()->pictureRect().topLeft() + QPoint(3, 3);
+    return rPage.trackView()->grab().toImage().pixelColor(corner);
 }
 
 void click(QAbstractButton* pButton)

@@ -4,6 +4,8 @@
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerStyle.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
@@ -594,6 +596,63 @@ private slots:
         }
         QCOMPARE(tabs.tabs()->tabPosition(), QTabWidget::East);
         QCOMPARE(tabs.tabs()->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Chinese and Japanese tab texts stand upright on the side tabs, with
+    // and without the window's style sheet: a Han "one" stays a horizontal
+    // stroke; a long-vowel mark turns with the column as in vertical
+    // writing, and Latin text keeps the turned line.
+    void uprightTabText_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wide");
+        for (bool sheet : {true, false}) {
+            const char* look = sheet ? "window's sheet" : "plain style";
+            QTest::newRow(qPrintable(QStringLiteral("Han upright, %1").arg(look))) << sheet << QStringLiteral("一一") << true;
+            QTest::newRow(qPrintable(QStringLiteral("kana marks turned, %1").arg(look))) << sheet << QStringLiteral("ーー") << false;
+            QTest::newRow(qPrintable(QStringLiteral("Latin turned, %1").arg(look))) << sheet << QStringLiteral("--") << false;
+        }
+    }
+    void uprightTabText()
+    {
+        QFETCH(bool, sheet);
+        QFETCH(QString, text);
+        QFETCH(bool, wide);
+        tr4cTestStyle style;
+        QWidget window;
+        if (sheet)
+            window.setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetQTabWidget());
+        auto* tabs = new tr4cPanelAreaComplex(&window);
+        QFont font = window.font();
+        font.setPixelSize(16);
+        window.setFont(font);
+        for (int i = 0; i < tr4cPanelAreaComplex::PanelCount; ++i) {
+            tabs->tabs()->setTabIcon(i, QIcon());
+            tabs->tabs()->setTabText(i, text);
+        }
+        window.resize(700, 700);
+        tabs->resize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTabBar* bar = tabs->tabs()->tabBar();
+        const QImage image = bar->grab().toImage();
+        const QColor ink = sheet ? QColor(0xff, 0x84, 0x00) : bar->palette().color(QPalette::WindowText);
+        const QRect tab = bar->tabRect(tabs->tabs()->currentIndex()).adjusted(6, 6, -6, -6);
+        QRect inked;
+        for (int y = tab.top(); y <= tab.bottom(); ++y) {
+            for (int x = tab.left(); x <= tab.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 120)
+                    inked |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(inked.height() >= 10, qPrintable(QStringLiteral("ink %1x%2").arg(inked.width()).arg(inked.height())));
+        if (wide)
+            QVERIFY2(inked.width() >= 8, qPrintable(QStringLiteral("ink %1x%2").arg(inked.width()).arg(inked.height())));
+        else
+            QVERIFY2(inked.width() <= 4, qPrintable(QStringLiteral("ink %1x%2").arg(inked.width()).arg(inked.height())));
     }
 
 private:

@@ -7,6 +7,10 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
+#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
+#include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
+#include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
@@ -28,6 +32,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -206,6 +212,44 @@ private slots:
         m_firmware.reset();
         m_firmwareTcp.reset();
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+    }
+
+    // After a live change of language the readouts' words and every
+    // spin box's numbers are those a fresh start in that language shows.
+    void languageChangeFormatsValuesAnew_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QChar>("decimalPoint");
+        QTest::newRow("to Polish") << "MainMenuActionPolish" << QChar(',');
+        QTest::newRow("back to English") << "MainMenuActionEnglish" << QChar('.');
+    }
+    void languageChangeFormatsValuesAnew()
+    {
+        QFETCH(QString, action);
+        QFETCH(QChar, decimalPoint);
+        if (action == QLatin1String("MainMenuActionEnglish"))
+            this->action(QStringLiteral("MainMenuActionPolish"))->trigger();
+        const int outputMode = backend()->output()->mode();
+        const bool locked = backend()->genlock()->locked();
+        this->action(action)->trigger();
+
+        tr4cPageConnection* page = content()->pageConnection();
+        const QString mode = translatedValueText(videoModeToString(tr40Telegram::VideoMode(outputMode)));
+        QCOMPARE(page->outputBox()->readout().value(tr4cControlReadout::Mode)->text(), mode);
+        const QString lock = QCoreApplication::translate("Vek::tr4cPageConnection", locked ? "Locked" : "Not Locked");
+        QVERIFY2(page->genlockBox()->readout().value(tr4cControlReadout::Fps)->text().endsWith(lock),
+                 qPrintable(page->genlockBox()->readout().value(tr4cControlReadout::Fps)->text()));
+        if (decimalPoint == QLatin1Char(',')) {
+            // The words really changed language.
+            QVERIFY(mode != videoModeToString(tr40Telegram::VideoMode(outputMode)));
+        }
+
+        const auto spinBoxes = m_window->findChildren<QDoubleSpinBox*>();
+        QVERIFY(!spinBoxes.isEmpty());
+        for (QDoubleSpinBox* spinBox : spinBoxes) {
+            QVERIFY2(spinBox->text().contains(decimalPoint), qPrintable(spinBox->objectName() + spinBox->text()));
+            QCOMPARE(spinBox->locale().decimalPoint(), decimalPoint);
+        }
     }
 
     // Every row finds its sender and receiver: the window, its pages and

@@ -180,6 +180,9 @@ void tr4cControlTrackView::setHandlePixmapActive(int iZone, const QPixmap& rPixm
 void tr4cControlTrackView::setBackgroundPixmap(const QPixmap& rPixmap)
 {
     m_backgroundPixmap = rPixmap;
+    // The grid takes the picture's place at the canvas's shape.
+    if (m_backgroundPixmap.isNull())
+        m_gridPixmap = tr4cUtilsApplication::gridPixmap(pictureRect().size());
 }
 
 void tr4cControlTrackView::updateHover()
@@ -201,11 +204,37 @@ void tr4cControlTrackView::setDragStart(const QPointF& rPosition, const QSizeF& 
     m_dragStartSize = rSize;
 }
 
+QRect tr4cControlTrackView::pictureRect() const
+{
+    const double ratio = !m_backgroundPixmap.isNull() && m_backgroundPixmap.height() > 0
+            ? double(m_backgroundPixmap.width()) / m_backgroundPixmap.height()
+            : CanvasWidth / CanvasHeight;
+    int w = width();
+    int h = height();
+    if (w > h * ratio)
+        w = qMax(1, qRound(h * ratio));
+    else
+        h = qMax(1, qRound(w / ratio));
+    return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+}
+
+QRectF tr4cControlTrackView::mapToPicture(const QPointF& rPosition, const QSizeF& rSize, double dShrink) const
+{
+    const QRect picture = pictureRect();
+    return pixelRect(rPosition, rSize, picture.width() - dShrink, picture.height() - dShrink)
+            .translated(picture.topLeft());
+}
+
+QRectF tr4cControlTrackView::framePixelRect(int iRect) const
+{
+    return mapToPicture(framePosition(iRect), frameSize(iRect));
+}
+
 QRectF tr4cControlTrackView::activePixelRect() const
 {
     if (!isRect(m_activeRect))
-        return pixelRect(QPointF(0.0, 0.0), QSizeF(0.5, 0.5), width(), height());
-    return pixelRect(m_positions[m_activeRect], m_sizes[m_activeRect], width(), height());
+        return mapToPicture(QPointF(0.0, 0.0), QSizeF(0.5, 0.5));
+    return mapToPicture(m_positions[m_activeRect], m_sizes[m_activeRect]);
 }
 
 std::array<QRectF, tr4cControlTrackView::ZoneCount> tr4cControlTrackView::zoneRects(const QRectF& rRect)
@@ -263,8 +292,7 @@ void tr4cControlTrackView::mousePressEvent(QMouseEvent* event)
     }
     const QPointF point(event->pos());
     auto hit = [&](int iRect) {
-        return isRect(iRect) && m_visible[iRect]
-            && pixelRect(m_positions[iRect], m_sizes[iRect], width(), height()).contains(point);
+        return isRect(iRect) && m_visible[iRect] && mapToPicture(m_positions[iRect], m_sizes[iRect]).contains(point);
     };
     if (event->button() == Qt::LeftButton) {
         for (int rect : m_zOrder) {
@@ -313,11 +341,13 @@ void tr4cControlTrackView::dragStep(const QPointF& rPoint)
     const int a = m_activeRect;
     if (!isRect(a))
         return;
-    const double W = width();
-    const double H = height();
-    // The handle point stays inside the widget.
-    const double cx = std::max(m_grabOffset.x(), std::min(rPoint.x(), W + m_grabOffset.x()));
-    const double cy = std::max(m_grabOffset.y(), std::min(rPoint.y(), H + m_grabOffset.y()));
+    const QRect picture = pictureRect();
+    const double W = picture.width();
+    const double H = picture.height();
+    // The handle point stays inside the picture.
+    const QPointF low = m_grabOffset + picture.topLeft();
+    const double cx = std::max(low.x(), std::min(rPoint.x(), W + low.x()));
+    const double cy = std::max(low.y(), std::min(rPoint.y(), H + low.y()));
     const double dx = cx - m_pressPoint.x();
     const double dy = cy - m_pressPoint.y();
     const double ndx = dx / W;
@@ -363,7 +393,7 @@ void tr4cControlTrackView::dragStep(const QPointF& rPoint)
             y = row.vertical < 0 ? keepFarEdge(y0, h0, h) : keepNearEdge(y0, h0, h);
         m_positions[a] = QPointF(x, y);
     }
-    m_handlePoint = zoneRects(pixelRect(m_positions[a], m_sizes[a], W, H))[m_dragZone].center();
+    m_handlePoint = zoneRects(mapToPicture(m_positions[a], m_sizes[a]))[m_dragZone].center();
     emit signalFrameGeometryChanged(a);
     update();
 }
@@ -378,17 +408,18 @@ void tr4cControlTrackView::leaveEvent(QEvent* event)
 void tr4cControlTrackView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const QRect picture = pictureRect();
+    if (picture != rect())
+        painter.fillRect(rect(), Qt::black);
     const QPixmap& background = m_backgroundPixmap.isNull() ? m_gridPixmap : m_backgroundPixmap;
     if (!background.isNull())
-        painter.drawPixmap(rect(), background, background.rect());
+        painter.drawPixmap(picture, background, background.rect());
 
-    const double A = width() - 1;
-    const double B = height() - 1;
     for (int position = FrameCount - 1; position >= 0; --position) {
         const int i = m_zOrder.value(position, -1);
         if (!isRect(i) || !m_visible[i])
             continue;
-        const QRectF frame = pixelRect(m_positions[i], m_sizes[i], A, B);
+        const QRectF frame = mapToPicture(m_positions[i], m_sizes[i], 1.0);
         QPen shadow = m_pens[i];
         shadow.setColor(QColor(0, 0, 0, 128));
         painter.setBrush(Qt::NoBrush);
@@ -400,7 +431,8 @@ void tr4cControlTrackView::paintEvent(QPaintEvent*)
         // rectangle's top-left one.
         const QPixmap& label = i == m_activeRect ? m_labelPixmapsActive[i] : m_labelPixmaps[i];
         if (!label.isNull())
-            painter.drawPixmap(int(std::max(frame.left() - label.width(), 0.0)), int(std::max(frame.top(), 0.0)), label);
+            painter.drawPixmap(int(std::max(frame.left() - label.width(), double(picture.left()))),
+                               int(std::max(frame.top(), double(picture.top()))), label);
     }
 
     if (m_hoverZone > Zone_None && m_hoverZone < ZoneCount) {
@@ -420,7 +452,7 @@ void tr4cControlTrackView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     tr4cUtilsApplication::setGridPen(QPen(QBrush(Qt::black), 0.5));
-    m_gridPixmap = tr4cUtilsApplication::gridPixmap(size());
+    m_gridPixmap = tr4cUtilsApplication::gridPixmap(pictureRect().size());
 }
 
 void tr4cControlTrackView::slotUpdateFrame()

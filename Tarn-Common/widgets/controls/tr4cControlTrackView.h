@@ -23,6 +23,10 @@ namespace Vek {
 // or bottom) inside the free space. The model holds the same position and
 // the size in device units of the 7680 x 4320 canvas.
 //
+// The picture keeps its aspect ratio (the background picture's, else the
+// canvas's): it fills the largest such rectangle in the middle of the
+// widget, the rest stays black, and the rectangles map into the picture.
+//
 // Abstract: a subclass keeps a restore geometry per rectangle.
 class tr4cControlTrackView : public QWidget
 {
@@ -96,6 +100,10 @@ public:
 
     // The pixel rectangle of a normalised geometry in extents A x B.
     static QRectF pixelRect(const QPointF& rPosition, const QSizeF& rSize, double dA, double dB);
+    // Where the picture is drawn, in widget pixels.
+    QRect pictureRect() const;
+    // Rectangle iRect in widget pixels (hit-test extents of the picture).
+    QRectF framePixelRect(int iRect) const;
 
 signals:
     void signalFrameClicked(int iRect);
@@ -124,6 +132,8 @@ private:
     static bool isRect(int iRect) { return iRect >= 0 && iRect < FrameCount; }
     // The active rectangle in pixels of the widget (hit-test extents).
     QRectF activePixelRect() const;
+    // A geometry in widget pixels, the picture's extents less dShrink.
+    QRectF mapToPicture(const QPointF& rPosition, const QSizeF& rSize, double dShrink = 0.0) const;
     // The zone rectangles of a pixel rectangle, by zone id (0 is empty).
     static std::array<QRectF, ZoneCount> zoneRects(const QRectF& rRect);
     void hoverTest(const QPointF& rPoint);

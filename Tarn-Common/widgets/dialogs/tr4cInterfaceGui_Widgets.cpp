@@ -5,6 +5,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
 #include "common/widgets/managers/tcTrackerGui.h"
+#include "common/widgets/utils/tcUtilsLocale.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -109,6 +110,7 @@ void tr4cInterfaceGui_Widgets::retranslate()
 {
     if (!isWidgetApplication())
         return;
+    tcUtilsLocale::followDefaultLocale();
     // The tracker makes its dialogs under the registered main window and
     // ends the application without one, so it is left alone until then.
     if (tcTrackerGui::instance()->widget())

@@ -20,6 +20,7 @@
 #include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcProxyStyle.h"
 
 #include <QFont>
 #include <QIcon>
@@ -78,7 +79,8 @@ void tr4cApplication::initialize()
 
 void tr4cApplication::initializeLook()
 {
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion's drawing with the application's own standard icons.
+    setStyle(new tcProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QFont font = QApplication::font();
     font.setPixelSize(11);
     setFont(font);

@@ -357,6 +357,13 @@ void tr4cPageConnection::retranslate()
 
     slotUpdateInput();
     slotUpdateOutputs();
+    // The readouts' words and numbers are formatted when set.
+    if (m_inputsShown)
+        slotUpdateBackendInput();
+    if (m_outputShown)
+        slotUpdateBackendOutput();
+    if (m_genlockShown)
+        slotUpdateBackendGenlock();
 }
 
 void tr4cPageConnection::fillInputLists(bool bDisplayPort)
@@ -564,6 +571,7 @@ void tr4cPageConnection::slotUpdateBackendInput()
     }
     m_inputA->setValues(texts[0].format, texts[0].resolution, texts[0].mode, texts[0].fps);
     m_inputB->setValues(texts[1].format, texts[1].resolution, texts[1].mode, texts[1].fps);
+    m_inputsShown = true;
 }
 
 void tr4cPageConnection::slotUpdateBackendOutput()
@@ -577,6 +585,7 @@ void tr4cPageConnection::slotUpdateBackendOutput()
     m_output->setValues(texts.format, texts.resolution, texts.mode, texts.fps);
     // Shown only while no entry is selected.
     m_output->comboBox()->setPlaceholderText(texts.format);
+    m_outputShown = true;
 }
 
 void tr4cPageConnection::slotUpdateBackendGenlock()
@@ -601,6 +610,7 @@ void tr4cPageConnection::slotUpdateBackendGenlock()
     QString fps = rate > 0.0 ? QStringLiteral("%1").arg(rate, 0, 'f', 2) : s_none;
     fps += QStringLiteral(" / %1").arg(locked ? tr("Locked") : tr("Not Locked"));
     m_genlock->setValues(translatedValueText(videoFormatToString(videoFormat)), resolution, mode, fps);
+    m_genlockShown = true;
 }
 
 void tr4cPageConnection::slotGenlockModeChanged(bool bEnabled)

@@ -99,6 +99,11 @@ private:
     tcModelTableVariantList* m_outputList = nullptr;
     QGridLayout* m_legendLayout = nullptr;
     tr4cControlLegend* m_legend = nullptr;
+    // Which readouts show read values: a language change formats those
+    // again, the others keep their dashes.
+    bool m_inputsShown = false;
+    bool m_outputShown = false;
+    bool m_genlockShown = false;
 };
 
 } // namespace Vek

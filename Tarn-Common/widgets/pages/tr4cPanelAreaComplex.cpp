@@ -9,9 +9,11 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcProxyStyleUpright.h"
 
 #include <QGridLayout>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace Vek {
@@ -44,6 +46,10 @@ tr4cPanelAreaComplex::tr4cPanelAreaComplex(QWidget* parent) : QFrame(parent)
         m_tabs->addTab(panel, QString());
     m_tabs->setIconSize(QSize(24, 24));
     m_tabs->setFocusPolicy(Qt::NoFocus);
+    // Chinese and Japanese tab texts stand upright on the side tabs.
+    auto* upright = new tcProxyStyleUpright();
+    upright->setParent(m_tabs);
+    m_tabs->tabBar()->setStyle(upright);
     connect(m_tabs, &QTabWidget::currentChanged, this, &tr4cPanelAreaComplex::slotTabCurrentChanged);
 
     retranslate();

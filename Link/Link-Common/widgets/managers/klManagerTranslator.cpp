@@ -7,6 +7,7 @@
 #include "Link/Link-Common/models/klModelTableNetwork.h"
 #include "Link/Link-Common/widgets/pages/klScreen1.h"
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
+#include "common/widgets/utils/tcUtilsLocale.h"
 
 namespace Vek {
 
@@ -30,6 +31,7 @@ void klManagerTranslator::retranslate()
             model->commit(edited);
         }
     }
+    tcUtilsLocale::followDefaultLocale();
     if (klScreen1* window = klUtilsApplication::findObject<klScreen1>())
         window->retranslate();
     klLockerNetwork locker;

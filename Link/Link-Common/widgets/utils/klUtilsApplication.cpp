@@ -16,6 +16,7 @@
 #include "common/utils/tcLog.h"
 #include "common/utils/tcStatus.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcProxyStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,8 @@ namespace Vek {
 
 void klUtilsApplication::initializeLook()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion's drawing with the application's own standard icons.
+    QApplication::setStyle(new tcProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 
     QFont font = QApplication::font();
     font.setPixelSize(11);
