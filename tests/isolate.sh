@@ -22,6 +22,9 @@ export TMPDIR="$work/tmp"
 # to be a real one.
 export TARN40_DATA_DIRECTORY="$work/data-folder"
 export QT_QPA_PLATFORM=offscreen
+# The programs' start-up splash without its pauses; the tests that time
+# it take the variable away.
+export VEK_SPLASH_STEP_MS="${VEK_SPLASH_STEP_MS-0}"
 # The device manager's host networks: loopback only, unless a test says
 # otherwise.
 export VEK_NETWORKS="${VEK_NETWORKS-loopback,ethernet,127.0.0.1,127.255.255.255}"

@@ -35,7 +35,6 @@
 #include <QHostAddress>
 #include <QLocalSocket>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace Vek {
 
@@ -89,12 +88,7 @@ int tr40Main::run(int& argc, char** argv)
 
     tr4cTrackerDialogMisc::instance();
 
-    for (int i = 0; i <= 100; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(10);
-        splash->setProgress(i);
-    }
-    splash->finish(window);
+    splash->run(window);
 
     tr4cUtilsApplicationGui::wireGui();
 

@@ -18,7 +18,6 @@
 #include "common/widgets/managers/tcTrackerGui.h"
 
 #include <QTextCodec>
-#include <QThread>
 #include <QTimer>
 
 namespace Vek {
@@ -76,12 +75,7 @@ int wlMain::run(int& argc, char** argv)
     splash->setImagePath(QStringLiteral(":/pixmaps/splashicons/wn_link_splash_screen.png"));
     splash->showMessage(QStringLiteral("Loading..."), 0);
     splash->show();
-    for (int i = 0; i <= 100; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(10);
-        splash->setProgress(i);
-    }
-    splash->finish(window);
+    splash->run(window);
 
     klUtilsApplication::connectApplication();
 

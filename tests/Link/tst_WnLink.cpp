@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(third.exitCode(), 0);
     }
 
-    // A German system still starts in US English; closing writes the
+    // A German system still starts in US English, after the whole splash;
+    // closing writes the
     // settings and says goodbye before finalizing. Only warnings print by
     // default; VEK_LOG switches categories on.
     void freshStart_data()
@@ -220,8 +221,13 @@ private slots:
         german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
         german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
         german.insert(QStringLiteral("VEK_LOG"), logVariable);
+        // A user's splash: 101 steps of 10 ms.
+        german.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), QString());
+        QElapsedTimer clock;
+        clock.start();
         sandbox.start(process, QStringLiteral("close"), german);
         QVERIFY(finish(process));
+        QVERIFY2(clock.elapsed() >= 1010, QByteArray::number(clock.elapsed()).constData());
         const QByteArray output = process.readAllStandardOutput();
         const QByteArray errors = process.readAllStandardError();
         QVERIFY2(process.exitCode() == 0, (output + errors.right(3000)).constData());

@@ -236,6 +236,26 @@ private slots:
         QCOMPARE(m_device->firmware().protocolErrors(), QStringList());
     }
 
+    // A user's start waits out the splash (101 steps of 10 ms) before the
+    // window shows and the device is asked; tests shorten it.
+    void startWaitsForTheSplash()
+    {
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
+        QVERIFY(sandbox.isValid());
+        QProcessEnvironment real;
+        real.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), QString());
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, real);
+        const bool asked = QTest::qWaitFor([&] { return !controlRequests().isEmpty(); }, 30000);
+        const qint64 took = clock.elapsed();
+        stop(process);
+        QVERIFY2(asked, process.readAllStandardError().constData());
+        QVERIFY2(took >= 1010, QByteArray::number(took).constData());
+    }
+
     // Qt's parser ends these before any window or connection.
     void refusedCommandLines_data()
     {

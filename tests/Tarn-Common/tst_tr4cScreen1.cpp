@@ -18,7 +18,6 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
-#include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"

@@ -2,9 +2,11 @@
 
 #include "common/utils/tcPointerChecker.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QSpacerItem>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace Vek {
@@ -34,6 +36,27 @@ QT_WARNING_POP
 tcSplash::~tcSplash()
 {
     delete m_pixmap;
+}
+
+void tcSplash::run(QWidget* pWindow)
+{
+    const int pause = stepMilliseconds();
+    for (int i = 0; i <= 100; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(ulong(pause));
+        setProgress(i);
+    }
+    if (pause > 0)
+        finish(pWindow);
+    else
+        close();
+}
+
+int tcSplash::stepMilliseconds()
+{
+    bool ok = false;
+    const int pause = qEnvironmentVariableIntValue("VEK_SPLASH_STEP_MS", &ok);
+    return ok && pause >= 0 && pause <= DefaultStepMilliseconds ? pause : DefaultStepMilliseconds;
 }
 
 QString tcSplash::imagePath() const

@@ -14,6 +14,8 @@ class tcSplash : public QSplashScreen
     Q_OBJECT
     Q_PROPERTY(QString imagePath READ imagePath WRITE setImagePath)
 public:
+    static constexpr int DefaultStepMilliseconds = 10;
+
     explicit tcSplash(QWidget* parent);
     ~tcSplash() override;
 
@@ -21,6 +23,15 @@ public:
     // Loads the picture and makes the window exactly its size; a path that
     // names no picture gives a null picture and a 0 x 0 window.
     void setImagePath(const QString& path);
+
+    // The start-up's wait: 101 steps that each process the pending events,
+    // pause and advance the bar from 0 to 100, then the hand-over to the
+    // window (QSplashScreen::finish, which waits up to a second for the
+    // window to show).
+    void run(QWidget* pWindow);
+    // The pause of a step: 10 ms, unless VEK_SPLASH_STEP_MS gives another
+    // (tests, which give 0 and then also skip the wait for the window).
+    static int stepMilliseconds();
 
     void showMessage(const QString& text, int value);
     // Values outside the bar's range leave it unchanged.
