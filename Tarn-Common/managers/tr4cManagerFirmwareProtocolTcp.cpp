@@ -39,9 +39,17 @@ tr4cManagerFirmwareProtocolTcp::tr4cManagerFirmwareProtocolTcp(QObject* parent)
 
 bool tr4cManagerFirmwareProtocolTcp::createSocket()
 {
+    return createSocket(new QTcpSocket(this));
+}
+
+bool tr4cManagerFirmwareProtocolTcp::createSocket(QTcpSocket* pSocket)
+{
+    if (!pSocket)
+        return false;
     if (m_socket)
         m_socket->deleteLater();
-    m_socket = new QTcpSocket(this);
+    pSocket->setParent(this);
+    m_socket = pSocket;
     connect(m_socket, &QTcpSocket::readyRead, this, &tr4cManagerFirmwareProtocolTcp::slotReadSocket);
     connect(m_socket, &QTcpSocket::connected, this, &tr4cManagerFirmwareProtocolTcp::slotConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &tr4cManagerFirmwareProtocolTcp::slotDisconnected);

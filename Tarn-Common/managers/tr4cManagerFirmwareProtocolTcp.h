@@ -30,6 +30,8 @@ public:
 
     // A new socket with its handlers; true when it exists.
     bool createSocket();
+    // The same with a socket of the caller's (a stand-in), taken over.
+    bool createSocket(QTcpSocket* pSocket);
     QTcpSocket* socket() const;
 
     void connectToHost(const QHostAddress& rAddress, int iPort);

@@ -209,7 +209,14 @@ void tr4cManagerProtocolTcp::setup()
 
 bool tr4cManagerProtocolTcp::createSocket()
 {
-    QTcpSocket* socket = new QTcpSocket(this);
+    return createSocket(new QTcpSocket(this));
+}
+
+bool tr4cManagerProtocolTcp::createSocket(QTcpSocket* socket)
+{
+    if (!socket)
+        return false;
+    socket->setParent(this);
     m_socket = socket;
     connect(socket, &QTcpSocket::readyRead, this, &tr4cManagerProtocolTcp::slotReadSocket);
     // Small telegrams must not wait for the acknowledgement of the last one.

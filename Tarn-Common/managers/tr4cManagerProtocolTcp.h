@@ -117,6 +117,9 @@ public:
 
     // Creates the socket (owned by the engine) and wires it; true when it exists.
     bool createSocket();
+    // The same with a socket of the caller's (a stand-in), which the engine
+    // takes over.
+    bool createSocket(QTcpSocket* socket);
     bool hasSocket() const { return !m_socket.isNull(); }
     // Schedules the socket's deletion and forgets it; the exchange ends.
     void deleteSocket();

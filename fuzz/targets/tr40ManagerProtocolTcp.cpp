@@ -1,5 +1,6 @@
 // What the device sends on the control connection, read by the device
-// client through the engine's real read path from a local socket pair, its
+// client through the engine's real read path from a stand-in socket whose
+// bytes are ready at once (no round of the event loop per block), its
 // handlers writing into real backend and runtime models. The first byte's
 // low six bits size the blocks the rest arrives in; its top two bits pick
 // what the client has asked for:
@@ -9,9 +10,9 @@
 //   3  nothing: every byte is unasked for
 // At the end a picture still streaming is ended by silence (and stored when
 // it decodes), and the device closes the connection. Fresh models, client
-// and stream per input.
+// and socket per input.
 #include "fuzz/vekFuzzModel.h"
-#include "fuzz/vekFuzzStream.h"
+#include "fuzz/vekFuzzSocket.h"
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
@@ -21,6 +22,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 using namespace Vek;
@@ -66,9 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // silence is given explicitly below.
     client.setConnectionInterval(3600000);
     client.setRawInterval(3600000);
-    VEK_FUZZ_CHECK(client.createSocket());
-    vekFuzzStream stream;
-    VEK_FUZZ_CHECK(stream.attach(client.findChild<QTcpSocket*>()));
+    const QPointer<vekFuzzSocket> socket = new vekFuzzSocket;
+    VEK_FUZZ_CHECK(client.createSocket(socket));
 
     switch (mode) {
     case 0:
@@ -90,15 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     for (int at = 1; at < bytes.size(); at += blockSize) {
-        stream.send(bytes.mid(at, blockSize));
+        socket->send(bytes.mid(at, blockSize));
         // Every handler lowers the echo flag it raised.
         VEK_FUZZ_CHECK(client.isUpdatingFromDevice() == 0);
     }
     if (client.isRawMode()) {
         client.slotTimeoutRaw();
-        stream.runEvents();
+        vekFuzzSocket::runQueued();
     }
-    stream.close();
+    if (socket)
+        socket->closeByPeer();
     VEK_FUZZ_CHECK(client.state() == QAbstractSocket::UnconnectedState);
     VEK_FUZZ_CHECK(!client.isRawMode() && client.queueLength() == 0);
     VEK_FUZZ_CHECK(client.isUpdatingFromDevice() == 0);

@@ -1,5 +1,6 @@
 // What the device sends on the firmware connection, read by the firmware
-// client's own socket through its real read path from a local socket pair.
+// client through its real read path from a stand-in socket whose bytes are
+// ready at once (no round of the event loop per block).
 // The first byte's low six bits size the blocks the rest arrives in (1 to 32
 // bytes, or 64 bytes to 64 KiB in powers of two); its top two bits pick the
 // client's stage:
@@ -9,12 +10,13 @@
 //   2  a chunk written and relocated: no reply is expected
 //   3  nothing sent at all
 // Every memory read handed on carries at most what was asked. At the end
-// the device closes the connection. Fresh client and stream per input.
+// the device closes the connection. Fresh client and socket per input.
 #include "fuzz/vekFuzz.h"
-#include "fuzz/vekFuzzStream.h"
+#include "fuzz/vekFuzzSocket.h"
 
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 using namespace Vek;
@@ -33,9 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Time-outs would make an input's outcome depend on the machine's speed.
     client.setConnectionTimeout(3600000);
     client.setFlushTimeout(1000);
-    VEK_FUZZ_CHECK(client.createSocket());
-    vekFuzzStream stream;
-    VEK_FUZZ_CHECK(stream.attach(client.socket()));
+    const QPointer<vekFuzzSocket> socket = new vekFuzzSocket;
+    VEK_FUZZ_CHECK(client.createSocket(socket));
 
     quint32 asked = 0;
     int reads = 0;
@@ -62,9 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     for (; at < bytes.size(); at += blockSize)
-        stream.send(bytes.mid(at, blockSize));
+        socket->send(bytes.mid(at, blockSize));
     vekFuzzUse(reads);
-    stream.close();
+    if (socket)
+        socket->closeByPeer();
     VEK_FUZZ_CHECK(client.socket()->state() == QAbstractSocket::UnconnectedState);
     VEK_FUZZ_CHECK(!client.isBusy() && client.queueSize() == 0);
     return 0;

@@ -1,6 +1,8 @@
-// What the device sends on the control connection, read by the engine's own
-// socket through its real read path (slotReadSocket, raw mode with
-// takeRawChunks and its limits, abortRawTransfer) from a local socket pair.
+// What the device sends on the control connection, read by the engine
+// through its real read path (slotReadSocket, raw mode with takeRawChunks
+// and its limits, abortRawTransfer) from a stand-in socket whose bytes are
+// ready at once: each block reaches the same handler with no round of the
+// event loop.
 // The first byte's low six bits size the blocks the rest arrives in; its top
 // two bits pick what the engine has asked for:
 //   0  a status read in flight, a setting, a picture and a read waiting
@@ -8,12 +10,13 @@
 //   2  the same with small chunk and picture limits
 //   3  nothing: every byte is unasked for
 // At the end a picture still streaming is ended by silence, and the device
-// closes the connection. A fresh engine and stream per input.
+// closes the connection. A fresh engine and socket per input.
 #include "fuzz/vekFuzz.h"
-#include "fuzz/vekFuzzStream.h"
+#include "fuzz/vekFuzzSocket.h"
 
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 using namespace Vek;
@@ -48,9 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // silence is given explicitly below.
     engine.setConnectionInterval(3600000);
     engine.setRawInterval(3600000);
-    VEK_FUZZ_CHECK(engine.createSocket());
-    vekFuzzStream stream;
-    VEK_FUZZ_CHECK(stream.attach(engine.findChild<QTcpSocket*>()));
+    const QPointer<vekFuzzSocket> socket = new vekFuzzSocket;
+    VEK_FUZZ_CHECK(engine.createSocket(socket));
 
     int pictureRequests = 0;
     switch (mode) {
@@ -75,13 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     for (int at = 1; at < bytes.size(); at += blockSize)
-        stream.send(bytes.mid(at, blockSize));
+        socket->send(bytes.mid(at, blockSize));
     if (engine.isRawMode()) {
         engine.slotTimeoutRaw();
-        stream.runEvents();
+        vekFuzzSocket::runQueued();
     }
     VEK_FUZZ_CHECK(engine.pictures <= pictureRequests);
-    stream.close();
+    if (socket)
+        socket->closeByPeer();
     // The connection's end ends every exchange.
     VEK_FUZZ_CHECK(engine.state() == QAbstractSocket::UnconnectedState);
     VEK_FUZZ_CHECK(!engine.isRawMode() && engine.queueLength() == 0);
