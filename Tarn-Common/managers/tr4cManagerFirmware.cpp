@@ -564,7 +564,7 @@ void tr4cManagerFirmware::restoreConnections()
 {
     tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
     // Connect works again; the engine still knows the device's address.
-    tr4cManagerProtocolTcp* control = managers->managerProtocolTcp();
+    tr4cManagerProtocolTcp* control = managers->managerProtocolTcpBase();
     if (control && !control->hasSocket())
         control->createSocket();
     tr4cManagerProtocolUdp* settings = managers->managerProtocolUdp();

@@ -199,9 +199,8 @@ private slots:
     }
 
     // A German system still starts in US English, after the whole splash;
-    // closing writes the
-    // settings and says goodbye before finalizing. Only warnings print by
-    // default; VEK_LOG switches categories on.
+    // closing writes the settings and says goodbye before finalizing. Only
+    // warnings print by default; VEK_LOG switches categories on.
     void freshStart_data()
     {
         QTest::addColumn<QString>("logVariable");
