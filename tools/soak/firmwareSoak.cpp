@@ -74,7 +74,7 @@ public:
     void hideTransfer() override {}
     void setTransferText(const QString&) override {}
     void setTransferProgress(int, int) override {}
-    void message(Message eMessage, const QString&) override { messages.append(eMessage); }
+    void message(Message eMessage) override { messages.append(eMessage); }
     void exitApplication(int iCode) override { exits.append(iCode); }
 };
 
