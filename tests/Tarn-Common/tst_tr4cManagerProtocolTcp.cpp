@@ -9,10 +9,17 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
+
+#include <memory>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Vek;
 
@@ -138,6 +145,78 @@ private slots:
         QCOMPARE(engine.port(), -1);
         QVERIFY(engine.address().isNull());
         QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // A connection attempt ends: refused at once, or given up after the
+    // connection interval when the device never answers the connect (a
+    // listener whose queue is full drops it); one that comes up reports no
+    // failure.
+    void connectAttempts_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("refused") << "nobody" << true;
+        QTest::newRow("no answer") << "full" << true;
+        QTest::newRow("accepted") << "server" << false;
+    }
+    void connectAttempts()
+    {
+        QFETCH(QString, peer);
+        QFETCH(bool, fails);
+        const int interval = 400;
+        const QHostAddress local(QStringLiteral("127.0.0.1"));
+        quint16 port = 0;
+        QTcpServer server;
+        std::vector<std::unique_ptr<QTcpSocket>> fillers;
+        int listener = -1;
+        if (peer == QLatin1String("server")) {
+            QVERIFY(server.listen(local));
+            port = server.serverPort();
+        } else {
+            listener = ::socket(AF_INET, SOCK_STREAM, 0);
+            QVERIFY(listener >= 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+            socklen_t length = sizeof(address);
+            QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+            port = ntohs(address.sin_port);
+            if (peer == QLatin1String("nobody")) {
+                ::close(listener);
+                listener = -1;
+            } else {
+                QCOMPARE(::listen(listener, 0), 0);
+                // Never accepted: once the queue is full a connect hangs.
+                for (int i = 0; i < 4; ++i) {
+                    fillers.emplace_back(new QTcpSocket);
+                    fillers.back()->connectToHost(local, port);
+                }
+                QTRY_VERIFY(std::count_if(fillers.begin(), fillers.end(), [](const auto& rSocket) {
+                                return rSocket->state() == QAbstractSocket::ConnectedState;
+                            }) >= 1);
+            }
+        }
+        tr4cManagerProtocolTcp engine;
+        QVERIFY(engine.createSocket());
+        engine.setConnectionInterval(interval);
+        QSignalSpy failed(&engine, &tr4cManagerProtocolTcp::signalConnectFailed);
+        QElapsedTimer clock;
+        clock.start();
+        engine.connectToHost(local, port);
+        if (fails) {
+            QVERIFY(failed.wait(5000));
+            QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+            if (peer == QLatin1String("full"))
+                QVERIFY2(clock.elapsed() >= interval - 20, qPrintable(QString::number(clock.elapsed())));
+        } else {
+            QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        }
+        // One report per attempt, none once it has ended.
+        QTest::qWait(2 * interval);
+        QCOMPARE(failed.count(), fails ? 1 : 0);
+        if (listener >= 0)
+            ::close(listener);
     }
 
     // One telegram in flight: the others wait and each answer releases the
