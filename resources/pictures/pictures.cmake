@@ -232,9 +232,9 @@ vek_picture_resource(tarn40_pictures VEK_PICTURE_SOURCES)
 # application's pictures.
 set(picture_outputs)
 set(VEK_PICTURE_OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures_wnlink)
-vek_picture(networks/cable_network.svg     pixmaps/networks/icon_cable_network.png    20x20
+vek_picture(networks/cable_network.svg     pixmaps/networks/icon_cable_network.png    41x41
             selected pixmaps/networks/icon_cable_network_selected.png)
-vek_picture(networks/wifi_network.svg      pixmaps/networks/icon_wifi_network.png     20x20
+vek_picture(networks/wifi_network.svg      pixmaps/networks/icon_wifi_network.png     41x41
             selected pixmaps/networks/icon_wifi_network_selected.png)
 # Presets, titles, buttons, the unknown-device picture and the start-up
 # pictures of the device manager.

@@ -72,7 +72,7 @@ private slots:
         const QIcon picture = decoration.value<QIcon>();
         const QImage expected(QStringLiteral(":/pixmaps/networks/icon_%1_network.png").arg(icon));
         QVERIFY(!expected.isNull());
-        const QImage shown = picture.pixmap(QSize(20, 20)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = picture.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), expected.size());
         // The pixmap goes through a premultiplied form: allow its rounding.
         for (int y = 0; y < shown.height(); ++y) {

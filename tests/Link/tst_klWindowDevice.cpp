@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace Vek;
 
 namespace {
@@ -472,6 +474,10 @@ private slots:
         QCOMPARE(buttons.at(1)->text(), QStringLiteral("Preset 2"));
         QVERIFY(!buttons.at(0)->isEnabled());
 
+        // Disabled, the name still reads: at least 3 : 1 against the button.
+        QTRY_VERIFY(buttons.at(0)->width() > 100);
+        QVERIFY2(textContrast(buttons.at(0)) >= 3.0, qPrintable(QString::number(textContrast(buttons.at(0)))));
+
         plugin()->connectionUp(s_first);
         m_fixture->editDevice(0, 0, [](klDataRuntimeDevice& rDevice) { rDevice.setPresetsCount(4); });
         QVERIFY(buttons.at(2)->isEnabled() && buttons.at(2)->isVisible());
@@ -634,6 +640,36 @@ private:
     {
         for (int round = 0; round < 10; ++round)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
+    // The contrast of a button's text against its background: the pixel
+    // right of its icon that differs most from the background's.
+    double textContrast(QToolButton* pButton) const
+    {
+        // On the window's black, as the program shows it.
+        tcUtilsApplication::applyWidgetPalette(m_window,
+                                               klTrackerManagers::instance()->managerStyle()->paletteWindowBlack());
+        m_window->setAutoFillBackground(true);
+        const QImage image = m_window->grab(QRect(pButton->mapTo(m_window, QPoint()), pButton->size())).toImage();
+        const QColor background = image.pixelColor(image.width() - 8, image.height() / 2);
+        const auto luminance = [](const QColor& rColour) {
+            const auto channel = [](double value) {
+                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(rColour.redF()) + 0.7152 * channel(rColour.greenF())
+                   + 0.0722 * channel(rColour.blueF());
+        };
+        const double base = luminance(background);
+        double strongest = base;
+        for (int y = 4; y < image.height() - 4; ++y) {
+            // Past the border, padding and icon.
+            for (int x = pButton->iconSize().width() + 16; x < image.width() - 8; ++x) {
+                const double value = luminance(image.pixelColor(x, y));
+                if (qAbs(value - base) > qAbs(strongest - base))
+                    strongest = value;
+            }
+        }
+        return (qMax(base, strongest) + 0.05) / (qMin(base, strongest) + 0.05);
     }
 
     static klTestFakePlugin* plugin() { return klTestFakePlugin::instance(); }

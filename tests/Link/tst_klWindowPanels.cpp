@@ -118,6 +118,51 @@ private slots:
         QVERIFY2(distance(strongest, QColor(0x73, 0x79, 0x85)) < 30, qPrintable(strongest.name()));
     }
 
+    // Each row's icon is centred with its name, drawn at the size of the
+    // rows' icon area; a row without an icon keeps its name where the others
+    // have theirs.
+    void rowLook()
+    {
+        setHostNetworks(QStringLiteral("net-a,ethernet,127.0.0.10,127.0.0.2;net-b,wlan,127.0.0.11,127.0.0.3;"
+                                       "net-c,unknown,127.0.0.12,127.0.0.4"));
+        m_networkSet->slotRefresh();
+        QCOMPARE(rowModel()->rowCount(), 3);
+        QListView* view = m_networkSet->listView();
+        view->doItemsLayout();
+        const QImage image = view->viewport()->grab().toImage();
+        QList<QRect> icons;
+        QList<QRect> texts;
+        for (int row = 0; row < 3; ++row) {
+            const QRect rect = view->visualRect(rowModel()->index(row, 0));
+            const QColor background = image.pixelColor(rect.right() - 3, rect.center().y());
+            // The icon area is the row's first quarter; the name is centred
+            // in the rest.
+            QRect icon;
+            QRect text;
+            for (int y = rect.top() + 2; y < rect.bottom() - 1; ++y) {
+                for (int x = rect.left() + 4; x < rect.right() - 4; ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    const int distance = qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green())
+                                         + qAbs(pixel.blue() - background.blue());
+                    if (distance < 60)
+                        continue;
+                    QRect& box = x < rect.left() + rect.width() / 4 ? icon : text;
+                    box = box.isNull() ? QRect(x, y, 1, 1) : box.united(QRect(x, y, 1, 1));
+                }
+            }
+            icons.append(icon);
+            texts.append(text);
+        }
+        for (int row = 0; row < 2; ++row) {
+            QVERIFY2(icons.at(row).height() >= 24, qPrintable(QString::number(icons.at(row).height())));
+            QVERIFY2(qAbs(icons.at(row).center().y() - texts.at(row).center().y()) <= 2,
+                     qPrintable(QStringLiteral("%1 %2").arg(icons.at(row).center().y()).arg(texts.at(row).center().y())));
+        }
+        QVERIFY(icons.at(2).isNull());
+        QVERIFY2(qAbs(texts.at(2).center().x() - texts.at(0).center().x()) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(texts.at(2).center().x()).arg(texts.at(0).center().x())));
+    }
+
     // A click on a row selects its network, which is searched once; the
     // device found there is listed under its reported name.
     void clickSelectsNetwork()

@@ -182,14 +182,14 @@ void klControlDeviceDescription::startControlProcess()
     m_timerCheck->stop();
     m_awaitingReply = false;
     klDataRuntimeDevice device;
-    klUtilsDevice::selectedDevice(device);
+    const bool found = klUtilsDevice::selectedDevice(device);
     const QString type = device.deviceType();
     const QHostAddress address = device.hostAddress();
     klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
     klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
     // The gate: a request sent since (a re-check after a dropped connection)
     // lowered it, so the reply answers no start the user asked for.
-    if (!klTrackerManagers::instance()->managerNetwork()->isStartRequested() || !plugin) {
+    if (!found || !plugin || !klTrackerManagers::instance()->managerNetwork()->isStartRequested()) {
         control->clearActive(address);
         slotUpdateStatus();
         return;

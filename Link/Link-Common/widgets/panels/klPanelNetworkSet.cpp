@@ -32,6 +32,7 @@ namespace {
 // QNetworkConfiguration::Defined | QNetworkConfiguration::Discovered: a
 // network the host knows of.
 constexpr int UsableStates = 6;
+const QSize IconSize(56, 41);
 
 bool isUsable(const klModelTableNetwork* pTable, int iRow)
 {
@@ -89,6 +90,8 @@ klPanelNetworkSet::klPanelNetworkSet(QWidget* parent) : QFrame(parent)
     m_listView->setModel(m_model);
     m_listView->setStyleSheet(style->styleSheetQListView());
     m_listView->setFocusPolicy(Qt::NoFocus);
+    // The icon area the style sheet draws the rows for.
+    m_listView->setIconSize(IconSize);
     const QList<QScrollBar*> bars = m_listView->findChildren<QScrollBar*>();
     for (QScrollBar* bar : bars)
         tcUtilsApplication::applyWidgetPalette(bar, style->paletteButtonBlack());
@@ -184,7 +187,15 @@ void klPanelNetworkSet::slotUpdateRuntimeNetwork()
         const klDataRuntimeNetwork* network = model->network(index);
         if (!network)
             continue;
-        auto* item = new QStandardItem(networkTypeIcon(network->type()), network->interfaceName());
+        QIcon icon = networkTypeIcon(network->type());
+        if (icon.isNull()) {
+            // An empty icon of the others' size keeps the name where the
+            // other rows have theirs.
+            QPixmap blank(networkTypeIcon(klTypes::Ethernet).actualSize(IconSize));
+            blank.fill(Qt::transparent);
+            icon = QIcon(blank);
+        }
+        auto* item = new QStandardItem(icon, network->interfaceName());
         item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
         item->setData(font, Qt::FontRole);
         item->setData(index, NetworkIndexRole);
