@@ -11,7 +11,7 @@
 // polls the device has answered. The last line compares the last minute
 // with the first.
 
-#include "bench/benchProgramSandbox.h"
+#include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     const QCommandLineOption minutesOption(QStringLiteral("minutes"), QStringLiteral("Idle minutes to watch."),
                                            QStringLiteral("N"), QStringLiteral("10"));
     int minutes = 0;
-    const QString program = benchProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), minutesOption, minutes);
+    const QString program = vekProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), minutesOption, minutes);
     if (program.isEmpty())
         return 1;
     simDevice device;
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
             ++polls;
     });
 
-    benchProgramSandbox sandbox(program);
+    vekProgramSandbox sandbox(program);
     if (!sandbox.isValid())
         return 1;
     QProcess process;

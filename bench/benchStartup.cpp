@@ -15,7 +15,7 @@
 // The splash loop (101 rounds of at least 10 ms) is part of every start;
 // the figures are also given without its nominal 1010 ms.
 
-#include "bench/benchProgramSandbox.h"
+#include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QCoreApplication>
@@ -77,7 +77,7 @@ QString row(const QString& name, const std::vector<double>& values, double minus
 // One start of the program, until its first poll is answered.
 bool measure(simDevice& device, const QString& program, Marks& marks)
 {
-    benchProgramSandbox sandbox(program);
+    vekProgramSandbox sandbox(program);
     if (!sandbox.isValid())
         return false;
 
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts to measure."), QStringLiteral("N"),
                                   QStringLiteral("10"));
     int count = 0;
-    const QString program = benchProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), runs, count);
+    const QString program = vekProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), runs, count);
     if (program.isEmpty())
         return 1;
     simDevice device;

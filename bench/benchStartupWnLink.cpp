@@ -16,7 +16,7 @@
 // The splash loop (101 rounds of at least 10 ms) is part of every start;
 // the figures are also given without its nominal 1010 ms.
 
-#include "bench/benchProgramSandbox.h"
+#include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QCoreApplication>
@@ -55,7 +55,7 @@ QString row(const QString& rName, std::vector<double> values, double dMinus = 0)
 
 bool measure(simDevice& rDevice, const QString& rProgram, double& rDiscovery, double& rListed)
 {
-    benchProgramSandbox sandbox(rProgram);
+    vekProgramSandbox sandbox(rProgram);
     const QString plugins = QFileInfo(rProgram).absolutePath() + QStringLiteral("/WnLinkPlugins");
     if (!sandbox.isValid() || !sandbox.linkBeside(plugins, QStringLiteral("WnLinkPlugins")))
         return false;
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts to measure."), QStringLiteral("N"),
                                   QStringLiteral("10"));
     int count = 0;
-    const QString program = benchProgramSandbox::parseCommandLine(QStringLiteral("WnLink"), runs, count);
+    const QString program = vekProgramSandbox::parseCommandLine(QStringLiteral("WnLink"), runs, count);
     if (program.isEmpty())
         return 1;
     simDevice device;

@@ -4,6 +4,7 @@
 // screen, and no text may be cut and no two widgets may overlap (the
 // program drivers' "fit" action, tests/common/widgets/tcTestTextFit.h).
 
+#include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QDir>
@@ -41,22 +42,14 @@ bool startDevice(simDevice& rDevice, const QString& rAddress)
 
 // One run's private world, with the driver linked under the program's name
 // (and the device plug-ins beside it for the device manager).
-class Sandbox
+class Sandbox : public vekProgramSandbox
 {
 public:
-    Sandbox(const QString& rDriver, const QString& rName)
+    Sandbox(const QString& rDriver, const QString& rName) : vekProgramSandbox(rDriver, rName)
     {
-        for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin", "data-folder"})
-            QDir(m_root.path()).mkpath(QLatin1String(folder));
-        QFile(path("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_program = path("bin/") + rName;
-        if (::link(QFile::encodeName(rDriver).constData(), QFile::encodeName(m_program).constData()) != 0)
-            QFile::copy(rDriver, m_program);
-        QFile::link(QStringLiteral(PLUGIN_FOLDER), path("bin/WnLinkPlugins"));
+        linkBeside(QStringLiteral(PLUGIN_FOLDER), QStringLiteral("WnLinkPlugins"));
+        setVariable(QStringLiteral("VEK_NETWORKS"), QStringLiteral("loopback,ethernet,127.0.0.1,127.255.255.255"));
     }
-
-    bool isValid() const { return m_root.isValid() && QFileInfo(m_program).isExecutable(); }
-    QString path(const QString& rRelative) const { return m_root.filePath(rRelative); }
 
     // Where the program keeps its settings (the language among them).
     QString settingsFile(const QString& rProgram) const
@@ -66,26 +59,11 @@ public:
 
     void start(QProcess& rProcess, const QString& rAction, const QStringList& rArguments) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", path("home"));
-        environment.insert("XDG_CONFIG_HOME", path("config"));
-        environment.insert("XDG_DATA_HOME", path("data"));
-        environment.insert("XDG_CACHE_HOME", path("cache"));
-        environment.insert("XDG_RUNTIME_DIR", path("runtime"));
-        environment.insert("TMPDIR", path("tmp"));
-        environment.insert("TARN40_DATA_DIRECTORY", path("data-folder"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("VEK_NETWORKS", "loopback,ethernet,127.0.0.1,127.255.255.255");
-        environment.insert("TARN40_DRIVER_ACTION", rAction);
-        environment.insert("WNLINK_DRIVER_ACTION", rAction);
-        rProcess.setProcessEnvironment(environment);
-        rProcess.setWorkingDirectory(path("cwd"));
-        rProcess.start(m_program, rArguments);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("TARN40_DRIVER_ACTION"), rAction);
+        environment.insert(QStringLiteral("WNLINK_DRIVER_ACTION"), rAction);
+        vekProgramSandbox::start(rProcess, rArguments, environment);
     }
-
-private:
-    QTemporaryDir m_root;
-    QString m_program;
 };
 
 bool run(const Sandbox& rSandbox, const QString& rAction, const QStringList& rArguments, QByteArray* pOutput)

@@ -4,6 +4,7 @@
 // folder and working directory, and its own link to the program, beside
 // which the plug-in folder lies.
 
+#include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QDir>
@@ -26,52 +27,27 @@ namespace {
 const QString LoopbackNetworks = QStringLiteral("loopback,ethernet,127.0.0.1,127.255.255.255");
 
 // One private world, shared by the copies started in it.
-class Sandbox
+class Sandbox : public vekProgramSandbox
 {
 public:
-    Sandbox()
+    Sandbox() : vekProgramSandbox(QStringLiteral(WNLINK_DRIVER), QStringLiteral("WnLink"))
     {
-        for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin"})
-            QDir(m_root.path()).mkpath(QLatin1String(folder));
-        QFile(path("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_program = path("bin/WnLink");
-        // A hard link where the file system allows it: the program must see
-        // its own folder, and a copy of a sanitizer build is large.
-        const QString driver = QStringLiteral(WNLINK_DRIVER);
-        if (::link(QFile::encodeName(driver).constData(), QFile::encodeName(m_program).constData()) != 0)
-            QFile::copy(driver, m_program);
-        QFile::link(QStringLiteral(PLUGIN_FOLDER), path("bin/WnLinkPlugins"));
+        linkBeside(QStringLiteral(PLUGIN_FOLDER), QStringLiteral("WnLinkPlugins"));
+        setVariable(QStringLiteral("VEK_NETWORKS"), LoopbackNetworks);
+        // The plain lines the tests read ("Bye, bye ...", "Finalize").
+        setVariable(QStringLiteral("VEK_LOG"), QStringLiteral("general"));
     }
 
-    bool isValid() const { return m_root.isValid() && QFileInfo(m_program).isExecutable(); }
-    QString path(const QString& relative) const { return m_root.filePath(relative); }
     // The program's data location: XDG data home and its name.
     QString settingsFile() const { return path("data/WnLink/wnlink.settings"); }
 
     void start(QProcess& process, const QString& action, const QProcessEnvironment& extra = {}) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", path("home"));
-        environment.insert("XDG_CONFIG_HOME", path("config"));
-        environment.insert("XDG_DATA_HOME", path("data"));
-        environment.insert("XDG_CACHE_HOME", path("cache"));
-        environment.insert("XDG_RUNTIME_DIR", path("runtime"));
-        environment.insert("TMPDIR", path("tmp"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("VEK_NETWORKS", LoopbackNetworks);
-        environment.insert("WNLINK_DRIVER_ACTION", action);
-        // The plain lines the tests read ("Bye, bye ...", "Finalize").
-        environment.insert("VEK_LOG", "general");
-        for (const QString& key : extra.keys())
-            environment.insert(key, extra.value(key));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(path("cwd"));
-        process.start(m_program, QStringList());
+        QProcessEnvironment environment = extra;
+        if (!environment.contains(QStringLiteral("WNLINK_DRIVER_ACTION")))
+            environment.insert(QStringLiteral("WNLINK_DRIVER_ACTION"), action);
+        vekProgramSandbox::start(process, {}, environment);
     }
-
-private:
-    QTemporaryDir m_root;
-    QString m_program;
 };
 
 // The driver's lines ("driver: key=value"), by key.

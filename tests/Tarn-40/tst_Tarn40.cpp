@@ -8,6 +8,7 @@
 #include "programs/Tarn40/tr40Main.h"
 #include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
 #include "tests/Tarn-Common/tr4cTestFrames.h"
+#include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QDir>
@@ -39,59 +40,20 @@ QList<int> request(const simRequestLogEntry& entry)
     return result;
 }
 
-// One run's private world.
-class Sandbox
+// One run's private world, with the program's own files named.
+class Sandbox : public vekProgramSandbox
 {
 public:
-    explicit Sandbox(const QString& program)
+    explicit Sandbox(const QString& program) : vekProgramSandbox(program)
     {
-        for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin", "data-folder"})
-            QDir(m_root.path()).mkpath(QLatin1String(folder));
-        QFile(path("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_program = path("bin/") + QFileInfo(program).fileName();
-        // A hard link where the file system allows it: the program must
-        // see its own folder, and a copy of a sanitizer build is large.
-        if (::link(QFile::encodeName(program).constData(), QFile::encodeName(m_program).constData()) != 0)
-            QFile::copy(program, m_program);
+        // The plain lines the tests read ("Bye, bye ...").
+        setVariable(QStringLiteral("VEK_LOG"), QStringLiteral("general"));
     }
 
-    bool isValid() const { return m_root.isValid() && QFileInfo(m_program).isExecutable(); }
-    QString path(const QString& relative) const { return m_root.filePath(relative); }
-    QString program() const { return m_program; }
     QString configurationFile() const { return path("bin/tarn40.configuration"); }
     // The program's data location: XDG data home and its name.
     QString settingsFile() const { return path("data/Tarn40/tarn40.settings"); }
     QString snapshotFolder() const { return path("data/Tarn40/DumpInput"); }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", path("home"));
-        environment.insert("XDG_CONFIG_HOME", path("config"));
-        environment.insert("XDG_DATA_HOME", path("data"));
-        environment.insert("XDG_CACHE_HOME", path("cache"));
-        environment.insert("XDG_RUNTIME_DIR", path("runtime"));
-        environment.insert("TMPDIR", path("tmp"));
-        environment.insert("TARN40_DATA_DIRECTORY", path("data-folder"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        // The plain lines the tests read ("Bye, bye ...").
-        environment.insert("VEK_LOG", "general");
-        return environment;
-    }
-
-    void start(QProcess& process, const QStringList& arguments, const QProcessEnvironment& extra = {}) const
-    {
-        QProcessEnvironment environment = this->environment();
-        for (const QString& key : extra.keys())
-            environment.insert(key, extra.value(key));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(path("cwd"));
-        process.start(m_program, arguments);
-    }
-
-private:
-    QTemporaryDir m_root;
-    QString m_program;
 };
 
 } // namespace

@@ -18,7 +18,7 @@
 // end: crashes, hangs (stalls over a second), growth, and an exit status of
 // 0 only when there were none and every recovery ended equal.
 
-#include "bench/benchProgramSandbox.h"
+#include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simFault.h"
 
@@ -106,7 +106,7 @@ Tick parseTick(const QByteArray& rLine)
 class Soak : public QObject
 {
 public:
-    Soak(simDevice& rDevice, QProcess& rProcess, const benchProgramSandbox& rSandbox, quint32 iSeed, int iMinutes)
+    Soak(simDevice& rDevice, QProcess& rProcess, const vekProgramSandbox& rSandbox, quint32 iSeed, int iMinutes)
         : m_device(rDevice), m_process(rProcess), m_sandbox(rSandbox), m_random(iSeed), m_minutes(iMinutes)
     {
         connect(&m_process, &QProcess::readyReadStandardOutput, this, &Soak::readOutput);
@@ -291,7 +291,7 @@ private:
 
     simDevice& m_device;
     QProcess& m_process;
-    const benchProgramSandbox& m_sandbox;
+    const vekProgramSandbox& m_sandbox;
     QRandomGenerator m_random;
     int m_minutes;
     QElapsedTimer m_clock;
@@ -345,7 +345,7 @@ int main(int argc, char** argv)
         out() << "The simulated device cannot listen on 127.0.0.2 (run inside a network namespace)" << Qt::endl;
         return 2;
     }
-    benchProgramSandbox sandbox(program);
+    vekProgramSandbox sandbox(program);
     if (!sandbox.isValid())
         return 2;
     QProcess process;

@@ -172,11 +172,6 @@ QToolButton* tr4cDialogTriggers::createButton(QWidget* pParent, const QPixmap& r
     return button;
 }
 
-int tr4cDialogTriggers::triggerBit(int iTrigger)
-{
-    return iTrigger >= 0 && iTrigger < TriggersPerFrame ? s_triggers[iTrigger].bit : 0;
-}
-
 void tr4cDialogTriggers::retranslate()
 {
     m_explanation->setText(tr("In this configuration panel you can select triggers to activate the animation for a "

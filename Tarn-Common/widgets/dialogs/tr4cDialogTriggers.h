@@ -31,8 +31,6 @@ public:
 
     void retranslate();
 
-    // The mask bit of each trigger button: increasing, decreasing, low, high.
-    static int triggerBit(int iTrigger);
     QToolButton* triggerButton(int iRow, int iTrigger) const { return m_triggerButtons.value({iRow, iTrigger}); }
     QToolButton* gpoButton(int iGpo, int iChoice) const { return m_gpoButtons.value({iGpo, iChoice}); }
 

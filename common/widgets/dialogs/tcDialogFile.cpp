@@ -324,11 +324,6 @@ tcModelFileSystem* tcDialogFile::model() const
     return m_model.data();
 }
 
-tcProxyDialogFile* tcDialogFile::proxyModel() const
-{
-    return m_proxy.data();
-}
-
 void tcDialogFile::setProxyModel(tcProxyDialogFile* proxy)
 {
     if (m_proxy)

@@ -52,7 +52,6 @@ public:
     tcModelFileSystem* model() const;
     // Before setModel.
     void setProxyModel(tcProxyDialogFile* proxy);
-    tcProxyDialogFile* proxyModel() const;
     void setCurrentPath(const QString& path);
     QString currentPath() const;
     void setCompleter(QCompleter* completer);
@@ -133,7 +132,6 @@ private:
     void rebuildPathList();
     void updateButtons();
     void updateAcceptState(bool bEnableRequest);
-    void selectPath(const QString& path);
     bool checkName(const QString& name);
     bool isNavigable(const QString& path) const;
     bool isAcceptable(const QString& path) const;

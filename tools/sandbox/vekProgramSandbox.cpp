@@ -1,4 +1,4 @@
-#include "bench/benchProgramSandbox.h"
+#include "tools/sandbox/vekProgramSandbox.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,34 +12,45 @@
 
 namespace Vek {
 
-benchProgramSandbox::benchProgramSandbox(const QString& rProgram)
+vekProgramSandbox::vekProgramSandbox(const QString& rProgram, const QString& rName)
 {
-    for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin"})
+    for (const char* folder : {"home", "config", "data", "cache", "runtime", "tmp", "cwd", "bin", "data-folder"})
         QDir(m_root.path()).mkpath(QLatin1String(folder));
     QFile(m_root.filePath("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_program = m_root.filePath(QStringLiteral("bin/") + QFileInfo(rProgram).fileName());
+    m_program = m_root.filePath(QStringLiteral("bin/") + (rName.isEmpty() ? QFileInfo(rProgram).fileName() : rName));
+    // A hard link where the file system allows it: the program must see its
+    // own folder, and a copy of a sanitizer build is large.
     if (::link(QFile::encodeName(rProgram).constData(), QFile::encodeName(m_program).constData()) != 0
         && !QFile::copy(rProgram, m_program))
         m_program.clear();
 }
 
-bool benchProgramSandbox::isValid() const
+bool vekProgramSandbox::isValid() const
 {
-    return m_root.isValid() && !m_program.isEmpty();
+    return m_root.isValid() && !m_program.isEmpty() && QFileInfo(m_program).isExecutable();
 }
 
-QString benchProgramSandbox::path(const QString& rRelative) const
+QString vekProgramSandbox::path(const QString& rRelative) const
 {
     return m_root.filePath(rRelative);
 }
 
-bool benchProgramSandbox::linkBeside(const QString& rTarget, const QString& rName) const
+QString vekProgramSandbox::program() const
+{
+    return m_program;
+}
+
+bool vekProgramSandbox::linkBeside(const QString& rTarget, const QString& rName) const
 {
     return QFile::link(rTarget, path(QStringLiteral("bin/") + rName));
 }
 
-void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArguments,
-                                const QProcessEnvironment& rExtra) const
+void vekProgramSandbox::setVariable(const QString& rName, const QString& rValue)
+{
+    m_variables.insert(rName, rValue);
+}
+
+QProcessEnvironment vekProgramSandbox::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", path("home"));
@@ -50,6 +61,15 @@ void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArgument
     environment.insert("TMPDIR", path("tmp"));
     environment.insert("TARN40_DATA_DIRECTORY", path("data-folder"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& key : m_variables.keys())
+        environment.insert(key, m_variables.value(key));
+    return environment;
+}
+
+void vekProgramSandbox::start(QProcess& rProcess, const QStringList& rArguments,
+                              const QProcessEnvironment& rExtra) const
+{
+    QProcessEnvironment environment = this->environment();
     for (const QString& key : rExtra.keys())
         environment.insert(key, rExtra.value(key));
     rProcess.setProcessEnvironment(environment);
@@ -57,7 +77,7 @@ void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArgument
     rProcess.start(m_program, rArguments);
 }
 
-QString benchProgramSandbox::parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount)
+QString vekProgramSandbox::parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount)
 {
     QCommandLineParser parser;
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The %1 binary.").arg(rName),

@@ -8,19 +8,26 @@
 
 namespace Vek {
 
-// A scratch world for one run of a program of the suite: its own home, XDG
-// folders, temporary folder, data folder and working directory, and its own
-// link of the binary in bin/ (the configuration file is written beside it).
-// The program runs offscreen.
-class benchProgramSandbox
+// A scratch world for runs of a program of the suite: its own home, XDG
+// folders, temporary folder, data folder ("data-folder") and working
+// directory, and its own link of the binary in bin/ (the configuration file
+// is written beside it). The program runs offscreen.
+class vekProgramSandbox
 {
 public:
-    explicit benchProgramSandbox(const QString& rProgram);
+    // rName: the program's name in bin/; its file name when empty.
+    explicit vekProgramSandbox(const QString& rProgram, const QString& rName = QString());
 
     bool isValid() const;
     QString path(const QString& rRelative) const;
+    QString program() const;
     // Puts a link to rTarget beside the program, named rName.
     bool linkBeside(const QString& rTarget, const QString& rName) const;
+    // A variable every run of this sandbox gets.
+    void setVariable(const QString& rName, const QString& rValue);
+    // The environment of a run: the caller's with the sandbox's folders,
+    // the offscreen platform and the variables set.
+    QProcessEnvironment environment() const;
     // Starts the program with the arguments in the sandbox; rExtra adds to
     // or replaces its environment.
     void start(QProcess& rProcess, const QStringList& rArguments,
@@ -35,6 +42,7 @@ public:
 private:
     QTemporaryDir m_root;
     QString m_program;
+    QProcessEnvironment m_variables;
 };
 
 } // namespace Vek
