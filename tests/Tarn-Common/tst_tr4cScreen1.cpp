@@ -7,7 +7,7 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
-#include "Tarn-Common/utils/tr4cTypes.h"
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
