@@ -26,7 +26,10 @@ namespace {
 // Values are being written as the device reported them.
 bool updatingFromDevice()
 {
-    const tr4cManagerProtocolTcp* engine = tr4cManagerCommunicator::protocolTcp();
+    // Without a device client nothing comes from the device.
+    const tr4cManagerProtocolTcp* engine = tr4cTrackerManagers::instance()->hasManagerProtocolTcp()
+                                                   ? tr4cManagerCommunicator::protocolTcp()
+                                                   : nullptr;
     return engine && engine->isUpdatingFromDevice();
 }
 

@@ -46,6 +46,9 @@ public:
     tr4cManagerStyle_Tarn* managerStyle() const;
     tr40ManagerTranslator* managerTranslator() const;
     tcManagerTranslator* managerTranslatorBase() const;
+    // Whether one is registered, asked without ending the application.
+    bool hasManagerProtocolTcp() const { return m_managerProtocolTcp != nullptr; }
+    bool hasManagerSession() const { return m_managerSession != nullptr; }
 
     void setManagerCommunicator(tr4cManagerCommunicator* manager);
     void setManagerConfiguration(tr4cManagerConfiguration* manager);

@@ -447,6 +447,30 @@ private slots:
         QCOMPARE(runtime()->path(), hasPath ? kept : saveAs.isEmpty() ? QString() : m_files.filePath("q1.tarn40session"));
     }
 
+    // Modified means changed since the last save or load: an edit stays
+    // modified when the device reports it back, and an edit that is undone
+    // leaves nothing to save, also once the device reported the undo.
+    void modifiedMeansChangedContent()
+    {
+        QVERIFY(session()->saveFile(m_files.filePath(QStringLiteral("base.tarn40session"))));
+        const double x = runtime()->frame(0, 2)->x();
+        const double y = runtime()->frame(0, 2)->y();
+        device().clearRequestLog();
+        moveFrame(0, 2, 0.7, 0.7);
+        QVERIFY(runtime()->isModified());
+        QVERIFY(waitForIdle());
+        QVERIFY(requestCommands().contains(tr40Telegram::Command_GetTrackRectangle));
+        QVERIFY(runtime()->isModified());
+
+        device().clearRequestLog();
+        moveFrame(0, 2, x, y);
+        QVERIFY(!runtime()->isModified());
+        QVERIFY(waitForIdle());
+        QVERIFY(requestCommands().contains(tr40Telegram::Command_GetTrackRectangle));
+        QVERIFY(!runtime()->isModified());
+        QVERIFY(!session()->askUnsavedSession());
+    }
+
     // Without a user interface nothing can be asked, and nothing is dropped.
     void noQuestionWithoutInterface()
     {
@@ -700,6 +724,14 @@ private:
     }
 
     // Nothing but polls waiting, and the last request a poll.
+    QList<int> requestCommands()
+    {
+        QList<int> commands;
+        for (const simRequestLogEntry& entry : device().requestLog(device().connections().value(0)))
+            commands.append(entry.command);
+        return commands;
+    }
+
     bool waitForIdle()
     {
         return waitInEventLoop([&]() {

@@ -72,8 +72,9 @@ void tr4cScreen1::slotShowAboutDialog()
 
 void tr4cScreen1::closeEvent(QCloseEvent* pEvent)
 {
-    tr4cManagerSession* session = tr4cTrackerManagers::instance()->managerSession();
-    if (session && session->askUnsavedSession()) {
+    // A window without the application's managers (a test's) just closes.
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    if (managers->hasManagerSession() && managers->managerSession()->askUnsavedSession()) {
         pEvent->ignore();
         return;
     }
