@@ -13,6 +13,7 @@
 #include "tools/simulator/simDevice.h"
 
 #include <QSignalSpy>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -225,6 +226,38 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(models, 1);
         QCOMPARE(versions + names, 0);
+    }
+
+    // The devices of a large network are asked a round at a time, each
+    // once, all of them soon.
+    void queriesInRounds()
+    {
+        const QHostAddress listener(QStringLiteral("127.0.0.9"));
+        QUdpSocket devices;
+        QVERIFY(devices.bind(listener, klManagerProtocolUdp::Port));
+        m_model->insertNetwork(0, makeNetwork(s_host, listener));
+        constexpr int Count = 40;
+        for (int i = 0; i < Count; ++i) {
+            klDataRuntimeDevice device;
+            device.setMac(tcMacAddress(QStringLiteral("02:00:00:00:00:%1").arg(i + 1, 2, 16, QLatin1Char('0'))));
+            device.setHostAddress(QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)));
+            m_model->insertDevice(0, i, device);
+        }
+        QList<QByteArray> received;
+        const auto collect = [&] {
+            while (devices.hasPendingDatagrams()) {
+                QByteArray data(int(devices.pendingDatagramSize()), Qt::Uninitialized);
+                devices.readDatagram(data.data(), data.size());
+                received.append(data);
+            }
+            return received.size();
+        };
+        m_manager->updateDevices(0);
+        QCOMPARE(collect(), 3 * klManagerNetwork::MaxQueriesPerRound);
+        QTRY_COMPARE(collect(), 3 * Count);
+        QTest::qWait(100);
+        QCOMPARE(collect(), 3 * Count);
+        QCOMPARE(QSet<QByteArray>(received.begin(), received.end()).size(), 3 * Count);
     }
 
     // Count first, then four names in order, then nothing; duplicated name

@@ -8,6 +8,8 @@
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
 
+#include <QTimer>
+
 namespace Vek {
 
 namespace {
@@ -83,6 +85,7 @@ void klManagerNetwork::updateDevices(int iNetwork)
         const klModelRuntime* model = klLockerRuntime::model();
         count = model ? model->deviceCount(iNetwork) : 0;
     }
+    int asked = 0;
     for (int index = 0; index < count; ++index) {
         QString type;
         tcMacAddress mac;
@@ -108,8 +111,18 @@ void klManagerNetwork::updateDevices(int iNetwork)
         }
         // A device whose model reply never comes is asked again at most
         // once a second, however often the device list changes, and only
-        // for what it has not answered yet.
-        if (type.isEmpty() && manager->hasSocket() && manager->takeQueryTurn(mac.toString())) {
+        // for what it has not answered yet. The queries of a large network
+        // go out a round at a time: every device hears every broadcast.
+        if (type.isEmpty() && manager->hasSocket() && asked == MaxQueriesPerRound) {
+            if (!m_paced.contains(iNetwork)) {
+                m_paced.insert(iNetwork);
+                QTimer::singleShot(QueryRoundInterval, this, [this, iNetwork] {
+                    m_paced.remove(iNetwork);
+                    updateDevices(iNetwork);
+                });
+            }
+        } else if (type.isEmpty() && manager->hasSocket() && manager->takeQueryTurn(mac.toString())) {
+            ++asked;
             manager->slotBroadcastingGetModel(mac);
             if (!versionKnown)
                 manager->slotBroadcastingGetVersion(mac);
