@@ -187,8 +187,9 @@ private slots:
         QCOMPARE(requests(*device, "GET_MODEL_NAME").size(), 1);
     }
 
-    // A device whose model reply never comes is not asked over and over,
-    // and what it did answer is not asked again.
+    // A device whose model reply never comes is asked again a second
+    // apart, a few times, then only on later changes and never more often;
+    // what it did answer is not asked again.
     void untypedDeviceIsNotFlooded()
     {
         m_model->insertNetwork(0, makeNetwork(s_host, s_first));
@@ -198,18 +199,24 @@ private slots:
         int models = 0;
         int versions = 0;
         int names = 0;
+        QElapsedTimer clock;
+        QList<qint64> times;
         connect(device, &simDevice::signalRequest, this, [&](const simRequestLogEntry& rEntry) {
             models += rEntry.commandName == "GET_MODEL";
             versions += rEntry.commandName == "GET_VERSION";
             names += rEntry.commandName == "GET_MODEL_NAME";
+            if (rEntry.commandName == "GET_MODEL")
+                times.append(clock.elapsed());
         });
         followDevices(0);
+        clock.start();
         m_manager->refresh(0);
-        QTest::qWait(1000);
-        const int afterOne = models;
-        QTest::qWait(1000);
-        QVERIFY(afterOne > 0);
-        QCOMPARE(models, afterOne);
+        QTRY_COMPARE_WITH_TIMEOUT(models, klManagerNetwork::MaxQueryAttempts, 6000);
+        QTest::qWait(1500);
+        QCOMPARE(models, klManagerNetwork::MaxQueryAttempts);
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) - times.at(i - 1) >= klManagerProtocolUdp::RequeryInterval - 20,
+                     qPrintable(QStringLiteral("asked again after %1 ms").arg(times.at(i) - times.at(i - 1))));
         QCOMPARE(versions, 1);
         QCOMPARE(names, 1);
         QVERIFY(entry(0)->deviceType().isEmpty());

@@ -86,6 +86,7 @@ void klManagerNetwork::updateDevices(int iNetwork)
         count = model ? model->deviceCount(iNetwork) : 0;
     }
     int asked = 0;
+    bool retry = false;
     for (int index = 0; index < count; ++index) {
         QString type;
         tcMacAddress mac;
@@ -121,8 +122,13 @@ void klManagerNetwork::updateDevices(int iNetwork)
                     updateDevices(iNetwork);
                 });
             }
-        } else if (type.isEmpty() && manager->hasSocket() && manager->takeQueryTurn(mac.toString())) {
+        } else if (type.isEmpty() && manager->hasSocket() && !manager->takeQueryTurn(mac.toString())) {
+            // A lost datagram must not leave the device untyped until the
+            // next change: asked again a second later, a few times.
+            retry = retry || manager->queryCount(mac.toString()) < MaxQueryAttempts;
+        } else if (type.isEmpty() && manager->hasSocket()) {
             ++asked;
+            retry = retry || manager->queryCount(mac.toString()) < MaxQueryAttempts;
             manager->slotBroadcastingGetModel(mac);
             if (!versionKnown)
                 manager->slotBroadcastingGetVersion(mac);
@@ -138,6 +144,14 @@ void klManagerNetwork::updateDevices(int iNetwork)
         // Written in place: the status raises no device signal.
         if (klDataRuntimeDevice* device = model ? model->device(iNetwork, index) : nullptr)
             device->setStatus(state == ConnectionConnected ? klTypes::Connected : klTypes::Disconnected);
+    }
+    if (retry && !m_retrying.contains(iNetwork)) {
+        m_retrying.insert(iNetwork);
+        // Just past the second, or the turn would not have come yet.
+        QTimer::singleShot(klManagerProtocolUdp::RequeryInterval + 10, Qt::PreciseTimer, this, [this, iNetwork] {
+            m_retrying.remove(iNetwork);
+            updateDevices(iNetwork);
+        });
     }
 }
 

@@ -21,6 +21,9 @@ public:
     // others follow a round interval later.
     static constexpr int MaxQueriesPerRound = 16;
     static constexpr int QueryRoundInterval = 20;
+    // Times an untyped device is asked without a change of the list, a
+    // second apart.
+    static constexpr int MaxQueryAttempts = 3;
 
     explicit klManagerNetwork(QObject* pParent = nullptr);
     ~klManagerNetwork() override;
@@ -50,8 +53,9 @@ signals:
 private:
     tcMap<int, klManagerProtocolUdp*> m_protocols;
     bool m_startRequested = false;
-    // Networks whose next round of queries is waiting.
+    // Networks whose next round of queries, or whose retry, is waiting.
     QSet<int> m_paced;
+    QSet<int> m_retrying;
 };
 
 } // namespace Vek

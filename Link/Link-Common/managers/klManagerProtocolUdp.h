@@ -33,6 +33,8 @@ public:
     // True when the query named by rKey (a device and what it is asked
     // for) may be sent now, and then notes the time of asking.
     bool takeQueryTurn(const QString& rKey);
+    // How often the query named by rKey was sent since the last refresh.
+    int queryCount(const QString& rKey) const;
     // A refresh starts the devices afresh: each may be asked at once again.
     void clearQueryTurns();
 
@@ -62,6 +64,7 @@ private:
 
     int m_network = -1;
     QHash<QString, QElapsedTimer> m_queried;
+    QHash<QString, int> m_queryCounts;
 };
 
 } // namespace Vek
