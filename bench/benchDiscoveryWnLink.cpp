@@ -3,8 +3,9 @@
 //
 //   unshare -rn sh -c 'ip link set lo up && exec "$0" "$@"' wnlink-bench-discovery
 //
-// For each count N it starts, in two processes of its own (this program
-// with --serve and --measure):
+// For each count N it starts, in processes of its own (this program with
+// --serve, the devices spread over several processes as over several
+// boxes, and --measure):
 // - N simulated devices on 127.0.10.1 onwards and N silent repliers on
 //   127.0.50.1 onwards, which answer the network-settings request and
 //   nothing else (no model, version, name or presets);
@@ -17,6 +18,7 @@
 // with their type (enabled items), the longest event-loop stall (a 5 ms
 // timer that measures its own lateness), and the peak resident memory.
 // Counted at the devices: each discovery request that was meant for them.
+// BENCH_WINDOW_LOG names a file for the window's log lines (else dropped).
 
 #include "Link/Link-Common/data/klDataRuntimeSelection.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
@@ -57,6 +59,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -90,12 +93,12 @@ struct Tally
     QHash<QByteArray, QHash<int, int>> perDevice;
 };
 
-int serve(int iCount)
+int serve(int iCount, int iPart, int iParts)
 {
     std::vector<std::unique_ptr<simDevice>> devices;
     Tally tallies[2];
     for (int group = 0; group < 2; ++group) {
-        for (int index = 0; index < iCount; ++index) {
+        for (int index = iPart; index < iCount; index += iParts) {
             devices.emplace_back(new simDevice);
             simDevice* device = devices.back().get();
             if (!device->start(deviceAddress(group == 0 ? 10 : 50, index))) {
@@ -294,6 +297,19 @@ int measure(int iCount, int iSettle)
     out() << "result\tstall\t" << probe.longest() << Qt::endl;
     out() << "result\tpeak_kib\t" << usage.ru_maxrss << Qt::endl;
     out() << "result\titems\t" << list->items().size() << Qt::endl;
+    {
+        int typed = 0;
+        int enabled = 0;
+        klLockerRuntime locker;
+        for (int i = 0; i < klLockerRuntime::model()->deviceCount(0); ++i) {
+            const klDataRuntimeDevice* device = klLockerRuntime::model()->device(0, i);
+            typed += !device->deviceType().isEmpty();
+        }
+        for (const QWidget* item : list->items())
+            enabled += item->isEnabled();
+        out() << "result\ttyped\t" << typed << Qt::endl;
+        out() << "result\tenabled\t" << enabled << Qt::endl;
+    }
     out() << "result\tpresets_needed\t" << (firstAnswers ? 5 : 1) + (againAnswers ? 5 : 1) << Qt::endl;
     return found && refound ? 0 : 1;
 }
@@ -310,24 +326,33 @@ struct Counted
     int most = 0;
 };
 
-bool runOne(int iCount, int iSettle, QStringList& rRows, QStringList& rDetails)
+bool runOne(int iCount, int iSettle, int iParts, QStringList& rRows, QStringList& rDetails)
 {
     const QString self = QCoreApplication::applicationFilePath();
-    QProcess devices;
-    devices.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    devices.start(self, {QStringLiteral("--serve"), QString::number(iCount)});
-    if (!devices.waitForStarted() || !devices.waitForReadyRead(60000)) {
-        out() << "the simulated devices do not start" << Qt::endl;
-        return false;
+    std::vector<std::unique_ptr<QProcess>> parts;
+    for (int part = 0; part < iParts; ++part) {
+        parts.emplace_back(new QProcess);
+        QProcess& devices = *parts.back();
+        devices.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        devices.start(self, {QStringLiteral("--serve"), QString::number(iCount), QString::number(part),
+                             QString::number(iParts)});
     }
-    const QByteArray ready = devices.readLine().trimmed();
-    if (ready != "ready") {
-        out() << "the simulated devices do not start: " << ready << Qt::endl;
-        return false;
+    for (auto& devices : parts) {
+        if (!devices->waitForStarted() || !(devices->canReadLine() || devices->waitForReadyRead(60000))) {
+            out() << "the simulated devices do not start" << Qt::endl;
+            return false;
+        }
+        const QByteArray ready = devices->readLine().trimmed();
+        if (ready != "ready") {
+            out() << "the simulated devices do not start: " << ready << Qt::endl;
+            return false;
+        }
     }
 
     QProcess window;
-    window.setStandardErrorFile(QProcess::nullDevice());
+    // The window's log lines, as the program writes them; kept when asked.
+    window.setStandardErrorFile(qEnvironmentVariableIsSet("BENCH_WINDOW_LOG") ? qEnvironmentVariable("BENCH_WINDOW_LOG")
+                                                                              : QProcess::nullDevice());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("VEK_NETWORKS"), QString::fromLatin1(Networks));
@@ -342,28 +367,45 @@ bool runOne(int iCount, int iSettle, QStringList& rRows, QStringList& rDetails)
             results.insert(QString::fromLatin1(fields.at(1)), fields.at(2).toDouble());
     }
 
-    devices.write("report\n");
+    // The tallies of all processes, summed per group and request.
     QList<Counted> counted;
-    while (devices.waitForReadyRead(10000) || devices.canReadLine()) {
+    for (auto& part : parts) {
+        QProcess& devices = *part;
+        devices.write("report\n");
         bool ended = false;
-        while (devices.canReadLine()) {
-            const QByteArray line = devices.readLine().trimmed();
-            if (line == "end") {
-                ended = true;
-                break;
+        while (!ended && (devices.canReadLine() || devices.waitForReadyRead(10000))) {
+            while (devices.canReadLine()) {
+                const QByteArray line = devices.readLine().trimmed();
+                if (line == "end") {
+                    ended = true;
+                    break;
+                }
+                const QList<QByteArray> fields = line.split('\t');
+                if (fields.size() != 7 || fields.at(0) != "count")
+                    continue;
+                const Counted row{QString::fromLatin1(fields.at(1)), QString::fromLatin1(fields.at(2)),
+                                  fields.at(3).toInt(), fields.at(4).toInt(), fields.at(5).toInt(),
+                                  fields.at(6).toInt()};
+                auto it = std::find_if(counted.begin(), counted.end(), [&row](const Counted& rOther) {
+                    return rOther.group == row.group && rOther.name == row.name;
+                });
+                if (it == counted.end()) {
+                    counted.append(row);
+                } else {
+                    it->total += row.total;
+                    it->devices += row.devices;
+                    it->repeated += row.repeated;
+                    it->most = qMax(it->most, row.most);
+                }
             }
-            const QList<QByteArray> fields = line.split('\t');
-            if (fields.size() == 7 && fields.at(0) == "count")
-                counted.append({QString::fromLatin1(fields.at(1)), QString::fromLatin1(fields.at(2)),
-                                fields.at(3).toInt(), fields.at(4).toInt(), fields.at(5).toInt(),
-                                fields.at(6).toInt()});
         }
-        if (ended)
-            break;
+        devices.write("quit\n");
+        if (!devices.waitForFinished(5000))
+            devices.kill();
     }
-    devices.write("quit\n");
-    if (!devices.waitForFinished(5000))
-        devices.kill();
+    std::sort(counted.begin(), counted.end(), [](const Counted& a, const Counted& b) {
+        return a.group != b.group ? a.group > b.group : a.name < b.name;
+    });
 
     if (window.exitCode() != 0 || window.exitStatus() != QProcess::NormalExit) {
         out() << "N = " << iCount << ": the window did not list every device (exit " << window.exitCode() << ")"
@@ -375,17 +417,19 @@ bool runOne(int iCount, int iSettle, QStringList& rRows, QStringList& rDetails)
     // device (its count, and its four names when it answers).
     int sent = 0;
     int needed = 2 + 2 * 2 * iCount * 3 + int(results.value(QStringLiteral("presets_needed"), 0));
-    int repeatedSimulated = 0;
+    // Completion queries to simulated devices beyond one per device and
+    // discovery: none is needed, each answers.
+    int extra = 0;
     for (const Counted& row : qAsConst(counted)) {
         sent += row.total;
-        if (row.group == QLatin1String("simulated"))
-            repeatedSimulated += row.repeated;
-        rDetails.append(QStringLiteral("| %1 | %2 | %3 | %4 | %5 devices | %6 | %7 |")
+        if (row.group == QLatin1String("simulated") && row.name.startsWith(QLatin1String("GET_"))
+            && !row.name.startsWith(QLatin1String("GET_PRESET")))
+            extra += row.total - 2 * iCount;
+        rDetails.append(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
                                 .arg(iCount)
                                 .arg(row.group, row.name)
                                 .arg(row.total)
                                 .arg(row.devices)
-                                .arg(row.repeated)
                                 .arg(row.most));
     }
     const auto ms = [&results](const char* key) {
@@ -399,7 +443,7 @@ bool runOne(int iCount, int iSettle, QStringList& rRows, QStringList& rDetails)
                          .arg(results.value(QStringLiteral("peak_kib"), 0) / 1024.0, 0, 'f', 1)
                          .arg(sent)
                          .arg(needed)
-                         .arg(repeatedSimulated));
+                         .arg(extra));
     return window.exitCode() == 0;
 }
 
@@ -410,9 +454,9 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("--serve")) {
+    if (arguments.size() >= 5 && arguments.at(1) == QLatin1String("--serve")) {
         QCoreApplication application(argc, argv);
-        return serve(arguments.at(2).toInt());
+        return serve(arguments.at(2).toInt(), arguments.at(3).toInt(), qMax(1, arguments.at(4).toInt()));
     }
     if (arguments.size() >= 5 && arguments.at(1) == QLatin1String("--measure")) {
         QApplication application(argc, argv);
@@ -427,8 +471,12 @@ int main(int argc, char** argv)
     const QCommandLineOption settleOption(QStringLiteral("settle"),
                                           QStringLiteral("Milliseconds the window runs on after each discovery."),
                                           QStringLiteral("ms"), QStringLiteral("3000"));
+    const QCommandLineOption partsOption(QStringLiteral("device-processes"),
+                                         QStringLiteral("Processes the simulated devices are spread over."),
+                                         QStringLiteral("n"), QStringLiteral("8"));
     parser.addOption(countsOption);
     parser.addOption(settleOption);
+    parser.addOption(partsOption);
     parser.addHelpOption();
     parser.process(application);
     if (!simDevice::isAllowedAddress(deviceAddress(10, 0))) {
@@ -445,17 +493,19 @@ int main(int argc, char** argv)
             out() << "invalid count " << text << Qt::endl;
             return 2;
         }
-        ok = runOne(count, parser.value(settleOption).toInt(), rows, details) && ok;
+        ok = runOne(count, parser.value(settleOption).toInt(), qMax(1, parser.value(partsOption).toInt()), rows,
+                    details)
+             && ok;
     }
     out() << "| N (+ N silent) | all 2N listed / N typed, first discovery | same, after Refresh | longest stall | "
-             "peak resident | datagrams sent / needed | simulated devices asked twice |"
+             "peak resident | requests sent / needed | repeated queries to simulated devices |"
           << Qt::endl
           << "|---|---|---|---|---|---|---|" << Qt::endl;
     for (const QString& row : qAsConst(rows))
         out() << row << Qt::endl;
     out() << Qt::endl
-          << "| N | devices | request | sent | to devices | asked more than once | most to one device |" << Qt::endl
-          << "|---|---|---|---|---|---|---|" << Qt::endl;
+          << "| N | devices | request | sent | to devices | most to one device |" << Qt::endl
+          << "|---|---|---|---|---|---|" << Qt::endl;
     for (const QString& row : qAsConst(details))
         out() << row << Qt::endl;
     return ok ? 0 : 1;

@@ -265,6 +265,20 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(collect(), 3 * Count);
         QCOMPARE(QSet<QByteArray>(received.begin(), received.end()).size(), 3 * Count);
+
+        // After a refresh, the devices found again are asked again.
+        m_manager->refresh(0);
+        for (int i = 0; i < Count; ++i) {
+            klDataRuntimeDevice device;
+            device.setMac(tcMacAddress(QStringLiteral("02:00:00:00:00:%1").arg(i + 1, 2, 16, QLatin1Char('0'))));
+            device.setHostAddress(QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)));
+            m_model->insertDevice(0, i, device);
+        }
+        received.clear();
+        collect();
+        received.clear();
+        m_manager->updateDevices(0);
+        QTRY_COMPARE(collect(), 3 * Count);
     }
 
     // Count first, then four names in order, then nothing; duplicated name

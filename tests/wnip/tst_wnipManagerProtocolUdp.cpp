@@ -496,8 +496,8 @@ private slots:
         QTRY_COMPARE(destination.collect(), QList<QByteArray>{"B"});
     }
 
-    // A storm of 300 replies is handled in slices, one per turn of the
-    // event loop, and none is lost on the way.
+    // A storm of 300 replies that arrive before the event loop gets to
+    // them: none is lost.
     void replyStorm()
     {
         Peer device(s_device);
@@ -512,9 +512,6 @@ private slots:
         constexpr int Storm = 300;
         for (int i = 0; i < Storm; ++i)
             device.send(hex("0005810001"), manager.localAddress(), manager.port());
-        QTRY_VERIFY(socket->hasPendingDatagrams());
-        manager.slotReadSocket();
-        QCOMPARE(manager.calls.size(), int(wnipManagerProtocolUdp::MaxDatagramsPerRead));
         QTRY_COMPARE(manager.calls.size(), Storm);
     }
 

@@ -49,7 +49,6 @@ bool wnipManagerProtocolUdp::bind(const QHostAddress& rAddress)
         TC_WARNING() << "Cannot bind the discovery socket to" << rAddress.toString() << ":"
                      << m_socket->errorString();
     }
-    // Room for the replies of every device of a large network at once.
     m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferSize);
     connect(m_socket, &QUdpSocket::readyRead, this, &wnipManagerProtocolUdp::slotReadSocket);
     return m_socket != nullptr;
@@ -305,13 +304,7 @@ void wnipManagerProtocolUdp::slotUdpSetNetworkMask(const QHostAddress& rMask)
 
 void wnipManagerProtocolUdp::slotReadSocket()
 {
-    // A storm of replies (a network of many devices) is read in slices, so
-    // that the event loop gets its turn between them.
-    for (int read = 0; m_socket && m_socket->hasPendingDatagrams(); ++read) {
-        if (read == MaxDatagramsPerRead) {
-            QMetaObject::invokeMethod(this, "slotReadSocket", Qt::QueuedConnection);
-            return;
-        }
+    while (m_socket && m_socket->hasPendingDatagrams()) {
         QByteArray datagram(int(qMax<qint64>(m_socket->pendingDatagramSize(), 0)), Qt::Uninitialized);
         QHostAddress sender;
         const qint64 size = m_socket->readDatagram(datagram.data(), datagram.size(), &sender);

@@ -33,8 +33,7 @@ class wnipManagerProtocolUdp : public QObject
     Q_OBJECT
 public:
     static constexpr quint16 Port = 5002;
-    // Datagrams handled in one turn of the event loop; the rest follow.
-    static constexpr int MaxDatagramsPerRead = 32;
+    // Room for the replies of every device of a large network at once.
     static constexpr int ReceiveBufferSize = 1 << 20;
 
     explicit wnipManagerProtocolUdp(QObject* pParent = nullptr);
