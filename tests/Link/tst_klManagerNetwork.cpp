@@ -15,6 +15,7 @@
 #include "tools/simulator/simDiscoveryDatagram.h"
 
 #include <QSignalSpy>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -210,8 +211,9 @@ private slots:
         QCOMPARE(requests(*device, "GET_MODEL_NAME").size(), 1);
     }
 
-    // A device whose model reply never comes is not asked over and over,
-    // and what it did answer is not asked again.
+    // A device whose model reply never comes is asked again a second
+    // apart, a few times, then only on later changes and never more often;
+    // what it did answer is not asked again.
     void untypedDeviceIsNotFlooded()
     {
         m_model->insertNetwork(0, makeNetwork(s_host, s_first));
@@ -221,18 +223,24 @@ private slots:
         int models = 0;
         int versions = 0;
         int names = 0;
+        QElapsedTimer clock;
+        QList<qint64> times;
         connect(device, &simDevice::signalRequest, this, [&](const simRequestLogEntry& rEntry) {
             models += rEntry.commandName == "GET_MODEL";
             versions += rEntry.commandName == "GET_VERSION";
             names += rEntry.commandName == "GET_MODEL_NAME";
+            if (rEntry.commandName == "GET_MODEL")
+                times.append(clock.elapsed());
         });
         followDevices(0);
+        clock.start();
         m_manager->refresh(0);
-        QTest::qWait(1000);
-        const int afterOne = models;
-        QTest::qWait(1000);
-        QVERIFY(afterOne > 0);
-        QCOMPARE(models, afterOne);
+        QTRY_COMPARE_WITH_TIMEOUT(models, klManagerNetwork::MaxQueryAttempts, 6000);
+        QTest::qWait(1500);
+        QCOMPARE(models, klManagerNetwork::MaxQueryAttempts);
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) - times.at(i - 1) >= klManagerProtocolUdp::RequeryInterval - 20,
+                     qPrintable(QStringLiteral("asked again after %1 ms").arg(times.at(i) - times.at(i - 1))));
         QCOMPARE(versions, 1);
         QCOMPARE(names, 1);
         QVERIFY(entry(0)->deviceType().isEmpty());
@@ -249,6 +257,52 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(models, 1);
         QCOMPARE(versions + names, 0);
+    }
+
+    // The devices of a large network are asked a round at a time, each
+    // once, all of them soon.
+    void queriesInRounds()
+    {
+        const QHostAddress listener(QStringLiteral("127.0.0.9"));
+        QUdpSocket devices;
+        QVERIFY(devices.bind(listener, klManagerProtocolUdp::Port));
+        m_model->insertNetwork(0, makeNetwork(s_host, listener));
+        constexpr int Count = 40;
+        for (int i = 0; i < Count; ++i) {
+            klDataRuntimeDevice device;
+            device.setMac(tcMacAddress(QStringLiteral("02:00:00:00:00:%1").arg(i + 1, 2, 16, QLatin1Char('0'))));
+            device.setHostAddress(QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)));
+            m_model->insertDevice(0, i, device);
+        }
+        QList<QByteArray> received;
+        const auto collect = [&] {
+            while (devices.hasPendingDatagrams()) {
+                QByteArray data(int(devices.pendingDatagramSize()), Qt::Uninitialized);
+                devices.readDatagram(data.data(), data.size());
+                received.append(data);
+            }
+            return received.size();
+        };
+        m_manager->updateDevices(0);
+        QCOMPARE(collect(), 3 * klManagerNetwork::MaxQueriesPerRound);
+        QTRY_COMPARE(collect(), 3 * Count);
+        QTest::qWait(100);
+        QCOMPARE(collect(), 3 * Count);
+        QCOMPARE(QSet<QByteArray>(received.begin(), received.end()).size(), 3 * Count);
+
+        // After a refresh, the devices found again are asked again.
+        m_manager->refresh(0);
+        for (int i = 0; i < Count; ++i) {
+            klDataRuntimeDevice device;
+            device.setMac(tcMacAddress(QStringLiteral("02:00:00:00:00:%1").arg(i + 1, 2, 16, QLatin1Char('0'))));
+            device.setHostAddress(QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)));
+            m_model->insertDevice(0, i, device);
+        }
+        received.clear();
+        collect();
+        received.clear();
+        m_manager->updateDevices(0);
+        QTRY_COMPARE(collect(), 3 * Count);
     }
 
     // Count first, then four names in order, then nothing; duplicated name

@@ -108,7 +108,7 @@ private slots:
         QTRY_COMPARE(m_fixture->device(0, 0).occupiedCount(), 1);
         QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), 1);
         QVERIFY(!connectButtonOf(0)->isChecked());
-        QVERIFY(!connectButtonOf(0)->isEnabled());
+        QTRY_VERIFY(!connectButtonOf(0)->isEnabled());
         QTest::qWait(100);
         QCOMPARE(answerer.count(), 0);
         QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());

@@ -496,6 +496,25 @@ private slots:
         QTRY_COMPARE(destination.collect(), QList<QByteArray>{"B"});
     }
 
+    // A storm of 300 replies that arrive before the event loop gets to
+    // them: none is lost.
+    void replyStorm()
+    {
+        Peer device(s_device);
+        QVERIFY(device.isBound());
+        Recorder manager;
+        manager.setAddress(device.address());
+        manager.bind(QHostAddress(s_manager));
+        QUdpSocket* socket = manager.findChild<QUdpSocket*>();
+        QVERIFY(socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt()
+                >= wnipManagerProtocolUdp::ReceiveBufferSize);
+
+        constexpr int Storm = 300;
+        for (int i = 0; i < Storm; ++i)
+            device.send(hex("0005810001"), manager.localAddress(), manager.port());
+        QTRY_COMPARE(manager.calls.size(), Storm);
+    }
+
     void rebind()
     {
         Peer device(s_device);

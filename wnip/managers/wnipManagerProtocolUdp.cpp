@@ -49,6 +49,7 @@ bool wnipManagerProtocolUdp::bind(const QHostAddress& rAddress)
         TC_WARNING() << "Cannot bind the discovery socket to" << rAddress.toString() << ":"
                      << m_socket->errorString();
     }
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferSize);
     connect(m_socket, &QUdpSocket::readyRead, this, &wnipManagerProtocolUdp::slotReadSocket);
     return m_socket != nullptr;
 }

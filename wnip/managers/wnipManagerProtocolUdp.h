@@ -33,6 +33,8 @@ class wnipManagerProtocolUdp : public QObject
     Q_OBJECT
 public:
     static constexpr quint16 Port = 5002;
+    // Room for the replies of every device of a large network at once.
+    static constexpr int ReceiveBufferSize = 1 << 20;
 
     explicit wnipManagerProtocolUdp(QObject* pParent = nullptr);
     ~wnipManagerProtocolUdp() override;

@@ -8,6 +8,8 @@
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
 
+#include <QTimer>
+
 namespace Vek {
 
 namespace {
@@ -83,6 +85,8 @@ void klManagerNetwork::updateDevices(int iNetwork)
         const klModelRuntime* model = klLockerRuntime::model();
         count = model ? model->deviceCount(iNetwork) : 0;
     }
+    int asked = 0;
+    bool retry = false;
     for (int index = 0; index < count; ++index) {
         QString type;
         tcMacAddress mac;
@@ -108,8 +112,23 @@ void klManagerNetwork::updateDevices(int iNetwork)
         }
         // A device whose model reply never comes is asked again at most
         // once a second, however often the device list changes, and only
-        // for what it has not answered yet.
-        if (type.isEmpty() && manager->hasSocket() && manager->takeQueryTurn(mac.toString())) {
+        // for what it has not answered yet. The queries of a large network
+        // go out a round at a time: every device hears every broadcast.
+        if (type.isEmpty() && manager->hasSocket() && asked == MaxQueriesPerRound) {
+            if (!m_paced.contains(iNetwork)) {
+                m_paced.insert(iNetwork);
+                QTimer::singleShot(QueryRoundInterval, this, [this, iNetwork] {
+                    m_paced.remove(iNetwork);
+                    updateDevices(iNetwork);
+                });
+            }
+        } else if (type.isEmpty() && manager->hasSocket() && !manager->takeQueryTurn(mac.toString())) {
+            // A lost datagram must not leave the device untyped until the
+            // next change: asked again a second later, a few times.
+            retry = retry || manager->queryCount(mac.toString()) < MaxQueryAttempts;
+        } else if (type.isEmpty() && manager->hasSocket()) {
+            ++asked;
+            retry = retry || manager->queryCount(mac.toString()) < MaxQueryAttempts;
             manager->slotBroadcastingGetModel(mac);
             if (!versionKnown)
                 manager->slotBroadcastingGetVersion(mac);
@@ -125,6 +144,14 @@ void klManagerNetwork::updateDevices(int iNetwork)
         // Written in place: the status raises no device signal.
         if (klDataRuntimeDevice* device = model ? model->device(iNetwork, index) : nullptr)
             device->setStatus(state == ConnectionConnected ? klTypes::Connected : klTypes::Disconnected);
+    }
+    if (retry && !m_retrying.contains(iNetwork)) {
+        m_retrying.insert(iNetwork);
+        // Just past the second, or the turn would not have come yet.
+        QTimer::singleShot(klManagerProtocolUdp::RequeryInterval + 10, Qt::PreciseTimer, this, [this, iNetwork] {
+            m_retrying.remove(iNetwork);
+            updateDevices(iNetwork);
+        });
     }
 }
 

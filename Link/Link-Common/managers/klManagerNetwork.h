@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QSet>
 
 namespace Vek {
 
@@ -16,6 +17,14 @@ class klManagerNetwork : public QObject
 {
     Q_OBJECT
 public:
+    // Devices asked for their model, versions and name in one call; the
+    // others follow a round interval later.
+    static constexpr int MaxQueriesPerRound = 16;
+    static constexpr int QueryRoundInterval = 20;
+    // Times an untyped device is asked without a change of the list, a
+    // second apart.
+    static constexpr int MaxQueryAttempts = 3;
+
     explicit klManagerNetwork(QObject* pParent = nullptr);
     ~klManagerNetwork() override;
 
@@ -27,7 +36,8 @@ public:
     // Empties the network's device list and broadcasts an Ethernet request.
     void refresh(int iNetwork);
     // Sets the status of every device of the network and asks the devices
-    // without a type for model, versions and model name.
+    // without a type for model, versions and model name, a round of them
+    // at a time.
     void updateDevices(int iNetwork);
     // The occupancy check: a unicast Ethernet request to the device.
     void ethernetRequest(int iNetwork, int iDevice, bool bStartRequested);
@@ -43,6 +53,9 @@ signals:
 private:
     tcMap<int, klManagerProtocolUdp*> m_protocols;
     bool m_startRequested = false;
+    // Networks whose next round of queries, or whose retry, is waiting.
+    QSet<int> m_paced;
+    QSet<int> m_retrying;
 };
 
 } // namespace Vek

@@ -36,12 +36,19 @@ bool klManagerProtocolUdp::takeQueryTurn(const QString& rKey)
     if (timer.isValid() && timer.elapsed() < RequeryInterval)
         return false;
     timer.start();
+    ++m_queryCounts[rKey];
     return true;
+}
+
+int klManagerProtocolUdp::queryCount(const QString& rKey) const
+{
+    return m_queryCounts.value(rKey, 0);
 }
 
 void klManagerProtocolUdp::clearQueryTurns()
 {
     m_queried.clear();
+    m_queryCounts.clear();
 }
 
 QString klManagerProtocolUdp::boundedText(const QString& rText)

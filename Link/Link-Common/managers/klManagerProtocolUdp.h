@@ -41,6 +41,8 @@ public:
     // True when the query named by rKey (a device and what it is asked
     // for) may be sent now, and then notes the time of asking.
     bool takeQueryTurn(const QString& rKey);
+    // How often the query named by rKey was sent since the last refresh.
+    int queryCount(const QString& rKey) const;
     // A refresh starts the devices afresh: each may be asked at once again.
     void clearQueryTurns();
 
@@ -82,6 +84,7 @@ private:
     QHash<QString, quint64> m_seen;
     quint64 m_seenCount = 0;
     bool m_warnedFull = false;
+    QHash<QString, int> m_queryCounts;
 };
 
 } // namespace Vek

@@ -34,6 +34,21 @@ QFont boldFont(const QFont& rBase)
     return font;
 }
 
+// Read once and shared by every item: a list of many devices would decode
+// the same pictures for each.
+QIcon connectIcon()
+{
+    static const QIcon s_icon = [] {
+        // The "Selected, On" picture the button would name does not exist.
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/pixmaps/buttons/icon_connect.png"), QSize(), QIcon::Normal, QIcon::Off);
+        icon.addFile(QStringLiteral(":/pixmaps/buttons/icon_connect_hover.png"), QSize(), QIcon::Normal, QIcon::On);
+        icon.addFile(QStringLiteral(":/pixmaps/buttons/icon_connect_hover.png"), QSize(), QIcon::Active, QIcon::On);
+        return icon;
+    }();
+    return s_icon;
+}
+
 } // namespace
 
 klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
@@ -77,12 +92,7 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     m_buttonConnect->setCheckable(true);
     m_buttonConnect->setIconSize(QSize(40, 40));
     m_buttonConnect->setStyleSheet(style->styleSheetQToolButton());
-    // The "Selected, On" picture the button would name does not exist.
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pixmaps/buttons/icon_connect.png"), QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(QStringLiteral(":/pixmaps/buttons/icon_connect_hover.png"), QSize(), QIcon::Normal, QIcon::On);
-    icon.addFile(QStringLiteral(":/pixmaps/buttons/icon_connect_hover.png"), QSize(), QIcon::Active, QIcon::On);
-    m_buttonConnect->setIcon(icon);
+    m_buttonConnect->setIcon(connectIcon());
 
     m_layout->addWidget(m_labelEmpty, 0, 0, 4, 1);
     m_layout->addWidget(m_labelTypeName, 0, 1, 4, 1);

@@ -30,7 +30,7 @@ namespace Vek {
 namespace {
 
 // New items made in one pass; the rest follow in the next turns.
-constexpr int MaxNewItemsPerPass = 32;
+constexpr int MaxNewItemsPerPass = 8;
 
 } // namespace
 

@@ -1,0 +1,512 @@
+// wnlink-bench-discovery: the device manager's window on a network of many
+// devices. Run by hand, on loopback only, e.g.
+//
+//   unshare -rn sh -c 'ip link set lo up && exec "$0" "$@"' wnlink-bench-discovery
+//
+// For each count N it starts, in processes of its own (this program with
+// --serve, the devices spread over several processes as over several
+// boxes, and --measure):
+// - N simulated devices on 127.0.10.1 onwards and N silent repliers on
+//   127.0.50.1 onwards, which answer the network-settings request and
+//   nothing else (no model, version, name or presets);
+// - the device manager's window, offscreen, with the device plug-in and the
+//   loopback network "loopback,ethernet,127.0.0.1,127.255.255.255", wired
+//   as the program wires it.
+// The window discovers the network twice: once when the network is first
+// selected, once when Refresh is clicked. Measured in the window's process:
+// the time to all 2N devices listed and to the N simulated devices shown
+// with their type (enabled items), the longest event-loop stall (a 5 ms
+// timer that measures its own lateness), and the peak resident memory.
+// Counted at the devices: each discovery request that was meant for them.
+// BENCH_WINDOW_LOG names a file for the window's log lines (else dropped).
+
+#include "Link/Link-Common/data/klDataRuntimeSelection.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerNetwork.h"
+#include "Link/Link-Common/managers/klManagerProcessControl.h"
+#include "Link/Link-Common/managers/klManagerStyle_Link.h"
+#include "Link/Link-Common/managers/klTrackerDevice.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
+#include "Link/Link-Common/utils/klTypes.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
+#include "Link/Link-Common/widgets/pages/klScreen1.h"
+#include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
+#include "Link/Link-Common/widgets/panels/klPanelNetworkSet.h"
+#include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
+#include "common/converters/tcConverter_QHostAddress.h"
+#include "common/converters/tcConverter_tcMacAddress.h"
+#include "common/managers/tcTrackerConverter.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "tests/Link/klTestWiring.h"
+#include "tools/simulator/simDevice.h"
+#include "tools/simulator/simDeviceState.h"
+#include "tools/simulator/simDiscoveryDatagram.h"
+#include "tools/simulator/simFault.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Vek;
+
+namespace {
+
+const char* const Networks = "loopback,ethernet,127.0.0.1,127.255.255.255";
+constexpr int ProbeInterval = 5;
+constexpr int DiscoveryTimeout = 30000;
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QHostAddress deviceAddress(int iBlock, int iIndex)
+{
+    return QHostAddress(QStringLiteral("127.0.%1.%2").arg(iBlock + iIndex / 200).arg(1 + iIndex % 200));
+}
+
+// ---- the devices -------------------------------------------------------
+
+// Requests meant for one group of devices, by command name: in total and
+// per device.
+struct Tally
+{
+    QMap<QByteArray, int> total;
+    QHash<QByteArray, QHash<int, int>> perDevice;
+};
+
+int serve(int iCount, int iPart, int iParts)
+{
+    std::vector<std::unique_ptr<simDevice>> devices;
+    Tally tallies[2];
+    for (int group = 0; group < 2; ++group) {
+        for (int index = iPart; index < iCount; index += iParts) {
+            devices.emplace_back(new simDevice);
+            simDevice* device = devices.back().get();
+            if (!device->start(deviceAddress(group == 0 ? 10 : 50, index))) {
+                out() << "error " << device->errorString() << Qt::endl;
+                return 1;
+            }
+            // Counted as they come; the log itself is not needed.
+            device->setRequestLogLimit(1);
+            if (group == 1) {
+                for (const char* name : {"GET_MODEL", "GET_VERSION", "GET_MODEL_NAME", "GET_PRESET_COUNT",
+                                         "GET_PRESET_NAME", "GET_FW_VERSION"})
+                    device->injectDiscoveryFault(name, simFault::noAnswer());
+            }
+            const QByteArray mac = device->state().macAddress();
+            const bool first = group == 0 && index == 0;
+            Tally& tally = tallies[group];
+            QObject::connect(device, &simDevice::signalRequest, [&tally, mac, first, index](const simRequestLogEntry& rEntry) {
+                simDiscoveryDatagram datagram;
+                if (datagram.parse(rEntry.raw) != simDiscoveryDatagram::Status_Ok)
+                    return;
+                const bool broadcast = datagram.category() == 0x80;
+                // A broadcast for everyone is counted once, by the first
+                // device; one that names a MAC by that device alone.
+                if (broadcast && datagram.macAddress().isEmpty() && !first)
+                    return;
+                if (!datagram.macAddress().isEmpty() && datagram.macAddress() != mac)
+                    return;
+                const QByteArray name = rEntry.commandName + (broadcast ? "" : " (unicast)");
+                ++tally.total[name];
+                ++tally.perDevice[name][index];
+            });
+        }
+    }
+    out() << "ready" << Qt::endl;
+
+    // One line on standard input asks for the tallies.
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        QFile in;
+        in.open(0, QIODevice::ReadOnly);
+        const QByteArray line = in.readLine().trimmed();
+        if (line != "report") {
+            QCoreApplication::quit();
+            return;
+        }
+        for (int group = 0; group < 2; ++group) {
+            const Tally& tally = tallies[group];
+            for (auto it = tally.total.cbegin(); it != tally.total.cend(); ++it) {
+                int repeated = 0;
+                int most = 0;
+                for (int times : tally.perDevice.value(it.key())) {
+                    repeated += times > 1;
+                    most = qMax(most, times);
+                }
+                out() << "count\t" << (group == 0 ? "simulated" : "silent") << '\t' << it.key() << '\t'
+                      << it.value() << '\t' << tally.perDevice.value(it.key()).size() << '\t' << repeated << '\t'
+                      << most << Qt::endl;
+            }
+        }
+        out() << "end" << Qt::endl;
+    });
+    return QCoreApplication::exec();
+}
+
+// ---- the window --------------------------------------------------------
+
+// How long the event loop left a 5 ms timer waiting beyond its time.
+class Probe : public QObject
+{
+public:
+    Probe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(ProbeInterval);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double now = double(m_clock.nsecsElapsed()) / 1e6;
+            m_longest = qMax(m_longest, now - m_last - ProbeInterval);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longest() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_last = 0;
+    double m_longest = 0;
+};
+
+struct Listing
+{
+    double all = -1;
+    double typed = -1;
+};
+
+// Runs the event loop from rStart until the list holds 2N items, N of them
+// enabled (their type known through the plug-in).
+bool discover(klControlDeviceList* pList, int iCount, const std::function<void()>& rStart, Listing& rListing)
+{
+    QElapsedTimer clock;
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        const QList<QWidget*>& items = pList->items();
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        if (rListing.all < 0 && items.size() == 2 * iCount)
+            rListing.all = now;
+        int enabled = 0;
+        for (const QWidget* item : items)
+            enabled += item->isEnabled();
+        if (rListing.typed < 0 && items.size() == 2 * iCount && enabled == iCount)
+            rListing.typed = now;
+        if ((rListing.all >= 0 && rListing.typed >= 0) || clock.elapsed() > DiscoveryTimeout)
+            loop.quit();
+    });
+    clock.start();
+    rStart();
+    check.start(1);
+    loop.exec();
+    return rListing.all >= 0 && rListing.typed >= 0;
+}
+
+// Whether the selected device (the first listed) answers: then its presets
+// are read, else only their count is asked for.
+bool selectedAnswers()
+{
+    klLockerRuntime locker;
+    const klDataRuntimeDevice* device = klLockerRuntime::model()->device(0, 0);
+    return device && !device->deviceType().isEmpty();
+}
+
+void settle(int iMilliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(iMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int measure(int iCount, int iSettle)
+{
+    // What the program's start-up sets up before its window.
+    tcUtilsApplication::installMessageHandler();
+    tcUtilsApplication::setLogCategories(
+        {QStringLiteral("network"), QStringLiteral("device"), QStringLiteral("model"), QStringLiteral("warning")},
+        true);
+    klTypes::registerMetaTypes();
+    tcTrackerConverter::instance()->registerConverter(new tcConverter_QHostAddress);
+    tcTrackerConverter::instance()->registerConverter(new tcConverter_tcMacAddress);
+    klUtilsApplication::initializeLook();
+    auto* network = new klManagerNetwork(qApp);
+    auto* control = new klManagerProcessControl(qApp);
+    klTrackerManagers::instance()->setManagerStyle(new klManagerStyle_Link(qApp));
+    klTrackerManagers::instance()->setManagerNetwork(network);
+    klTrackerManagers::instance()->setManagerProcessControl(control);
+    loadDevicePlugins(QStringLiteral(PLUGIN_FOLDER));
+
+    auto* window = new klScreen1;
+    klTestWiring::wire(window, klLockerRuntime::model(), control, network);
+    window->show();
+    klUtilsApplication::findObject<klPanelNetworkSet>()->slotRefresh();
+    auto* panel = klUtilsApplication::findObject<klPanelDeviceSet>();
+    klControlDeviceList* list = panel->deviceList();
+    QToolButton* refresh = nullptr;
+    for (QToolButton* button : panel->findChildren<QToolButton*>()) {
+        if (button->parent() != nullptr && !list->isAncestorOf(button))
+            refresh = button;
+    }
+    settle(200);
+
+    Probe probe;
+    Listing first;
+    // Selecting the network starts its first discovery.
+    const bool found = discover(list, iCount, [] {
+        klLockerRuntime locker;
+        klDataRuntimeSelection selection(*klLockerRuntime::model()->selection());
+        selection.setNetwork(0);
+        selection.setDevice(0);
+        klLockerRuntime::model()->setSelection(selection);
+    }, first);
+    settle(iSettle);
+    const bool firstAnswers = selectedAnswers();
+    Listing again;
+    const bool refound = found && refresh && discover(list, iCount, [refresh] { refresh->click(); }, again);
+    settle(iSettle);
+    const bool againAnswers = selectedAnswers();
+
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    out() << "result\tfirst_all\t" << first.all << Qt::endl;
+    out() << "result\tfirst_typed\t" << first.typed << Qt::endl;
+    out() << "result\trefresh_all\t" << again.all << Qt::endl;
+    out() << "result\trefresh_typed\t" << again.typed << Qt::endl;
+    out() << "result\tstall\t" << probe.longest() << Qt::endl;
+    out() << "result\tpeak_kib\t" << usage.ru_maxrss << Qt::endl;
+    out() << "result\titems\t" << list->items().size() << Qt::endl;
+    {
+        int typed = 0;
+        int enabled = 0;
+        klLockerRuntime locker;
+        for (int i = 0; i < klLockerRuntime::model()->deviceCount(0); ++i) {
+            const klDataRuntimeDevice* device = klLockerRuntime::model()->device(0, i);
+            typed += !device->deviceType().isEmpty();
+        }
+        for (const QWidget* item : list->items())
+            enabled += item->isEnabled();
+        out() << "result\ttyped\t" << typed << Qt::endl;
+        out() << "result\tenabled\t" << enabled << Qt::endl;
+    }
+    out() << "result\tpresets_needed\t" << (firstAnswers ? 5 : 1) + (againAnswers ? 5 : 1) << Qt::endl;
+    return found && refound ? 0 : 1;
+}
+
+// ---- the driver --------------------------------------------------------
+
+struct Counted
+{
+    QString group;
+    QString name;
+    int total = 0;
+    int devices = 0;
+    int repeated = 0;
+    int most = 0;
+};
+
+bool runOne(int iCount, int iSettle, int iParts, QStringList& rRows, QStringList& rDetails)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<std::unique_ptr<QProcess>> parts;
+    for (int part = 0; part < iParts; ++part) {
+        parts.emplace_back(new QProcess);
+        QProcess& devices = *parts.back();
+        devices.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        devices.start(self, {QStringLiteral("--serve"), QString::number(iCount), QString::number(part),
+                             QString::number(iParts)});
+    }
+    for (auto& devices : parts) {
+        if (!devices->waitForStarted() || !(devices->canReadLine() || devices->waitForReadyRead(60000))) {
+            out() << "the simulated devices do not start" << Qt::endl;
+            return false;
+        }
+        const QByteArray ready = devices->readLine().trimmed();
+        if (ready != "ready") {
+            out() << "the simulated devices do not start: " << ready << Qt::endl;
+            return false;
+        }
+    }
+
+    QProcess window;
+    // The window's log lines, as the program writes them; kept when asked.
+    window.setStandardErrorFile(qEnvironmentVariableIsSet("BENCH_WINDOW_LOG") ? qEnvironmentVariable("BENCH_WINDOW_LOG")
+                                                                              : QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("VEK_NETWORKS"), QString::fromLatin1(Networks));
+    window.setProcessEnvironment(environment);
+    window.start(self, {QStringLiteral("--measure"), QString::number(iCount), QStringLiteral("--settle"),
+                        QString::number(iSettle)});
+    window.waitForFinished(4 * DiscoveryTimeout + 4 * iSettle + 30000);
+    QHash<QString, double> results;
+    for (const QByteArray& line : window.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 3 && fields.at(0) == "result")
+            results.insert(QString::fromLatin1(fields.at(1)), fields.at(2).toDouble());
+    }
+
+    // The tallies of all processes, summed per group and request.
+    QList<Counted> counted;
+    for (auto& part : parts) {
+        QProcess& devices = *part;
+        devices.write("report\n");
+        bool ended = false;
+        while (!ended && (devices.canReadLine() || devices.waitForReadyRead(10000))) {
+            while (devices.canReadLine()) {
+                const QByteArray line = devices.readLine().trimmed();
+                if (line == "end") {
+                    ended = true;
+                    break;
+                }
+                const QList<QByteArray> fields = line.split('\t');
+                if (fields.size() != 7 || fields.at(0) != "count")
+                    continue;
+                const Counted row{QString::fromLatin1(fields.at(1)), QString::fromLatin1(fields.at(2)),
+                                  fields.at(3).toInt(), fields.at(4).toInt(), fields.at(5).toInt(),
+                                  fields.at(6).toInt()};
+                auto it = std::find_if(counted.begin(), counted.end(), [&row](const Counted& rOther) {
+                    return rOther.group == row.group && rOther.name == row.name;
+                });
+                if (it == counted.end()) {
+                    counted.append(row);
+                } else {
+                    it->total += row.total;
+                    it->devices += row.devices;
+                    it->repeated += row.repeated;
+                    it->most = qMax(it->most, row.most);
+                }
+            }
+        }
+        devices.write("quit\n");
+        if (!devices.waitForFinished(5000))
+            devices.kill();
+    }
+    std::sort(counted.begin(), counted.end(), [](const Counted& a, const Counted& b) {
+        return a.group != b.group ? a.group > b.group : a.name < b.name;
+    });
+
+    if (window.exitCode() != 0 || window.exitStatus() != QProcess::NormalExit) {
+        out() << "N = " << iCount << ": the window did not list every device (exit " << window.exitCode() << ")"
+              << Qt::endl;
+    }
+
+    // Needed for two discoveries of 2N devices: the broadcast, the three
+    // completion queries of each device; and the presets of the selected
+    // device (its count, and its four names when it answers).
+    int sent = 0;
+    int needed = 2 + 2 * 2 * iCount * 3 + int(results.value(QStringLiteral("presets_needed"), 0));
+    // Completion queries to simulated devices beyond one per device and
+    // discovery: none is needed, each answers.
+    int extra = 0;
+    for (const Counted& row : qAsConst(counted)) {
+        sent += row.total;
+        if (row.group == QLatin1String("simulated") && row.name.startsWith(QLatin1String("GET_"))
+            && !row.name.startsWith(QLatin1String("GET_PRESET")))
+            extra += row.total - 2 * iCount;
+        rDetails.append(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
+                                .arg(iCount)
+                                .arg(row.group, row.name)
+                                .arg(row.total)
+                                .arg(row.devices)
+                                .arg(row.most));
+    }
+    const auto ms = [&results](const char* key) {
+        const double value = results.value(QString::fromLatin1(key), -1);
+        return value < 0 ? QStringLiteral("not reached") : QStringLiteral("%1 ms").arg(value, 0, 'f', 0);
+    };
+    rRows.append(QStringLiteral("| %1 | %2 / %3 | %4 / %5 | %6 ms | %7 MB | %8 / %9 | %10 |")
+                         .arg(iCount)
+                         .arg(ms("first_all"), ms("first_typed"), ms("refresh_all"), ms("refresh_typed"))
+                         .arg(results.value(QStringLiteral("stall"), -1), 0, 'f', 1)
+                         .arg(results.value(QStringLiteral("peak_kib"), 0) / 1024.0, 0, 'f', 1)
+                         .arg(sent)
+                         .arg(needed)
+                         .arg(extra));
+    return window.exitCode() == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (arguments.size() >= 5 && arguments.at(1) == QLatin1String("--serve")) {
+        QCoreApplication application(argc, argv);
+        return serve(arguments.at(2).toInt(), arguments.at(3).toInt(), qMax(1, arguments.at(4).toInt()));
+    }
+    if (arguments.size() >= 5 && arguments.at(1) == QLatin1String("--measure")) {
+        QApplication application(argc, argv);
+        return measure(arguments.at(2).toInt(), arguments.at(4).toInt());
+    }
+
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption countsOption(QStringLiteral("counts"),
+                                          QStringLiteral("Device counts N to measure, comma-separated."),
+                                          QStringLiteral("list"), QStringLiteral("32,128,256"));
+    const QCommandLineOption settleOption(QStringLiteral("settle"),
+                                          QStringLiteral("Milliseconds the window runs on after each discovery."),
+                                          QStringLiteral("ms"), QStringLiteral("3000"));
+    const QCommandLineOption partsOption(QStringLiteral("device-processes"),
+                                         QStringLiteral("Processes the simulated devices are spread over."),
+                                         QStringLiteral("n"), QStringLiteral("8"));
+    parser.addOption(countsOption);
+    parser.addOption(settleOption);
+    parser.addOption(partsOption);
+    parser.addHelpOption();
+    parser.process(application);
+    if (!simDevice::isAllowedAddress(deviceAddress(10, 0))) {
+        out() << "loopback addresses only" << Qt::endl;
+        return 1;
+    }
+
+    QStringList rows;
+    QStringList details;
+    bool ok = true;
+    for (const QString& text : parser.value(countsOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int count = text.toInt();
+        if (count < 1 || count > 1000) {
+            out() << "invalid count " << text << Qt::endl;
+            return 2;
+        }
+        ok = runOne(count, parser.value(settleOption).toInt(), qMax(1, parser.value(partsOption).toInt()), rows,
+                    details)
+             && ok;
+    }
+    out() << "| N (+ N silent) | all 2N listed / N typed, first discovery | same, after Refresh | longest stall | "
+             "peak resident | requests sent / needed | repeated queries to simulated devices |"
+          << Qt::endl
+          << "|---|---|---|---|---|---|---|" << Qt::endl;
+    for (const QString& row : qAsConst(rows))
+        out() << row << Qt::endl;
+    out() << Qt::endl
+          << "| N | devices | request | sent | to devices | most to one device |" << Qt::endl
+          << "|---|---|---|---|---|---|" << Qt::endl;
+    for (const QString& row : qAsConst(details))
+        out() << row << Qt::endl;
+    return ok ? 0 : 1;
+}
