@@ -117,7 +117,11 @@ bool rediscover(const Texts& rTexts)
             return false;
         const QStringList names = first->presetName();
         return names.size() >= 4 && names.first().startsWith(QString::fromLatin1(rTexts.presetName));
-    }, 10000);
+    }, 10000) && [] {
+        // The list shows the devices again, as after the start-up's refresh.
+        klUtilsApplication::findObject<klPanelDeviceSet>()->slotRefresh();
+        return waitFor([] { return !klUtilsApplication::findObject<klPanelDeviceSet>()->deviceList()->items().isEmpty(); });
+    }();
 }
 
 int screenPictures(klScreen1* pWindow, simDevice& rFirst, simDevice& rSecond, const QDir& rFolder)

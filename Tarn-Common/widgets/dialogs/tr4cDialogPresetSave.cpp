@@ -139,6 +139,12 @@ void tr4cDialogPresetSave::showNames()
     }
 }
 
+void tr4cDialogPresetSave::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    showNames();
+}
+
 void tr4cDialogPresetSave::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
