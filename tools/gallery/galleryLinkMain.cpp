@@ -146,7 +146,13 @@ int screenPictures(klScreen1* pWindow, simDevice& rFirst, simDevice& rSecond, co
             const QDir folder(rFolder.filePath(QStringLiteral("screen/%1/%2").arg(QLatin1String(entry.folder), locale.name())));
             QDir().mkpath(folder.path());
             pWindow->resize(1366, 728);
-            waitFor([] { return false; }, 100);
+            // Both devices in the list, as the window shows them after a refresh.
+            klUtilsApplication::findObject<klPanelDeviceSet>()->slotRefresh();
+            waitFor([] {
+                const QList<QWidget*> items = klUtilsApplication::findObject<klPanelDeviceSet>()->deviceList()->items();
+                return items.size() >= 2 && items.first()->isVisible() && items.last()->isVisible();
+            });
+            waitFor([] { return false; }, 300);
             failures += !save(pWindow, folder, QStringLiteral("wnlink_main.png"));
             about->loadLicense(locale);
             about->show();
