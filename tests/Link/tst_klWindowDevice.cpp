@@ -7,7 +7,7 @@
 #include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
 #include "Link/Link-Common/widgets/controls/klControlDevicePresets.h"
-#include "Link/Link-Common/widgets/controls/klControlElidedLabel.h"
+#include "common/widgets/controls/tcLabelElided.h"
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 #include "Link/Link-Common/widgets/controls/klControlStatusBarContent.h"
 #include "Link/Link-Common/widgets/controls/tcWidgetTitle.h"
@@ -575,9 +575,9 @@ private slots:
         const QString shown = name + QStringLiteral(" #1");
         QVERIFY(labelTexts(items().at(0)).contains(shown) || labelTexts(items().at(0)).contains(name));
         for (QWidget* owner : {static_cast<QWidget*>(items().at(0)), static_cast<QWidget*>(m_panel)}) {
-            const QList<klControlElidedLabel*> labels = owner->findChildren<klControlElidedLabel*>();
+            const QList<tcLabelElided*> labels = owner->findChildren<tcLabelElided*>();
             bool elided = false;
-            for (klControlElidedLabel* label : labels) {
+            for (tcLabelElided* label : labels) {
                 if (label->text() != name)
                     continue;
                 elided = label->isElided();

@@ -88,6 +88,8 @@ private slots:
         auto* caption = qobject_cast<QLabel*>(grid->itemAtPosition(5, 0)->widget());
         QCOMPARE(value->palette().color(QPalette::WindowText), expected.color(QPalette::WindowText));
         QCOMPARE(caption->palette().color(QPalette::WindowText), expected.color(QPalette::WindowText));
+        // The design widths, where the words fit them.
+        control->adjustSize();
         QCOMPARE(value->width(), 95);
         QCOMPARE(caption->width(), 70);
         QCOMPARE(value->font().pixelSize(), 10);

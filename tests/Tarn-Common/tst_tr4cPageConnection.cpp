@@ -527,8 +527,9 @@ private slots:
         for (int led = 0; led < tr4cPageConnection::LedCount; ++led)
             diagram->setLedColor(led, tr4cTypes::LedColor_Magenta);
         const QSize panel = QPixmap(s_connections + QStringLiteral("main.png")).size();
-        // Room around the panel, so that it is centred with a margin.
-        page.resize(panel + QSize(200, 400));
+        // Room around the panel, so that it is centred with a margin and
+        // clear of the legend.
+        page.resize(panel + QSize(600, 400));
         page.layout()->activate();
         QVERIFY(diagram->width() > panel.width() + 4 && diagram->height() > panel.height() + 4);
 
@@ -569,6 +570,39 @@ private slots:
         moveTo(diagram, offset + QPointF(170, 300));
         QCOMPARE(diagram->hoveredConnector(), 0);
         QCOMPARE(input1.count(), 0);
+    }
+
+    // The LED legend in the diagram's top right corner never covers the
+    // panel picture: on a laptop's screen the picture moves left of it (and
+    // shrinks when even that is too narrow); with room it stays centred.
+    void legendKeepsClearOfThePanel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("main window's minimum") << 1280 << false;
+        QTest::newRow("1366x728 screen") << 1340 << false;
+        QTest::newRow("1920x1080 screen") << 1900 << true;
+    }
+    void legendKeepsClearOfThePanel()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, centred);
+        tr4cPageConnection page;
+        page.resize(width, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        tr4cControlConnection* diagram = page.diagram();
+        diagram->layout()->activate();
+        const QSizeF drawn = QSizeF(diagram->backgroundPixmap().size()) * diagram->scale();
+        const QRectF panel(diagram->offset(), drawn);
+        const QRect legend = page.legend()->geometry();
+        QVERIFY2(!panel.intersects(legend),
+                 qPrintable(QStringLiteral("legend %1,%2 %3x%4 over the panel %5,%6 %7x%8")
+                                    .arg(legend.x()).arg(legend.y()).arg(legend.width()).arg(legend.height())
+                                    .arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+        QVERIFY(panel.left() >= 0);
+        QCOMPARE(qAbs(panel.center().x() - diagram->width() / 2.0) < 1.0, centred);
+        page.hide();
     }
 
     void connectorAreas()

@@ -25,6 +25,10 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -247,7 +251,9 @@ private slots:
         QCOMPARE(panel.value(0)->textFormat(), Qt::PlainText);
     }
 
-    // 800 wide whatever is asked; the fan panel never shows.
+    // 800 wide whatever is asked, 800 high where the screen has room and
+    // scrolled on a smaller one (the test's screen is 800x600); the fan
+    // panel never shows.
     void configurationDialog()
     {
         Fixture f;
@@ -257,7 +263,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.resize(1200, dialog.height());
         QCOMPARE(dialog.width(), 800);
-        QVERIFY(dialog.height() >= 800);
+        QVERIFY(dialog.sizeHint().height() >= 800);
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY(dialog.height() <= screen.height());
+        QVERIFY(dialog.minimumHeight() < 400);
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
         auto* fan = dialog.findChild<tr4cPanelConfigurationFan*>();
         QVERIFY(fan);
         QVERIFY(!fan->isVisible());

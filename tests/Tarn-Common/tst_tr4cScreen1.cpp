@@ -516,15 +516,17 @@ private slots:
     }
 
     // Names as the device reports them; 18 characters fit, longer ones
-    // are cut to 15 and "..."; a missing or empty name is "Preset n".
+    // are cut to 15 and "...", and any to what its button shows; a missing
+    // or empty name is "Preset n".
     void presetNames_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("18 characters whole") << QStringList{"ABCDEFGHIJKLMNOPQR", "b", "c", "d"}
-                                             << QStringList{"ABCDEFGHIJKLMNOPQR", "b", "c", "d"};
-        QTest::newRow("19 characters cut") << QStringList{"ABCDEFGHIJKLMNOPQRS", "b", "c", "d"}
-                                           << QStringList{"ABCDEFGHIJKLMNO...", "b", "c", "d"};
+        // Narrow letters: the button has room for all of them.
+        QTest::newRow("18 characters whole") << QStringList{"iiiiiiiiiiiiiiiiil", "b", "c", "d"}
+                                             << QStringList{"iiiiiiiiiiiiiiiiil", "b", "c", "d"};
+        QTest::newRow("19 characters cut") << QStringList{"iiiiiiiiiiiiiilllll", "b", "c", "d"}
+                                           << QStringList{"iiiiiiiiiiiiiil...", "b", "c", "d"};
         QTest::newRow("two names") << QStringList{"Show", "Rehearsal"}
                                    << QStringList{"Show", "Rehearsal", "Preset 3", "Preset 4"};
         QTest::newRow("empty name") << QStringList{"Show", "", "Third", "Fourth"}

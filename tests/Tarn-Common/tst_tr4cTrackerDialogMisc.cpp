@@ -243,9 +243,11 @@ private slots:
     {
         tr4cManagerStyle_Tarn* style = m_style.style();
         auto* dialog = m_window->findChild<tr4cDialogConfiguration*>();
-        const QList<QFrame*> panels =
-                dialog->findChildren<QFrame*>(QRegularExpression(QString()), Qt::FindDirectChildrenOnly);
-        // Laid out and drawn: each visible panel is a dark card on the black window.
+        // The panels sit in the dialog's scroll area.
+        const QList<QFrame*> panels = dialog->findChildren<QFrame*>(QRegularExpression(QString()));
+        // Laid out and drawn: each visible panel is a dark card on the black
+        // window; at its full height, so that no panel is scrolled away.
+        dialog->resize(dialog->width(), dialog->sizeHint().height());
         const QImage picture = dialog->grab().toImage();
         int count = 0;
         for (QFrame* panel : panels) {

@@ -3,6 +3,10 @@
 //
 //   wnlink-gallery <folder>
 //
+// Besides, the window and its about dialog on a 1366x728 screen in every
+// language, once with the simulators' own texts and once with the longest
+// the protocol carries: screen/<real|longest>/<locale>/wnlink_*.png.
+//
 // It sends discovery datagrams: run it only where loopback is the only
 // network (ctest does; by hand inside `unshare -n`). Its host networks are
 // always the loopback list below, never the host's own.
@@ -20,6 +24,7 @@
 #include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
 #include "Link/Link-Common/widgets/dialogs/klDialogAbout.h"
+#include "Link/Link-Common/widgets/managers/klManagerTranslator.h"
 #include "Link/Link-Common/widgets/pages/klScreen1.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/widgets/panels/klPanelNetworkSet.h"
@@ -32,6 +37,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QDir>
 #include <QTextStream>
 #include <QToolButton>
@@ -73,6 +79,90 @@ bool save(QWidget* pWidget, const QDir& rFolder, const QString& rFile)
     }
     QTextStream(stdout) << path << "\n";
     return true;
+}
+
+// The device texts a screen picture shows.
+struct Texts
+{
+    const char* folder;
+    QByteArray modelName;  // the second device's; the first keeps its own
+    QByteArray presetName; // each preset's, with its number after it
+};
+
+bool setTexts(simDevice& rFirst, simDevice& rSecond, const Texts& rTexts)
+{
+    const bool longest = rTexts.presetName.size() >= 32;
+    bool set = rSecond.setValue(QStringLiteral("ModelName"), rTexts.modelName);
+    if (longest)
+        set = rFirst.setValue(QStringLiteral("ModelName"), rTexts.modelName) && set;
+    else
+        set = rFirst.setValue(QStringLiteral("ModelName"), QByteArray("Tarn-40")) && set;
+    for (int slot = 1; slot <= 4; ++slot) {
+        QByteArray name = rTexts.presetName;
+        if (!longest)
+            name += ' ' + QByteArray::number(slot);
+        set = rFirst.setValue(QStringLiteral("Preset%1/Name").arg(slot), name) && set;
+    }
+    return set;
+}
+
+// Rediscovers until the list holds the new model names and preset names.
+bool rediscover(const Texts& rTexts)
+{
+    klUtilsApplication::findObject<klPanelNetworkSet>()->slotRefresh();
+    return waitFor([&rTexts] {
+        const klDataRuntimeDevice* first = device(0);
+        const klDataRuntimeDevice* second = device(1);
+        if (!first || !second || !second->modelName().startsWith(QString::fromLatin1(rTexts.modelName)))
+            return false;
+        const QStringList names = first->presetName();
+        return names.size() >= 4 && names.first().startsWith(QString::fromLatin1(rTexts.presetName));
+    }, 10000) && [] {
+        // The list shows the devices again, as after the start-up's refresh.
+        klUtilsApplication::findObject<klPanelDeviceSet>()->slotRefresh();
+        return waitFor([] { return !klUtilsApplication::findObject<klPanelDeviceSet>()->deviceList()->items().isEmpty(); });
+    }();
+}
+
+int screenPictures(klScreen1* pWindow, simDevice& rFirst, simDevice& rSecond, const QDir& rFolder)
+{
+    const Texts texts[] = {{"real", "Tarn-40 Stage", "Preset"},
+                           {"longest", QByteArray(16, 'W'), QByteArray(32, 'W')}};
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Chinese, QLocale::China),
+                               QLocale(QLocale::Chinese, QLocale::Taiwan), QLocale(QLocale::Polish, QLocale::Poland),
+                               QLocale(QLocale::Japanese, QLocale::Japan)};
+    klManagerTranslator translator(nullptr);
+    translator.setFilePrefixes({QStringLiteral("WnLink")});
+    klDialogAbout* about = pWindow->findChild<klDialogAbout*>();
+    int failures = 0;
+    for (const Texts& entry : texts) {
+        if (!setTexts(rFirst, rSecond, entry) || !rediscover(entry)) {
+            QTextStream(stderr) << "the devices did not report their " << entry.folder << " texts\n";
+            ++failures;
+            continue;
+        }
+        for (const QLocale& locale : locales) {
+            translator.setLanguage(locale.language(), locale.country());
+            const QDir folder(rFolder.filePath(QStringLiteral("screen/%1/%2").arg(QLatin1String(entry.folder), locale.name())));
+            QDir().mkpath(folder.path());
+            pWindow->resize(1366, 728);
+            // Both devices in the list, as the window shows them after a refresh.
+            klUtilsApplication::findObject<klPanelDeviceSet>()->slotRefresh();
+            waitFor([] {
+                const QList<QWidget*> items = klUtilsApplication::findObject<klPanelDeviceSet>()->deviceList()->items();
+                return items.size() >= 2 && items.first()->isVisible() && items.last()->isVisible();
+            });
+            waitFor([] { return false; }, 300);
+            failures += !save(pWindow, folder, QStringLiteral("wnlink_main.png"));
+            about->loadLicense(locale);
+            about->show();
+            waitFor([] { return false; }, 100);
+            failures += !save(about, folder, QStringLiteral("wnlink_about.png"));
+            about->hide();
+        }
+    }
+    translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+    return failures;
 }
 
 } // namespace
@@ -158,6 +248,7 @@ int main(int argc, char** argv)
     waitFor([] { return false; }, 200);
     failures += !save(about, folder, QStringLiteral("wnlink_about.png"));
     about->hide();
+    failures += screenPictures(window, first, second, folder);
 
     delete window;
     klTrackerManagers::instance()->setManagerProcessControl(nullptr);

@@ -3,7 +3,12 @@
 //
 //   tarn40-gallery <folder>
 //
-// Windows of later work add a row to the page table at the end. The
+// Windows of later work add a row to the page table at the end.
+//
+// Then every page of the main window and every dialog as on a 1366x728
+// screen, in every language, once with the simulator's own texts and once
+// with the longest the protocol carries (device name 64 bytes, preset names
+// 32): screen/<real|longest>/<locale>/<page>.png. The
 // dialog pages, the channel pages and the main window's tabs show what the
 // application read back from the simulated device, which runs in the
 // process on 127.0.0.2 (loopback only); the channel pages take a picture of
@@ -87,6 +92,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1084,6 +1090,142 @@ const struct Page
     {"language_zh_TW.png", [] { return pageLanguage(QLocale::Chinese, QLocale::Taiwan); }},
 };
 
+
+// The device texts a screen picture shows.
+struct ScreenTexts
+{
+    const char* folder;
+    QByteArray name;
+    QByteArray presetName; // each preset's, with its number after it unless longest
+};
+
+// The device reports the texts, and the application has read them back.
+bool showTexts(const ScreenTexts& rTexts)
+{
+    simDevice& device = s_scene->device->device();
+    const bool longest = rTexts.presetName.size() >= 32;
+    bool set = device.setValue(QStringLiteral("Name"), rTexts.name);
+    for (int slot = 1; slot <= 4; ++slot) {
+        QByteArray name = rTexts.presetName;
+        if (!longest)
+            name += ' ' + QByteArray::number(slot);
+        set = device.setValue(QStringLiteral("Preset%1/Name").arg(slot), name) && set;
+    }
+    device.clearRequestLog();
+    tr4cManagerCommunicator::requestAll();
+    return set && s_scene->device->waitForReadBack();
+}
+
+// The device refresh of the window and its children, as the wiring's
+// notification calls it after a read-back (names, versions, presets).
+void refreshAll(QWidget* pWindow)
+{
+    QList<QObject*> objects = pWindow->findChildren<QObject*>();
+    objects.prepend(pWindow);
+    for (QObject* object : objects) {
+        const QMetaObject* meta = object->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Slot && method.methodSignature() == "slotUpdateBackendDevice()")
+                method.invoke(object, Qt::DirectConnection);
+        }
+    }
+}
+
+bool saveShot(const QPixmap& rPicture, const QDir& rFolder, const QString& rFile)
+{
+    const QString path = rFolder.filePath(rFile);
+    if (!rPicture.save(path)) {
+        QTextStream(stderr) << "cannot write " << path << "\n";
+        return false;
+    }
+    QTextStream(stdout) << path << "\n";
+    return true;
+}
+
+// A dialog at the size it opens with on the screen: its own, within it.
+QPixmap screenShot(QWidget* pDialog)
+{
+    pDialog->show();
+    pDialog->resize(pDialog->sizeHint().expandedTo(pDialog->minimumSize()).boundedTo(QSize(1366, 728)));
+    QApplication::processEvents();
+    refreshAll(pDialog);
+    QApplication::processEvents();
+    const QPixmap picture = pDialog->grab();
+    pDialog->hide();
+    return picture;
+}
+
+int screenPictures(const QDir& rFolder)
+{
+    if (!s_scene || !s_scene->ready || (!s_main && !startMainWindow()))
+        return 1;
+    const ScreenTexts texts[] = {{"real", "Simulator 127.0.0.2", "Preset"},
+                                 {"longest", QByteArray(64, 'W'), QByteArray(32, 'W')}};
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Chinese, QLocale::China),
+                               QLocale(QLocale::Chinese, QLocale::Taiwan), QLocale(QLocale::Polish, QLocale::Poland),
+                               QLocale(QLocale::Japanese, QLocale::Japan)};
+    tr40ManagerTranslator translator(nullptr);
+    translator.setFilePrefixes({QStringLiteral("Tarn40")});
+    tr4cScreen1* window = s_main->window.get();
+    QTabWidget* tabs = window->content()->tabs();
+    const char* tabFiles[] = {"main_connection.png", "main_channel_a.png", "main_channel_b.png"};
+    int failures = 0;
+    for (const ScreenTexts& entry : texts) {
+        if (!showTexts(entry)) {
+            QTextStream(stderr) << "the device did not report its " << entry.folder << " texts\n";
+            ++failures;
+            continue;
+        }
+        for (const QLocale& locale : locales) {
+            translator.setLanguage(locale.language(), locale.country());
+            window->retranslate();
+            tr4cTrackerDialogMisc::instance()->retranslate();
+            const QDir folder(rFolder.filePath(QStringLiteral("screen/%1/%2").arg(QLatin1String(entry.folder), locale.name())));
+            QDir().mkpath(folder.path());
+            window->resize(1366, 728);
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                waitInEventLoop([]() { return false; }, 100);
+                failures += !saveShot(window->grab(), folder, QLatin1String(tabFiles[tab]));
+            }
+            tabs->setCurrentIndex(0);
+
+            auto* about = new tr4cDialogAbout(s_scene->device->window());
+            about->deviceDetails()->slotUpdateBackendDevice();
+            QPixmap aboutShot;
+            QTimer::singleShot(100, about, [&]() {
+                aboutShot = about->grab();
+                about->accept();
+            });
+            about->exec();
+            delete about;
+            failures += !saveShot(aboutShot, folder, QStringLiteral("dialog_about.png"));
+            const QList<QPair<const char*, QWidget*>> dialogs = {
+                    {"dialog_configuration.png", trackedDialog<tr4cDialogConfiguration>()},
+                    {"dialog_device_name.png", trackedDialog<tr4cDialogDeviceName>()},
+                    {"dialog_network.png", trackedDialog<tr4cDialogNetwork>()},
+                    {"dialog_sdi_output.png", trackedDialog<tr4cDialogOutputSdi3g>()},
+                    {"dialog_triggers.png", trackedDialog<tr4cDialogTriggers>()},
+                    {"dialog_firmware.png", trackedDialog<tr4cDialogFirmware>()},
+                    {"dialog_frame_positions.png", trackedDialog<tr4cDialogFramePositions>()},
+                    {"dialog_preset_save.png", trackedDialog<tr4cDialogPresetSave>()},
+                    {"dialog_retrieving_data.png", trackedDialog<tr4cDialogRetrievingData>()},
+                    {"dialog_transfer.png", trackedDialog<tr4cDialogTransfer>()}};
+            if (auto* name = trackedDialog<tr4cDialogDeviceName>())
+                name->setDeviceName(s_scene->device->backend()->device()->deviceName());
+            for (const auto& dialog : dialogs) {
+                if (dialog.second)
+                    failures += !saveShot(screenShot(dialog.second), folder, QLatin1String(dialog.first));
+            }
+        }
+    }
+    translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+    window->retranslate();
+    tr4cTrackerDialogMisc::instance()->retranslate();
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1139,6 +1281,7 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
+    failures += screenPictures(folder);
     stopMainWindow();
     stopDeviceScene();
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);

@@ -226,12 +226,22 @@ tr4cControlConnection::Fit tr4cControlConnection::fit() const
         return result;
     const double pw = m_background.width();
     const double ph = m_background.height();
-    if (pw > width() || ph > height())
-        result.scale = std::min(width() / pw, height() / ph);
-    // In screen pixels, so the shrunk picture sits in the middle too.
-    result.offsetX = (width() - pw * result.scale) / 2.0;
+    const double room = std::max(1, width() - m_reservedRight);
+    if (pw > room || ph > height())
+        result.scale = std::min(room / pw, height() / ph);
+    // In screen pixels, so the shrunk picture sits in the middle too, unless
+    // the middle reaches into the reserved strip.
+    result.offsetX = std::min((width() - pw * result.scale) / 2.0, room - pw * result.scale);
     result.offsetY = (height() - ph * result.scale) / 2.0;
     return result;
+}
+
+void tr4cControlConnection::setReservedRight(int iPixels)
+{
+    if (m_reservedRight == iPixels)
+        return;
+    m_reservedRight = iPixels;
+    update();
 }
 
 double tr4cControlConnection::scale() const

@@ -102,6 +102,10 @@ public:
     QPointF offset() const;
     // The connector's hover area on the screen; empty when it has none.
     QRectF connectorScreenRect(int iConnector) const;
+    // A strip at the right edge the picture keeps clear of (the legend's):
+    // the picture moves left of it, and shrinks when the rest is too narrow.
+    void setReservedRight(int iPixels);
+    int reservedRight() const { return m_reservedRight; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -122,6 +126,7 @@ private:
     void drawToolTip(QPainter& rPainter, int iConnector);
 
     QPixmap m_background;
+    int m_reservedRight = 0;
     QMap<int, QPixmap> m_input1Pixmaps;
     QMap<int, QPixmap> m_input2Pixmaps;
     QMap<int, QPixmap> m_outputsPixmaps;

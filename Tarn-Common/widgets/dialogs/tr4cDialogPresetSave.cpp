@@ -130,9 +130,19 @@ void tr4cDialogPresetSave::showNames()
     // Names come from the device: shown as they are, never as shortcuts,
     // cut to the room there is, whole in the tool tip.
     for (int i = 0; i < SlotCount; ++i) {
-        m_slots[i]->setText(tcUtilsElide::buttonText(m_slots[i], m_names[i]));
+        // Until the dialog is laid out its buttons have no width of their own.
+        QString shown = m_names[i];
+        shown = isVisible() ? tcUtilsElide::buttonText(m_slots[i], shown)
+                            : shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        m_slots[i]->setText(shown);
         m_slots[i]->setToolTip(m_names[i]);
     }
+}
+
+void tr4cDialogPresetSave::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    showNames();
 }
 
 void tr4cDialogPresetSave::resizeEvent(QResizeEvent* event)

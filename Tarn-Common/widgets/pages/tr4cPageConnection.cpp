@@ -347,6 +347,10 @@ void tr4cPageConnection::retranslate()
     m_genlock->retranslate();
     m_diagram->retranslate();
     m_legend->retranslate();
+    // The panel picture keeps clear of the legend in the top right corner.
+    constexpr int Gap = 6;
+    m_diagram->setReservedRight(m_legend->sizeHint().expandedTo(m_legend->minimumSize()).width()
+                                + m_legendLayout->contentsMargins().right() + Gap);
 
     m_inputA->setSelectionToolTip(tr("Select signal input type"));
     m_inputB->setSelectionToolTip(tr("Select signal input type"));

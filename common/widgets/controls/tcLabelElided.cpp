@@ -19,6 +19,11 @@ QString tcLabelElided::shownText() const
     return fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, width));
 }
 
+bool tcLabelElided::isElided() const
+{
+    return shownText() != text();
+}
+
 QSize tcLabelElided::minimumSizeHint() const
 {
     return QSize(0, QLabel::minimumSizeHint().height());
@@ -26,13 +31,10 @@ QSize tcLabelElided::minimumSizeHint() const
 
 bool tcLabelElided::event(QEvent* event)
 {
-    // The whole text where it is cut, unless a tool tip of its own is set.
-    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (shownText() != text())
-            QToolTip::showText(help->globalPos(), text(), this);
-        else
-            QToolTip::hideText();
+    // The whole text where it is cut; the label's own tip, or its parent's,
+    // where it is not.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isElided()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
         return true;
     }
     return QLabel::event(event);
@@ -41,6 +43,7 @@ bool tcLabelElided::event(QEvent* event)
 void tcLabelElided::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    drawFrame(&painter);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), shownText(), foregroundRole());

@@ -16,6 +16,7 @@ public:
 
     // What the label draws: the text cut to its width.
     QString shownText() const;
+    bool isElided() const;
 
     QSize minimumSizeHint() const override;
 

@@ -11,7 +11,11 @@ tcScrollArea::tcScrollArea(QWidget* pPage, QWidget* parent) : QScrollArea(parent
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // QScrollArea makes its page paint a background of its own; the page
+    // keeps what it had, over the window's or the tab's.
+    const bool fills = pPage->autoFillBackground();
     setWidget(pPage);
+    pPage->setAutoFillBackground(fills);
     viewport()->setAutoFillBackground(false);
 }
 

@@ -83,7 +83,11 @@ public:
 
     static void printFit(const QString& rWindow, const QString& rSize, QWidget* pWindow)
     {
-        QApplication::processEvents();
+        // Nested layouts settle one level per pass.
+        for (int pass = 0; pass < 4; ++pass) {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
         std::printf("driver: fit-window=%s|%s\n", qPrintable(rWindow), qPrintable(rSize));
         for (const Problem& problem : check(pWindow))
             std::printf("driver: fit=%s|%s|%s|%s\n", qPrintable(rWindow), qPrintable(rSize), qPrintable(problem.widget),
