@@ -99,6 +99,8 @@ private:
     tcModelTableVariantList* m_outputList = nullptr;
     QGridLayout* m_legendLayout = nullptr;
     tr4cControlLegend* m_legend = nullptr;
+    // The panel last built: 1 with its DisplayPort input, 0 without, -1 before.
+    int m_displayPortShown = -1;
 };
 
 } // namespace Vek
