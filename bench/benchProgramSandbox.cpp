@@ -57,7 +57,8 @@ void benchProgramSandbox::start(QProcess& rProcess, const QStringList& rArgument
     rProcess.start(m_program, rArguments);
 }
 
-QString benchProgramSandbox::parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount)
+QString benchProgramSandbox::parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount,
+                                              const QCommandLineOption* pExtra, QString* pExtraValue)
 {
     QCommandLineParser parser;
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The %1 binary.").arg(rName),
@@ -65,8 +66,12 @@ QString benchProgramSandbox::parseCommandLine(const QString& rName, const QComma
                                            QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + rName);
     parser.addOption(rOption);
     parser.addOption(programOption);
+    if (pExtra)
+        parser.addOption(*pExtra);
     parser.addHelpOption();
     parser.process(*QCoreApplication::instance());
+    if (pExtra && pExtraValue)
+        *pExtraValue = parser.value(*pExtra);
 
     rCount = qMax(1, parser.value(rOption).toInt());
     const QString program = QFileInfo(parser.value(programOption)).canonicalFilePath();
