@@ -14,6 +14,13 @@
 //   poll timer sends one refresh interval (250 ms) after the connection.
 // The splash loop (101 rounds of at least 10 ms) is part of every start;
 // the figures are also given without its nominal 1010 ms.
+//
+// The starts are repeated with the device answering after 0, 2 and 10 ms
+// (--latencies). For each latency the read-back time runs from the
+// connection to the last of the 53 answers: the 53rd read reaches the
+// device once the program has applied the 52 answers before it, and its
+// answer takes one latency more. It is given as a ratio to the floor of
+// 53 round trips (53 x latency).
 
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
@@ -130,8 +137,13 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts to measure."), QStringLiteral("N"),
                                   QStringLiteral("10"));
+    const QCommandLineOption latencyOption(QStringLiteral("latencies"),
+                                           QStringLiteral("Device latencies in ms, separated by commas."),
+                                           QStringLiteral("list"), QStringLiteral("0,2,10"));
     int count = 0;
-    const QString program = vekProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), runs, count);
+    QString latencyList;
+    const QString program = vekProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), runs, count,
+                                                                &latencyOption, &latencyList);
     if (program.isEmpty())
         return 1;
     simDevice device;
@@ -140,24 +152,65 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<double> window, readBack, firstPoll;
-    for (int i = 0; i < count; ++i) {
-        Marks marks;
-        if (!measure(device, program, marks)) {
-            out() << "run " << i + 1 << " did not reach its first poll" << Qt::endl;
+    QList<int> latencies;
+    for (const QString& text : latencyList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int latency = text.trimmed().toInt(&ok);
+        if (!ok || latency < 0) {
+            out() << "--latencies takes milliseconds separated by commas" << Qt::endl;
             return 1;
         }
-        window.push_back(marks.window);
-        readBack.push_back(marks.readBack);
-        firstPoll.push_back(marks.firstPoll);
+        latencies.append(latency);
     }
+    if (latencies.isEmpty())
+        latencies.append(0);
 
-    out() << "program: " << program << ", " << count << " starts" << Qt::endl;
+    // The start-up figures come from the first latency; the read-back from each.
+    std::vector<double> window, readBack, firstPoll;
+    QStringList readBackRows;
+    for (int latency : latencies) {
+        device.setLatency(latency);
+        std::vector<double> fromConnect;
+        for (int i = 0; i < count; ++i) {
+            Marks marks;
+            if (!measure(device, program, marks)) {
+                out() << "run " << i + 1 << " at " << latency << " ms did not reach its first poll" << Qt::endl;
+                return 1;
+            }
+            if (latency == latencies.first()) {
+                window.push_back(marks.window);
+                readBack.push_back(marks.readBack);
+                firstPoll.push_back(marks.firstPoll);
+            }
+            fromConnect.push_back(marks.readBack - marks.window + latency);
+        }
+        const Summary s = summarise(fromConnect);
+        const double floor = ReadBackAnswers * double(latency);
+        const auto ratio = [floor](double value) {
+            return floor > 0 ? QStringLiteral("%1").arg(value / floor, 0, 'f', 2) : QStringLiteral("-");
+        };
+        readBackRows.append(QStringLiteral("| %1 ms | %2 ms | median %3 ms (%4-%5) | %6 (%7-%8) |")
+                                    .arg(latency)
+                                    .arg(floor, 0, 'f', 0)
+                                    .arg(s.median, 0, 'f', 1)
+                                    .arg(s.lowest, 0, 'f', 1)
+                                    .arg(s.highest, 0, 'f', 1)
+                                    .arg(ratio(s.median), ratio(s.lowest), ratio(s.highest)));
+    }
+    device.setLatency(0);
+
+    out() << "program: " << program << ", " << count << " starts at " << latencies.first() << " ms latency"
+          << Qt::endl;
     out() << "| measurement | result |" << Qt::endl << "|---|---|" << Qt::endl;
     out() << row(QStringLiteral("start to main window shown (connection opened)"), window) << Qt::endl;
     out() << row(QStringLiteral("same, without the splash loop"), window, SplashLoopMs) << Qt::endl;
     out() << row(QStringLiteral("start to 53 reads answered"), readBack) << Qt::endl;
     out() << row(QStringLiteral("start to first status poll answered"), firstPoll) << Qt::endl;
     out() << row(QStringLiteral("same, without the splash loop"), firstPoll, SplashLoopMs) << Qt::endl;
+    out() << Qt::endl << "read-back, connection to the 53rd answer, " << count << " starts per latency" << Qt::endl;
+    out() << "| latency | floor (53 x latency) | read-back | ratio to the floor |" << Qt::endl
+          << "|---|---|---|---|" << Qt::endl;
+    for (const QString& line : readBackRows)
+        out() << line << Qt::endl;
     return 0;
 }

@@ -119,6 +119,26 @@ QList<QList<int>> inputTelegrams(const QList<simRequestLogEntry>& rLog)
     return result;
 }
 
+// Counts the events of one type that reach a widget.
+class tr4cEventCounter : public QObject
+{
+public:
+    tr4cEventCounter(QWidget* pWidget, QEvent::Type eType, int* pCount) : m_type(eType), m_count(pCount)
+    {
+        pWidget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int* m_count;
+};
+
 } // namespace
 
 // The connection page: what it builds, what its refresh slots show from
@@ -670,6 +690,61 @@ private slots:
         inputs.setSdi3(format);
         backend.commitTrack(1, inputs);
         QCOMPARE(page.diagram()->ledColor(9), colour);
+    }
+
+    // A read-back mostly repeats what the page shows: such answers cost
+    // the diagram no paint and rebuild no list, and a burst of changes
+    // costs one paint in the turn of the event loop that follows it. Only
+    // the pictures that show are held decoded, at the size they show at.
+    void answersCostOnePaintPerTurn()
+    {
+        tr4cModelRuntime runtime;
+        tr4cModelBackend backend;
+        m_registration.setModel<tr4cTrackerRuntime>(&runtime);
+        m_registration.setModel<tr4cTrackerBackend>(&backend);
+        tr4cPageConnection page;
+        wire(page, &runtime, &backend);
+        int paints = 0;
+        tr4cEventCounter counter(page.diagram(), QEvent::Paint, &paints);
+        page.resize(1300, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(paints > 0);
+        QCoreApplication::processEvents();
+        // Background, genlock, two inputs, outputs and one LED colour.
+        QCOMPARE(page.diagram()->shownPictureCount(), 6);
+        QSignalSpy rowsA(page.inputAList(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy rowsOut(page.outputList(), &QAbstractItemModel::rowsInserted);
+
+        paints = 0;
+        for (int answer = 0; answer < 3; ++answer) {
+            backend.commit(tr4cDataBackendDeviceCapabilities(*backend.deviceCapabilities()));
+            for (int track = 0; track < 2; ++track)
+                backend.commitTrack(track, tr4cDataBackendHardwareInputs(*backend.hardwareInputs(track)));
+            runtime.commit(tr4cDataRuntimeSignalInput1(*runtime.signalInput1()));
+            runtime.commit(tr4cDataRuntimeSignalGenlock(*runtime.signalGenlock()));
+            runtime.commit(tr4cDataRuntimeMultiviewer(*runtime.multiviewer(0)));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(paints, 0);
+        QCOMPARE(rowsA.count(), 0);
+        QCOMPARE(rowsOut.count(), 0);
+
+        tr4cDataBackendHardwareInputs inputs(*backend.hardwareInputs(0));
+        inputs.setSdi1(int(tr40Telegram::VideoFormat_720p50));
+        backend.commitTrack(0, inputs);
+        tr4cDataRuntimeSignalInput1 input1(*runtime.signalInput1());
+        input1.setType(tr4cTypes::InputType_HDMI);
+        runtime.commit(input1);
+        tr4cDataRuntimeSignalGenlock genlock(*runtime.signalGenlock());
+        genlock.setMode(!genlock.mode());
+        runtime.commit(genlock);
+        QCOMPARE(paints, 0);
+        QTRY_COMPARE(paints, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints, 1);
+        // The input's picture of before is no longer held; a second LED colour is.
+        QCOMPARE(page.diagram()->shownPictureCount(), 7);
     }
 
     void withoutModels()

@@ -141,9 +141,10 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
         tr4cInterfaceGui::halt(300, [&](int iMilliseconds) {
             asked.append(iMilliseconds);
-            // Something arrives after 30 ms; the rest of the round is left.
-            QThread::msleep(ulong(qMin(iMilliseconds, 30)));
-            return asked.size() % 4 != 0;
+            // Something arrives after 10 ms; now and then nothing is awaited
+            // and the rest of the round is slept.
+            QThread::msleep(ulong(qMin(iMilliseconds, 10)));
+            return asked.size() % 8 != 0;
         });
         const qint64 took = elapsed.elapsed();
         counter.stop();

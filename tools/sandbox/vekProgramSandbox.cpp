@@ -77,7 +77,8 @@ void vekProgramSandbox::start(QProcess& rProcess, const QStringList& rArguments,
     rProcess.start(m_program, rArguments);
 }
 
-QString vekProgramSandbox::parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount)
+QString vekProgramSandbox::parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount,
+                                            const QCommandLineOption* pExtra, QString* pExtraValue)
 {
     QCommandLineParser parser;
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The %1 binary.").arg(rName),
@@ -85,8 +86,12 @@ QString vekProgramSandbox::parseCommandLine(const QString& rName, const QCommand
                                            QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + rName);
     parser.addOption(rOption);
     parser.addOption(programOption);
+    if (pExtra)
+        parser.addOption(*pExtra);
     parser.addHelpOption();
     parser.process(*QCoreApplication::instance());
+    if (pExtra && pExtraValue)
+        *pExtraValue = parser.value(*pExtra);
 
     rCount = qMax(1, parser.value(rOption).toInt());
     const QString program = QFileInfo(parser.value(programOption)).canonicalFilePath();

@@ -36,8 +36,10 @@ public:
     // Reads the command line shared by the process benchmarks: rOption (a
     // count with its default) and "program", by default rName in ../bin/
     // beside the benchmark. Returns the program's canonical path and the
-    // count, or an empty path after saying why.
-    static QString parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount);
+    // count, or an empty path after saying why. A benchmark's own further
+    // option, when given, hands back its value.
+    static QString parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount,
+                                    const QCommandLineOption* pExtra = nullptr, QString* pExtraValue = nullptr);
 
 private:
     QTemporaryDir m_root;

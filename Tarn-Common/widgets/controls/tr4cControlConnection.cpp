@@ -6,6 +6,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -60,18 +61,80 @@ tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
 
 tr4cControlConnection::~tr4cControlConnection() = default;
 
+tr4cControlConnection::Picture tr4cControlConnection::Picture::fromPixmap(const QPixmap& rPixmap)
+{
+    Picture picture;
+    picture.pixmap = rPixmap;
+    picture.size = (QSizeF(rPixmap.size()) / rPixmap.devicePixelRatioF()).toSize();
+    return picture;
+}
+
+tr4cControlConnection::Picture tr4cControlConnection::Picture::fromPath(const QString& rPath)
+{
+    Picture picture;
+    picture.path = rPath;
+    // The header only; the pixels are decoded when the picture shows.
+    picture.size = QImageReader(rPath).size();
+    if (!picture.size.isValid())
+        picture.path.clear();
+    return picture;
+}
+
+QPixmap tr4cControlConnection::Picture::decoded() const
+{
+    if (!pixmap.isNull() || path.isEmpty())
+        return pixmap;
+    // Read past the pixmap cache, which would keep every state's picture.
+    return QPixmap::fromImage(QImageReader(path).read());
+}
+
+QString tr4cControlConnection::Picture::key() const
+{
+    return path.isEmpty() ? QString::number(pixmap.cacheKey()) : path;
+}
+
 void tr4cControlConnection::setBackgroundPixmap(const QPixmap& rPixmap)
 {
-    m_background = rPixmap;
+    m_background = Picture::fromPixmap(rPixmap);
+    update();
+}
+
+void tr4cControlConnection::setBackgroundPicture(const QString& rPath)
+{
+    m_background = Picture::fromPath(rPath);
+    update();
+}
+
+void tr4cControlConnection::setGenlockPicture(bool bState, const QString& rPath)
+{
+    m_genlockPixmaps.insert(bState, Picture::fromPath(rPath));
+}
+
+void tr4cControlConnection::setInput1Picture(int iState, const QString& rPath)
+{
+    m_input1Pixmaps.insert(iState, Picture::fromPath(rPath));
+}
+
+void tr4cControlConnection::setInput2Picture(int iState, const QString& rPath)
+{
+    m_input2Pixmaps.insert(iState, Picture::fromPath(rPath));
+}
+
+void tr4cControlConnection::setOutputsPicture(int iState, const QString& rPath)
+{
+    m_outputsPixmaps.insert(iState, Picture::fromPath(rPath));
 }
 
 void tr4cControlConnection::setGenlockPixmap(bool bState, const QPixmap& rPixmap)
 {
-    m_genlockPixmaps.insert(bState, rPixmap);
+    m_genlockPixmaps.insert(bState, Picture::fromPixmap(rPixmap));
 }
 
 void tr4cControlConnection::setGenlockEnabled(bool bEnabled)
 {
+    // Answers repeat what is shown: no paint for them.
+    if (m_genlockEnabled == bEnabled)
+        return;
     m_genlockEnabled = bEnabled;
     update();
 }
@@ -83,22 +146,28 @@ void tr4cControlConnection::setGenlockPosition(const QPoint& rPosition)
 
 void tr4cControlConnection::setInput1Pixmap(int iState, const QPixmap& rPixmap)
 {
-    m_input1Pixmaps.insert(iState, rPixmap);
+    m_input1Pixmaps.insert(iState, Picture::fromPixmap(rPixmap));
 }
 
 void tr4cControlConnection::setInput2Pixmap(int iState, const QPixmap& rPixmap)
 {
-    m_input2Pixmaps.insert(iState, rPixmap);
+    m_input2Pixmaps.insert(iState, Picture::fromPixmap(rPixmap));
 }
 
 void tr4cControlConnection::setInput1State(int iState)
 {
+    // Answers repeat what is shown: no paint for them.
+    if (m_input1State == iState)
+        return;
     m_input1State = iState;
     update();
 }
 
 void tr4cControlConnection::setInput2State(int iState)
 {
+    // Answers repeat what is shown: no paint for them.
+    if (m_input2State == iState)
+        return;
     m_input2State = iState;
     update();
 }
@@ -110,17 +179,23 @@ void tr4cControlConnection::setInputsPosition(const QPoint& rPosition)
 
 void tr4cControlConnection::setOutputsPixmap(int iState, const QPixmap& rPixmap)
 {
-    m_outputsPixmaps.insert(iState, rPixmap);
+    m_outputsPixmaps.insert(iState, Picture::fromPixmap(rPixmap));
 }
 
 void tr4cControlConnection::setOutputsState(int iState)
 {
+    // Answers repeat what is shown: no paint for them.
+    if (m_outputsState == iState)
+        return;
     m_outputsState = iState;
     update();
 }
 
 void tr4cControlConnection::setOutputsOverlayState(int iState)
 {
+    // Answers repeat what is shown: no paint for them.
+    if (m_outputsOverlayState == iState)
+        return;
     m_outputsOverlayState = iState;
     update();
 }
@@ -132,7 +207,7 @@ void tr4cControlConnection::setOutputsPosition(const QPoint& rPosition)
 
 void tr4cControlConnection::setLedPixmap(int iColor, const QPixmap& rPixmap)
 {
-    m_ledPixmaps.insert(iColor, rPixmap);
+    m_ledPixmaps.insert(iColor, Picture::fromPixmap(rPixmap));
 }
 
 void tr4cControlConnection::setLedPosition(int iLed, const QPoint& rPosition)
@@ -147,7 +222,11 @@ void tr4cControlConnection::removeLedPosition(int iLed)
 
 void tr4cControlConnection::setLedColor(int iLed, int iColor)
 {
+    auto it = m_ledColors.find(iLed);
+    if (it != m_ledColors.end() && it.value() == iColor)
+        return;
     m_ledColors.insert(iLed, iColor);
+    update();
 }
 
 void tr4cControlConnection::setConnectorRect(int iConnector, const QRectF& rRect)
@@ -224,8 +303,8 @@ tr4cControlConnection::Fit tr4cControlConnection::fit() const
     Fit result;
     if (m_background.isNull())
         return result;
-    const double pw = m_background.width();
-    const double ph = m_background.height();
+    const double pw = m_background.size.width();
+    const double ph = m_background.size.height();
     const double room = std::max(1, width() - m_reservedRight);
     if (pw > room || ph > height())
         result.scale = std::min(room / pw, height() / ph);
@@ -299,6 +378,32 @@ void tr4cControlConnection::fadeTo(int iEnd)
     m_fade->start();
 }
 
+void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture,
+                                 const Fit& rFit, QHash<QString, QPixmap>& rShown)
+{
+    if (!pPicture || pPicture->isNull())
+        return;
+    const QString key = pPicture->key();
+    QPixmap picture = rShown.value(key);
+    if (picture.isNull())
+        picture = m_shown.value(key);
+    if (picture.isNull()) {
+        const double ratio = devicePixelRatioF();
+        picture = pPicture->decoded();
+        const QSize size(qRound(pPicture->size.width() * rFit.scale * ratio),
+                         qRound(pPicture->size.height() * rFit.scale * ratio));
+        if (!picture.isNull() && picture.size() != size) {
+            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(ratio);
+        }
+    }
+    if (picture.isNull())
+        return;
+    rShown.insert(key, picture);
+    // Whole pixels: a copy, never a resampling.
+    rPainter.drawPixmap(QPoint(qRound(rPosition.x() * rFit.scale), qRound(rPosition.y() * rFit.scale)), picture);
+}
+
 void tr4cControlConnection::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
@@ -311,18 +416,23 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     const Fit f = fit();
     // Whole pixels, so that an unscaled picture stays sharp.
     painter.translate(int(f.offsetX), int(f.offsetY));
-    if (f.scale != 1.0)
-        painter.scale(f.scale, f.scale);
 
-    auto draw = [&painter](const QPoint& rPosition, const QPixmap* pPixmap) {
-        if (pPixmap && !pPixmap->isNull())
-            painter.drawPixmap(rPosition, *pPixmap);
+    // Each picture is made once at the size it is shown at (device pixels
+    // included) and kept while it shows; a paint only copies.
+    const double ratio = devicePixelRatioF();
+    if (f.scale != m_shownScale || ratio != m_shownRatio) {
+        m_shown.clear();
+        m_shownScale = f.scale;
+        m_shownRatio = ratio;
+    }
+    QHash<QString, QPixmap> shown;
+    auto draw = [&](const QPoint& rPosition, const Picture* pPicture) {
+        this->draw(painter, rPosition, pPicture, f, shown);
     };
     auto layer = [](const auto& rMap, auto key) {
         auto it = rMap.constFind(key);
         return it == rMap.constEnd() ? nullptr : &it.value();
     };
-
     draw(QPoint(0, 0), &m_background);
     draw(m_genlockPosition, layer(m_genlockPixmaps, m_genlockEnabled));
     draw(m_inputsPosition, layer(m_input1Pixmaps, m_input1State));
@@ -334,6 +444,10 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
         if (position != m_ledPositions.constEnd())
             draw(position.value(), layer(m_ledPixmaps, it.value()));
     }
+    // What no longer shows is dropped.
+    m_shown.swap(shown);
+    if (f.scale != 1.0)
+        painter.scale(f.scale, f.scale);
 
     if (m_hoveredConnector != -1) {
         fadeTo(255);

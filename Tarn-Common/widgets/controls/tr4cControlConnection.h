@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QPixmap>
 #include <QPoint>
@@ -35,8 +36,15 @@ public:
     explicit tr4cControlConnection(QWidget* parent = nullptr);
     ~tr4cControlConnection() override;
 
-    // Every picture is copied; the copy it replaces is freed.
+    // Every picture is copied; the copy it replaces is freed. A picture
+    // given by its file instead is decoded only while it shows, and kept
+    // only at the size it shows at.
     void setBackgroundPixmap(const QPixmap& rPixmap);
+    void setBackgroundPicture(const QString& rPath);
+    void setGenlockPicture(bool bState, const QString& rPath);
+    void setInput1Picture(int iState, const QString& rPath);
+    void setInput2Picture(int iState, const QString& rPath);
+    void setOutputsPicture(int iState, const QString& rPath);
     void setGenlockPixmap(bool bState, const QPixmap& rPixmap);
     void setGenlockEnabled(bool bEnabled);
     void setGenlockPosition(const QPoint& rPosition);
@@ -77,13 +85,15 @@ public:
     QPoint outputsPosition() const { return m_outputsPosition; }
     // In panel pixels, as set; a null rectangle for a connector never set.
     QRectF connectorRect(int iConnector) const { return m_connectorRects.value(iConnector); }
-    // The pictures held; null where none was set.
-    QPixmap backgroundPixmap() const { return m_background; }
-    QPixmap genlockPixmap(bool bState) const { return m_genlockPixmaps.value(bState); }
-    QPixmap input1Pixmap(int iState) const { return m_input1Pixmaps.value(iState); }
-    QPixmap input2Pixmap(int iState) const { return m_input2Pixmaps.value(iState); }
-    QPixmap outputsPixmap(int iState) const { return m_outputsPixmaps.value(iState); }
-    QPixmap ledPixmap(int iColor) const { return m_ledPixmaps.value(iColor); }
+    // The pictures held, decoded where given by file; null where none was set.
+    QPixmap backgroundPixmap() const { return m_background.decoded(); }
+    QPixmap genlockPixmap(bool bState) const { return m_genlockPixmaps.value(bState).decoded(); }
+    QPixmap input1Pixmap(int iState) const { return m_input1Pixmaps.value(iState).decoded(); }
+    QPixmap input2Pixmap(int iState) const { return m_input2Pixmaps.value(iState).decoded(); }
+    QPixmap outputsPixmap(int iState) const { return m_outputsPixmaps.value(iState).decoded(); }
+    // The pictures drawn by the last paint, at the size they show at.
+    int shownPictureCount() const { return m_shown.size(); }
+    QPixmap ledPixmap(int iColor) const { return m_ledPixmaps.value(iColor).decoded(); }
     int hoveredConnector() const { return m_hoveredConnector; }
     int previousConnector() const { return m_previousConnector; }
     QPropertyAnimation* fadeAnimation() const { return m_fade; }
@@ -125,12 +135,30 @@ private:
     void fadeTo(int iEnd);
     void drawToolTip(QPainter& rPainter, int iConnector);
 
-    QPixmap m_background;
+    // A layer's picture: a pixmap, or the file it is decoded from.
+    struct Picture
+    {
+        QPixmap pixmap;
+        QString path;
+        // The picture's size in device-independent pixels.
+        QSize size;
+
+        static Picture fromPixmap(const QPixmap& rPixmap);
+        static Picture fromPath(const QString& rPath);
+        bool isNull() const { return pixmap.isNull() && path.isEmpty(); }
+        QPixmap decoded() const;
+        // What the shown copies are found by.
+        QString key() const;
+    };
+    void draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture, const Fit& rFit,
+              QHash<QString, QPixmap>& rShown);
+
+    Picture m_background;
     int m_reservedRight = 0;
-    QMap<int, QPixmap> m_input1Pixmaps;
-    QMap<int, QPixmap> m_input2Pixmaps;
-    QMap<int, QPixmap> m_outputsPixmaps;
-    QMap<bool, QPixmap> m_genlockPixmaps;
+    QMap<int, Picture> m_input1Pixmaps;
+    QMap<int, Picture> m_input2Pixmaps;
+    QMap<int, Picture> m_outputsPixmaps;
+    QMap<bool, Picture> m_genlockPixmaps;
     int m_input1State = 0;
     int m_input2State = 0;
     int m_outputsState = 0;
@@ -139,10 +167,15 @@ private:
     QPoint m_genlockPosition;
     QPoint m_inputsPosition;
     QPoint m_outputsPosition;
-    QMap<int, QPixmap> m_ledPixmaps;
+    QMap<int, Picture> m_ledPixmaps;
     QMap<int, QPoint> m_ledPositions;
     QMap<int, int> m_ledColors;
     QMap<int, QRectF> m_connectorRects;
+    // The pictures as last painted, by their source, for the scale and
+    // device pixel ratio they were made for.
+    QHash<QString, QPixmap> m_shown;
+    double m_shownScale = 1.0;
+    double m_shownRatio = 1.0;
     int m_hoveredConnector = -1;
     int m_previousConnector = -1;
     QString m_texts[Rows][2];

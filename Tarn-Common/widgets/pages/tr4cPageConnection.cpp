@@ -170,9 +170,11 @@ const OutputRow s_outputs[] = {
     {QT_TRANSLATE_NOOP("Vek::tr4cPageConnection", "1080p60"),    tr4cTypes::OutputFormat_1080p60},
 };
 
-QPixmap picture(const char* name)
+// The big layers are handed over by file: the diagram decodes only those
+// it shows.
+QString picture(const char* name)
 {
-    return QPixmap(s_connections + QLatin1String(name) + QStringLiteral(".png"));
+    return s_connections + QLatin1String(name) + QStringLiteral(".png");
 }
 
 bool displayPortPresent()
@@ -292,14 +294,14 @@ void tr4cPageConnection::buildDiagram()
     m_diagram->setInputsPosition(QPoint(1, 0));
     m_diagram->setGenlockPosition(QPoint(1006, 0));
 
-    m_diagram->setGenlockPixmap(false, picture("genlock_disabled"));
-    m_diagram->setGenlockPixmap(true, picture("genlock_enabled"));
+    m_diagram->setGenlockPicture(false, picture("genlock_disabled"));
+    m_diagram->setGenlockPicture(true, picture("genlock_enabled"));
     for (const StatePicture& row : s_input1Pictures)
-        m_diagram->setInput1Pixmap(row.state, picture(row.name));
+        m_diagram->setInput1Picture(row.state, picture(row.name));
     for (const StatePicture& row : s_input2Pictures)
-        m_diagram->setInput2Pixmap(row.state, picture(row.name));
+        m_diagram->setInput2Picture(row.state, picture(row.name));
     for (const StatePicture& row : s_outputsPictures)
-        m_diagram->setOutputsPixmap(row.state, picture(row.name));
+        m_diagram->setOutputsPicture(row.state, picture(row.name));
 
     for (int colour = 0; colour < int(std::size(s_ledPictures)); ++colour)
         m_diagram->setLedPixmap(colour, QPixmap(QStringLiteral(":/pixmaps/inputs/%1.png")
@@ -422,7 +424,6 @@ void tr4cPageConnection::slotUpdateGenlock()
         }
     }
     m_diagram->setGenlockEnabled(mode);
-    m_diagram->update();
     const QSignalBlocker blocker(m_genlock);
     m_genlock->setGenlockMode(mode);
     m_genlock->setGenlockTermination(termination);
@@ -452,7 +453,6 @@ void tr4cPageConnection::slotUpdateInput()
         m_diagram->setInput1State(t1 + 1);
         m_diagram->setInput2State(t2 + 1);
     }
-    m_diagram->update();
     {
         const QSignalBlocker blocker(m_inputA);
         m_inputA->setValue(QVariant::fromValue(tr4cTypes::InputType(t1)));
@@ -505,7 +505,11 @@ void tr4cPageConnection::slotUpdateOutputs()
 void tr4cPageConnection::slotUpdateBackendDeviceCapabilities()
 {
     const bool displayPort = displayPortPresent();
-    m_diagram->setBackgroundPixmap(QPixmap(backgroundPath(displayPort)));
+    // Every read-back reports the panel again: only a change rebuilds it.
+    if (m_displayPortShown == int(displayPort))
+        return;
+    m_displayPortShown = int(displayPort);
+    m_diagram->setBackgroundPicture(backgroundPath(displayPort));
     for (int led = 0; led < LedCount; ++led) {
         if (led == 0 && !displayPort)
             m_diagram->removeLedPosition(led);
@@ -534,7 +538,6 @@ void tr4cPageConnection::slotUpdateBackendHardwareInputs()
     }
     for (int led = 0; led < LedCount; ++led)
         m_diagram->setLedColor(led, Values::videoFormatLedColor(tr40Telegram::VideoFormat(formats[led])));
-    m_diagram->update();
 }
 
 namespace {

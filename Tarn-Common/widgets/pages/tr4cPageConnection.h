@@ -104,6 +104,8 @@ private:
     bool m_inputsShown = false;
     bool m_outputShown = false;
     bool m_genlockShown = false;
+    // The panel last built: 1 with its DisplayPort input, 0 without, -1 before.
+    int m_displayPortShown = -1;
 };
 
 } // namespace Vek
