@@ -11,8 +11,12 @@
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tools/simulator/simDevice.h"
+#include "tools/simulator/simDeviceState.h"
+#include "tools/simulator/simDiscoveryDatagram.h"
+#include "tools/simulator/simDiscoveryHandler.h"
 
 #include <QSignalSpy>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -285,6 +289,44 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(finished.size(), 2);
         QVERIFY(device->requestLog(0).isEmpty());
+    }
+
+    // Replies of ever new devices fill the list up to its cap and no
+    // further; a device listed already is still updated.
+    void deviceListCapped()
+    {
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        m_manager->refresh(0);
+        QTRY_COMPARE(m_model->deviceCount(0), 1);
+        const QUdpSocket* socket = m_manager->protocol(0)->findChild<QUdpSocket*>();
+        QVERIFY(socket);
+
+        QUdpSocket stranger;
+        QVERIFY(stranger.bind(s_stranger));
+        simDiscoveryDatagram request;
+        QCOMPARE(request.parse(simDiscoveryDatagram::request(simDiscoveryDatagram::Category_Broadcasting,
+                                                             simDiscoveryDatagram::Command_EthernetRequest, QByteArray())),
+                 int(simDiscoveryDatagram::Status_Ok));
+        const int sent = klManagerProtocolUdp::MaxDevices + 20;
+        for (int i = 0; i < sent; ++i) {
+            simDeviceState state(s_stranger);
+            state.setValue(QStringLiteral("Mac"), QStringLiteral("02:00:00:00:%1:%2")
+                                                      .arg(i / 256, 2, 16, QLatin1Char('0'))
+                                                      .arg(i % 256, 2, 16, QLatin1Char('0')));
+            QVERIFY(stranger.writeDatagram(simDiscoveryHandler(state, 0).reply(request), s_host, socket->localPort()) > 0);
+            // Paced, so that the receive buffer keeps every datagram.
+            if (i % 32 == 31)
+                QTest::qWait(20);
+        }
+        QTRY_COMPARE(m_model->deviceCount(0), klManagerProtocolUdp::MaxDevices);
+        QTest::qWait(200);
+        QCOMPARE(m_model->deviceCount(0), klManagerProtocolUdp::MaxDevices);
+
+        device->setValue(QStringLiteral("OccupiedCount"), 7);
+        m_manager->protocol(0)->slotBroadcastingEthernetRequest();
+        QTRY_COMPARE(entry(0)->occupiedCount(), 7);
+        QCOMPARE(m_model->deviceCount(0), klManagerProtocolUdp::MaxDevices);
     }
 
     // Negative indices, networks without an address, changed addresses.

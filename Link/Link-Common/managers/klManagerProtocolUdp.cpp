@@ -3,6 +3,7 @@
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
+#include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsData.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModel.h"
 #include "wnip/telegrams/wnipResponseBroadcasting_GetModelName.h"
@@ -72,6 +73,10 @@ void klManagerProtocolUdp::replyBroadcastingEthernetRequest(const wnipResponseBr
     if (!model || !model->network(m_network))
         return;
     const klDataRuntimeDevice* found = model->device(m_network, index);
+    if (!found && model->deviceCount(m_network) >= MaxDevices) {
+        TC_WARNING() << "device list full, reply of" << rReply.macAddress().toString() << "dropped";
+        return;
+    }
     klDataRuntimeDevice device = found ? klDataRuntimeDevice(*found) : klDataRuntimeDevice();
     if (!found)
         device.setMac(rReply.macAddress());

@@ -23,6 +23,9 @@ public:
     static constexpr int MaxPresetNames = 4;
     // A device without a type is asked for its model at most this often.
     static constexpr int RequeryInterval = 1000;
+    // Devices a network lists at most: replies of further new devices are
+    // dropped, so that made-up addresses cannot grow the list without bound.
+    static constexpr int MaxDevices = 256;
 
     explicit klManagerProtocolUdp(QObject* pParent = nullptr);
     ~klManagerProtocolUdp() override;
