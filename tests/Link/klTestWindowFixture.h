@@ -113,19 +113,29 @@ public:
         device.setHostAddress(rAddress);
         device.setModelName(rModelName);
         device.setDeviceType(rType);
-        klLockerRuntime locker;
-        m_model->insertDevice(iNetwork, m_model->deviceCount(iNetwork), device);
+        {
+            klLockerRuntime locker;
+            m_model->insertDevice(iNetwork, m_model->deviceCount(iNetwork), device);
+        }
+        settle();
     }
 
     // Edits a copy of the device and commits it.
     template <class Edit>
     void editDevice(int iNetwork, int iDevice, Edit edit)
     {
-        klLockerRuntime locker;
-        klDataRuntimeDevice copy(*m_model->device(iNetwork, iDevice));
-        edit(copy);
-        m_model->setDevice(iNetwork, iDevice, copy);
+        {
+            klLockerRuntime locker;
+            klDataRuntimeDevice copy(*m_model->device(iNetwork, iDevice));
+            edit(copy);
+            m_model->setDevice(iNetwork, iDevice, copy);
+        }
+        settle();
     }
+
+    // The device list is rebuilt at the next turn of the event loop: that
+    // turn, before the test looks, as before a user would.
+    static void settle() { QCoreApplication::sendPostedEvents(); }
 
     klDataRuntimeDevice device(int iNetwork, int iDevice) const
     {

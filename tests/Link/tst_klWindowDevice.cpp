@@ -90,6 +90,7 @@ private slots:
 
         plugin()->connectionUp(s_first);
         QCOMPARE(m_fixture->device(0, 0).status(), klTypes::Connected);
+        klTestWindowFixture::settle();
         QVERIFY(connectButtonOf(0)->isChecked());
         QVERIFY(connectButtonOf(0)->isEnabled());
 
@@ -101,6 +102,7 @@ private slots:
         QCOMPARE(m_fixture->device(0, 0).status(), klTypes::Disconnected);
         QCOMPARE(m_fixture->device(0, 0).occupiedCount(), 0);
         QTRY_COMPARE(m_fixture->device(0, 0).occupiedCount(), 1);
+        klTestWindowFixture::settle();
         QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), 1);
         QVERIFY(!connectButtonOf(0)->isChecked());
         QVERIFY(!connectButtonOf(0)->isEnabled());
@@ -111,6 +113,7 @@ private slots:
         // Unchecking closes the connection and waits for the event again.
         m_fixture->editDevice(0, 0, [](klDataRuntimeDevice& rDevice) { rDevice.setOccupiedCount(0); });
         plugin()->connectionUp(s_first);
+        klTestWindowFixture::settle();
         plugin()->m_calls.clear();
         connectButtonOf(0)->click();
         QCOMPARE(plugin()->calls(), (QStringList{QStringLiteral("disconnectDevice efbe:55aa 127.0.0.2"),
@@ -475,6 +478,8 @@ private:
         m_fixture->select(0, 0);
         [&] { QTRY_VERIFY(items().size() == 1 && m_fixture->device(0, 0).deviceType() == klTestFakePlugin::Type
                           && !m_fixture->device(0, 0).modelName().isEmpty()); }();
+        // The list built from the last of those replies.
+        klTestWindowFixture::settle();
         return device;
     }
 

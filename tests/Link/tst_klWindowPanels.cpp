@@ -1,7 +1,10 @@
 // The network and device lists side by side, over two loopback networks
 // with one simulated device each.
 
+#include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/managers/klTrackerNetwork.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
 #include "Link/Link-Common/models/klModelTableNetwork.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
@@ -159,6 +162,31 @@ private slots:
         QTRY_COMPARE(items().size(), 0);
         QTest::qWait(100);
         QCOMPARE(items().size(), 0);
+    }
+
+    // A burst of new devices within one turn of the event loop builds the
+    // list once, not once per device (which left a whole list of items
+    // behind per device until the loop ran).
+    void deviceBurstBuildsListOnce()
+    {
+        clickRow(0);
+        QCOMPARE(selectedNetwork(), 0);
+        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int before = m_deviceSet->findChildren<klControlDeviceItem*>().size();
+        const int start = items().size();
+        const int burst = 40;
+        for (int i = 0; i < burst; ++i) {
+            klDataRuntimeDevice device;
+            device.setHostAddress(QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)));
+            klLockerRuntime locker;
+            m_fixture->model()->insertDevice(0, m_fixture->model()->deviceCount(0), device);
+        }
+        QVERIFY2(m_deviceSet->findChildren<klControlDeviceItem*>().size() <= before + start + burst,
+                 qPrintable(QString::number(m_deviceSet->findChildren<klControlDeviceItem*>().size())));
+        QTRY_VERIFY(items().size() >= start + burst);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), items().size());
     }
 
     // The list control itself.

@@ -116,8 +116,20 @@ void klPanelDeviceSet::slotUpdateRuntimeSelection()
 
 void klPanelDeviceSet::slotUpdateRuntimeDevice()
 {
-    klTrackerManagers::instance()->managerNetwork()->updateDevices(klUtilsDevice::selectedNetwork());
-    updateItems();
+    // Once per turn of the event loop: a burst of replies (a network full
+    // of devices, or a flood of made-up ones) would otherwise rebuild the
+    // whole list once per reply.
+    if (m_updatePending)
+        return;
+    m_updatePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_updatePending = false;
+            klTrackerManagers::instance()->managerNetwork()->updateDevices(klUtilsDevice::selectedNetwork());
+            updateItems();
+        },
+        Qt::QueuedConnection);
 }
 
 void klPanelDeviceSet::updateItems()

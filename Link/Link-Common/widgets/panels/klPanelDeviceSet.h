@@ -35,6 +35,8 @@ public slots:
 
 private:
     int m_lastNetwork = -1;
+    // A device update is queued for the next turn of the event loop.
+    bool m_updatePending = false;
     QString m_textNoName;
 
     QVBoxLayout* m_layout = nullptr;
