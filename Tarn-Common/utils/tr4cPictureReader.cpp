@@ -82,7 +82,8 @@ QImage tr4cPictureReader::readFile(const QString& rPath)
         m_error = QStringLiteral("file of %1 bytes").arg(file.size());
         return QImage();
     }
-    return read(file.read(m_maxFileBytes));
+    // Bounded above; read() would take a buffer of the bound first.
+    return read(file.readAll());
 }
 
 } // namespace Vek
