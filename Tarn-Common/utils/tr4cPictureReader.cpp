@@ -22,8 +22,10 @@ QSize tr4cPictureReader::checkedSize(const QByteArray& rData)
     buffer.setData(rData);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // Pixel formats only: a drawing's cost has nothing to do with its size.
-    static const QList<QByteArray> formats = {"jpeg", "png", "bmp", "gif"};
+    // Still pictures whose header gives the pixels decoded: a drawing's cost
+    // has nothing to do with its size, and an animation is decoded onto its
+    // whole screen, whatever its frame declares.
+    static const QList<QByteArray> formats = {"jpeg", "png", "bmp"};
     if (!formats.contains(reader.format())) {
         m_error = QStringLiteral("no picture of a known format");
         return QSize();
