@@ -22,10 +22,11 @@ QSize tr4cPictureReader::checkedSize(const QByteArray& rData)
     buffer.setData(rData);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // Still pictures whose header gives the pixels decoded: a drawing's cost
-    // has nothing to do with its size, and an animation is decoded onto its
-    // whole screen, whatever its frame declares.
-    static const QList<QByteArray> formats = {"jpeg", "png", "bmp"};
+    // Still pictures whose header gives the pixels decoded and whose decoder
+    // fills every pixel: a drawing's cost has nothing to do with its size,
+    // an animation is decoded onto its whole screen whatever its frame
+    // declares, and a bitmap cut short keeps pixels nobody wrote.
+    static const QList<QByteArray> formats = {"jpeg", "png"};
     if (!formats.contains(reader.format())) {
         m_error = QStringLiteral("no picture of a known format");
         return QSize();

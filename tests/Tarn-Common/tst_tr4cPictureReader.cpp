@@ -37,8 +37,13 @@ private slots:
         QTest::newRow("JPEG of the size asked for") << encoded(asked, "JPG") << asked << QString();
         QTest::newRow("PNG smaller than asked") << encoded(QSize(64, 36), "PNG") << QSize(64, 36) << QString();
         QTest::newRow("JPEG one pixel too wide") << encoded(QSize(961, 1), "JPG") << QSize() << "beyond 960x540";
-        QTest::newRow("BMP header of a whole picture, no pixels")
-            << encoded(asked, "BMP").left(54) << QSize() << "in only 54 bytes";
+        QTest::newRow("PNG header of a whole picture, no pixels")
+            << encoded(asked, "PNG").left(33) + QByteArray::fromHex("0000000049444154" "35af061e" "0000000049454e44ae426082") << QSize()
+            << "in only 57 bytes";
+        // The header of 16x4 pixels and two rows of them: the rest would be
+        // whatever the memory held.
+        QTest::newRow("bitmap cut short")
+            << encoded(QSize(16, 4), "BMP").left(54 + 2 * 16 * 3) << QSize() << "no picture of a known format";
         QTest::newRow("no bytes") << QByteArray() << QSize() << "no bytes";
         QTest::newRow("text") << QByteArray("not a picture") << QSize() << "no picture of a known format";
         // A one-pixel frame whose screen is 515x65535: its header passes the
