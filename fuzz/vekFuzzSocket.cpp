@@ -41,7 +41,12 @@ QByteArray vekFuzzSocket::takeWritten()
 
 qint64 vekFuzzSocket::bytesAvailable() const
 {
-    return m_incoming.size() + QIODevice::bytesAvailable();
+    return m_incoming.size();
+}
+
+qint64 vekFuzzSocket::size() const
+{
+    return pos() + m_incoming.size();
 }
 
 void vekFuzzSocket::disconnectFromHost()

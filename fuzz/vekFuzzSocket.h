@@ -29,6 +29,11 @@ public:
     static void runQueued();
 
     qint64 bytesAvailable() const override;
+    // Seen as a device of known size, so that readAll takes what is there
+    // in one piece instead of growing a buffer in steps; reads still
+    // consume the bytes as a socket's do.
+    bool isSequential() const override { return false; }
+    qint64 size() const override;
     void disconnectFromHost() override;
     void close() override;
 

@@ -22,8 +22,11 @@ QSize tr4cPictureReader::checkedSize(const QByteArray& rData)
     buffer.setData(rData);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // Pixel formats only: a drawing's cost has nothing to do with its size.
-    static const QList<QByteArray> formats = {"jpeg", "png", "bmp", "gif"};
+    // Still pictures whose header gives the pixels decoded and whose decoder
+    // fills every pixel: a drawing's cost has nothing to do with its size,
+    // an animation is decoded onto its whole screen whatever its frame
+    // declares, and a bitmap cut short keeps pixels nobody wrote.
+    static const QList<QByteArray> formats = {"jpeg", "png"};
     if (!formats.contains(reader.format())) {
         m_error = QStringLiteral("no picture of a known format");
         return QSize();
@@ -82,7 +85,8 @@ QImage tr4cPictureReader::readFile(const QString& rPath)
         m_error = QStringLiteral("file of %1 bytes").arg(file.size());
         return QImage();
     }
-    return read(file.read(m_maxFileBytes));
+    // Bounded above; read() would take a buffer of the bound first.
+    return read(file.readAll());
 }
 
 } // namespace Vek

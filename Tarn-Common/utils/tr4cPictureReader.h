@@ -11,7 +11,7 @@ namespace Vek {
 // named in a session) only after its header has passed two bounds, so that
 // a few bytes declaring a huge picture never take its pixel memory: the
 // picture may be no larger than the size asked for, and no larger than its
-// bytes can hold.
+// bytes can hold. JPEG and PNG only.
 class tr4cPictureReader
 {
 public:

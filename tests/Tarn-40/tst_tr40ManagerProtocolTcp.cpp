@@ -581,6 +581,9 @@ private slots:
         QTest::newRow("header of a whole picture, no pixels") << bitmap.left(54) << 1 << true << false;
         QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='36'><rect width='64' height='36'/></svg>";
         QTest::newRow("drawing in place of a picture") << drawing << 1 << true << false;
+        // A one-pixel frame on a screen of 515x65535: decoded onto the screen.
+        QTest::newRow("animation in place of a picture")
+            << QByteArray::fromBase64("R0lGODlhAwL//4AAAAAAAP///ywAAAAAAQABAAACAkQBADs=") << 0 << true << false;
     }
     void snapshot()
     {

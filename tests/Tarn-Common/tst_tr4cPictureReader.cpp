@@ -1,0 +1,94 @@
+#include "Tarn-Common/utils/tr4cPictureReader.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vek;
+
+namespace {
+
+QByteArray encoded(const QSize& rSize, const char* pFormat)
+{
+    QImage image(rSize, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, pFormat);
+    return bytes;
+}
+
+} // namespace
+
+// The bounds a picture from outside must pass before it is decoded.
+class tst_tr4cPictureReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bounds_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QSize>("decoded");
+        QTest::addColumn<QString>("refusal");
+
+        const QSize asked(960, 540);
+        QTest::newRow("JPEG of the size asked for") << encoded(asked, "JPG") << asked << QString();
+        QTest::newRow("PNG smaller than asked") << encoded(QSize(64, 36), "PNG") << QSize(64, 36) << QString();
+        QTest::newRow("JPEG one pixel too wide") << encoded(QSize(961, 1), "JPG") << QSize() << "beyond 960x540";
+        QTest::newRow("PNG header of a whole picture, no pixels")
+            << encoded(asked, "PNG").left(33) + QByteArray::fromHex("0000000049444154" "35af061e" "0000000049454e44ae426082") << QSize()
+            << "in only 57 bytes";
+        // The header of 16x4 pixels and two rows of them: the rest would be
+        // whatever the memory held.
+        QTest::newRow("bitmap cut short")
+            << encoded(QSize(16, 4), "BMP").left(54 + 2 * 16 * 3) << QSize() << "no picture of a known format";
+        QTest::newRow("no bytes") << QByteArray() << QSize() << "no bytes";
+        QTest::newRow("text") << QByteArray("not a picture") << QSize() << "no picture of a known format";
+        // A one-pixel frame whose screen is 515x65535: its header passes the
+        // bounds, and decoding would take the whole screen.
+        QTest::newRow("animation on a huge screen")
+            << QByteArray::fromBase64("R0lGODlhAwL//4AAAAAAAP///ywAAAAAAQABAAACAkQBADs=") << QSize()
+            << "no picture of a known format";
+        QTest::newRow("drawing")
+            << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='36'/>") << QSize()
+            << "no picture of a known format";
+    }
+
+    void bounds()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QSize, decoded);
+        QFETCH(QString, refusal);
+
+        tr4cPictureReader reader(QSize(960, 540));
+        const QImage picture = reader.read(data);
+        QCOMPARE(picture.size(), decoded.isValid() ? decoded : QSize(0, 0));
+        QVERIFY2(refusal.isEmpty() ? reader.errorString().isEmpty() : reader.errorString().contains(refusal),
+                 qPrintable(reader.errorString()));
+    }
+
+    // A stored file: bounded by its size before it is read.
+    void files()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray picture = encoded(QSize(64, 36), "PNG");
+        const QString path = folder.filePath(QStringLiteral("picture.jpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(picture) == picture.size());
+        file.close();
+
+        QCOMPARE(tr4cPictureReader(QSize(64, 36)).readFile(path).size(), QSize(64, 36));
+        tr4cPictureReader small(QSize(64, 36), picture.size() - 1);
+        QVERIFY(small.readFile(path).isNull());
+        QVERIFY(small.errorString().contains(QStringLiteral("file of")));
+        tr4cPictureReader missing(QSize(64, 36));
+        QVERIFY(missing.readFile(folder.filePath(QStringLiteral("none.jpg"))).isNull());
+        QVERIFY(!missing.errorString().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_tr4cPictureReader)
+#include "tst_tr4cPictureReader.moc"

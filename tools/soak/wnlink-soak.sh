@@ -1,0 +1,24 @@
+#!/bin/sh
+# The device manager for a bounded time on a loopback network where
+# simulated devices come and go; prints a row a minute and a summary, and
+# exits 0 only when the list ends right and nothing stalled.
+#
+#   tools/soak/wnlink-soak.sh <build-dir> [minutes] [seed]
+#
+# It runs in a private network namespace with only loopback (the manager
+# broadcasts), offscreen, at low priority, in a scratch home; the run
+# button starts the configuration program from <build-dir>/bin.
+set -eu
+build=$(cd "${1:?build directory}" && pwd)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/wnlink-soak.XXXXXX")
+mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/cache" "$scratch/runtime" "$scratch/bin"
+chmod 700 "$scratch/runtime"
+# The program looks for its plug-ins beside its own file (not a link).
+ln "$build/tools/soak/wnlink-soak" "$scratch/bin/wnlink-soak" 2>/dev/null || cp "$build/tools/soak/wnlink-soak" "$scratch/bin/"
+ln -s "$build/bin/WnLinkPlugins" "$scratch/bin/WnLinkPlugins"
+cd "$scratch"
+exec env HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
+    XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch" \
+    QT_QPA_PLATFORM=offscreen VEK_NETWORKS="lab,ethernet,127.0.0.1,127.255.255.255" \
+    WNLINK_SOAK_MINUTES="${2:-20}" WNLINK_SOAK_SEED="${3:-}" WNLINK_SOAK_PROGRAMS="$build/bin" \
+    nice -n 10 unshare -rn sh -c 'ip link set lo up && exec "$0" "$@"' "$scratch/bin/wnlink-soak"
