@@ -7,7 +7,7 @@
 #include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
 #include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
 #include "Link/Link-Common/widgets/controls/klControlDevicePresets.h"
-#include "common/widgets/controls/tcLabelElided.h"
+#include "Link/Link-Common/widgets/controls/klControlElidedLabel.h"
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 #include "Link/Link-Common/widgets/controls/klControlStatusBarContent.h"
 #include "Link/Link-Common/widgets/controls/tcWidgetTitle.h"
@@ -575,9 +575,9 @@ private slots:
         const QString shown = name + QStringLiteral(" #1");
         QVERIFY(labelTexts(items().at(0)).contains(shown) || labelTexts(items().at(0)).contains(name));
         for (QWidget* owner : {static_cast<QWidget*>(items().at(0)), static_cast<QWidget*>(m_panel)}) {
-            const QList<tcLabelElided*> labels = owner->findChildren<tcLabelElided*>();
+            const QList<klControlElidedLabel*> labels = owner->findChildren<klControlElidedLabel*>();
             bool elided = false;
-            for (tcLabelElided* label : labels) {
+            for (klControlElidedLabel* label : labels) {
                 if (label->text() != name)
                     continue;
                 elided = label->isElided();
@@ -636,10 +636,13 @@ private slots:
 
 private:
     // Each layout request reaches the next parent up in a round of its own.
+    // The list's queued pass, then the layouts it asks for.
     static void settleLayouts()
     {
-        for (int round = 0; round < 10; ++round)
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
     }
 
     // The contrast of a button's text against its background: the pixel

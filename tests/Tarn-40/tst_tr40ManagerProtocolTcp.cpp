@@ -183,6 +183,8 @@ private slots:
         installTestConstants(m_data.path());
         m_session = new tr4cManagerSession(this);
         tr4cTrackerManagers::instance()->setManagerSession(m_session);
+        // The plain lines some rows expect ("loading...").
+        tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
     }
 
     void init()

@@ -11,7 +11,7 @@
 #include "Link/Link-Common/managers/klTrackerManagers.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/controls/tcLabelElided.h"
+#include "Link/Link-Common/widgets/controls/klControlElidedLabel.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
 #include "wnip/managers/wnipManagerProtocolUdp.h"
@@ -66,7 +66,7 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     m_labelTypeName = new QLabel(this);
     m_labelPixmap = new QLabel(this);
     // The device's name: cut to the room, it never widens the item.
-    m_labelName = new tcLabelElided(this);
+    m_labelName = new klControlElidedLabel(this);
     m_labelAddress = new QLabel(this);
     m_buttonConnect = new QToolButton(this);
     checker.check();
@@ -86,7 +86,7 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     m_labelTypeName->setFont(boldFont(m_labelTypeName->font()));
     m_labelName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_labelName->setFont(boldFont(m_labelName->font()));
-    m_labelName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_labelName->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_labelAddress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labelAddress->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 

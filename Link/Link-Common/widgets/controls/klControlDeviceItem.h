@@ -10,7 +10,7 @@ class QToolButton;
 
 namespace Vek {
 
-class tcLabelElided;
+class klControlElidedLabel;
 class klDataRuntimeDevice;
 
 // One row of the device list: the device's type caption, picture, name and
@@ -59,7 +59,7 @@ private:
     QLabel* m_labelEmpty = nullptr;
     QLabel* m_labelTypeName = nullptr;
     QLabel* m_labelPixmap = nullptr;
-    tcLabelElided* m_labelName = nullptr;
+    klControlElidedLabel* m_labelName = nullptr;
     QLabel* m_labelAddress = nullptr;
     QToolButton* m_buttonConnect = nullptr;
     int m_networkIndex = -1;

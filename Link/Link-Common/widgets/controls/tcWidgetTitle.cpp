@@ -1,6 +1,6 @@
 #include "Link/Link-Common/widgets/controls/tcWidgetTitle.h"
 
-#include "common/widgets/controls/tcLabelElided.h"
+#include "Link/Link-Common/widgets/controls/klControlElidedLabel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 
@@ -17,7 +17,7 @@ tcWidgetTitle::tcWidgetTitle(QWidget* parent) : QFrame(parent)
     checker.add(m_labelTitle);
     m_layout = new QHBoxLayout(this);
     m_labelPixmap = new QLabel(this);
-    m_labelTitle = new tcLabelElided(this);
+    m_labelTitle = new klControlElidedLabel(this);
     checker.check();
 
     m_labelPixmap->setObjectName(QStringLiteral("pixmap"));

@@ -8,7 +8,7 @@ class QPixmap;
 
 namespace Vek {
 
-class tcLabelElided;
+class klControlElidedLabel;
 
 // A section heading: an icon and a text side by side, centred at any width.
 // The users name it, style it and give its labels their palette and font.
@@ -27,7 +27,7 @@ public:
 private:
     QHBoxLayout* m_layout = nullptr;
     QLabel* m_labelPixmap = nullptr;
-    tcLabelElided* m_labelTitle = nullptr;
+    klControlElidedLabel* m_labelTitle = nullptr;
 };
 
 } // namespace Vek
