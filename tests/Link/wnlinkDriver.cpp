@@ -167,8 +167,13 @@ void describeDevices(Script* script, QWidget* window)
             const QStringList names = texts(presets);
             if (names.size() < 4 || names.first().startsWith(QLatin1String("Preset ")))
                 return false;
+            // The list shows a device's type in its next pass.
+            const klControlDeviceItem* shown = itemAt(text);
+            const QStringList item = shown ? texts(shown) : QStringList();
+            if (item.isEmpty() || item.first() == QLatin1String("???"))
+                return false;
             say(QStringLiteral("device=%1").arg(text));
-            say(QStringLiteral("item=%1").arg(texts(itemAt(text)).join(QLatin1Char('|'))));
+            say(QStringLiteral("item=%1").arg(item.join(QLatin1Char('|'))));
             say(QStringLiteral("panel=%1").arg(texts(panel).join(QLatin1Char('|'))));
             return true;
         });

@@ -196,7 +196,7 @@ private:
             // A label that cuts its text to its width with "..." fits by
             // design (device names).
             if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()
-                || label->inherits("Vek::tcLabelElided"))
+                || label->inherits("Vek::tcLabelElided") || label->inherits("Vek::klControlElidedLabel"))
                 return;
             const int margin = label->margin();
             const QRect contents = label->contentsRect().adjusted(margin, margin, -margin, -margin);
@@ -298,20 +298,24 @@ private:
                     continue;
                 // The text rectangle the style draws the tab's text in (along
                 // the tab, for tabs on the side).
+                // Made from the bar's public state: a cast to reach its
+                // protected initStyleOption would be undefined.
                 QStyleOptionTab option;
-                static_cast<TabBar*>(bar)->option(&option, i);
+                option.initFrom(bar);
+                option.shape = bar->shape();
+                option.rect = bar->tabRect(i);
+                option.text = bar->tabText(i);
+                option.icon = bar->tabIcon(i);
+                option.iconSize = bar->iconSize();
+                option.documentMode = bar->documentMode();
                 const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
                 const int needed = metrics.horizontalAdvance(plain(bar->tabText(i)));
                 const bool vertical = option.shape == QTabBar::RoundedEast || option.shape == QTabBar::RoundedWest
                     || option.shape == QTabBar::TriangularEast || option.shape == QTabBar::TriangularWest;
                 const int has = vertical ? qMax(text.width(), text.height()) : text.width();
-                if (needed > has || option.text != bar->tabText(i))
+                if (needed > has)
                     add(rProblems, pWidget,
-                        QStringLiteral("tab '%1' cut: needs %2, has %3, shows '%4'")
-                                .arg(bar->tabText(i))
-                                .arg(needed)
-                                .arg(has)
-                                .arg(option.text));
+                        QStringLiteral("tab '%1' cut: needs %2, has %3").arg(bar->tabText(i)).arg(needed).arg(has));
                 // Along the bar: a tab past its end is hidden.
                 const QRect tab = bar->tabRect(i);
                 const bool past = vertical ? tab.top() < 0 || tab.bottom() > bar->height() - 1
@@ -329,12 +333,6 @@ private:
             }
         }
     }
-
-    // What QTabBar draws a tab with, its text elided to the room it has.
-    struct TabBar : QTabBar
-    {
-        void option(QStyleOptionTab* pOption, int iIndex) const { initStyleOption(pOption, iIndex); }
-    };
 
     static bool overlay(const QWidget* pWidget)
     {
