@@ -54,6 +54,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <memory>
 #include <QToolButton>
 #include <QtTest>
 
@@ -257,14 +259,22 @@ void runProgram(Script* script, QWidget* window)
 
 void fitEverything(Script* script, QWidget* window)
 {
-    script->then([] {
+    auto steady = std::make_shared<int>(0);
+    script->then([steady] {
         auto* devices = klUtilsApplication::findObject<klPanelDeviceSet>();
         auto* presets = klUtilsApplication::findObject<klControlDevicePresets>();
-        if (!devices || !presets || !itemAt(QStringLiteral("127.0.0.2")) || !itemAt(QStringLiteral("127.0.0.3")))
+        const klControlDeviceItem* first = itemAt(QStringLiteral("127.0.0.2"));
+        const klControlDeviceItem* second = itemAt(QStringLiteral("127.0.0.3"));
+        if (!devices || !presets || !first || !second)
             return false;
         selectDevice(QStringLiteral("127.0.0.2"));
         const QStringList names = texts(presets);
-        return names.size() >= 4 && !names.first().startsWith(QLatin1String("Preset "));
+        // Typed in the list's next pass; a few polls more let the layouts
+        // that pass asks for settle.
+        const bool typed = texts(first).value(0) != QLatin1String("???") && texts(second).value(0) != QLatin1String("???");
+        if (names.size() < 4 || names.first().startsWith(QLatin1String("Preset ")) || !typed)
+            return false;
+        return ++*steady >= 10;
     });
     script->then([window] {
         // Outside the script's timer: the about dialog runs a modal loop.

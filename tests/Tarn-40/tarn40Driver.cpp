@@ -537,6 +537,9 @@ void fitEverything(QWidget* pWindow)
     transfer->show();
     Vek::tcTestTextFit::fitWindow(transfer, QStringLiteral("transfer"), false);
     transfer->hide();
+    // The dialogs may have edited the session: leave without saving it.
+    qputenv("TARN40_DRIVER_ANSWERS", "discard");
+    answerLeaving();
     pWindow->close();
 }
 
