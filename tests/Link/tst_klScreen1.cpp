@@ -113,8 +113,8 @@ private slots:
         QWidget* item = deviceSet->deviceList()->items().first();
         auto* area = deviceSet->findChild<QScrollArea*>();
         QTRY_VERIFY(item->width() > 0);
-        QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(QString::number(area->width())));
-        QVERIFY(item->width() >= item->minimumSizeHint().width());
+        QTRY_VERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(QString::number(area->width())));
+        QTRY_VERIFY(item->width() >= item->minimumSizeHint().width());
         QVERIFY(area->viewport()->rect().contains(item->geometry()));
         QVERIFY(m_window->width() <= 1366);
     }

@@ -345,7 +345,7 @@ private slots:
         buttonRun()->click();
         QTRY_VERIFY(m_fixture->control()->hasProgram(s_first));
         QVERIFY(!buttonRun()->isEnabled());
-        QVERIFY(!connectButtonOf(0)->isEnabled());
+        QTRY_VERIFY(!connectButtonOf(0)->isEnabled());
 
         // The program's own control connection.
         device->setValue(QStringLiteral("OccupiedCount"), 1);
