@@ -75,7 +75,8 @@ bool run(const Sandbox& rSandbox, const QString& rAction, const QStringList& rAr
         process.kill();
         process.waitForFinished(5000);
     }
-    *pOutput = process.readAllStandardOutput() + process.readAllStandardError();
+    // Standard error first: a failing run says why before the message is cut.
+    *pOutput = process.readAllStandardError() + process.readAllStandardOutput();
     return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
