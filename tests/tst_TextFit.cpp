@@ -76,7 +76,9 @@ bool run(const Sandbox& rSandbox, const QString& rAction, const QStringList& rAr
         process.waitForFinished(5000);
     }
     // Standard error first: a failing run says why before the message is cut.
-    *pOutput = process.readAllStandardError() + process.readAllStandardOutput();
+    *pOutput = QByteArray("exit ") + QByteArray::number(process.exitCode())
+            + (process.exitStatus() == QProcess::NormalExit ? " normal\n" : " crashed\n")
+            + process.readAllStandardError() + process.readAllStandardOutput();
     return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
