@@ -4,6 +4,7 @@
 # temporary folder, so that no test can reach a real network or a user's
 # files, and tests that use the fixed device ports can run side by side.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vek-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -30,7 +31,7 @@ export VEK_SPLASH_STEP_MS="${VEK_SPLASH_STEP_MS-0}"
 export VEK_NETWORKS="${VEK_NETWORKS-loopback,ethernet,127.0.0.1,127.255.255.255}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressions=0}"
 cd "$work/cwd"
 
 # As root a plain network namespace; otherwise one inside a user namespace.
