@@ -91,6 +91,10 @@ public:
             return false;
         m_client.reset(new tr40ManagerProtocolTcp);
         m_client->setFreezeInterval(0);
+        // A loaded or sanitized run can stall longer than the device's
+        // answer time; a dropped connection would resend what the tests
+        // count. The tests that time answers set their own.
+        m_client->setConnectionInterval(30000);
         m_communicator.reset(new tr4cManagerCommunicator);
         tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
         managers->setManagerCommunicator(m_communicator.data());

@@ -193,7 +193,7 @@ private slots:
     {
         setFrame(1, 2, QPointF(-1, -1), 1920, 1080);
         setAnimation(1, 2, QPointF(1, 1), 1920, 1080);
-        setsSent();
+        QVERIFY(setsSent() != QList<QList<int>>{{-1}});
         m_view->setTrack(1);
         m_view->setFrame(2);
         mouseMove(m_view.data(), QPointF(700, 400));
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(simulator().setValue(simDeviceState::frameKey(1, 2, "Status"), play, true));
         QTRY_COMPARE(runtime()->animation(0, 1)->status(), tr4cTypes::AnimationStatus_Play);
         QVERIFY(waitForIdle());
-        setsSent();
+        QVERIFY(setsSent() != QList<QList<int>>{{-1}});
         m_view->setTrack(0);
         m_view->setFrame(1);
         QCOMPARE(m_view->maximumFrameSize(), QSizeF(0.5, 0.5));
@@ -326,14 +326,16 @@ private:
     }
 
     // The settings the device received since the last call; a marker read
-    // shows that everything sent before it has arrived.
+    // shows that everything sent before it has arrived. A status poll may
+    // follow the marker at once, so it need not be the last request.
     QList<QList<int>> setsSent()
     {
         client()->requestGetTemperatureAndFanStatus();
         const bool arrived = waitInEventLoop([&]() {
             const QList<simRequestLogEntry> log = simulator().requestLog(m_fixture->connection(1));
-            return !log.isEmpty() && log.last().command == 43;
-        });
+            return client()->queueLength() == 0 && !client()->isPending(tr40Telegram::Command_GetTemperatureAndFanStatus)
+                && std::any_of(log.begin(), log.end(), [](const simRequestLogEntry& rEntry) { return rEntry.command == 43; });
+        }, 20000);
         if (!arrived)
             return {{-1}};
         QList<QList<int>> result;
