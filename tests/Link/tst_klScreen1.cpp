@@ -12,6 +12,7 @@
 #include "Link/Link-Common/widgets/panels/klPanelNetworkSet.h"
 #include "common/managers/tcManagerTranslator.h"
 #include "tests/Link/klTestWindowFixture.h"
+#include "tests/common/widgets/tcTestPixels.h"
 
 #include <QAction>
 #include <QLabel>
@@ -117,6 +118,20 @@ private slots:
         QTRY_VERIFY(item->width() >= item->minimumSizeHint().width());
         QVERIFY(area->viewport()->rect().contains(item->geometry()));
         QVERIFY(m_window->width() <= 1366);
+    }
+
+    // On a laptop's screen the page scrolls, with a scroll bar in the
+    // window's dark colours, not the platform's light ones.
+    void scrollBarIsDark()
+    {
+        m_window->resize(1366, 480);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        auto* area = m_window->centralWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(area);
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        const int mean = meanGray(area->verticalScrollBar()->grab().toImage());
+        QVERIFY2(mean < 64, qPrintable(QString::number(mean)));
     }
 
     // One mark for the current language, set without firing the entries.

@@ -25,6 +25,7 @@
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "Tarn-Common/widgets/pages/tr4cSplash.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "tests/common/widgets/tcTestPixels.h"
 #include "tr4cModalAnswerer.h"
 #include "tr4cSimulatorFixture.h"
 #include "tr4cTestRegistration.h"
@@ -36,6 +37,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -211,6 +214,23 @@ private slots:
         m_firmware.reset();
         m_firmwareTcp.reset();
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+    }
+
+    // Where a page scrolls, its scroll bar is drawn in the window's dark
+    // colours, not the platform's light ones.
+    void scrollBarIsDark()
+    {
+        const QSize before = m_window->size();
+        m_window->resize(1366, 480);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+        auto* area = qobject_cast<QScrollArea*>(tabs()->currentWidget());
+        QVERIFY(area);
+        QScrollBar* bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        const int mean = meanGray(bar->grab().toImage());
+        m_window->resize(before);
+        QVERIFY2(mean < 64, qPrintable(QString::number(mean)));
     }
 
     // After a live change of language the readouts' words and every

@@ -84,6 +84,7 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     m_close->setStyleSheet(style->styleSheetQPushButton());
+    scroll->setBarPalette(style->paletteScrollBar());
 
     retranslate();
 }

@@ -80,6 +80,7 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
                           static_cast<QWidget*>(m_pageTrackB)}) {
         auto* scroll = new tcScrollArea(page, m_tabs);
         tcPointerChecker::checkPointer(this, scroll);
+        scroll->setBarPalette(tr4cTrackerManagers::instance()->managerStyle()->paletteScrollBar());
         m_tabs->addTab(scroll, QString());
     }
     m_pageTrackA->setTrack(0);

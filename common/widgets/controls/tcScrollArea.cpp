@@ -1,5 +1,7 @@
 #include "common/widgets/controls/tcScrollArea.h"
 
+#include "common/utils/tcUtilsApplication.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,6 +19,12 @@ tcScrollArea::tcScrollArea(QWidget* pPage, QWidget* parent) : QScrollArea(parent
     setWidget(pPage);
     pPage->setAutoFillBackground(fills);
     viewport()->setAutoFillBackground(false);
+}
+
+void tcScrollArea::setBarPalette(const QList<tcPaletteItem*>& items)
+{
+    tcUtilsApplication::applyWidgetPalette(verticalScrollBar(), items);
+    tcUtilsApplication::applyWidgetPalette(horizontalScrollBar(), items);
 }
 
 void tcScrollArea::fitToScreen(QWidget* pWindow)

@@ -3,6 +3,10 @@
 #include <QScrollArea>
 
 namespace Vek {
+class tcPaletteItem;
+}
+
+namespace Vek {
 
 // Holds a page at its own size when there is room and scrolls it when the
 // window is smaller: the page's size is the preferred size, not a minimum.
@@ -18,6 +22,9 @@ public:
 
     // A height from a design: the preferred height, not a minimum.
     void setPreferredHeight(int iHeight) { m_preferredHeight = iHeight; updateGeometry(); }
+
+    // Both scroll bars in the application's colours.
+    void setBarPalette(const QList<tcPaletteItem*>& items);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

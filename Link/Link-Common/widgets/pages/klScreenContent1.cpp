@@ -1,5 +1,7 @@
 #include "Link/Link-Common/widgets/pages/klScreenContent1.h"
 
+#include "Link/Link-Common/managers/klManagerStyle.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
 #include "Link/Link-Common/widgets/pages/klPageMain.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcScrollArea.h"
@@ -23,6 +25,7 @@ klScreenContent1::klScreenContent1(QWidget* parent) : QFrame(parent)
     // screen (a laptop's).
     auto* scroll = new tcScrollArea(m_page, this);
     tcPointerChecker::checkPointer(this, scroll);
+    scroll->setBarPalette(klTrackerManagers::instance()->managerStyle()->paletteButtonBlack());
     m_layout->addWidget(scroll);
     const QMargins margins = m_layout->contentsMargins();
     scroll->setPreferredHeight(700 - margins.top() - margins.bottom());
