@@ -36,7 +36,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
-#include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
+#include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
 #include "tools/simulator/simFirmwareDevice.h"
 
 #include <QCommandLineParser>

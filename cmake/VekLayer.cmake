@@ -106,14 +106,13 @@ function(vek_link_closure target out)
     set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# Fails the configuration when a headless layer reaches Qt5::Widgets, or when
-# a target listed in FORBIDDEN (core targets) reaches one of the given targets.
+# Fails the configuration when a headless layer or test reaches Qt5::Widgets.
 function(vek_check_headless)
     get_property(targets GLOBAL PROPERTY VEK_HEADLESS_TARGETS)
     foreach(target ${targets})
         vek_link_closure(${target} closure)
         if("Qt5::Widgets" IN_LIST closure)
-            message(FATAL_ERROR "${target} is a headless layer but links Qt5::Widgets "
+            message(FATAL_ERROR "${target} is headless but links Qt5::Widgets "
                                 "(through: ${closure}); widget code belongs in a WIDGETS layer")
         endif()
     endforeach()
@@ -130,16 +129,34 @@ function(vek_check_links_none target)
 endfunction()
 
 # Every tst_*.cpp of a test folder is one Qt Test executable and one ctest
-# test, run through the isolation wrapper (own loopback-only network
-# namespace, own working directory and home).
+# test named <folder>/<tst_name>, run through the isolation wrapper (own
+# loopback-only network namespace, own working directory and home):
+#
+#   vek_add_tests(<folder> LIBS <layer and test support> [FILES|EXCLUDE <tst_*.cpp>] [HEADLESS])
+#
+# A test links the layer it tests and the test-support libraries it uses.
+# FILES takes only the named sources and EXCLUDE leaves them out, for the
+# tests of a layer carved out of a folder (as vek_add_layer's FILES). A
+# HEADLESS test is checked like a headless layer: the configuration stops
+# when it reaches Qt5::Widgets.
 function(vek_add_tests folder)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    cmake_parse_arguments(ARG "HEADLESS" "" "FILES;EXCLUDE;LIBS" ${ARGN})
+    if(ARG_FILES)
+        list(TRANSFORM ARG_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE tests)
+    else()
+        file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    endif()
+    foreach(file ${ARG_EXCLUDE})
+        list(REMOVE_ITEM tests ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
     foreach(source ${tests})
         get_filename_component(name ${source} NAME_WE)
         add_executable(${name} ${source})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test)
         vek_register_test(${folder}/${name} $<TARGET_FILE:${name}>)
+        if(ARG_HEADLESS)
+            set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${name})
+        endif()
     endforeach()
 endfunction()
 

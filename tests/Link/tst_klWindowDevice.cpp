@@ -14,7 +14,7 @@
 #include "Link/Link-Common/widgets/panels/klPanelDevice.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "tests/Link/klTestWindowFixture.h"
-#include "tests/Tarn-Common/tr4cModalAnswerer.h"
+#include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

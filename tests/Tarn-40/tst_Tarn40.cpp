@@ -6,8 +6,8 @@
 // configuration file.
 
 #include "programs/Tarn40/tr40Main.h"
-#include "tests/Tarn-Common/tr4cTestFirmwareFile.h"
-#include "tests/Tarn-Common/tr4cTestFrames.h"
+#include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
+#include "tests/Tarn-Common/support/tr4cTestFrames.h"
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 

@@ -7,12 +7,12 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "tests/Tarn-Common/tr4cTestRegistration.h"
+#include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 
-#include "tests/Tarn-Common/tr4cScriptedServer.h"
-#include "tests/Tarn-Common/tr4cTestSupport.h"
-#include "tests/Tarn-Common/tr4cTraceTail.h"
-#include "tests/Tarn-Common/tr4cTestFrames.h"
+#include "tests/Tarn-Common/support/tr4cScriptedServer.h"
+#include "tests/Tarn-Common/support/tr4cTestSupport.h"
+#include "tests/Tarn-Common/support/tr4cTraceTail.h"
+#include "tests/Tarn-Common/support/tr4cTestFrames.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "tests/Tarn-Common/tr4cTestRegistration.h"
+#include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simPicture.h"
 

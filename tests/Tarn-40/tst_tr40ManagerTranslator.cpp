@@ -2,7 +2,7 @@
 #include "Tarn-Common/data/tr4cDataSettingsLocale.h"
 #include "Tarn-Common/managers/tr4cTrackerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
-#include "tests/Tarn-Common/tr4cTestRegistration.h"
+#include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 
 #include <QMessageBox>
 #include <QPushButton>

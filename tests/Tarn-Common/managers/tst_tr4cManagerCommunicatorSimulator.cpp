@@ -1,0 +1,522 @@
+#include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerRuntime.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "tests/Tarn-Common/support/tr4cTestFrames.h"
+#include "tests/Tarn-Common/support/tr4cTestSupport.h"
+#include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
+#include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+#include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Vek;
+
+namespace {
+
+const QHostAddress s_device(QStringLiteral("127.0.0.2"));
+
+const QSet<int> s_setCommands = {25, 26, 27, 29, 33, 34, 35, 36, 39, 44, 45, 47};
+
+QList<int> request(const simRequestLogEntry& rEntry)
+{
+    QList<int> result{rEntry.command};
+    for (int parameter : rEntry.parameters)
+        result.append(parameter);
+    return result;
+}
+
+// The control requests of one connection, without the status polls.
+QList<QList<int>> requests(const QList<simRequestLogEntry>& rLog, bool bWithPolls = false)
+{
+    QList<QList<int>> result;
+    for (const simRequestLogEntry& entry : rLog) {
+        if (bWithPolls || entry.command != 46)
+            result.append(request(entry));
+    }
+    return result;
+}
+
+tr4cModelBackend* backend()
+{
+    return tr4cTrackerBackend::instance()->model();
+}
+
+tr4cModelRuntime* runtime()
+{
+    return tr4cTrackerRuntime::instance()->model();
+}
+
+// The device's rectangle of a frame: start or end.
+QRect deviceRect(simDevice& rDevice, int iTrack, int iFrame, const char* pWhich)
+{
+    auto number = [&](const char* pKey) {
+        return int(rDevice.state().number(
+                simDeviceState::frameKey(iTrack + 1, iFrame + 1, (QByteArray(pWhich) + pKey).constData())));
+    };
+    return QRect(QPoint(number("Left"), number("Top")), QPoint(number("Right"), number("Bottom")));
+}
+
+// Rectangle bytes as they go out: hi and lo of left, right, top, bottom.
+QList<int> rectBytes(const QRect& rRect)
+{
+    QList<int> result;
+    for (int value : {rRect.left(), rRect.right(), rRect.top(), rRect.bottom()})
+        result << ((value >> 8) & 0xFF) << (value & 0xFF);
+    return result;
+}
+
+bool withinOnePixel(const QRect& rA, const QRect& rB)
+{
+    return qAbs(rA.left() - rB.left()) <= 1 && qAbs(rA.top() - rB.top()) <= 1 && qAbs(rA.right() - rB.right()) <= 1
+        && qAbs(rA.bottom() - rB.bottom()) <= 1;
+}
+
+template <class Item>
+QRect modelRect(const Item* pItem)
+{
+    return tr4cManagerCommunicator::deviceRectangle(pItem->x(), pItem->y(), pItem->width(), pItem->height());
+}
+
+} // namespace
+
+// The communicator with the device client and the models against the
+// simulated device: what the device receives, and what the models hold.
+class tst_tr4cManagerCommunicatorSimulator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
+        QVERIFY(m_data.isValid());
+        installTestConstants(m_data.path());
+    }
+
+    void init()
+    {
+        m_fixture.reset(new tr4cSimulatorFixture(s_device));
+        QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
+        QVERIFY(m_fixture->connect());
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    // Connecting reads the whole device back in the fixed order, asks for
+    // the network identity twice and sends no setting; afterwards the
+    // models hold the device's state.
+    void connectingReadsTheDeviceBack()
+    {
+        QVERIFY(waitForReadBack(1));
+        const QList<simRequestLogEntry> log = simulator().requestLog(connection(1));
+        QCOMPARE(requests(log, true).mid(0, 53), readBack());
+        for (int i = 0; i < log.size(); ++i) {
+            QVERIFY2(!s_setCommands.contains(log.at(i).command), qPrintable(log.at(i).toString()));
+            if (i >= 53)
+                QCOMPARE(log.at(i).command, 46);
+        }
+        QTRY_COMPARE(ethernetRequests(), 2);
+
+        const tr4cDataBackendDevice* device = backend()->device();
+        const simDeviceState& state = simulator().state();
+        QCOMPARE(device->deviceName().toLatin1(), state.text(QStringLiteral("Name")));
+        QCOMPARE(device->deviceDefaultName().toLatin1(), state.text(QStringLiteral("DefaultName")));
+        QCOMPARE(device->macAddress().toString(), simulator().value(QStringLiteral("Mac")).toString());
+        QCOMPARE(device->hostAddress(), s_device);
+        QCOMPARE(device->hostMask(), QHostAddress(QStringLiteral("255.0.0.0")));
+        QCOMPARE(device->hostGateway(), QHostAddress(QStringLiteral("127.0.0.1")));
+        QCOMPARE(device->presetName(), (QStringList{QStringLiteral("Wide stage"), QStringLiteral("Speaker close"),
+                                                    QStringLiteral("Split view"), QStringLiteral("Audience")}));
+        QCOMPARE(device->versionArm(), quint32(state.number(QStringLiteral("VersionArm"))));
+        QCOMPARE(device->versionFpga(), quint32(state.number(QStringLiteral("VersionFpga"))));
+        QCOMPARE(device->versionNios(), quint32(state.number(QStringLiteral("VersionNios"))));
+        QCOMPARE(device->versionHardware(), quint32(state.number(QStringLiteral("VersionHardware"))));
+        // The unicast network request brings the DHCP flag (off on the device).
+        QTRY_VERIFY(!backend()->device()->dhcpEnabled());
+        QCOMPARE(backend()->input(0)->resolution(), QSize(3840, 2160));
+        QCOMPARE(backend()->input(1)->resolution(), QSize(1280, 720));
+        QCOMPARE(backend()->output()->resolution(), QSize(3840, 2160));
+        QCOMPARE(runtime()->signalInput1()->type(), tr4cTypes::InputType_4xSDI);
+        QCOMPARE(runtime()->signalInput2()->type(), tr4cTypes::InputType_HDMI);
+        for (int track = 0; track < 2; ++track) {
+            for (int frame = 0; frame < 4; ++frame) {
+                const QRect start = deviceRect(simulator(), track, frame, "Start");
+                const QRect end = deviceRect(simulator(), track, frame, "End");
+                QVERIFY2(withinOnePixel(modelRect(runtime()->frame(track, frame)), start),
+                         qPrintable(QStringLiteral("track %1 frame %2").arg(track).arg(frame)));
+                QVERIFY(withinOnePixel(modelRect(runtime()->animation(track, frame)), end));
+                QVERIFY(withinOnePixel(modelRect(backend()->frame(track, frame)), start));
+            }
+        }
+    }
+
+    // Idle, the device hears only status polls, one per period: not one
+    // on every pass of the event loop.
+    void idleOnlyPolls()
+    {
+        QVERIFY(waitForReadBack(1));
+        simulator().clearRequestLog();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().requestLog(connection(1)).size() >= 8, 10000);
+        // Eight polls need seven periods at least (coarse timers may be 5 % early).
+        QVERIFY2(elapsed.elapsed() >= 7 * 250 * 95 / 100, qPrintable(QString::number(elapsed.elapsed())));
+        for (const simRequestLogEntry& entry : simulator().requestLog(connection(1)))
+            QCOMPARE(entry.command, 46);
+    }
+
+    // A change made on the device reaches the model through the poll and
+    // goes nowhere else.
+    void deviceChangeReachesTheModel_data()
+    {
+        QTest::addColumn<QString>("deviceKey");
+        QTest::addColumn<int>("deviceValue");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("genlock format") << "Genlock/Format" << 12 << "genlock";
+        QTest::newRow("track 2 frame 3 start") << "Track2/Frame3/StartLeft" << 0 << "frame";
+        QTest::newRow("multiviewer 1 SDI output") << "Multiviewer1/SdiOutput" << 0 << "multiviewer";
+    }
+    void deviceChangeReachesTheModel()
+    {
+        QFETCH(QString, deviceKey);
+        QFETCH(int, deviceValue);
+        QFETCH(QString, check);
+        QVERIFY(waitForReadBack(1));
+        simulator().clearRequestLog();
+        if (check == QLatin1String("frame"))
+            QVERIFY(simulator().setValue(QStringLiteral("Track2/Frame3/StartRight"), 1919, false));
+        QVERIFY(simulator().setValue(deviceKey, deviceValue, true));
+        if (check == QLatin1String("genlock")) {
+            QTRY_COMPARE(backend()->genlock()->format(), 12);
+        } else if (check == QLatin1String("frame")) {
+            QTRY_VERIFY(withinOnePixel(modelRect(runtime()->frame(1, 2)), deviceRect(simulator(), 1, 2, "Start")));
+            QCOMPARE(modelRect(runtime()->frame(1, 2)).left(), 0);
+        } else {
+            QTRY_VERIFY(!runtime()->multiviewer(0)->sdiOutput());
+            QVERIFY(!backend()->multiviewerView(0)->sdiOutput());
+        }
+        QCOMPARE(setsSent(), QList<QList<int>>());
+    }
+
+    // A committed frame goes out as rectangle, status and speed with the
+    // exact device rectangles; the same values again send nothing. The
+    // second commit's status and speed take the places of the first's,
+    // which still wait behind its rectangle.
+    void committedFrameReachesTheDevice()
+    {
+        QVERIFY(waitForReadBack(1));
+        simulator().clearRequestLog();
+        const QRect deviceEnd = deviceRect(simulator(), 0, 1, "End");
+        setRuntimeFrame(0, 1, -1.0, 1.0, 1920.0, 1080.0);
+        setRuntimeAnimation(0, 1, 0.0, 0.0, 3840.0, 2160.0);
+        const QList<QList<int>> sent = setsSent();
+        QCOMPARE(sent.size(), 4);
+        QCOMPARE(sent.at(0), QList<int>({33, 1, 2}) + rectBytes(QRect(0, 3240, 1920, 1080)) + rectBytes(deviceEnd));
+        QCOMPARE(sent.at(1).mid(0, 3), (QList<int>{47, 1, 2}));
+        QCOMPARE(sent.at(2).mid(0, 3), (QList<int>{34, 1, 2}));
+        QCOMPARE(sent.at(3), QList<int>({33, 1, 2}) + rectBytes(QRect(0, 3240, 1920, 1080))
+                                     + rectBytes(QRect(1920, 1080, 3840, 2160)));
+        QCOMPARE(deviceRect(simulator(), 0, 1, "Start"), QRect(0, 3240, 1920, 1080));
+        QCOMPARE(deviceRect(simulator(), 0, 1, "End"), QRect(1920, 1080, 3840, 2160));
+
+        setRuntimeFrame(0, 1, -1.0, 1.0, 1920.0, 1080.0);
+        QCOMPARE(setsSent(), QList<QList<int>>());
+        // The change raised the frame's flag on the device: the poll reads
+        // the frame back, and what is read is not sent again.
+        QTRY_VERIFY(requests(simulator().requestLog(connection(1))).contains(QList<int>({161, 1, 2})));
+        QVERIFY(waitForIdle());
+        QCOMPARE(setsSent(), QList<QList<int>>());
+        QVERIFY(withinOnePixel(modelRect(runtime()->frame(0, 1)), QRect(0, 3240, 1920, 1080)));
+    }
+
+    // The device drops the connection: the user is asked once; Yes gives a
+    // second full read-back. During a firmware update nothing is asked.
+    void lostConnection()
+    {
+        QVERIFY(waitForReadBack(1));
+        {
+            tr4cModalAnswerer answerer{QMessageBox::Yes};
+            simulator().closeConnections();
+            QTRY_COMPARE(answerer.count(), 1);
+            QVERIFY(waitForReadBack(2));
+            QCOMPARE(requests(simulator().requestLog(connection(2)), true).mid(0, 53), readBack());
+            QCOMPARE(answerer.count(), 1);
+        }
+        tr4cDataBackendCommunicator* communicator = backend()->communicator();
+        communicator->setFirmwareUpdate(true);
+        backend()->commit(*communicator);
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        simulator().closeConnections();
+        QTRY_VERIFY(!backend()->communicator()->connected());
+        QCOMPARE(answerer.count(), 0);
+        QCOMPARE(client()->state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // Disconnected and connected again by the user from the status bar:
+    // no question, and the new connection reads everything back.
+    void statusBarReconnects()
+    {
+        QVERIFY(waitForReadBack(1));
+        tr4cControlStatusBarContent control;
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        control.slotDisconnect();
+        QTRY_VERIFY(!backend()->communicator()->connected());
+        control.slotConnect();
+        QVERIFY(waitForReadBack(2));
+        QCOMPARE(requests(simulator().requestLog(connection(2)), true).mid(0, 53), readBack());
+        QCOMPARE(answerer.count(), 0);
+    }
+
+    // A session-like take-over followed by sync leaves the device holding
+    // every value of the model, and the model keeps them. The output
+    // changes among them freeze the windows; with the real freeze their
+    // answers still arrive during it and the connection stays up.
+    void syncAfterTakeOver_data()
+    {
+        QTest::addColumn<int>("freeze");
+        QTest::newRow("no freeze") << 0;
+        QTest::newRow("real freeze") << int(tr4cManagerProtocolTcp::FreezeInterval);
+    }
+    void syncAfterTakeOver()
+    {
+        QFETCH(int, freeze);
+        client()->setFreezeInterval(freeze);
+        // A lost connection would ask; the answer keeps the test from waiting.
+        tr4cModalAnswerer answerer{QMessageBox::No};
+        QVERIFY(waitForReadBack(1));
+        tr4cModelRuntime loaded;
+        fillSession(loaded);
+        // What the session manager does around a load.
+        m_fixture->session()->setLoading(true);
+        client()->clearQueue();
+        m_fixture->runtime()->copyFrom(loaded);
+        m_fixture->session()->setLoading(false);
+        m_fixture->communicator()->sync();
+        QVERIFY(waitForIdle());
+
+        const simDeviceState& state = simulator().state();
+        auto number = [&](const QString& rKey) { return int(state.number(rKey)); };
+        QCOMPARE(number(QStringLiteral("Genlock/Mode")), 0);
+        QCOMPARE(number(QStringLiteral("Genlock/Termination")), 0);
+        QCOMPARE(number(QStringLiteral("Input1/Type")), 2);
+        QCOMPARE(number(QStringLiteral("Input2/Type")), 1);
+        QCOMPARE(number(QStringLiteral("Output/Format")), 9);
+        QCOMPARE(number(QStringLiteral("Multiviewer1/Mode")), 1);
+        QCOMPARE(number(QStringLiteral("Multiviewer1/Assignment")), 1);
+        QCOMPARE(number(QStringLiteral("Multiviewer1/SdiOutput")), 0);
+        QCOMPARE(number(QStringLiteral("Multiviewer2/Mode")), 3);
+        QCOMPARE(number(QStringLiteral("Multiviewer2/Assignment")), 1);
+        QCOMPARE(number(QStringLiteral("Multiviewer2/SdiOutput")), 0);
+        QCOMPARE(number(QStringLiteral("Gpo1/Triggers")), 3);
+        QCOMPARE(number(QStringLiteral("Gpo2/Triggers")), 12);
+        for (int track = 0; track < 2; ++track) {
+            for (int frame = 0; frame < 4; ++frame) {
+                const QString where = QStringLiteral("track %1 frame %2").arg(track).arg(frame);
+                QCOMPARE(deviceRect(simulator(), track, frame, "Start"), modelRect(loaded.frame(track, frame)));
+                QCOMPARE(deviceRect(simulator(), track, frame, "End"), modelRect(loaded.animation(track, frame)));
+                auto key = [&](const char* pName) {
+                    return number(simDeviceState::frameKey(track + 1, frame + 1, pName));
+                };
+                QVERIFY2(key("Status") == (frame + track) % 3, qPrintable(where));
+                QVERIFY2(key("Mode") == 6 - frame, qPrintable(where));
+                QVERIFY2(key("Speed1") == 300 + 10 * frame + track, qPrintable(where));
+                QVERIFY2(key("Triggers") == 16 + frame, qPrintable(where));
+                // The read-back that the changes bring keeps the model's values.
+                QVERIFY2(withinOnePixel(modelRect(runtime()->frame(track, frame)),
+                                        modelRect(loaded.frame(track, frame))),
+                         qPrintable(where));
+            }
+        }
+        QCOMPARE(runtime()->multiviewer(1)->mode(), tr4cTypes::MultiviewerMode_Quad);
+        QCOMPARE(runtime()->gpoOutputs(1, 0)->gpoOutputs(), 12);
+        QCOMPARE(simulator().connections(), QList<int>{m_fixture->connection(1)});
+        QVERIFY(backend()->communicator()->connected());
+        QCOMPARE(answerer.count(), 0);
+    }
+
+    // An output edit made while a poll is in flight waits in the queue and
+    // is written from the read handler. With the real freeze, its answer and
+    // the telegram behind it are read during the freeze, and no answer timer
+    // is left to drop the connection afterwards.
+    void outputEditDuringAPoll()
+    {
+        QWidget* window = m_fixture->window();
+        tr4cModalAnswerer answerer{QMessageBox::No};
+        QVERIFY(waitForReadBack(1));
+        client()->setFreezeInterval(tr4cManagerProtocolTcp::FreezeInterval);
+        // Short, yet long enough for an answer that the freeze's 100 ms
+        // rounds pick up late on a loaded machine.
+        client()->setConnectionInterval(2000);
+        simulator().clearRequestLog();
+        const int connection = m_fixture->connection(1);
+        bool answeredDuringTheFreeze = false;
+        QTimer probe;
+        probe.setInterval(20);
+        connect(&probe, &QTimer::timeout, this, [&]() {
+            const QList<QList<int>> sent = requests(simulator().requestLog(connection));
+            if (!window->isEnabled() && !client()->isPending(tr40Telegram::Command_SetOutputsConfiguration)
+                && sent.contains(QList<int>{43}) && !client()->isPending(tr40Telegram::Command_GetTemperatureAndFanStatus))
+                answeredDuringTheFreeze = true;
+        });
+        probe.start();
+
+        client()->requestGetDeviceStatus();
+        QVERIFY(client()->isPending(tr40Telegram::Command_GetDeviceStatus));
+        tr4cDataRuntimeSignalOutputs* outputs = runtime()->signalOutputs();
+        outputs->setFormat(tr4cTypes::OutputFormat_720p60);
+        runtime()->commit(*outputs);
+        client()->requestGetTemperatureAndFanStatus();
+        QCOMPARE(client()->queueLength(), 2);
+
+        QTRY_VERIFY_WITH_TIMEOUT(answeredDuringTheFreeze, 5000);
+        QCOMPARE(int(simulator().state().number(QStringLiteral("Output/Format"))), 9);
+        const QList<QList<int>> sent = requests(simulator().requestLog(connection));
+        QCOMPARE(sent.mid(0, 2), (QList<QList<int>>{{27, 3, 9}, {43}}));
+        QTRY_VERIFY(window->isEnabled());
+        // Longer than an answer timer started after the freeze would run.
+        QTest::qWait(2500);
+        QCOMPARE(simulator().connections(), QList<int>{connection});
+        QVERIFY(backend()->communicator()->connected());
+        QCOMPARE(client()->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(answerer.count(), 0);
+    }
+
+private:
+    static void setRuntimeFrame(int iTrack, int iFrame, double dX, double dY, double dWidth, double dHeight)
+    {
+        tr4cDataRuntimeFrame* frame = nullptr;
+        {
+            tr4cLockerRuntime locker;
+            frame = tr4cLockerRuntime::model()->frame(iTrack, iFrame);
+        }
+        frame->setX(dX);
+        frame->setY(dY);
+        frame->setWidth(dWidth);
+        frame->setHeight(dHeight);
+        runtime()->commitTrack(iTrack, iFrame, *frame);
+    }
+    static void setRuntimeAnimation(int iTrack, int iFrame, double dX, double dY, double dWidth, double dHeight)
+    {
+        tr4cDataRuntimeAnimation* animation = nullptr;
+        {
+            tr4cLockerRuntime locker;
+            animation = tr4cLockerRuntime::model()->animation(iTrack, iFrame);
+        }
+        animation->setX(dX);
+        animation->setY(dY);
+        animation->setWidth(dWidth);
+        animation->setHeight(dHeight);
+        runtime()->commitTrack(iTrack, iFrame, *animation);
+    }
+
+    // A model whose every value differs from the device's and the model's.
+    static void fillSession(tr4cModelRuntime& rModel)
+    {
+        tr4cDataRuntimeSignalGenlock* genlock = rModel.signalGenlock();
+        genlock->setMode(false);
+        genlock->setTermination(false);
+        rModel.commit(*genlock);
+        tr4cDataRuntimeSignalInput1* input1 = rModel.signalInput1();
+        input1->setType(tr4cTypes::InputType_HDMI);
+        rModel.commit(*input1);
+        tr4cDataRuntimeSignalInput2* input2 = rModel.signalInput2();
+        input2->setType(tr4cTypes::InputType_1xSDI);
+        rModel.commit(*input2);
+        tr4cDataRuntimeSignalOutputs* outputs = rModel.signalOutputs();
+        outputs->setFormat(tr4cTypes::OutputFormat_720p60);
+        rModel.commit(*outputs);
+        for (int track = 0; track < 2; ++track) {
+            tr4cDataRuntimeMultiviewer* view = rModel.multiviewer(track);
+            view->setMode(track ? tr4cTypes::MultiviewerMode_Quad : tr4cTypes::MultiviewerMode_Preview);
+            view->setAssignment(0);
+            view->setSdiOutput(false);
+            rModel.commitTrack(track, *view);
+            tr4cDataRuntimeGpoOutputs* gpo = rModel.gpoOutputs(track, 0);
+            gpo->setGpoOutputs(track ? 12 : 3);
+            rModel.commitTrack(track, 0, *gpo);
+            for (int frame = 0; frame < 4; ++frame) {
+                tr4cDataRuntimeFrame* start = rModel.frame(track, frame);
+                start->setX(-0.8 + 0.4 * frame);
+                start->setY(0.7 - 0.3 * frame + 0.1 * track);
+                start->setWidth(1280.0 + 64 * frame);
+                start->setHeight(720.0 + 36 * track);
+                rModel.commitTrack(track, frame, *start);
+                tr4cDataRuntimeAnimation* end = rModel.animation(track, frame);
+                end->setX(0.5 - 0.25 * frame);
+                end->setY(-0.5 + 0.2 * track);
+                end->setWidth(2560.0 - 128 * frame);
+                end->setHeight(1440.0);
+                end->setStatus(tr4cTypes::AnimationStatus((frame + track) % 3));
+                end->setMode(tr4cTypes::AnimationMode(5 - frame));
+                end->setSpeed(300 + 10 * frame + track);
+                rModel.commitTrack(track, frame, *end);
+                tr4cDataRuntimeTriggers* triggers = rModel.triggers(track, frame);
+                triggers->setTriggers(16 + frame);
+                rModel.commitTrack(track, frame, *triggers);
+            }
+        }
+    }
+
+    // The 53 reads of the connection have been answered and written.
+    bool waitForReadBack(int iNth) { return m_fixture->waitForReadBack(iNth); }
+    // Nothing but polls waiting.
+    bool waitForIdle()
+    {
+        return waitInEventLoop([&]() {
+            return client()->queueLength() == 0 && simulator().requestLog(simulator().connections().value(0)).size() > 0
+                && simulator().requestLog(simulator().connections().value(0)).last().command == 46
+                && !client()->isPending(tr40Telegram::Command_GetDeviceStatus);
+        }, 20000);
+    }
+
+    // The settings the device received since the last call; a marker read
+    // shows that everything sent before it has arrived.
+    QList<QList<int>> setsSent()
+    {
+        client()->requestGetTemperatureAndFanStatus();
+        const int connection = simulator().connections().value(0);
+        const bool arrived = waitInEventLoop([&]() {
+            const QList<simRequestLogEntry> log = simulator().requestLog(connection);
+            return !log.isEmpty() && log.last().command == 43;
+        });
+        if (!arrived)
+            return {{-1}};
+        QList<QList<int>> result;
+        for (const simRequestLogEntry& entry : simulator().requestLog(connection)) {
+            if (s_setCommands.contains(entry.command))
+                result.append(request(entry));
+        }
+        simulator().clearRequestLog();
+        return result;
+    }
+
+    // The nth connection of the test.
+    int connection(int iNth) const { return m_fixture->connection(iNth); }
+
+    int ethernetRequests() const
+    {
+        int count = 0;
+        for (const simRequestLogEntry& entry : simulator().requestLog(0)) {
+            if (entry.commandName == "ETH_REQ")
+                ++count;
+        }
+        return count;
+    }
+
+    simDevice& simulator() const { return m_fixture->device(); }
+    tr40ManagerProtocolTcp* client() const { return m_fixture->client(); }
+
+    QTemporaryDir m_data;
+    QScopedPointer<tr4cSimulatorFixture> m_fixture;
+    tr4cTestStyle m_style;
+};
+
+QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)
+#include "tst_tr4cManagerCommunicatorSimulator.moc"

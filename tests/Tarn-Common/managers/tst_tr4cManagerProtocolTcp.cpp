@@ -1,0 +1,827 @@
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
+
+#include "common/utils/tcUtilsApplication.h"
+
+#include "tests/Tarn-Common/support/tr4cScriptedServer.h"
+#include "tests/Tarn-Common/support/tr4cTestFrames.h"
+#include "tests/Tarn-Common/support/tr4cTraceTail.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Vek;
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+const QByteArray DeviceStatus = hex("0006aa022e2e");
+const QByteArray GenlockStatus = hex("0006aa022929");
+const QByteArray TrackSelect = hex("0006aa02adad");
+const QByteArray GenlockConfiguration = hex("0006aa02a7a7");
+
+// A raw chunk: length (little-endian), 4 bytes not interpreted, data.
+QByteArray chunkHeader(quint32 length)
+{
+    QByteArray bytes;
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(char((length >> shift) & 0xFF));
+    return bytes + hex("00000000");
+}
+
+QByteArray chunk(const QByteArray& rData)
+{
+    return chunkHeader(quint32(rData.size())) + rData;
+}
+
+QByteArray endMarker()
+{
+    return chunkHeader(0);
+}
+
+QByteArray picture(int iSize)
+{
+    QByteArray bytes(iSize, '\0');
+    for (int i = 0; i < iSize; ++i)
+        bytes[i] = char(i * 7 + 3);
+    return bytes;
+}
+
+// Records what the engine hands to its client.
+class RecordingEngine : public tr4cManagerProtocolTcp
+{
+public:
+    using tr4cManagerProtocolTcp::tr4cManagerProtocolTcp;
+
+    void rawFinished(tr40Telegram::Command eCommand, const QByteArray& rData) override
+    {
+        m_rawCommands.append(int(eCommand));
+        m_rawData.append(rData);
+    }
+
+    QList<int> m_rawCommands;
+    QList<QByteArray> m_rawData;
+};
+
+bool anyTimerActive(const QObject& rEngine)
+{
+    const QList<QTimer*> timers = rEngine.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QTimer* timer : timers) {
+        if (timer->isActive())
+            return true;
+    }
+    return false;
+}
+
+QTcpSocket* socketOf(const QObject& rEngine)
+{
+    return rEngine.findChild<QTcpSocket*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool connectEngine(tr4cManagerProtocolTcp& rEngine, tr4cScriptedServer& rServer)
+{
+    if (!rServer.isListening() || !rEngine.createSocket())
+        return false;
+    const int connections = rServer.connections();
+    rEngine.connectToHost(rServer.address(), rServer.port());
+    return QTest::qWaitFor([&]() {
+        return rServer.connections() > connections && rServer.isPeerConnected()
+                && rEngine.state() == QAbstractSocket::ConnectedState;
+    });
+}
+
+bool reconnectEngine(tr4cManagerProtocolTcp& rEngine, tr4cScriptedServer& rServer)
+{
+    const int connections = rServer.connections();
+    rEngine.connectToHost(rEngine.address(), rEngine.port());
+    return QTest::qWaitFor([&]() {
+        return rServer.connections() > connections && rServer.isPeerConnected()
+                && rEngine.state() == QAbstractSocket::ConnectedState;
+    });
+}
+
+} // namespace
+
+class tst_tr4cManagerProtocolTcp : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The freeze reaches the windows through the application's interface.
+    void initTestCase()
+    {
+        tr4cInterfaceGui::setInstance(&m_gui);
+        // The freeze's plain "halt:" lines are expected below.
+        tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
+    }
+    void cleanupTestCase() { tr4cInterfaceGui::setInstance(nullptr); }
+
+    void defaults()
+    {
+        tr4cManagerProtocolTcp engine;
+        QCOMPARE(engine.port(), -1);
+        QVERIFY(engine.address().isNull());
+        QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!engine.isRawMode());
+        QCOMPARE(engine.isUpdatingFromDevice(), 0);
+        engine.setUpdatingFromDevice(1);
+        QCOMPARE(engine.isUpdatingFromDevice(), 1);
+        // Without a socket connecting does nothing, not even the storing.
+        engine.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), 5002);
+        QCOMPARE(engine.port(), -1);
+        QVERIFY(engine.address().isNull());
+        QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // A connection attempt ends: refused at once, or given up after the
+    // connection interval when the device never answers the connect (a
+    // listener whose queue is full drops it); one that comes up reports no
+    // failure.
+    void connectAttempts_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("refused") << "nobody" << true;
+        QTest::newRow("no answer") << "full" << true;
+        QTest::newRow("accepted") << "server" << false;
+    }
+    void connectAttempts()
+    {
+        QFETCH(QString, peer);
+        QFETCH(bool, fails);
+        const int interval = 400;
+        const QHostAddress local(QStringLiteral("127.0.0.1"));
+        quint16 port = 0;
+        QTcpServer server;
+        std::vector<std::unique_ptr<QTcpSocket>> fillers;
+        int listener = -1;
+        if (peer == QLatin1String("server")) {
+            QVERIFY(server.listen(local));
+            port = server.serverPort();
+        } else {
+            listener = ::socket(AF_INET, SOCK_STREAM, 0);
+            QVERIFY(listener >= 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+            socklen_t length = sizeof(address);
+            QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+            port = ntohs(address.sin_port);
+            if (peer == QLatin1String("nobody")) {
+                ::close(listener);
+                listener = -1;
+            } else {
+                QCOMPARE(::listen(listener, 0), 0);
+                // Never accepted: once the queue is full a connect hangs.
+                for (int i = 0; i < 4; ++i) {
+                    fillers.emplace_back(new QTcpSocket);
+                    fillers.back()->connectToHost(local, port);
+                }
+                QTRY_VERIFY(std::count_if(fillers.begin(), fillers.end(), [](const auto& rSocket) {
+                                return rSocket->state() == QAbstractSocket::ConnectedState;
+                            }) >= 1);
+            }
+        }
+        tr4cManagerProtocolTcp engine;
+        QVERIFY(engine.createSocket());
+        engine.setConnectionInterval(interval);
+        QSignalSpy failed(&engine, &tr4cManagerProtocolTcp::signalConnectFailed);
+        QElapsedTimer clock;
+        clock.start();
+        engine.connectToHost(local, port);
+        if (fails) {
+            QVERIFY(failed.wait(5000));
+            QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+            if (peer == QLatin1String("full"))
+                QVERIFY2(clock.elapsed() >= interval - 20, qPrintable(QString::number(clock.elapsed())));
+        } else {
+            QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        }
+        // One report per attempt, none once it has ended.
+        QTest::qWait(2 * interval);
+        QCOMPARE(failed.count(), fails ? 1 : 0);
+        if (listener >= 0)
+            ::close(listener);
+    }
+
+    // One telegram in flight: the others wait and each answer releases the
+    // next, in order.
+    void oneTelegramInFlight()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        QVERIFY(connectEngine(engine, server));
+
+        tr4cTraceTail trace;
+        engine.requestGetDeviceStatus();
+        engine.requestGetGenlockStatus();
+        engine.requestGetTrackSelect();
+        QCOMPARE(trace.lines(QStringLiteral("write")), QStringList() << QStringLiteral("write: 0006aa022e2e"));
+        QCOMPARE(trace.lines(QStringLiteral("buffer")),
+                 QStringList() << QStringLiteral("buffer: 0006aa022929") << QStringLiteral("buffer: 0006aa02adad"));
+
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        server.send(tr4cScriptedServer::accepted());
+        QTRY_COMPARE(server.envelopes().size(), 2);
+        server.send(tr4cScriptedServer::accepted());
+        QTRY_COMPARE(server.envelopes().size(), 3);
+        QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus << GenlockStatus << TrackSelect);
+        // Each telegram reached the server only after the answer to the one before.
+        QCOMPARE(server.answersBefore(), QList<int>() << 0 << 1 << 2);
+
+        server.send(tr4cScriptedServer::accepted());
+        QTRY_COMPARE(trace.lines(QStringLiteral("read")).size(), 3);
+        // Idle again: the next telegram goes out at once.
+        engine.requestGetGenlockConfiguration();
+        QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02a7a7"));
+    }
+
+    // An answer in two pieces: two "read" lines, one completion.
+    void answerInTwoPieces()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        QVERIFY(connectEngine(engine, server));
+        engine.requestGetDeviceStatus();
+        QTRY_COMPARE(server.envelopes().size(), 1);
+
+        tr4cTraceTail trace;
+        server.send(hex("0006aa"));
+        QTRY_COMPARE(trace.lines(QStringLiteral("read")), QStringList() << QStringLiteral("read: 0006aa"));
+        // Still waiting for the rest: a new telegram is queued.
+        engine.requestGetGenlockStatus();
+        QCOMPARE(trace.lines().last(), QStringLiteral("buffer: 0006aa022929"));
+
+        server.send(hex("028080"));
+        QTRY_COMPARE(server.envelopes().size(), 2);
+        QCOMPARE(trace.lines(QStringLiteral("read")),
+                 QStringList() << QStringLiteral("read: 0006aa") << QStringLiteral("read: 0006aa028080"));
+        QCOMPARE(server.envelopes().at(1), GenlockStatus);
+    }
+
+    // Whatever whole envelope arrives completes the exchange; bytes behind
+    // it go with it and are not glued in front of the next answer.
+    void wholeEnvelopeCompletes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("accepted") << hex("0006aa028080");
+        QTest::newRow("error") << hex("0006aa024040");
+        QTest::newRow("read answer of another command") << hex("0007aa031c021e");
+        QTest::newRow("checksum wrong") << hex("0006aa022e2f");
+        QTest::newRow("no start byte") << hex("000611223344");
+        QTest::newRow("length below 2") << hex("0000");
+        QTest::newRow("followed by the start of another") << hex("0006aa0280800006aa02");
+    }
+    void wholeEnvelopeCompletes()
+    {
+        QFETCH(QByteArray, answer);
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        QVERIFY(connectEngine(engine, server));
+        engine.requestGetDeviceStatus();
+        engine.requestGetGenlockStatus();
+        QTRY_COMPARE(server.envelopes().size(), 1);
+
+        tr4cTraceTail trace;
+        server.send(answer);
+        QTRY_COMPARE(server.envelopes().size(), 2);
+        server.send(tr4cScriptedServer::accepted());
+        QTRY_COMPARE(trace.lines(QStringLiteral("read")).size(), 2);
+        QCOMPARE(trace.lines(QStringLiteral("read")).last(), QStringLiteral("read: 0006aa028080"));
+    }
+
+    // No byte within the interval: the connection is closed, the queue
+    // dropped, the engine idle.
+    void noAnswerClosesTheConnection()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setConnectionInterval(100);
+        QVERIFY(connectEngine(engine, server));
+        engine.requestGetDeviceStatus();
+        engine.requestGetGenlockStatus();
+        engine.requestGetTrackSelect();
+
+        QTRY_COMPARE(server.disconnections(), 1);
+        QTRY_COMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!anyTimerActive(engine));
+        QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus);
+
+        QVERIFY(reconnectEngine(engine, server));
+        tr4cTraceTail trace;
+        engine.requestGetGenlockConfiguration();
+        QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02a7a7"));
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        QCOMPARE(server.envelopes().first(), GenlockConfiguration);
+    }
+
+    // An answer that stays incomplete does not hold the engine for good: the
+    // wait is bounded like the wait for a first byte, and the stale bytes do
+    // not reach the next connection.
+    void incompleteAnswerEndsInBoundedTime_data()
+    {
+        QTest::addColumn<QByteArray>("partial");
+        QTest::newRow("length only") << hex("0006");
+        QTest::newRow("frame cut short") << hex("0006aa02");
+        QTest::newRow("length far beyond the frame") << hex("ffffaa022e2e");
+    }
+    void incompleteAnswerEndsInBoundedTime()
+    {
+        QFETCH(QByteArray, partial);
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setConnectionInterval(200);
+        QVERIFY(connectEngine(engine, server));
+        engine.requestGetDeviceStatus();
+        engine.requestGetGenlockStatus();
+        QTRY_COMPARE(server.envelopes().size(), 1);
+
+        server.send(partial);
+        QTRY_COMPARE(server.disconnections(), 1);
+        QVERIFY(!anyTimerActive(engine));
+
+        QVERIFY(reconnectEngine(engine, server));
+        tr4cTraceTail trace;
+        engine.requestGetTrackSelect();
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        QCOMPARE(server.envelopes().first(), TrackSelect);
+        server.send(tr4cScriptedServer::accepted());
+        QTRY_COMPARE(trace.lines(QStringLiteral("read")), QStringList() << QStringLiteral("read: 0006aa028080"));
+    }
+
+    // Disconnect with a telegram in flight, connect again at once: the old
+    // deadline does not close the new connection, and nothing of the old
+    // exchange is left.
+    void reconnectAfterDisconnectInFlight()
+    {
+        const int interval = 300;
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setConnectionInterval(interval);
+        QVERIFY(connectEngine(engine, server));
+        engine.requestGetDeviceStatus();
+        engine.requestGetGenlockStatus();
+        QTRY_COMPARE(server.envelopes().size(), 1);
+
+        engine.disconnectFromHost();
+        QVERIFY(!anyTimerActive(engine));
+        QVERIFY(reconnectEngine(engine, server));
+
+        // Well past the old deadline the new connection is still up.
+        QSignalSpy closed(socketOf(engine), &QTcpSocket::disconnected);
+        QVERIFY(!closed.wait(2 * interval));
+        QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+
+        tr4cTraceTail trace;
+        engine.requestGetTrackSelect();
+        QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02adad"));
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        QCOMPARE(server.envelopes().first(), TrackSelect);
+    }
+
+    // The device closing the connection ends the exchange just the same.
+    void peerClosesWithTelegramInFlight()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        QVERIFY(connectEngine(engine, server));
+        engine.requestDumpInput(1);
+        engine.requestGetGenlockStatus();
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        server.send(chunk("partial pict"));
+        QTRY_VERIFY(anyTimerActive(engine));
+
+        server.closePeer();
+        QTRY_COMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!anyTimerActive(engine));
+        QVERIFY(!engine.isRawMode());
+
+        QVERIFY(reconnectEngine(engine, server));
+        tr4cTraceTail trace;
+        engine.requestGetTrackSelect();
+        QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02adad"));
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        QCOMPARE(server.envelopes().first(), TrackSelect);
+        QVERIFY(engine.m_rawData.isEmpty());
+    }
+
+    // A telegram written while no connection exists (none made yet, or one
+    // that failed: neither reports a disconnection) must not time out on the
+    // connection made next.
+    void telegramWrittenWhileUnconnected()
+    {
+        const int interval = 300;
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setConnectionInterval(interval);
+        QVERIFY(engine.createSocket());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("device not open")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("device not open")));
+        engine.requestGetDeviceStatus();
+        QVERIFY(anyTimerActive(engine));
+        // Disconnect ends the exchange also where there is no connection.
+        engine.disconnectFromHost();
+        QVERIFY(!anyTimerActive(engine));
+        tr4cTraceTail trace;
+        engine.requestGetDeviceStatus();
+        QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa022e2e"));
+        QVERIFY(anyTimerActive(engine));
+
+        engine.connectToHost(server.address(), server.port());
+        QVERIFY(QTest::qWaitFor([&]() { return engine.state() == QAbstractSocket::ConnectedState; }));
+        QVERIFY(!anyTimerActive(engine));
+        QSignalSpy closed(socketOf(engine), &QTcpSocket::disconnected);
+        QVERIFY(!closed.wait(2 * interval));
+        // And the engine is idle: the next telegram is written.
+        engine.requestGetGenlockStatus();
+        QTRY_COMPARE(server.envelopes(), QList<QByteArray>() << GenlockStatus);
+    }
+
+    // The picture of a dump-input request arrives as raw chunks and is
+    // handed over once, after the device has been silent for the interval;
+    // then the queue moves on.
+    void rawTransfer()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setRawInterval(150);
+        QVERIFY(connectEngine(engine, server));
+        engine.requestDumpInput(1);
+        engine.requestGetDeviceStatus();
+        QVERIFY(engine.isRawMode());
+        QTRY_COMPARE(server.envelopes().size(), 1);
+
+        tr4cTraceTail trace;
+        const QByteArray data = picture(3000);
+        const QByteArray stream = chunk(data.left(1000)) + chunk(data.mid(1000, 1500)) + chunk(data.mid(2500))
+                + endMarker();
+        server.send(stream.left(5));
+        server.send(stream.mid(5, 1200));
+        server.send(stream.mid(1205));
+
+        QTRY_COMPARE(engine.m_rawData.size(), 1);
+        QCOMPARE(engine.m_rawCommands.first(), int(tr40Telegram::Command_DumpInput));
+        QCOMPARE(engine.m_rawData.first(), data);
+        QCOMPARE(trace.lines(QStringLiteral("read")).last(), QStringLiteral("read: ") + QString::fromLatin1(data.toHex()));
+        QVERIFY(!engine.isRawMode());
+
+        QTRY_COMPARE(server.envelopes().size(), 2);
+        QCOMPARE(server.envelopes().at(1), DeviceStatus);
+        server.send(tr4cScriptedServer::accepted());
+        QTRY_VERIFY(!anyTimerActive(engine));
+        QCOMPARE(engine.m_rawData.size(), 1);
+    }
+
+    // A dump-input request that gets no byte at all times out like any
+    // other and leaves raw mode.
+    void rawRequestWithoutAnswer()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setConnectionInterval(100);
+        QVERIFY(connectEngine(engine, server));
+        engine.requestDumpInput(2);
+        QVERIFY(engine.isRawMode());
+        QTRY_COMPARE(server.disconnections(), 1);
+        QVERIFY(!engine.isRawMode());
+        QVERIFY(engine.m_rawData.isEmpty());
+    }
+
+    // Chunk lengths come from the network: a chunk or a picture beyond its
+    // limit aborts the transfer at once, without buffering its data and
+    // without handing anything over; the connection is closed because the
+    // rest of the stream can no longer be told apart.
+    void rawLimits_data()
+    {
+        QTest::addColumn<qint64>("maxChunk");
+        QTest::addColumn<qint64>("maxPicture");
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<QByteArray>("data");
+
+        const QByteArray tail(64 * 1024, 'x');
+        // The real limits.
+        QTest::newRow("length 2^32 - 1") << qint64(-1) << qint64(-1) << chunkHeader(0xFFFFFFFFu) + tail << false
+                                         << QByteArray();
+        QTest::newRow("length 2^31") << qint64(-1) << qint64(-1) << chunkHeader(0x80000000u) + tail << false
+                                     << QByteArray();
+        QTest::newRow("one byte beyond 32 MiB") << qint64(-1) << qint64(-1)
+                                                << chunkHeader(32 * 1024 * 1024 + 1) + tail << false << QByteArray();
+        QTest::newRow("32 MiB waits for its data") << qint64(-1) << qint64(-1)
+                                                   << chunkHeader(32 * 1024 * 1024) + tail << true << QByteArray();
+        // Small limits, so that the pictures stay small.
+        QByteArray four;
+        for (int i = 0; i < 4; ++i)
+            four += chunk(picture(1024));
+        QTest::newRow("picture at the limit") << qint64(1024) << qint64(4096) << four + endMarker() << true
+                                              << picture(1024).repeated(4);
+        QTest::newRow("picture beyond the limit") << qint64(1024) << qint64(4096) << four + chunk("!") + endMarker()
+                                                  << false << QByteArray();
+        QTest::newRow("chunk beyond the limit") << qint64(1024) << qint64(4096) << chunk(picture(1025)) + endMarker()
+                                                << false << QByteArray();
+    }
+    void rawLimits()
+    {
+        QFETCH(qint64, maxChunk);
+        QFETCH(qint64, maxPicture);
+        QFETCH(QByteArray, stream);
+        QFETCH(bool, delivered);
+        QFETCH(QByteArray, data);
+
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setRawInterval(150);
+        if (maxChunk > 0)
+            engine.setRawLimits(maxChunk, maxPicture);
+        QVERIFY(connectEngine(engine, server));
+        engine.requestDumpInput(1);
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        server.send(stream);
+
+        if (delivered) {
+            QTRY_COMPARE(engine.m_rawData.size(), 1);
+            QCOMPARE(engine.m_rawData.first(), data);
+            QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        } else {
+            QTRY_COMPARE(server.disconnections(), 1);
+            QVERIFY(!engine.isRawMode());
+            // No timer left that could still deliver a picture.
+            QVERIFY(!anyTimerActive(engine));
+            QVERIFY(engine.m_rawData.isEmpty());
+        }
+    }
+
+    // Without a socket (never created, or dropped) a telegram is dropped
+    // with a warning instead of crashing.
+    void sendWithoutSocket()
+    {
+        tcUtilsApplication::setLogCategories(QStringList() << QStringLiteral("warning"), true);
+        RecordingEngine engine;
+        tr4cTraceTail trace;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[W\\] no connection, telegram dropped: 0006aa022e2e$")));
+        engine.requestGetDeviceStatus();
+        QCOMPARE(trace.lines(), QStringList() << QStringLiteral("request: command[2e] (device status / get)"));
+        QVERIFY(!anyTimerActive(engine));
+
+        tr4cScriptedServer server;
+        QVERIFY(connectEngine(engine, server));
+        engine.requestGetGenlockStatus();
+        engine.requestGetTrackSelect();
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        engine.deleteSocket();
+        QVERIFY(!anyTimerActive(engine));
+        QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("telegram dropped: 0006aa02a7a7$")));
+        engine.requestGetGenlockConfiguration();
+        QTRY_COMPARE(server.disconnections(), 1);
+        QCOMPARE(server.envelopes(), QList<QByteArray>() << GenlockStatus);
+        tcUtilsApplication::setLogCategories(QStringList() << QStringLiteral("warning"), false);
+    }
+
+    // Small telegrams must not wait on Nagle's algorithm.
+    void lowDelay()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        QVERIFY(connectEngine(engine, server));
+        QTRY_COMPARE(socketOf(engine)->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+    }
+
+    // Command 27 freezes the windows first; the wait for its answer starts
+    // only after the freeze.
+    void outputsConfigurationFreezes()
+    {
+        QWidget window;
+        window.show();
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setFreezeInterval(300);
+        QVERIFY(connectEngine(engine, server));
+
+        tr4cTraceTail trace;
+        bool checked = false;
+        QTimer::singleShot(0, this, [&]() {
+            checked = true;
+            QVERIFY(!window.isEnabled());
+            QCOMPARE(trace.lines().last(), QStringLiteral("write: 0008aa041b030c2a"));
+            QVERIFY(!anyTimerActive(engine));
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
+        engine.requestSetOutputsConfiguration(3, 12);
+        QVERIFY(checked);
+        QVERIFY(window.isEnabled());
+        QVERIFY(anyTimerActive(engine));
+    }
+
+    // The answer to command 27 may come during the freeze and release the
+    // queue; an exchange that is over then leaves no timer behind.
+    void answerDuringTheFreeze()
+    {
+        tr4cScriptedServer server;
+        server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
+        RecordingEngine engine;
+        engine.setFreezeInterval(1000);
+        QVERIFY(connectEngine(engine, server));
+
+        QTimer::singleShot(0, this, [&]() { engine.requestGetDeviceStatus(); });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
+        engine.requestSetOutputsConfiguration(3, 12);
+        QCOMPARE(server.envelopes(), QList<QByteArray>() << hex("0008aa041b030c2a") << DeviceStatus);
+        QVERIFY(!anyTimerActive(engine));
+        QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // Command 27 written from the queue, that is from inside the read
+    // handler: its answer is read and the next telegram written during the
+    // freeze, and no answer timer is left to drop the connection after it.
+    void queuedOutputsConfigurationAnsweredDuringTheFreeze()
+    {
+        QWidget window;
+        window.show();
+        tr4cScriptedServer server;
+        server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
+        RecordingEngine engine;
+        engine.setFreezeInterval(1000);
+        // Short, yet long enough for an answer that the freeze's 100 ms
+        // rounds pick up late on a loaded machine.
+        engine.setConnectionInterval(1000);
+        QVERIFY(connectEngine(engine, server));
+
+        bool doneDuringTheFreeze = false;
+        QTimer probe;
+        probe.setInterval(20);
+        connect(&probe, &QTimer::timeout, this, [&]() {
+            if (!window.isEnabled() && server.envelopes().size() == 3 && engine.queueLength() == 0
+                && !engine.isPending(tr40Telegram::Command_GetGenlockStatus))
+                doneDuringTheFreeze = true;
+        });
+        probe.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
+        engine.requestGetDeviceStatus();
+        engine.requestSetOutputsConfiguration(3, 12);
+        engine.requestGetGenlockStatus();
+        QTRY_VERIFY(doneDuringTheFreeze);
+        QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus << hex("0008aa041b030c2a") << GenlockStatus);
+        QTRY_VERIFY(window.isEnabled());
+        // Longer than an answer timer started after the freeze would run.
+        QTest::qWait(1500);
+        QCOMPARE(server.disconnections(), 0);
+        QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(!anyTimerActive(engine));
+    }
+
+    // A setting waiting in the queue is replaced where it stands by a newer
+    // one of the same target; the one in flight is never touched, and a
+    // setting never moves past what may change its meaning. Each row sends
+    // its telegrams while the first is in flight; the device answers all.
+    void waitingSettingsAreReplaced_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QList<QByteArray>>("written");
+        const QByteArray poll = envelope(46, {});
+        const QByteArray genlockStatus = envelope(41, {});
+        auto rect = [](int iInput, int iFrame, int iLeft) {
+            return envelope(33, {iInput, iFrame, 0, iLeft, 0, 99, 0, 1, 0, 50, 0, 2, 0, 8, 0, 3, 0, 9});
+        };
+        auto speed = [](int iInput, int iFrame, int iSpeed) {
+            return envelope(34, {iInput, iFrame, 2, 0, iSpeed, 0, 0, 5});
+        };
+        auto status = [](int iInput, int iFrame, int iStatus) { return envelope(47, {iInput, iFrame, iStatus}); };
+        auto outputs = [](int iOutput, int iType) { return envelope(27, {iOutput, iType}); };
+        auto multiviewer = [](int iMultiviewer, int iCommand, int iValue) {
+            return envelope(36, {iMultiviewer, iCommand, iValue});
+        };
+        auto gpo = [](int iGpo, int iTriggers) { return envelope(44, {iGpo, iTriggers}); };
+        using L = QList<QByteArray>;
+
+        QTest::newRow("rectangle of the same frame replaced where it stands")
+                << L{poll, rect(1, 1, 10), genlockStatus, rect(1, 1, 20), rect(1, 1, 30)}
+                << L{poll, rect(1, 1, 30), genlockStatus};
+        QTest::newRow("rectangles of other frames and inputs kept")
+                << L{poll, rect(1, 1, 10), rect(1, 2, 20), rect(2, 1, 30), rect(1, 2, 40)}
+                << L{poll, rect(1, 1, 10), rect(1, 2, 40), rect(2, 1, 30)};
+        QTest::newRow("drag: one rectangle, status and speed per frame")
+                << L{poll, rect(1, 1, 1), status(1, 1, 0), speed(1, 1, 7), rect(1, 1, 2), status(1, 1, 0),
+                     speed(1, 1, 7), rect(1, 1, 3), status(1, 1, 1), speed(1, 1, 8)}
+                << L{poll, rect(1, 1, 3), status(1, 1, 1), speed(1, 1, 8)};
+        QTest::newRow("the telegram in flight is not touched")
+                << L{rect(1, 1, 10), rect(1, 1, 20)} << L{rect(1, 1, 10), rect(1, 1, 20)};
+        QTest::newRow("multiviewer by number and sub-command")
+                << L{poll, multiviewer(1, 1, 2), multiviewer(1, 2, 1), multiviewer(2, 1, 3), multiviewer(1, 1, 4)}
+                << L{poll, multiviewer(1, 1, 4), multiviewer(1, 2, 1), multiviewer(2, 1, 3)};
+        QTest::newRow("gpo by number")
+                << L{poll, gpo(1, 3), gpo(2, 4), gpo(1, 5)} << L{poll, gpo(1, 5), gpo(2, 4)};
+        QTest::newRow("genlock and track select are one setting of the device")
+                << L{poll, envelope(39, {1, 0}), envelope(45, {1, 1, 1}), envelope(39, {0, 1}),
+                     envelope(45, {2, 3, 1})}
+                << L{poll, envelope(39, {0, 1}), envelope(45, {2, 3, 1})};
+        QTest::newRow("output by output")
+                << L{poll, outputs(3, 8), genlockStatus, outputs(16, 1), outputs(16, 2)}
+                << L{poll, outputs(3, 8), genlockStatus, outputs(16, 2)};
+        QTest::newRow("nothing moves before an output change")
+                << L{poll, rect(1, 1, 10), outputs(3, 8), rect(1, 1, 20), outputs(16, 1), outputs(3, 9)}
+                << L{poll, rect(1, 1, 10), outputs(3, 8), rect(1, 1, 20), outputs(16, 1), outputs(3, 9)};
+        QTest::newRow("an output change moves past no setting")
+                << L{poll, outputs(3, 8), gpo(1, 2), outputs(3, 9)} << L{poll, outputs(3, 8), gpo(1, 2), outputs(3, 9)};
+        QTest::newRow("nothing moves past an input change")
+                << L{poll, rect(1, 1, 10), envelope(26, {1, 5}), rect(1, 1, 20), envelope(26, {1, 1})}
+                << L{poll, rect(1, 1, 10), envelope(26, {1, 5}), rect(1, 1, 20), envelope(26, {1, 1})};
+        QTest::newRow("nothing moves past a preset, a reset or a name")
+                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(35, {1, 1, 0}), gpo(1, 3),
+                     envelope(29, {17, 'a', 0}), gpo(1, 4)}
+                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(35, {1, 1, 0}), gpo(1, 3),
+                     envelope(29, {17, 'a', 0}), gpo(1, 4)};
+        QTest::newRow("reads are never replaced")
+                << L{poll, genlockStatus, envelope(161, {1, 1}), genlockStatus, envelope(161, {1, 1})}
+                << L{poll, genlockStatus, envelope(161, {1, 1}), genlockStatus, envelope(161, {1, 1})};
+    }
+    void waitingSettingsAreReplaced()
+    {
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QList<QByteArray>, written);
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setFreezeInterval(0);
+        QVERIFY(connectEngine(engine, server));
+
+        tr4cTraceTail trace;
+        for (const QByteArray& package : sent)
+            engine.slotWriteSocket(tr40Telegram::Command(quint8(package.at(4))), package);
+        QCOMPARE(engine.queueLength(), written.size() - 1);
+        // Every telegram queued is traced as it came, replaced or not.
+        QCOMPARE(trace.lines(QStringLiteral("buffer")).size(), sent.size() - 1);
+        server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
+        server.send(tr4cScriptedServer::accepted());
+        QTRY_COMPARE(server.envelopes(), written);
+        QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
+    }
+
+    // The three intervals at their real values.
+    void realConnectionInterval()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        QVERIFY(connectEngine(engine, server));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        engine.requestGetDeviceStatus();
+        QTRY_COMPARE_WITH_TIMEOUT(server.disconnections(), 1, 10000);
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY2(elapsed.elapsed() >= 4750, QByteArray::number(elapsed.elapsed()).constData());
+    }
+
+    void realRawInterval()
+    {
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        QVERIFY(connectEngine(engine, server));
+        engine.requestDumpInput(1);
+        QTRY_COMPARE(server.envelopes().size(), 1);
+        server.send(chunk(picture(100)) + endMarker());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTRY_COMPARE_WITH_TIMEOUT(engine.m_rawData.size(), 1, 8000);
+        QVERIFY2(elapsed.elapsed() >= 2850, QByteArray::number(elapsed.elapsed()).constData());
+        QCOMPARE(engine.m_rawData.first(), picture(100));
+    }
+
+    void realFreezeInterval()
+    {
+        QWidget window;
+        window.show();
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        QVERIFY(connectEngine(engine, server));
+        bool disabled = false;
+        QTimer::singleShot(2000, this, [&]() { disabled = !window.isEnabled(); });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 2500$")));
+        engine.requestSetMappingLevel(2);
+        QVERIFY2(elapsed.elapsed() >= 2500, QByteArray::number(elapsed.elapsed()).constData());
+        QVERIFY(disabled);
+        QVERIFY(window.isEnabled());
+        QVERIFY(anyTimerActive(engine));
+    }
+
+private:
+    tr4cInterfaceGui_Widgets m_gui;
+};
+
+QTEST_MAIN(tst_tr4cManagerProtocolTcp)
+#include "tst_tr4cManagerProtocolTcp.moc"

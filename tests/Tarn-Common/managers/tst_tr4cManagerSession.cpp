@@ -1,0 +1,817 @@
+// The session manager in the main window, against the simulated device:
+// File menu Save and Load through the session file dialog driven by the
+// test, the unsaved-changes question, broken files, the push of the session
+// to the device after every load, and a save killed before its rename.
+
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
+#include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
+#include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerMenu.h"
+#include "Tarn-Common/managers/tr4cManagerPresets.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerProject.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileSession.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
+#include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
+#include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "common/serializers/tcModelDataSerializer.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "tests/Tarn-Common/support/tr4cTestRegistration.h"
+#include "tests/Tarn-Common/support/tr4cTestSupport.h"
+#include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
+#include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+#include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
+
+#include <QAction>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+
+#include <memory>
+
+using namespace Vek;
+using Values = tr40UtilsTelegramValues;
+
+namespace {
+
+const QHostAddress s_device(QStringLiteral("127.0.0.2"));
+const QSet<int> s_setCommands = {25, 26, 27, 29, 33, 34, 35, 36, 39, 44, 45, 47};
+
+// The child process of the kill test: its environment names the file to
+// save, and whether to die just before the finished temporary file is
+// renamed over it.
+const char* const ChildSave = "TARN40_SESSION_CHILD_SAVE";
+const char* const ChildKill = "TARN40_SESSION_CHILD_KILL";
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every device item that a session sets, with the value the session gives it.
+QList<QPair<QString, qint64>> deviceValues(const tr4cModelRuntime& rModel)
+{
+    QList<QPair<QString, qint64>> values;
+    auto add = [&](const QString& rKey, qint64 iValue) { values.append({rKey, iValue}); };
+    add(QStringLiteral("Genlock/Mode"), Values::genlockModeKey(rModel.signalGenlock()->mode()));
+    add(QStringLiteral("Genlock/Termination"), Values::genlockTerminationKey(rModel.signalGenlock()->termination()));
+    add(QStringLiteral("Input1/Type"), Values::inputTypeKey(rModel.signalInput1()->type()));
+    add(QStringLiteral("Input2/Type"), Values::inputTypeKey(rModel.signalInput2()->type()));
+    // "Default" (what a device format without an output setting reads
+    // back as) leaves the device's own format.
+    if (rModel.signalOutputs()->format() != tr4cTypes::OutputFormat_Default)
+        add(QStringLiteral("Output/Format"), Values::videoFormatKey(rModel.signalOutputs()->format()));
+    for (int track = 0; track < 2; ++track) {
+        const tr4cDataRuntimeMultiviewer* view = rModel.multiviewer(track);
+        const QString multiviewer = QStringLiteral("Multiviewer%1/").arg(track + 1);
+        add(multiviewer + QLatin1String("Mode"), Values::multiviewerModeKey(view->mode()));
+        add(multiviewer + QLatin1String("Assignment"), Values::multiviewerOutputAssignmentKey(view->assignment()));
+        add(multiviewer + QLatin1String("SdiOutput"), Values::multiviewerSdiOutputKey(view->sdiOutput()));
+        add(QStringLiteral("Gpo%1/Triggers").arg(track + 1), rModel.gpoOutputs(track, 0)->gpoOutputs());
+        for (int frame = 0; frame < 4; ++frame) {
+            auto key = [&](const char* pName) { return simDeviceState::frameKey(track + 1, frame + 1, pName); };
+            const tr4cDataRuntimeFrame* start = rModel.frame(track, frame);
+            const tr4cDataRuntimeAnimation* end = rModel.animation(track, frame);
+            const QRect startRect =
+                    tr4cManagerCommunicator::deviceRectangle(start->x(), start->y(), start->width(), start->height());
+            const QRect endRect = tr4cManagerCommunicator::deviceRectangle(end->x(), end->y(), end->width(), end->height());
+            add(key("StartLeft"), startRect.left());
+            add(key("StartRight"), startRect.right());
+            add(key("StartTop"), startRect.top());
+            add(key("StartBottom"), startRect.bottom());
+            add(key("EndLeft"), endRect.left());
+            add(key("EndRight"), endRect.right());
+            add(key("EndTop"), endRect.top());
+            add(key("EndBottom"), endRect.bottom());
+            add(key("Status"), Values::animationStatusKey(end->status()));
+            add(key("Mode"), Values::movementModeKey(end->mode()));
+            add(key("Speed1"), end->speed());
+            add(key("Triggers"), rModel.triggers(track, frame)->triggers());
+        }
+    }
+    return values;
+}
+
+// Empty when the device holds every value of the session, else the first
+// item that differs.
+QString deviceDifference(simDevice& rDevice, const tr4cModelRuntime& rModel)
+{
+    for (const auto& item : deviceValues(rModel)) {
+        const qint64 held = rDevice.state().number(item.first);
+        if (held != item.second)
+            return QStringLiteral("%1: device %2, session %3").arg(item.first).arg(held).arg(item.second);
+    }
+    return QString();
+}
+
+// The items a load takes over, in both models.
+QList<QPair<const tcData*, const tcData*>> takenOver(const tr4cModelRuntime& rA, const tr4cModelRuntime& rB)
+{
+    using Pair = QPair<const tcData*, const tcData*>;
+    QList<Pair> items{{rA.signalGenlock(), rB.signalGenlock()},
+                                                     {rA.signalInput1(), rB.signalInput1()},
+                                                     {rA.signalInput2(), rB.signalInput2()},
+                                                     {rA.signalOutputs(), rB.signalOutputs()}};
+    for (int track = 0; track < 2; ++track) {
+        items.append(Pair(rA.track(track), rB.track(track)));
+        items.append(Pair(rA.gpoOutputs(track, 0), rB.gpoOutputs(track, 0)));
+        items.append(Pair(rA.multiviewer(track), rB.multiviewer(track)));
+        for (int index = 0; index < 4; ++index) {
+            items.append(Pair(rA.frame(track, index), rB.frame(track, index)));
+            items.append(Pair(rA.animation(track, index), rB.animation(track, index)));
+            items.append(Pair(rA.color(track, index), rB.color(track, index)));
+            items.append(Pair(rA.triggers(track, index), rB.triggers(track, index)));
+        }
+    }
+    return items;
+}
+
+// Empty when both models hold the same session values, else the first
+// value that differs.
+QString sessionDifference(const tr4cModelRuntime& rA, const tr4cModelRuntime& rB)
+{
+    for (const auto& pair : takenOver(rA, rB)) {
+        for (const QString& key : pair.first->keys()) {
+            const QVariant a = pair.first->value(key);
+            const QVariant b = pair.second->value(key);
+            // Files hold doubles to six significant digits.
+            const bool same = a.userType() == QMetaType::Double
+                    ? qAbs(a.toDouble() - b.toDouble()) <= 1e-5 * qMax(1.0, qAbs(a.toDouble()))
+                    : a == b;
+            if (!same)
+                return QStringLiteral("%1 %2: %3 / %4")
+                        .arg(pair.first->name(), key, a.toString(), b.toString());
+        }
+    }
+    return QString();
+}
+
+// Answers the session file dialog each time it opens: notes its title and
+// takes the next answer, a file name typed in the folder or an empty
+// string for Cancel (also when no answer is left).
+class tr4cSessionDialogDriver
+{
+public:
+    explicit tr4cSessionDialogDriver(const QString& rFolder, const QStringList& rAnswers = {})
+        : m_state(std::make_shared<State>())
+    {
+        m_state->folder = rFolder;
+        m_state->answers = rAnswers;
+        m_state->dialog = tr4cTrackerDialogSession::instance()->dialog();
+        QObject::connect(m_state->dialog, &QDialog::finished, &m_state->timer,
+                         [state = m_state.get()]() { state->driving = false; });
+        QObject::connect(&m_state->timer, &QTimer::timeout, [state = m_state.get()]() { state->poll(); });
+        m_state->timer.start(10);
+    }
+
+    const QStringList& titles() const { return m_state->titles; }
+
+private:
+    struct State
+    {
+        QTimer timer;
+        QPointer<tr4cDialogFileSession> dialog;
+        QString folder;
+        QStringList answers;
+        QStringList titles;
+        bool driving = false;
+
+        template <class Widget>
+        Widget* part(const char* pName)
+        {
+            return dialog->findChild<Widget*>(QLatin1String(pName));
+        }
+
+        void poll()
+        {
+            // For a person to look at: the question over the main window.
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                box && !box->property("shot").toBool()) {
+                box->setProperty("shot", true);
+                saveShot(box, QStringLiteral("sessionQuestion"));
+            }
+            if (driving || !dialog || QApplication::activeModalWidget() != dialog)
+                return;
+            driving = true;
+            titles.append(dialog->windowTitle());
+            saveShot(dialog, QStringLiteral("session ") + dialog->windowTitle());
+            const QString name = answers.isEmpty() ? QString() : answers.takeFirst();
+            if (name.isEmpty()) {
+                QTest::mouseClick(part<QPushButton>("buttoncancel"), Qt::LeftButton);
+                return;
+            }
+            part<QToolButton>("pathedittoolbutton")->click();
+            auto* path = part<QLineEdit>("pathlineedit");
+            path->setText(folder);
+            QTest::keyClick(path, Qt::Key_Return);
+            auto* line = part<QLineEdit>("filenamelineedit");
+            line->selectAll();
+            QTest::keyClicks(line, name);
+            QTest::mouseClick(part<QPushButton>("buttonaccept"), Qt::LeftButton);
+        }
+    };
+
+    std::shared_ptr<State> m_state;
+};
+
+// Counts the freezes after output changes.
+class tr4cCountingGui : public tr4cInterfaceGui_Widgets
+{
+public:
+    QList<QPointer<QObject>> haltBegin() override
+    {
+        ++halts;
+        return tr4cInterfaceGui_Widgets::haltBegin();
+    }
+    int halts = 0;
+};
+
+} // namespace
+
+// The kill test's child dies here, between the finished temporary file and
+// its rename over the session file; every other rename goes on as usual.
+extern "C" int rename(const char* pOld, const char* pNew) noexcept
+{
+    const QByteArray target = qgetenv(ChildSave);
+    if (qEnvironmentVariableIsSet(ChildKill) && !target.isEmpty() && target == pNew) {
+        fprintf(stderr, "renaming %s\n", pOld);
+        fflush(stderr);
+        raise(SIGKILL);
+    }
+    return renameat(AT_FDCWD, pOld, AT_FDCWD, pNew);
+}
+
+class tst_tr4cManagerSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
+        QVERIFY(m_data.isValid());
+        QVERIFY(m_files.isValid());
+        installTestConstants(m_data.path());
+        tr4cTypes::registerMetaTypes();
+        tr4cUtilsApplication::registerConverters();
+        tr4cBuilderTrackerData().build();
+        tr4cTrackerProject::instance()->setBuilderRuntime(&m_builderRuntime);
+        // What the main window and the start-up wiring reach besides the
+        // fixture's managers.
+        m_registration.setManager(&tr4cTrackerManagers::setManagerTranslator, &m_translator);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, &m_style);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerPresets, &m_presets);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerMenu, &m_menu);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerFirmware, &m_firmware);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerFirmwareProtocolTcp, &m_firmwareTcp);
+        m_window.reset(new tr4cScreen1);
+        m_window->show();
+    }
+    void cleanupTestCase()
+    {
+        tr4cTrackerProject::instance()->setBuilderRuntime(nullptr);
+        m_window.reset();
+        m_registration.clear();
+    }
+
+    void init()
+    {
+        m_fixture.reset(new tr4cSimulatorFixture(s_device, m_window.data()));
+        QVERIFY(m_fixture->startDevice());
+        QVERIFY(m_fixture->connect());
+        QVERIFY(m_fixture->waitForReadBack());
+        // The application's own wiring in place of the fixture's, so the
+        // menu and the communicator are connected as at start-up.
+        QObject::disconnect(runtime(), nullptr, m_fixture->communicator(), nullptr);
+        QObject::disconnect(m_fixture->backend(), nullptr, m_fixture->communicator(), nullptr);
+        tr4cUtilsApplicationGui::wireGui();
+        tr4cInterfaceGui::setInstance(&m_gui);
+        // The read-back is the device's, not the user's.
+        runtime()->setModified(false);
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+        QDir(m_files.path()).removeRecursively();
+        QDir().mkpath(m_files.path());
+    }
+
+    // Save As from the File menu writes the session with its version only;
+    // a load from the File menu (after Discard) brings back every saved
+    // value, and the device then holds all of them. What the load's own
+    // commits queued is dropped: the device receives what sync alone
+    // sends, and the output change freezes once.
+    void saveAsThenLoad()
+    {
+        tr4cModelRuntime* live = runtime();
+        moveFrame(0, 0, 0.25, -0.4);
+        setOutputFormat(tr4cTypes::OutputFormat_720p60);
+        setColor(0, 1, QColor(10, 20, 30));
+        QVERIFY(live->isModified());
+        QVERIFY(waitForIdle());
+        {
+            tr4cSessionDialogDriver driver(m_files.path(), {QStringLiteral("s1")});
+            trigger("MainMenuActionFileSave");
+            QCOMPARE(driver.titles(), QStringList{QStringLiteral("Save File")});
+        }
+        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
+        QVERIFY(QFileInfo(s1).isFile());
+        QVERIFY(!live->isModified());
+        QCOMPARE(live->path(), s1);
+        checkSessionFile(s1);
+        tr4cModelRuntime saved;
+        saved.copyFrom(*live);
+
+        moveFrame(0, 0, -0.6, 0.6);
+        setGpo(0, 5);
+        setTriggers(0, 1, 9);
+        setOutputFormat(tr4cTypes::OutputFormat_1080p50);
+        setColor(0, 1, QColor(200, 100, 0));
+        QVERIFY(live->isModified());
+        QVERIFY(!sessionDifference(*live, saved).isEmpty());
+        QVERIFY(waitForIdle());
+        device().clearRequestLog();
+        m_gui.halts = 0;
+
+        {
+            tr4cSessionDialogDriver driver(m_files.path(), {QStringLiteral("s1.tarn40session")});
+            tr4cModalAnswerer answerer{QMessageBox::Discard};
+            trigger("MainMenuActionFileLoad");
+            QCOMPARE(driver.titles(), QStringList{QStringLiteral("Open File")});
+            QCOMPARE(answerer.count(), 1);
+            QCOMPARE(answerer.seen().first().title, QStringLiteral("Session not saved"));
+        }
+        QCOMPARE(runtime(), live);
+        QVERIFY2(sessionDifference(*live, saved).isEmpty(), qPrintable(sessionDifference(*live, saved)));
+        QCOMPARE(live->path(), s1);
+        QVERIFY(!live->isModified());
+
+        QVERIFY(waitForIdle());
+        QVERIFY2(deviceDifference(device(), saved).isEmpty(), qPrintable(deviceDifference(device(), saved)));
+        const QList<QList<int>> afterLoad = setRequests();
+        QCOMPARE(m_gui.halts, 1);
+        QCOMPARE(countOf(afterLoad, tr40Telegram::Command_SetOutputsConfiguration), 1);
+        device().clearRequestLog();
+        m_fixture->communicator()->sync();
+        QVERIFY(waitForIdle());
+        // The load's first commit goes straight out on an idle connection;
+        // everything after it waited in the queue and is gone.
+        const QList<QList<int>> syncAlone = setRequests();
+        QVERIFY(afterLoad.size() - syncAlone.size() <= 1);
+        QCOMPARE(afterLoad.mid(afterLoad.size() - syncAlone.size()), syncAlone);
+    }
+
+    // The question before a load: only a session with changes asks; Save
+    // goes on only once the session was written, Discard goes on, and
+    // Cancel or a closed box stops before the file dialog.
+    void questionBeforeLoad_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("hasPath");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<bool>("modifiedAfter");
+        const QString open = QStringLiteral("Open File");
+        const QString save = QStringLiteral("Save File");
+        QTest::newRow("not modified: no question") << false << false << int(QMessageBox::Cancel) << QString() << 0
+                                                   << QStringList{open} << false;
+        QTest::newRow("Save, save dialog cancelled: stop")
+                << true << false << int(QMessageBox::Save) << QString() << 1 << QStringList{save} << true;
+        QTest::newRow("Save, file chosen: saved, then open") << true << false << int(QMessageBox::Save) << "q1" << 1
+                                                             << QStringList{save, open} << false;
+        QTest::newRow("Save with a path: no save dialog")
+                << true << true << int(QMessageBox::Save) << QString() << 1 << QStringList{open} << false;
+        QTest::newRow("Discard: go on, session kept")
+                << true << true << int(QMessageBox::Discard) << QString() << 1 << QStringList{open} << true;
+        QTest::newRow("Cancel: stop") << true << true << int(QMessageBox::Cancel) << QString() << 1 << QStringList{}
+                                      << true;
+        QTest::newRow("box closed: stop") << true << false << int(QMessageBox::NoButton) << QString() << 1
+                                          << QStringList{} << true;
+    }
+    void questionBeforeLoad()
+    {
+        QFETCH(bool, modified);
+        QFETCH(bool, hasPath);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(int, questions);
+        QFETCH(QStringList, dialogs);
+        QFETCH(bool, modifiedAfter);
+
+        const QString kept = m_files.filePath(QStringLiteral("kept.tarn40session"));
+        if (hasPath)
+            QVERIFY(session()->saveFile(kept));
+        if (modified)
+            moveFrame(1, 3, 0.5, 0.5);
+        QCOMPARE(runtime()->isModified(), modified);
+        const QByteArray before = contents(kept);
+
+        tr4cModalAnswerer answerer{QMessageBox::StandardButton(answer)};
+        tr4cSessionDialogDriver driver(m_files.path(), {saveAs});
+        trigger("MainMenuActionFileLoad");
+        QCOMPARE(answerer.count(), questions);
+        if (questions) {
+            QCOMPARE(answerer.seen().first().text, QStringLiteral("Current session is not saved.\nPlease select action."));
+            QCOMPARE(answerer.seen().first().buttons,
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            QVERIFY(!answerer.seen().first().hasDefaultButton);
+            QCOMPARE(answerer.seen().first().parent.data(), static_cast<QWidget*>(m_window.data()));
+        }
+        QCOMPARE(driver.titles(), dialogs);
+        QCOMPARE(runtime()->isModified(), modifiedAfter);
+        // Only an answered Save writes.
+        const bool savedToKept = hasPath && answer == QMessageBox::Save;
+        QCOMPARE(contents(kept) != before, savedToKept);
+        QCOMPARE(QFileInfo::exists(m_files.filePath(QStringLiteral("q1.tarn40session"))), !saveAs.isEmpty());
+        QCOMPARE(runtime()->path(), hasPath ? kept : saveAs.isEmpty() ? QString() : m_files.filePath("q1.tarn40session"));
+    }
+
+    // Modified means changed since the last save or load: an edit stays
+    // modified when the device reports it back, and an edit that is undone
+    // leaves nothing to save, also once the device reported the undo.
+    void modifiedMeansChangedContent()
+    {
+        QVERIFY(session()->saveFile(m_files.filePath(QStringLiteral("base.tarn40session"))));
+        const double x = runtime()->frame(0, 2)->x();
+        const double y = runtime()->frame(0, 2)->y();
+        device().clearRequestLog();
+        moveFrame(0, 2, 0.7, 0.7);
+        QVERIFY(runtime()->isModified());
+        QVERIFY(waitForIdle());
+        QVERIFY(requestCommands().contains(tr40Telegram::Command_GetTrackRectangle));
+        QVERIFY(runtime()->isModified());
+
+        device().clearRequestLog();
+        moveFrame(0, 2, x, y);
+        QVERIFY(!runtime()->isModified());
+        QVERIFY(waitForIdle());
+        QVERIFY(requestCommands().contains(tr40Telegram::Command_GetTrackRectangle));
+        QVERIFY(!runtime()->isModified());
+        QVERIFY(!session()->askUnsavedSession());
+    }
+
+    // Without a user interface nothing can be asked, and nothing is dropped.
+    void noQuestionWithoutInterface()
+    {
+        tr4cInterfaceGui::setInstance(nullptr);
+        moveFrame(0, 1, 0.1, 0.1);
+        QVERIFY(session()->askUnsavedSession());
+        const QString path = m_files.filePath(QStringLiteral("other.tarn40session"));
+        QVERIFY(session()->saveFile(path));
+        QCOMPARE(runtime()->path(), path);
+        QVERIFY(!session()->askUnsavedSession());
+    }
+
+    // Save writes to the current file without asking; Save As always asks,
+    // and the menu's Save is Save As. A write that fails shows nothing and
+    // keeps the session modified on its path, and the previous file.
+    void saveAndSaveAs()
+    {
+        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
+        {
+            tr4cSessionDialogDriver driver(m_files.path(), {QStringLiteral("s1")});
+            session()->slotProjectSave();
+            QCOMPARE(driver.titles(), QStringList{QStringLiteral("Save File")});
+        }
+        QCOMPARE(runtime()->path(), s1);
+        QByteArray before = contents(s1);
+
+        moveFrame(0, 2, 0.7, 0.1);
+        {
+            tr4cSessionDialogDriver driver(m_files.path());
+            session()->slotProjectSave();
+            QCOMPARE(driver.titles(), QStringList());
+        }
+        QVERIFY(!runtime()->isModified());
+        QVERIFY(contents(s1) != before);
+        before = contents(s1);
+
+        moveFrame(0, 2, -0.7, 0.1);
+        for (bool menu : {false, true}) {
+            tr4cSessionDialogDriver driver(m_files.path());
+            if (menu)
+                trigger("MainMenuActionFileSave");
+            else
+                session()->slotProjectSaveAs();
+            QCOMPARE(driver.titles(), QStringList{QStringLiteral("Save File")});
+            QCOMPARE(contents(s1), before);
+            QVERIFY(runtime()->isModified());
+        }
+
+        QVERIFY(write(m_files.filePath(QStringLiteral("plain")), "not a folder"));
+        QVERIFY(!session()->saveFile(m_files.filePath(QStringLiteral("plain/s.tarn40session"))));
+        QVERIFY(runtime()->isModified());
+        QCOMPARE(runtime()->path(), s1);
+        QCOMPARE(contents(s1), before);
+    }
+
+    // A file that cannot be read as a session keeps the session, its path
+    // and its modified flag, and the session is still pushed to the device.
+    void failedLoadKeepsSession_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("corrupt file") << "corrupt" << true;
+        QTest::newRow("corrupt file, session unmodified") << "corrupt" << false;
+        QTest::newRow("configuration file renamed") << "configuration" << true;
+        QTest::newRow("another root under the session type") << "root" << true;
+        QTest::newRow("empty file") << "empty" << true;
+        QTest::newRow("missing file") << "missing" << false;
+    }
+    void failedLoadKeepsSession()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, modified);
+        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
+        const QString s2 = m_files.filePath(QStringLiteral("s2.tarn40session"));
+        moveFrame(1, 1, 0.3, -0.3);
+        setGpo(1, 6);
+        // The device's answers to the edits are read back first.
+        QVERIFY(waitForIdle());
+        QVERIFY(session()->saveFile(s1));
+        if (kind == QLatin1String("corrupt")) {
+            const QByteArray whole = contents(s1);
+            QVERIFY(write(s2, whole.left(whole.size() / 2)));
+        } else if (kind == QLatin1String("configuration")) {
+            tr4cModelConfiguration configuration;
+            QCOMPARE(tcModelDataSerializer(QStringLiteral("Tarn40Configuration"), s2, &configuration).save(), 0);
+        } else if (kind == QLatin1String("root")) {
+            QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Settings Version=\"1.0.0\"/>\n"));
+        } else if (kind == QLatin1String("empty")) {
+            QVERIFY(write(s2, QByteArray()));
+        }
+        if (modified) {
+            moveFrame(1, 1, -0.9, 0.9);
+            setTriggers(1, 3, 4);
+        }
+        QVERIFY(waitForIdle());
+        QCOMPARE(runtime()->isModified(), modified);
+        tr4cModelRuntime before;
+        before.copyFrom(*runtime());
+        // Changed on the device behind the application's back: the sync
+        // after the failed load puts the session's value back.
+        device().state().setValue(QStringLiteral("Gpo2/Triggers"), 1);
+        device().state().setValue(simDeviceState::frameKey(2, 2, "StartLeft"), 7);
+
+        QVERIFY(!session()->loadFile(s2));
+        QVERIFY(!session()->isLoading());
+        tr4cModalAnswerer answerer{QMessageBox::Discard};
+        session()->slotProjectLoad(s2);
+        QCOMPARE(answerer.count(), modified ? 1 : 0);
+        QVERIFY2(sessionDifference(*runtime(), before).isEmpty(), qPrintable(sessionDifference(*runtime(), before)));
+        QCOMPARE(runtime()->path(), s1);
+        QCOMPARE(runtime()->isModified(), modified);
+        QVERIFY(waitForIdle());
+        QVERIFY2(deviceDifference(device(), before).isEmpty(), qPrintable(deviceDifference(device(), before)));
+    }
+
+    // isLoading is true only inside loadFile, where the status poll sends
+    // nothing.
+    void loadingOnlyInsideLoad()
+    {
+        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
+        moveFrame(0, 3, 0.2, 0.2);
+        QVERIFY(session()->saveFile(s1));
+        moveFrame(0, 3, -0.2, -0.2);
+        QVERIFY(waitForIdle());
+        QVERIFY(!session()->isLoading());
+
+        QList<bool> loading;
+        int polls = 0;
+        QMetaObject::Connection during = connect(runtime(), &tr4cModelRuntime::signalNotifyFrame0, this, [&]() {
+            loading.append(session()->isLoading());
+            const bool pending = m_fixture->client()->isPending(tr40Telegram::Command_GetDeviceStatus);
+            m_fixture->communicator()->slotSyncFromDevice();
+            if (!pending && m_fixture->client()->isPending(tr40Telegram::Command_GetDeviceStatus))
+                ++polls;
+        });
+        QVERIFY(session()->loadFile(s1));
+        disconnect(during);
+        QVERIFY(!loading.isEmpty());
+        QVERIFY(!loading.contains(false));
+        QCOMPARE(polls, 0);
+        QVERIFY(!session()->isLoading());
+        // Outside a load the same poll is sent.
+        QVERIFY(waitForIdle());
+        m_fixture->communicator()->slotSyncFromDevice();
+        QVERIFY(m_fixture->client()->isPending(tr40Telegram::Command_GetDeviceStatus));
+    }
+
+    // A save killed after writing its temporary file but before the rename
+    // leaves the previous file as it was; the same save left alone
+    // replaces it.
+    void killDuringSave_data()
+    {
+        QTest::addColumn<bool>("kill");
+        QTest::newRow("killed before the rename") << true;
+        QTest::newRow("left alone") << false;
+    }
+    void killDuringSave()
+    {
+        QFETCH(bool, kill);
+        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
+        QVERIFY(session()->saveFile(s1));
+        const QByteArray before = contents(s1);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(ChildSave), s1);
+        if (kill)
+            environment.insert(QLatin1String(ChildKill), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray errors = child.readAllStandardError();
+        if (kill) {
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QVERIFY2(errors.contains("renaming "), errors.constData());
+            QCOMPARE(contents(s1), before);
+        } else {
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(child.exitCode() == 0, errors.constData());
+            QVERIFY(contents(s1) != before);
+        }
+        // Either way the file still loads.
+        QVERIFY(session()->loadFile(s1));
+    }
+
+private:
+    tr4cModelRuntime* runtime() const { return tr4cTrackerRuntime::instance()->model(); }
+    tr4cManagerSession* session() const { return m_fixture->session(); }
+    simDevice& device() { return m_fixture->device(); }
+
+    void trigger(const char* pAction)
+    {
+        QAction* action = m_window->findChild<QAction*>(QLatin1String(pAction));
+        QVERIFY(action);
+        action->trigger();
+    }
+
+    // What a drag in the track view does: write the frame and commit it.
+    void moveFrame(int iTrack, int iFrame, double dX, double dY)
+    {
+        tr4cDataRuntimeFrame* frame = runtime()->frame(iTrack, iFrame);
+        frame->setX(dX);
+        frame->setY(dY);
+        runtime()->commitTrack(iTrack, iFrame, *frame);
+    }
+    void setGpo(int iTrack, int iOutputs)
+    {
+        tr4cDataRuntimeGpoOutputs* gpo = runtime()->gpoOutputs(iTrack, 0);
+        gpo->setGpoOutputs(iOutputs);
+        runtime()->commitTrack(iTrack, 0, *gpo);
+    }
+    void setTriggers(int iTrack, int iFrame, int iTriggers)
+    {
+        tr4cDataRuntimeTriggers* triggers = runtime()->triggers(iTrack, iFrame);
+        triggers->setTriggers(iTriggers);
+        runtime()->commitTrack(iTrack, iFrame, *triggers);
+    }
+    void setColor(int iTrack, int iFrame, const QColor& rColor)
+    {
+        tr4cDataRuntimeColor* color = runtime()->color(iTrack, iFrame);
+        color->setStart(rColor);
+        color->setEnd(rColor);
+        runtime()->commitTrack(iTrack, iFrame, *color);
+    }
+    void setOutputFormat(tr4cTypes::OutputFormat eFormat)
+    {
+        tr4cDataRuntimeSignalOutputs* outputs = runtime()->signalOutputs();
+        outputs->setFormat(eFormat);
+        runtime()->commit(*outputs);
+    }
+
+    // A session file as the user finds it on disk.
+    void checkSessionFile(const QString& path)
+    {
+        const QByteArray bytes = contents(path);
+        QVERIFY(bytes.startsWith("<!DOCTYPE Tarn40Session>\n<Session "));
+        QDomDocument document;
+        QVERIFY(document.setContent(bytes));
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.tagName(), QStringLiteral("Session"));
+        QCOMPARE(root.attributes().count(), 1);
+        // Text values are written in the converter's quoted form.
+        QCOMPARE(root.attribute(QStringLiteral("Version")), QStringLiteral("'1.0.0'"));
+        QVERIFY(!root.hasAttribute(QStringLiteral("Modified")));
+        QVERIFY(!root.hasAttribute(QStringLiteral("Path")));
+        QProcess lint;
+        lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+        QVERIFY(lint.waitForFinished(30000));
+        QVERIFY2(lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0,
+                 lint.readAllStandardError().constData());
+    }
+
+    // Nothing but polls waiting, and the last request a poll.
+    QList<int> requestCommands()
+    {
+        QList<int> commands;
+        for (const simRequestLogEntry& entry : device().requestLog(device().connections().value(0)))
+            commands.append(entry.command);
+        return commands;
+    }
+
+    bool waitForIdle()
+    {
+        return waitInEventLoop([&]() {
+            const QList<simRequestLogEntry> log = device().requestLog(device().connections().value(0));
+            return m_fixture->client()->queueLength() == 0 && !log.isEmpty()
+                && log.last().command == tr40Telegram::Command_GetDeviceStatus
+                && !m_fixture->client()->isPending(tr40Telegram::Command_GetDeviceStatus);
+        }, 20000);
+    }
+
+    // The settings the device received since its log was cleared.
+    QList<QList<int>> setRequests()
+    {
+        QList<QList<int>> result;
+        for (const simRequestLogEntry& entry : device().requestLog(m_fixture->connection(1))) {
+            if (!s_setCommands.contains(entry.command))
+                continue;
+            QList<int> request{entry.command};
+            for (int parameter : entry.parameters)
+                request.append(parameter);
+            result.append(request);
+        }
+        return result;
+    }
+    static int countOf(const QList<QList<int>>& rRequests, int iCommand)
+    {
+        int count = 0;
+        for (const QList<int>& request : rRequests)
+            count += request.first() == iCommand ? 1 : 0;
+        return count;
+    }
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_files;
+    tr4cBuilderTrackerRuntime m_builderRuntime;
+    tr40ManagerTranslator m_translator{nullptr};
+    tr4cManagerStyle_Tarn m_style{nullptr};
+    tr4cManagerPresets m_presets{nullptr};
+    tr4cManagerMenu m_menu{nullptr};
+    tr4cManagerFirmware m_firmware{nullptr};
+    tr4cManagerFirmwareProtocolTcp m_firmwareTcp{nullptr};
+    tr4cTestRegistration m_registration;
+    tr4cCountingGui m_gui;
+    QScopedPointer<tr4cScreen1> m_window;
+    QScopedPointer<tr4cSimulatorFixture> m_fixture;
+};
+
+namespace {
+
+// The kill test's child: saves a changed session to the file it is given.
+int saveChild()
+{
+    installTestConstants(QDir::tempPath());
+    tr4cTypes::registerMetaTypes();
+    tr4cUtilsApplication::registerConverters();
+    tr4cBuilderTrackerData().build();
+    tr4cModelRuntime model;
+    tr4cTrackerRuntime::instance()->setModel(&model);
+    tr4cDataRuntimeFrame* frame = model.frame(1, 2);
+    frame->setX(0.125);
+    model.commitTrack(1, 2, *frame);
+    tr4cManagerSession manager(nullptr);
+    const bool saved = manager.saveFile(QString::fromLocal8Bit(qgetenv(ChildSave)));
+    tr4cTrackerRuntime::instance()->setModel(nullptr);
+    return saved ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(ChildSave)) {
+        QCoreApplication application(argc, argv);
+        return saveChild();
+    }
+    QApplication application(argc, argv);
+    QTEST_DISABLE_KEYPAD_NAVIGATION
+    tst_tr4cManagerSession test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tr4cManagerSession.moc"

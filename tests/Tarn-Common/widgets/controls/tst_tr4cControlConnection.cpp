@@ -1,0 +1,369 @@
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
+#include "Tarn-40/utils/tr4cTypes.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+
+#include <QPropertyAnimation>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vek;
+
+namespace {
+
+void moveTo(QWidget& rWidget, const QPointF& rPosition)
+{
+    QMouseEvent event(QEvent::MouseMove, rPosition, rWidget.mapToGlobal(rPosition.toPoint()), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&rWidget, &event);
+    // The fade starts from the paint.
+    rWidget.repaint();
+}
+
+QPixmap solid(const QSize& rSize, const QColor& rColor)
+{
+    QPixmap pixmap(rSize);
+    pixmap.fill(rColor);
+    return pixmap;
+}
+
+} // namespace
+
+// The painted rear panel: how it fits the widget, what hovering does and
+// what its tool-tip box says about the signals the backend holds.
+class tst_tr4cControlConnection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
+        QVERIFY(m_data.isValid());
+        installTestConstants(m_data.path());
+    }
+
+    // The picture is never enlarged: a larger widget centres it, a smaller
+    // one shrinks it uniformly into the middle, and the hover areas follow.
+    void fitsThePicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPointF>("offset");
+
+        QTest::newRow("no background: unscaled, unshifted") << QSize() << QSize(300, 200) << 1.0 << QPointF(0, 0);
+        QTest::newRow("same size") << QSize(400, 100) << QSize(400, 100) << 1.0 << QPointF(0, 0);
+        QTest::newRow("larger widget centres at scale 1") << QSize(400, 100) << QSize(600, 300) << 1.0
+                                                          << QPointF(100, 100);
+        QTest::newRow("narrow widget shrinks to its width") << QSize(400, 100) << QSize(200, 200) << 0.5
+                                                            << QPointF(0, 75);
+        QTest::newRow("low widget shrinks to its height") << QSize(400, 100) << QSize(600, 50) << 0.5
+                                                          << QPointF(200, 0);
+        QTest::newRow("one side too large is enough") << QSize(400, 100) << QSize(800, 80) << 0.8
+                                                      << QPointF(240, 0);
+    }
+    void fitsThePicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, widget);
+        QFETCH(double, scale);
+        QFETCH(QPointF, offset);
+
+        tr4cControlConnection control;
+        if (picture.isValid())
+            control.setBackgroundPixmap(solid(picture, Qt::darkGray));
+        control.resize(widget);
+        QCOMPARE(control.scale(), scale);
+        QCOMPARE(control.offset(), offset);
+
+        const QRectF area(40, 20, 40, 20);
+        control.setConnectorRect(3, area);
+        const QRectF screen(area.x() * scale + offset.x(), area.y() * scale + offset.y(), area.width() * scale,
+                            area.height() * scale);
+        QCOMPARE(control.connectorScreenRect(3), screen);
+
+        moveTo(control, screen.center());
+        QCOMPARE(control.hoveredConnector(), 3);
+        // Just outside the shrunk area; for an unshrunk picture, off it.
+        moveTo(control, screen.bottomRight() + QPointF(1, 1));
+        QCOMPARE(control.hoveredConnector(), -1);
+    }
+
+    // The box sits right of its connector unless the widget would cut it
+    // off there; then it sits on the left, where it is drawn in full.
+    void toolTipBoxStaysInside_data()
+    {
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<QRectF>("connector");
+        QTest::addColumn<QRectF>("box");
+        QTest::newRow("room on the right") << QSize(400, 100) << QRectF(100, 60, 40, 20) << QRectF(160, 10, 220, 80);
+        QTest::newRow("cut off: to the left") << QSize(400, 100) << QRectF(300, 60, 40, 20)
+                                              << QRectF(60, 10, 220, 80);
+        QTest::newRow("centred in a wider widget: room") << QSize(800, 100) << QRectF(300, 60, 40, 20)
+                                                         << QRectF(360, 10, 220, 80);
+        QTest::newRow("shrunk panel: to the left") << QSize(200, 50) << QRectF(300, 60, 40, 20)
+                                                   << QRectF(60, 10, 220, 80);
+        QTest::newRow("no room either side: within the right edge") << QSize(200, 50) << QRectF(160, 60, 40, 20)
+                                                                    << QRectF(180, 10, 220, 80);
+    }
+    void toolTipBoxStaysInside()
+    {
+        QFETCH(QSize, widget);
+        QFETCH(QRectF, connector);
+        QFETCH(QRectF, box);
+        tr4cControlConnection control;
+        control.setBackgroundPixmap(solid(QSize(400, 100), QColor(100, 100, 100)));
+        control.resize(widget);
+        control.setConnectorRect(2, connector);
+        QCOMPARE(control.toolTipRect(2), box);
+
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        moveTo(control, control.connectorScreenRect(2).center());
+        control.fadeAnimation()->stop();
+        control.setToolTipAlpha(255);
+        const QImage image = control.grab().toImage();
+        // Inside the box, just within its left edge and past its outline.
+        const QPointF probe = QPointF(box.left() + 6, box.center().y()) * control.scale() + control.offset();
+        if (image.rect().contains(probe.toPoint()))
+            QVERIFY(qGray(image.pixel(probe.toPoint())) < 30);
+        const QPointF boxRight = QPointF(box.right(), box.top()) * control.scale() + control.offset();
+        QVERIFY(boxRight.x() <= widget.width());
+        const QPointF boxLeft = QPointF(box.left(), box.top()) * control.scale() + control.offset();
+        QVERIFY(boxLeft.x() >= 0);
+    }
+
+    // Enter A fades in, A to B keeps the fade and jumps, leaving fades B out.
+    void hoverStateMachine()
+    {
+        tr4cControlConnection control;
+        control.resize(400, 200);
+        control.setConnectorRect(0, QRectF(10, 100, 20, 20));
+        control.setConnectorRect(1, QRectF(50, 100, 20, 20));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QPropertyAnimation* fade = control.fadeAnimation();
+        QCOMPARE(fade->targetObject(), &control);
+        QCOMPARE(fade->propertyName(), QByteArray("toolTipAlpha"));
+        QCOMPARE(control.hoveredConnector(), -1);
+        QCOMPARE(control.previousConnector(), -1);
+
+        moveTo(control, QPointF(20, 110));
+        QCOMPARE(control.hoveredConnector(), 0);
+        QCOMPARE(control.previousConnector(), -1);
+        QCOMPARE(fade->endValue(), QVariant(255));
+        QCOMPARE(fade->duration(), 250);
+        QCOMPARE(fade->state(), QAbstractAnimation::Running);
+
+        QTest::qWait(50);
+        const int alphaBefore = control.toolTipAlpha();
+        moveTo(control, QPointF(60, 110));
+        QCOMPARE(control.hoveredConnector(), 1);
+        QCOMPARE(control.previousConnector(), 0);
+        // No new fade: the same one runs on from where it was.
+        QCOMPARE(fade->endValue(), QVariant(255));
+        QVERIFY(control.toolTipAlpha() >= alphaBefore);
+
+        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
+        QCOMPARE(control.toolTipText(0, 0), QStringLiteral("Format:"));
+        QCOMPARE(control.toolTipText(3, 0), QStringLiteral("Mode:"));
+
+        moveTo(control, QPointF(200, 20));
+        QCOMPARE(control.hoveredConnector(), -1);
+        QCOMPARE(control.previousConnector(), 1);
+        QCOMPARE(fade->endValue(), QVariant(0));
+        QCOMPARE(fade->startValue(), QVariant(255));
+        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 0, 2000);
+
+        // A move that changes nothing restarts nothing.
+        moveTo(control, QPointF(210, 20));
+        QCOMPARE(control.previousConnector(), 1);
+        QCOMPARE(fade->state(), QAbstractAnimation::Stopped);
+    }
+
+    // The box's text is read from the model while it shows, so a change of
+    // format shows at the next paint.
+    void visibleTextFollowsTheModel()
+    {
+        tr4cModelBackend backend;
+        tr4cTrackerBackend::instance()->setModel(&backend);
+        backend.hardwareInputs(0)->setHdmi(tr40Telegram::VideoFormat_720p50);
+        tr4cControlConnection control;
+        control.resize(400, 200);
+        control.setConnectorRect(1, QRectF(10, 100, 20, 20));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        moveTo(control, QPointF(20, 110));
+        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
+        control.repaint();
+        QCOMPARE(control.toolTipText(0, 1), QStringLiteral("720p50"));
+        backend.hardwareInputs(0)->setHdmi(tr40Telegram::VideoFormat_1080i5994);
+        control.repaint();
+        QCOMPARE(control.toolTipText(0, 1), QStringLiteral("1080i5994"));
+        QCOMPARE(control.toolTipText(3, 1), QStringLiteral("Interlace"));
+        tr4cTrackerBackend::instance()->setModel(nullptr);
+    }
+
+    // Format, resolution, frame rate and mode of each connector, through
+    // the value tables; the genlock's rate says whether it is locked.
+    void toolTipValues_data()
+    {
+        QTest::addColumn<int>("connector");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QStringList>("values");
+
+        const QString none = QStringLiteral("---");
+        QTest::newRow("DisplayPort 1080p50") << 0 << 10 << false
+                                             << QStringList{"1080p50", "1920x1080", "50.00", "Progressive"};
+        QTest::newRow("input 1 SDI 4 2160p5994") << 5 << 23 << false
+                                                 << QStringList{"2160p5994", "3840x2160", "59.94", "Progressive"};
+        QTest::newRow("input 2 SDI 3 1080i5994") << 9 << 5 << false
+                                                 << QStringList{"1080i5994", "1920x1080", "59.94", "Interlace"};
+        QTest::newRow("nothing connected") << 6 << 255 << false << QStringList{"Not Connected", none, none, none};
+        QTest::newRow("unknown format") << 2 << 200 << false << QStringList{"Not Connected", none, none, none};
+        QTest::newRow("custom: no geometry, no rate") << 7 << 1 << false << QStringList{"Custom", none, none, none};
+        QTest::newRow("genlock locked") << 11 << 4 << true
+                                        << QStringList{"1080i50", "1920x1080", "50.00 / Locked", "Interlace"};
+        QTest::newRow("genlock not locked") << 11 << 12 << false
+                                            << QStringList{"1080p60", "1920x1080", "60.00 / Not Locked", "Progressive"};
+        QTest::newRow("genlock unknown format") << 11 << 99 << true
+                                                << QStringList{"Not Connected", none, "--- / Locked", none};
+        QTest::newRow("connector beyond the panel") << 12 << 10 << false
+                                                    << QStringList{"No Signal", none, none, none};
+    }
+    void toolTipValues()
+    {
+        QFETCH(int, connector);
+        QFETCH(int, format);
+        QFETCH(bool, locked);
+        QFETCH(QStringList, values);
+
+        tr4cModelBackend backend;
+        tr4cTrackerBackend::instance()->setModel(&backend);
+        const int track = connector >= 6 && connector <= 10 ? 1 : 0;
+        tr4cDataBackendHardwareInputs* inputs = backend.hardwareInputs(track);
+        // Every other connector holds something else, so a wrong key shows.
+        for (auto setter : {&tr4cDataBackendHardwareInputs::setDp, &tr4cDataBackendHardwareInputs::setHdmi,
+                            &tr4cDataBackendHardwareInputs::setSdi1, &tr4cDataBackendHardwareInputs::setSdi2,
+                            &tr4cDataBackendHardwareInputs::setSdi3, &tr4cDataBackendHardwareInputs::setSdi4})
+            (inputs->*setter)(3);
+        static const QMap<int, void (tr4cDataBackendHardwareInputs::*)(int)> setters{
+            {0, &tr4cDataBackendHardwareInputs::setDp},   {1, &tr4cDataBackendHardwareInputs::setHdmi},
+            {2, &tr4cDataBackendHardwareInputs::setSdi1}, {3, &tr4cDataBackendHardwareInputs::setSdi2},
+            {4, &tr4cDataBackendHardwareInputs::setSdi3}, {5, &tr4cDataBackendHardwareInputs::setSdi4},
+            {6, &tr4cDataBackendHardwareInputs::setHdmi}, {7, &tr4cDataBackendHardwareInputs::setSdi1},
+            {8, &tr4cDataBackendHardwareInputs::setSdi2}, {9, &tr4cDataBackendHardwareInputs::setSdi3},
+            {10, &tr4cDataBackendHardwareInputs::setSdi4}};
+        if (setters.contains(connector))
+            (inputs->*setters.value(connector))(format);
+        backend.genlock()->setFormat(connector == 11 ? format : 3);
+        backend.genlock()->setLocked(locked);
+
+        tr4cControlConnection control;
+        QCOMPARE(control.toolTipValues(connector), values);
+        tr4cTrackerBackend::instance()->setModel(nullptr);
+    }
+
+    void withoutModelNoSignal()
+    {
+        tr4cControlConnection control;
+        const QString none = QStringLiteral("---");
+        QCOMPARE(control.toolTipValues(1), (QStringList{"No Signal", none, none, none}));
+        QCOMPARE(control.toolTipValues(11), (QStringList{"No Signal", none, "--- / Not Locked", none}));
+    }
+
+    // Layers by state, LEDs by colour; an LED without a position and an
+    // overlay state without a picture draw nothing.
+    void paintsLayersAndLeds()
+    {
+        tr4cControlConnection control;
+        control.resize(200, 100);
+        control.setBackgroundPixmap(solid(QSize(200, 100), QColor(20, 20, 20)));
+        control.setInputsPosition(QPoint(10, 10));
+        control.setInput1Pixmap(0, solid(QSize(20, 20), Qt::white));
+        control.setInput1Pixmap(1, solid(QSize(20, 20), Qt::darkCyan));
+        control.setOutputsPosition(QPoint(100, 10));
+        control.setOutputsPixmap(0, solid(QSize(20, 20), Qt::darkMagenta));
+        control.setLedPixmap(tr4cTypes::LedColor_Green, solid(QSize(6, 6), Qt::green));
+        control.setLedPosition(0, QPoint(50, 60));
+        control.setLedPosition(1, QPoint(70, 60));
+        control.setLedPosition(2, QPoint(90, 60));
+        control.setLedColor(0, tr4cTypes::LedColor_Green);
+        control.setLedColor(1, tr4cTypes::LedColor_Green);
+        // No picture for this colour.
+        control.setLedColor(2, tr4cTypes::LedColor_Cyan);
+        control.removeLedPosition(1);
+        control.setInput1State(1);
+        control.setOutputsOverlayState(7);
+
+        QCOMPARE(control.input1State(), 1);
+        QCOMPARE(control.outputsOverlayState(), 7);
+        QCOMPARE(control.ledColor(1), int(tr4cTypes::LedColor_Green));
+        QVERIFY(!control.hasLedPosition(1));
+        QCOMPARE(control.ledColor(5), -1);
+
+        const QImage image = control.grab().toImage();
+        QCOMPARE(image.pixelColor(15, 15), QColor(Qt::darkCyan));
+        QCOMPARE(image.pixelColor(105, 15), QColor(Qt::darkMagenta));
+        QCOMPARE(image.pixelColor(53, 63), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(73, 63), QColor(20, 20, 20));
+        QCOMPARE(image.pixelColor(93, 63), QColor(20, 20, 20));
+    }
+
+    // Pictures are copies: changing the caller's pixmap afterwards changes
+    // nothing on the panel.
+    void keepsItsOwnPictures()
+    {
+        tr4cControlConnection control;
+        control.resize(40, 40);
+        QPixmap picture = solid(QSize(40, 40), Qt::blue);
+        control.setBackgroundPixmap(picture);
+        picture.fill(Qt::red);
+        QCOMPARE(control.grab().toImage().pixelColor(20, 20), QColor(Qt::blue));
+    }
+
+    // After the read-back, each connector's box shows the simulator's
+    // format of that connector through the value tables.
+    void toolTipsMatchTheDevice()
+    {
+        tr4cSimulatorFixture fixture;
+        QVERIFY(fixture.startDevice());
+        simDevice& device = fixture.device();
+        const QStringList input1Keys{"Dp", "Hdmi", "Sdi1", "Sdi2", "Sdi3", "Sdi4"};
+        const QStringList input2Keys{"Hdmi", "Sdi1", "Sdi2", "Sdi3", "Sdi4"};
+        const QList<int> input1Formats{10, 4, 22, 0, 255, 17};
+        const QList<int> input2Formats{8, 27, 255, 12, 1};
+        for (int i = 0; i < input1Keys.size(); ++i)
+            QVERIFY(device.setValue(QStringLiteral("Input1/") + input1Keys.at(i), input1Formats.at(i)));
+        for (int i = 0; i < input2Keys.size(); ++i)
+            QVERIFY(device.setValue(QStringLiteral("Input2/") + input2Keys.at(i), input2Formats.at(i)));
+        QVERIFY(device.setValue(QStringLiteral("Genlock/Format"), 7));
+        QVERIFY(device.setValue(QStringLiteral("Genlock/Locked"), 0));
+        QVERIFY(fixture.connect());
+        QVERIFY(fixture.waitForReadBack());
+
+        tr4cControlConnection control;
+        const QList<int> formats = input1Formats + input2Formats + QList<int>{7};
+        for (int connector = 0; connector < tr4cControlConnection::ConnectorCount; ++connector) {
+            const auto format = tr40Telegram::VideoFormat(formats.at(connector));
+            const QSize size = tr40UtilsTelegramValues::videoFormatSize(format);
+            const QStringList values = control.toolTipValues(connector);
+            QCOMPARE(values.value(0), videoFormatToString(format));
+            QCOMPARE(values.value(1), size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height())
+                                                     : QStringLiteral("---"));
+        }
+        QCOMPARE(control.toolTipValues(11).value(2), QStringLiteral("50.00 / Not Locked"));
+    }
+
+private:
+    QTemporaryDir m_data;
+};
+
+QTEST_MAIN(tst_tr4cControlConnection)
+#include "tst_tr4cControlConnection.moc"

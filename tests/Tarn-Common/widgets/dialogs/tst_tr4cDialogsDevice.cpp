@@ -1,0 +1,445 @@
+#include "Tarn-Common/managers/tr4cManagerPresets.h"
+#include "Tarn-Common/managers/tr4cTrackerBackend.h"
+#include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/managers/tr4cTrackerRuntime.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTriggers.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/controls/tcEditIPv4.h"
+#include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+#include "tests/Tarn-Common/support/tr4cTestSupport.h"
+#include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Vek;
+
+namespace {
+
+const QHostAddress s_device(QStringLiteral("127.0.0.2"));
+
+tr4cModelBackend* backend()
+{
+    return tr4cTrackerBackend::instance()->model();
+}
+
+tr4cModelRuntime* runtime()
+{
+    return tr4cTrackerRuntime::instance()->model();
+}
+
+QPushButton* button(QWidget* pDialog, const QString& rText)
+{
+    for (QPushButton* candidate : pDialog->findChildren<QPushButton*>()) {
+        if (candidate->text() == rText)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QRadioButton* radio(QWidget* pDialog, const QString& rText)
+{
+    for (QRadioButton* candidate : pDialog->findChildren<QRadioButton*>()) {
+        if (candidate->text() == rText)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// Runs the action once the dialog is up and modal, then leaves it with the
+// button of that text (or rejects it when the button cannot be clicked).
+void answer(QDialog* pDialog, std::function<void()> action, const QString& rButton)
+{
+    QTimer::singleShot(0, pDialog, [=]() {
+        QTRY_VERIFY(pDialog->isVisible());
+        if (action)
+            action();
+        QPushButton* target = button(pDialog, rButton);
+        if (target && target->isEnabled())
+            QTest::mouseClick(target, Qt::LeftButton);
+        if (pDialog->isVisible())
+            pDialog->reject();
+    });
+}
+
+QList<QList<int>> controlRequests(const QList<simRequestLogEntry>& rLog)
+{
+    QList<QList<int>> result;
+    for (const simRequestLogEntry& entry : rLog) {
+        if (entry.command == 46)
+            continue;
+        QList<int> request{entry.command};
+        for (int parameter : entry.parameters)
+            request.append(parameter);
+        result.append(request);
+    }
+    return result;
+}
+
+QList<QByteArray> discoveryNames(const QList<simRequestLogEntry>& rLog)
+{
+    QList<QByteArray> names;
+    for (const simRequestLogEntry& entry : rLog) {
+        if (entry.commandName != "ETH_REQ")
+            names.append(entry.commandName);
+    }
+    return names;
+}
+
+} // namespace
+
+// The device dialogs run through their tracker against the simulated
+// device: what the device receives and what it then holds.
+class tst_tr4cDialogsDevice : public QObject
+{
+    Q_OBJECT
+    // Registered first, so every dialog built by the tests finds the look.
+    tr4cTestStyle m_style;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
+        QVERIFY(m_data.isValid());
+        installTestConstants(m_data.path());
+        m_window.reset(new QMainWindow);
+    }
+    void cleanupTestCase() { m_window.reset(); }
+
+    void init()
+    {
+        m_fixture.reset(new tr4cSimulatorFixture(s_device, m_window.data()));
+        QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
+        m_presets.reset(new tr4cManagerPresets(nullptr));
+        tr4cTrackerManagers::instance()->setManagerPresets(m_presets.data());
+        // What the start-up wiring connects for the dialogs.
+        connect(backend(), &tr4cModelBackend::signalNotifySdi3gOutput, dialog<tr4cDialogOutputSdi3g>(),
+                &tr4cDialogOutputSdi3g::slotUpdateBackendSdi3gOutput);
+        connect(backend(), &tr4cModelBackend::signalNotifyDevice, dialog<tr4cDialogPresetSave>(),
+                &tr4cDialogPresetSave::slotUpdateBackendDevice);
+
+        QVERIFY(m_fixture->connect());
+        QVERIFY(m_fixture->waitForReadBack());
+        QVERIFY(waitInEventLoop([&]() { return !simulator().requestLog(0).isEmpty(); }));
+        QVERIFY(waitIdle());
+        simulator().clearRequestLog();
+    }
+    void cleanup()
+    {
+        for (QObject* object : {static_cast<QObject*>(backend())})
+            object->disconnect();
+        tr4cTrackerManagers::instance()->setManagerPresets(nullptr);
+        m_presets.reset();
+        m_fixture.reset();
+    }
+
+    // Static settings go out as mask, address with gateway, then DHCP off,
+    // and the device reports them afterwards.
+    void networkStaticSave()
+    {
+        auto* network = dialog<tr4cDialogNetwork>();
+        QList<tcEditIPv4*> editors = network->findChildren<tcEditIPv4*>();
+        QCOMPARE(editors.size(), 3);
+        answer(network, [&]() {
+            // Reloaded from the backend at each opening.
+            QCOMPARE(editors.at(0)->address(), s_device);
+            editors.at(0)->setAddress(QHostAddress(QStringLiteral("127.0.0.50")));
+            editors.at(1)->setAddress(QHostAddress(QStringLiteral("255.255.255.0")));
+            editors.at(2)->setAddress(QHostAddress(QStringLiteral("127.0.0.1")));
+        }, QStringLiteral("Save"));
+        QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogNetwork(), int(QDialog::Accepted));
+        QTRY_COMPARE(discoveryNames(simulator().requestLog(0)),
+                     (QList<QByteArray>{"SET_NETMASK", "SET_IPADR", "SET_DHCPMODE"}));
+        const simRequestLogEntry dhcp = simulator().requestLog(0).last();
+        QCOMPARE(simulator().value(QStringLiteral("HostAddress")).toString(), QStringLiteral("127.0.0.50"));
+        QCOMPARE(simulator().value(QStringLiteral("HostMask")).toString(), QStringLiteral("255.255.255.0"));
+        QCOMPARE(simulator().value(QStringLiteral("Gateway")).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(simulator().value(QStringLiteral("DhcpEnabled")).toInt(), 0);
+        QVERIFY(dhcp.toString().size() > 0);
+    }
+
+    // In static mode Save stays disabled while the setting would lose the
+    // device; nothing is sent, and the next opening shows the backend again.
+    void networkIncompleteStaticRefused_data()
+    {
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty address field") << 0 << "";
+        QTest::newRow("empty gateway field") << 2 << "";
+        QTest::newRow("zero address") << 0 << "0.0.0.0";
+        QTest::newRow("zero mask") << 1 << "0.0.0.0";
+    }
+    void networkIncompleteStaticRefused()
+    {
+        QFETCH(int, editor);
+        QFETCH(QString, address);
+        auto* network = dialog<tr4cDialogNetwork>();
+        QList<tcEditIPv4*> editors = network->findChildren<tcEditIPv4*>();
+        bool saveEnabled = true;
+        answer(network, [&]() {
+            editors.at(0)->setAddress(QHostAddress(QStringLiteral("127.0.0.50")));
+            editors.at(1)->setAddress(QHostAddress(QStringLiteral("255.255.255.0")));
+            editors.at(2)->setAddress(QHostAddress(QStringLiteral("127.0.0.1")));
+            QVERIFY(button(network, QStringLiteral("Save"))->isEnabled());
+            if (address.isEmpty())
+                editors.at(editor)->findChildren<QLineEdit*>().at(2)->clear();
+            else
+                editors.at(editor)->setAddress(QHostAddress(address));
+            saveEnabled = button(network, QStringLiteral("Save"))->isEnabled();
+            // DHCP sends nothing static that matters: Save comes back.
+            radio(network, QStringLiteral("Automatic configuration"))->click();
+            QVERIFY(button(network, QStringLiteral("Save"))->isEnabled());
+            radio(network, QStringLiteral("Static configuration"))->click();
+        }, QStringLiteral("Save"));
+        QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogNetwork(), int(QDialog::Rejected));
+        QVERIFY(!saveEnabled);
+        QTest::qWait(100);
+        QVERIFY(discoveryNames(simulator().requestLog(0)).isEmpty());
+
+        answer(network, [&]() { QCOMPARE(editors.at(0)->address(), s_device); }, QStringLiteral("Cancel"));
+        tr4cTrackerDialogMisc::instance()->execDialogNetwork();
+        QVERIFY(!editors.at(editor)->hasEmptyField());
+    }
+
+    // The name goes out as the set-string telegram, then is read back.
+    void deviceName_data()
+    {
+        QTest::addColumn<QString>("backendName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("typed name") << "Old" << "Studio" << "Studio";
+        QTest::newRow("17 characters cut to 16") << "ABCDEFGHIJKLMNOPQ" << "" << "ABCDEFGHIJKLMNOP";
+    }
+    void deviceName()
+    {
+        QFETCH(QString, backendName);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        tr4cDataBackendDevice* item = backend()->device();
+        item->setDeviceName(backendName);
+        backend()->commit(*item);
+        auto* dialogName = dialog<tr4cDialogDeviceName>();
+        QString shown;
+        answer(dialogName, [&]() {
+            auto* field = dialogName->findChild<QLineEdit*>();
+            shown = field->text();
+            if (!typed.isEmpty()) {
+                field->clear();
+                QVERIFY(!button(dialogName, QStringLiteral("Save"))->isEnabled());
+                QTest::keyClicks(field, typed);
+            }
+        }, QStringLiteral("Save"));
+        tr4cTrackerDialogMisc::instance()->execDialogDeviceName();
+        QCOMPARE(shown, backendName.left(16));
+        QTRY_COMPARE(backend()->device()->deviceName(), sent);
+        QCOMPARE(simulator().state().text(QStringLiteral("Name")), sent.toLatin1());
+        const QList<QList<int>> requests = controlRequests(simulator().requestLog());
+        int set = -1;
+        for (int i = 0; i < requests.size() && set < 0; ++i) {
+            if (requests.at(i).at(0) == 29)
+                set = i;
+        }
+        QVERIFY(set >= 0 && set + 1 < requests.size());
+        QCOMPARE(requests.at(set).mid(0, 2), (QList<int>{29, 17}));
+        QCOMPARE(requests.at(set + 1), (QList<int>{28, 17}));
+    }
+
+    // Name, its read-back, then the save of the same slot; the slot then
+    // holds the current settings.
+    void presetSave()
+    {
+        auto* presetDialog = dialog<tr4cDialogPresetSave>();
+        QCOMPARE(radio(presetDialog, QStringLiteral("Split view")) != nullptr, true);
+        simulator().state().setValue(QStringLiteral("MappingLevel"), 1);
+        answer(presetDialog, [&]() {
+            radio(presetDialog, QStringLiteral("Split view"))->click();
+            auto* field = presetDialog->findChild<QLineEdit*>();
+            QCOMPARE(field->text(), QStringLiteral("Split view"));
+            field->clear();
+            QTest::keyClicks(field, QStringLiteral("Show"));
+        }, QStringLiteral("Save"));
+        QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogPresetSave(), int(QDialog::Accepted));
+        QTRY_COMPARE(backend()->device()->presetName().value(2), QStringLiteral("Show"));
+        QTRY_VERIFY(controlRequests(simulator().requestLog(m_fixture->connection(1))).contains(QList<int>{25, 1, 3}));
+        QList<QList<int>> requests = controlRequests(simulator().requestLog(m_fixture->connection(1)));
+        while (!requests.isEmpty() && requests.first().at(0) != 29)
+            requests.removeFirst();
+        QVERIFY(requests.size() >= 3);
+        QCOMPARE(requests.at(0).mid(0, 2), (QList<int>{29, 35}));
+        QCOMPARE(requests.at(1).at(0), 28);
+        QCOMPARE(requests.at(2), (QList<int>{25, 1, 3}));
+        simulator().state().setValue(QStringLiteral("MappingLevel"), 2);
+        simulator().state().loadPreset(3);
+        QCOMPARE(simulator().state().number(QStringLiteral("MappingLevel")), 1);
+    }
+
+    // Fewer names than slots leave empty buttons; choosing one empties the
+    // field and Save is disabled.
+    void presetSaveMissingNames()
+    {
+        tr4cDataBackendDevice* item = backend()->device();
+        item->setPresetName({QStringLiteral("One"), QStringLiteral("Two")});
+        backend()->commit(*item);
+        auto* presetDialog = dialog<tr4cDialogPresetSave>();
+        QList<QRadioButton*> slotButtons = presetDialog->findChildren<QRadioButton*>();
+        QCOMPARE(slotButtons.size(), 4);
+        QCOMPARE(slotButtons.at(2)->text(), QString());
+        QCOMPARE(slotButtons.at(3)->text(), QString());
+        bool saveEnabled = true;
+        answer(presetDialog, [&]() {
+            slotButtons.at(3)->click();
+            saveEnabled = button(presetDialog, QStringLiteral("Save"))->isEnabled();
+        }, QStringLiteral("Cancel"));
+        tr4cTrackerDialogMisc::instance()->execDialogPresetSave();
+        QVERIFY(!saveEnabled);
+    }
+
+    // Type A goes out as mapping level 1; a cancelled choice stays shown
+    // until the backend changes.
+    void outputSdi3g()
+    {
+        auto* sdi = dialog<tr4cDialogOutputSdi3g>();
+        QVERIFY(radio(sdi, QStringLiteral("Type B"))->isChecked());
+        answer(sdi, [&]() { radio(sdi, QStringLiteral("Type A"))->click(); },
+               QStringLiteral("Save"));
+        QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogOutputSdi3g(), int(QDialog::Accepted));
+        QTRY_COMPARE(controlRequests(simulator().requestLog(m_fixture->connection(1))).value(0),
+                     (QList<int>{27, 16, 1}));
+        QTRY_COMPARE(simulator().state().number(QStringLiteral("MappingLevel")), 1);
+
+        answer(sdi, [&]() { radio(sdi, QStringLiteral("Type B"))->click(); },
+               QStringLiteral("Cancel"));
+        tr4cTrackerDialogMisc::instance()->execDialogOutputSdi3g();
+        QVERIFY(radio(sdi, QStringLiteral("Type B"))->isChecked());
+        tr4cDataBackendSdi3gOutput* item = backend()->sdi3gOutput();
+        item->setType(tr4cTypes::Sdi3gOutput_TypeA);
+        backend()->commit(*item);
+        QVERIFY(radio(sdi, QStringLiteral("Type A"))->isChecked());
+    }
+
+    // Frame 5 "increasing": two GPO telegrams and eight track speeds with
+    // the masks, frame 5's with 2; a model mask 0 shows an empty row.
+    void triggers()
+    {
+        auto* triggersDialog = dialog<tr4cDialogTriggers>();
+        for (int track = 0; track < 2; ++track) {
+            for (int frame = 0; frame < 4; ++frame) {
+                tr4cDataRuntimeTriggers* item = runtime()->triggers(track, frame);
+                item->setTriggers(0);
+                runtime()->commitTrack(track, frame, *item);
+            }
+        }
+        client()->clearQueue();
+        QVERIFY(waitIdle());
+        simulator().clearRequestLog();
+        bool rowsEmpty = false;
+        answer(triggersDialog, [&]() {
+            rowsEmpty = true;
+            for (int row = 0; row < 8; ++row) {
+                for (int trigger = 0; trigger < 4; ++trigger)
+                    rowsEmpty = rowsEmpty && !triggersDialog->triggerButton(row, trigger)->isChecked();
+            }
+            triggersDialog->triggerButton(4, 0)->click();
+        }, QStringLiteral("Save"));
+        QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogTriggers(), int(QDialog::Accepted));
+        QVERIFY(rowsEmpty);
+        QVERIFY(waitIdle());
+        const QList<QList<int>> requests = controlRequests(simulator().requestLog(m_fixture->connection(1)));
+        int gpo = 0;
+        QMap<int, int> lastMask;
+        for (const QList<int>& request : requests) {
+            if (request.at(0) == 44)
+                ++gpo;
+            else if (request.at(0) == 34)
+                lastMask[(request.at(1) - 1) * 4 + request.at(2) - 1] = request.last();
+            else
+                QVERIFY2(request.at(0) > 100, "only reads besides the GPO and speed telegrams");
+        }
+        QCOMPARE(gpo, 2);
+        QCOMPARE(lastMask.size(), 8);
+        for (int row = 0; row < 8; ++row)
+            QCOMPARE(lastMask.value(row), row == 4 ? 2 : 0);
+        QCOMPARE(int(simulator().state().number(simDeviceState::frameKey(2, 1, "Triggers"))), 2);
+        QCOMPARE(runtime()->triggers(1, 0)->triggers(), 2);
+    }
+
+    // A mask of 0 after a checked choice clears the row, and Save writes 0.
+    void triggersStaleRowCleared()
+    {
+        auto* triggersDialog = dialog<tr4cDialogTriggers>();
+        tr4cDataRuntimeTriggers* item = runtime()->triggers(0, 1);
+        item->setTriggers(1);
+        runtime()->commitTrack(0, 1, *item);
+        triggersDialog->slotUpdateRuntimeTriggers();
+        QVERIFY(triggersDialog->triggerButton(1, 1)->isChecked());
+        item = runtime()->triggers(0, 1);
+        item->setTriggers(0);
+        runtime()->commitTrack(0, 1, *item);
+        answer(triggersDialog, nullptr, QStringLiteral("Save"));
+        tr4cTrackerDialogMisc::instance()->execDialogTriggers();
+        QVERIFY(!triggersDialog->triggerButton(1, 1)->isChecked());
+        QCOMPARE(runtime()->triggers(0, 1)->triggers(), 0);
+    }
+
+    // The busy window is up exactly while the backend says a picture is
+    // being read.
+    void retrievingDataFollowsTheBackend()
+    {
+        tr4cTrackerDialogMisc* tracker = tr4cTrackerDialogMisc::instance();
+        QVERIFY(!tracker->isDialogRetrievingDataVisible());
+        for (bool active : {true, false}) {
+            tr4cDataBackendRetrievingData* item = backend()->retrievingData();
+            item->setActive(active);
+            backend()->commit(*item);
+            QTRY_COMPARE(tracker->isDialogRetrievingDataVisible(), active);
+        }
+    }
+
+private:
+    template <class Dialog>
+    Dialog* dialog()
+    {
+        tr4cTrackerDialogMisc::instance();
+        Dialog* found = m_window->findChild<Dialog*>();
+        Q_ASSERT(found);
+        return found;
+    }
+
+    bool waitIdle()
+    {
+        // Polls go on; a later one shows that everything before it arrived.
+        const int before = simulator().requestLog().size();
+        return waitInEventLoop([&]() {
+            const QList<simRequestLogEntry> log = simulator().requestLog();
+            return client()->queueLength() == 0 && log.size() > before && log.last().command == 46;
+        });
+    }
+
+    simDevice& simulator() const { return m_fixture->device(); }
+    tr40ManagerProtocolTcp* client() const { return m_fixture->client(); }
+
+    QTemporaryDir m_data;
+    // Kept across the tests: the dialogs the tracker creates once live in it.
+    QScopedPointer<QMainWindow> m_window;
+    QScopedPointer<tr4cSimulatorFixture> m_fixture;
+    QScopedPointer<tr4cManagerPresets> m_presets;
+};
+
+QTEST_MAIN(tst_tr4cDialogsDevice)
+#include "tst_tr4cDialogsDevice.moc"

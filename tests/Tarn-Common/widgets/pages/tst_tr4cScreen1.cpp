@@ -1,0 +1,743 @@
+#include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/data/tr4cDataSettingsLocale.h"
+#include "Tarn-Common/managers/tr4cManagerFirmware.h"
+#include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
+#include "Tarn-Common/managers/tr4cManagerMenu.h"
+#include "Tarn-Common/managers/tr4cManagerPresets.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/managers/tr4cTrackerSettings.h"
+#include "Tarn-Common/models/tr4cModelSettings.h"
+#include "Tarn-40/utils/tr4cTypes.h"
+#include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
+#include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
+#include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
+#include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
+#include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
+#include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
+#include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
+#include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
+#include "Tarn-Common/widgets/pages/tr4cScreen1.h"
+#include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
+#include "Tarn-Common/widgets/pages/tr4cSplash.h"
+#include "common/utils/tcUtilsApplication.h"
+#include "tests/Tarn-Common/support/tr4cTestRegistration.h"
+#include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
+#include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+#include "tests/common/widgets/tcTestPixels.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Vek;
+
+namespace {
+
+const QHostAddress s_device(QStringLiteral("127.0.0.2"));
+constexpr int PresetCommand = 25;
+constexpr int PresetLoad = 2;
+constexpr int PresetSave = 1;
+constexpr int SetTrackSelect = 45;
+constexpr int SetMultiviewer = 36;
+
+QList<int> request(const simRequestLogEntry& rEntry)
+{
+    QList<int> result{rEntry.command};
+    for (int parameter : rEntry.parameters)
+        result.append(parameter);
+    return result;
+}
+
+QList<int> commands(const QList<simRequestLogEntry>& rLog)
+{
+    QList<int> result;
+    for (const simRequestLogEntry& entry : rLog)
+        result.append(entry.command);
+    return result;
+}
+
+// The warnings of the wiring, collected while it runs.
+QStringList s_warnings;
+void collectWarnings(QtMsgType eType, const QMessageLogContext&, const QString& rMessage)
+{
+    if (eType == QtWarningMsg)
+        s_warnings.append(rMessage);
+}
+
+} // namespace
+
+// The main window as the program builds and wires it, against the
+// simulated device: tabs, channel choice, presets panel, presets manager,
+// the wiring's receivers and call order, the menu's commands and the
+// language change.
+class tst_tr4cScreen1 : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    tr4cTestRegistration m_registration;
+    tr4cManagerStyle_Tarn* m_style = nullptr;
+    tr40ManagerTranslator* m_translator = nullptr;
+    QScopedPointer<tr4cModelSettings> m_settings;
+    QScopedPointer<tr4cScreen1> m_window;
+    tr4cInterfaceGui_Application m_gui;
+
+    // Per test: the device, the managers and the wiring.
+    QScopedPointer<tr4cSimulatorFixture> m_fixture;
+    QScopedPointer<tr4cManagerMenu> m_menu;
+    QScopedPointer<tr4cManagerPresets> m_presets;
+    QScopedPointer<tr4cManagerFirmware> m_firmware;
+    QScopedPointer<tr4cManagerFirmwareProtocolTcp> m_firmwareTcp;
+    QList<int> m_readBack;
+    QStringList m_wiringWarnings;
+
+    tr4cModelBackend* backend() const { return m_fixture->backend(); }
+    tr4cModelRuntime* runtime() const { return m_fixture->runtime(); }
+    simDevice& simulator() { return m_fixture->device(); }
+    tr4cScreenContent1* content() const { return m_window->content(); }
+    QTabWidget* tabs() const { return content()->tabs(); }
+
+    bool waitIdle()
+    {
+        return waitInEventLoop([&]() {
+            return m_fixture->client()->queueLength() == 0 && !m_fixture->client()->isPending(tr40Telegram::Command_Preset)
+                && !m_fixture->client()->isPending(tr40Telegram::Command_GetTrackSelect);
+        }, 10000);
+    }
+
+    // The connection's requests since the log was cleared, polls left out.
+    QList<simRequestLogEntry> requests() const { return m_fixture->requests(); }
+
+    QAction* action(const QString& rName) const { return m_window->findChild<QAction*>(rName); }
+
+    void clickTab(int iIndex)
+    {
+        QTabBar* bar = tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(iIndex).center());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_data.isValid());
+        installTestConstants(m_data.path());
+        tr4cUtilsApplication::registerMetaTypes();
+        tr4cUtilsApplication::registerConverters();
+        m_style = new tr4cManagerStyle_Tarn(this);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, m_style);
+        m_translator = new tr40ManagerTranslator(this);
+        m_translator->setFilePrefixes({QStringLiteral("Tarn40")});
+        m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+        m_registration.setManager(&tr4cTrackerManagers::setManagerTranslator, m_translator);
+        m_settings.reset(new tr4cModelSettings);
+        m_registration.setModel<tr4cTrackerSettings>(m_settings.data());
+        m_window.reset(new tr4cScreen1);
+        m_window->resize(1600, 1000);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_registration.clear();
+    }
+
+    void init()
+    {
+        m_fixture.reset(new tr4cSimulatorFixture(s_device, m_window.data()));
+        // The application's own user interface: it knows the main window.
+        tr4cInterfaceGui::setInstance(&m_gui);
+        tr4cTrackerDialogMisc::instance();
+        QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
+        m_menu.reset(new tr4cManagerMenu(nullptr));
+        m_presets.reset(new tr4cManagerPresets(nullptr));
+        m_firmware.reset(new tr4cManagerFirmware(nullptr));
+        m_firmwareTcp.reset(new tr4cManagerFirmwareProtocolTcp(nullptr));
+        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerMenu(m_menu.data());
+        managers->setManagerPresets(m_presets.data());
+        managers->setManagerFirmware(m_firmware.data());
+        managers->setManagerFirmwareProtocolTcp(m_firmwareTcp.data());
+        QVERIFY(m_fixture->connect());
+        // The fixture wires the communicator alone; the start-up wiring
+        // makes those rows itself, after the widgets'.
+        runtime()->disconnect(m_fixture->communicator());
+        backend()->disconnect(m_fixture->communicator());
+        s_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        tr4cUtilsApplicationGui::wireGui();
+        qInstallMessageHandler(previous);
+        m_wiringWarnings = s_warnings;
+
+        QVERIFY(m_fixture->waitForReadBack());
+        QVERIFY(waitIdle());
+        // The connection came up before the wiring (the program wires
+        // first): what follows it is told once by hand.
+        content()->slotUpdateBackendCommunicator();
+        m_window->panelPresets()->slotUpdateBackendCommunicator();
+        m_readBack = commands(requests()).mid(0, 53);
+        simulator().clearRequestLog();
+    }
+
+    void cleanup()
+    {
+        // The window outlives the test; the next wiring connects it anew.
+        for (QAction* entry : m_window->findChildren<QAction*>()) {
+            disconnect(entry, &QAction::triggered, m_window.data(), nullptr);
+            disconnect(entry, &QAction::triggered, qApp, nullptr);
+        }
+        tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerMenu(nullptr);
+        managers->setManagerPresets(nullptr);
+        managers->setManagerFirmware(nullptr);
+        managers->setManagerFirmwareProtocolTcp(nullptr);
+        m_fixture.reset();
+        m_menu.reset();
+        m_presets.reset();
+        m_firmware.reset();
+        m_firmwareTcp.reset();
+        m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+    }
+
+    // Where a page scrolls, its scroll bar is drawn in the window's dark
+    // colours, not the platform's light ones.
+    void scrollBarIsDark()
+    {
+        const QSize before = m_window->size();
+        m_window->resize(1366, 480);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+        auto* area = qobject_cast<QScrollArea*>(tabs()->currentWidget());
+        QVERIFY(area);
+        QScrollBar* bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        const int mean = meanGray(bar->grab().toImage());
+        m_window->resize(before);
+        QVERIFY2(mean < 64, qPrintable(QString::number(mean)));
+    }
+
+    // After a live change of language the readouts' words and every
+    // spin box's numbers are those a fresh start in that language shows.
+    void languageChangeFormatsValuesAnew_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QChar>("decimalPoint");
+        QTest::newRow("to Polish") << "MainMenuActionPolish" << QChar(',');
+        QTest::newRow("back to English") << "MainMenuActionEnglish" << QChar('.');
+    }
+    void languageChangeFormatsValuesAnew()
+    {
+        QFETCH(QString, action);
+        QFETCH(QChar, decimalPoint);
+        if (action == QLatin1String("MainMenuActionEnglish"))
+            this->action(QStringLiteral("MainMenuActionPolish"))->trigger();
+        const int outputMode = backend()->output()->mode();
+        const bool locked = backend()->genlock()->locked();
+        this->action(action)->trigger();
+
+        tr4cPageConnection* page = content()->pageConnection();
+        const QString mode = translatedValueText(videoModeToString(tr40Telegram::VideoMode(outputMode)));
+        QCOMPARE(page->outputBox()->readout().value(tr4cControlReadout::Mode)->text(), mode);
+        const QString lock = QCoreApplication::translate("Vek::tr4cPageConnection", locked ? "Locked" : "Not Locked");
+        QVERIFY2(page->genlockBox()->readout().value(tr4cControlReadout::Fps)->text().endsWith(lock),
+                 qPrintable(page->genlockBox()->readout().value(tr4cControlReadout::Fps)->text()));
+        if (decimalPoint == QLatin1Char(',')) {
+            // The words really changed language.
+            QVERIFY(mode != videoModeToString(tr40Telegram::VideoMode(outputMode)));
+        }
+
+        const auto spinBoxes = m_window->findChildren<QDoubleSpinBox*>();
+        QVERIFY(!spinBoxes.isEmpty());
+        for (QDoubleSpinBox* spinBox : spinBoxes) {
+            QVERIFY2(spinBox->text().contains(decimalPoint), qPrintable(spinBox->objectName() + spinBox->text()));
+            QCOMPARE(spinBox->locale().decimalPoint(), decimalPoint);
+        }
+    }
+
+    // Every row finds its sender and receiver: the window, its pages and
+    // panels, the dialogs and the managers are all there.
+    void wiringFindsEveryReceiver()
+    {
+        for (const QString& warning : m_wiringWarnings) {
+            QVERIFY2(!warning.startsWith(QLatin1String("no receiver")) && !warning.startsWith(QLatin1String("no sender")),
+                     qPrintable(warning));
+        }
+        // The two multiviewer panels by name, the first one below the
+        // first channel page.
+        QCOMPARE(tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cPanelMultiviewer", QStringLiteral("multiviewer1"))
+                         ->parent(),
+                 content()->pageTrack(1));
+        QCOMPARE(tr4cUtilsApplicationGui::findAllWidgets("Vek::tr4cPageTrack").size(), 2);
+    }
+
+    // The rows that pick their receivers by track or by name: an area
+    // panel or track view hears its own track's signals only, each named
+    // multiviewer panel its own multiviewer, every one the communicator
+    // state. (A disconnect tells whether the connection was there.)
+    void wiringByTrackAndName_data()
+    {
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<int>("track");
+        QTest::addColumn<bool>("backend");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("area 1, frames 1") << "Vek::tr4cPanelArea" << 1 << false
+                << "signalNotifyFrame1()" << "slotUpdateFrame()" << true;
+        QTest::newRow("area 1, frames 0") << "Vek::tr4cPanelArea" << 1 << false
+                << "signalNotifyFrame0()" << "slotUpdateFrame()" << false;
+        QTest::newRow("area 0, animations 0") << "Vek::tr4cPanelArea" << 0 << false
+                << "signalNotifyAnimation0()" << "slotUpdateAnimation()" << true;
+        QTest::newRow("area 0, animations 1") << "Vek::tr4cPanelArea" << 0 << false
+                << "signalNotifyAnimation1()" << "slotUpdateAnimation()" << false;
+        QTest::newRow("view 1, frames 1") << "Vek::tr4cControlTrackViewAnimation" << 1 << false
+                << "signalNotifyFrame1()" << "slotUpdateFrame()" << true;
+        QTest::newRow("view 1, animations 1") << "Vek::tr4cControlTrackViewAnimation" << 1 << false
+                << "signalNotifyAnimation1()" << "slotUpdateAnimation()" << true;
+        QTest::newRow("view 0, frames 1") << "Vek::tr4cControlTrackViewAnimation" << 0 << false
+                << "signalNotifyFrame1()" << "slotUpdateFrame()" << false;
+        QTest::newRow("multiviewer0, its own") << "multiviewer0" << 0 << false
+                << "signalNotifyMultiviewer0()" << "slotUpdateRuntimeMultiviewer()" << true;
+        QTest::newRow("multiviewer0, the other") << "multiviewer0" << 0 << false
+                << "signalNotifyMultiviewer1()" << "slotUpdateRuntimeMultiviewer()" << false;
+        QTest::newRow("multiviewer1, its own") << "multiviewer1" << 1 << false
+                << "signalNotifyMultiviewer1()" << "slotUpdateRuntimeMultiviewer()" << true;
+        QTest::newRow("multiviewer1, communicator state") << "multiviewer1" << 1 << true
+                << "signalNotifyCommunicator()" << "slotUpdateBackendCommunicator()" << true;
+    }
+    void wiringByTrackAndName()
+    {
+        QFETCH(QString, receiver);
+        QFETCH(int, track);
+        QFETCH(bool, backend);
+        QFETCH(QString, signal);
+        QFETCH(QString, slot);
+        QFETCH(bool, connected);
+        QObject* target = nullptr;
+        if (receiver.startsWith(QLatin1String("multiviewer"))) {
+            target = tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cPanelMultiviewer", receiver);
+        } else {
+            QObject* page = content()->pageTrack(track);
+            for (QObject* candidate : tr4cUtilsApplicationGui::findAllWidgets(receiver.toLatin1().constData())) {
+                for (QObject* up = candidate; up && !target; up = up->parent()) {
+                    if (up == page)
+                        target = candidate;
+                }
+            }
+        }
+        QVERIFY(target);
+        QObject* sender = backend ? static_cast<QObject*>(this->backend()) : static_cast<QObject*>(runtime());
+        const QByteArray signalText = "2" + signal.toLatin1();
+        const QByteArray slotText = "1" + slot.toLatin1();
+        QCOMPARE(QObject::disconnect(sender, signalText.constData(), target, slotText.constData()), connected);
+    }
+
+    // Both channel pages refresh from a runtime Track commit before the
+    // communicator reacts: it marks the page shown in the backend and then
+    // sends the multiviewer setting.
+    void trackCommitRefreshesPagesBeforeTheTelegram()
+    {
+        QStringList seen;
+        connect(backend(), &tr4cModelBackend::signalNotifyTrack, this, [&]() {
+            seen.append(content()->pageTrack(0)->shownBackgroundPath() + QLatin1Char('|')
+                        + content()->pageTrack(1)->shownBackgroundPath());
+        });
+        for (int track : {1, 0}) {
+            tr4cDataRuntimeTrack item(*runtime()->track(track));
+            // Another page than the device shows, so the communicator acts.
+            item.setCurrentPage((backend()->track(track)->currentPage() + 1) % 4);
+            item.setBackgroundPath(m_data.filePath(QStringLiteral("picture%1.jpg").arg(track)));
+            runtime()->commitAt(track, item);
+        }
+        const QString path0 = m_data.filePath(QStringLiteral("picture0.jpg"));
+        const QString path1 = m_data.filePath(QStringLiteral("picture1.jpg"));
+        QCOMPARE(seen, (QStringList{QLatin1Char('|') + path1, path0 + QLatin1Char('|') + path1}));
+        QVERIFY(waitInEventLoop([&]() { return commands(requests()).count(SetMultiviewer) >= 2; }));
+        backend()->disconnect(this);
+    }
+
+    // The hidden Refresh asks the device for its status at once, not at
+    // the next poll.
+    void refreshActionAsksForTheStatus()
+    {
+        tr40ManagerProtocolTcp* client = m_fixture->client();
+        QVERIFY(waitInEventLoop([&]() { return !client->isPending(tr40Telegram::Command_GetDeviceStatus); }));
+        action(QStringLiteral("MainMenuActionRefresh"))->trigger();
+        QVERIFY(client->isPending(tr40Telegram::Command_GetDeviceStatus));
+    }
+
+    // Channel tab t + 1 is usable exactly while track t has an input
+    // picture; a track on the second input takes the other's.
+    void tabEnabling_data()
+    {
+        QTest::addColumn<int>("width0");
+        QTest::addColumn<int>("width1");
+        QTest::addColumn<int>("type1");
+        QTest::addColumn<int>("type2");
+        QTest::addColumn<int>("currentBefore");
+        QTest::addColumn<bool>("enabled1");
+        QTest::addColumn<bool>("enabled2");
+        QTest::addColumn<int>("currentAfter");
+        QTest::newRow("both inputs") << 1920 << 3840 << 0 << 0 << 0 << true << true << 0;
+        QTest::newRow("width 1 is enough") << 1 << 1 << 0 << 0 << 2 << true << true << 2;
+        QTest::newRow("no picture on A while A shows") << 0 << 1920 << 0 << 0 << 1 << false << true << 0;
+        QTest::newRow("unknown on A while B shows") << -1 << 1920 << 0 << 0 << 2 << false << true << 2;
+        QTest::newRow("no picture on B while B shows") << 1920 << 0 << 0 << 0 << 2 << true << false << 0;
+        QTest::newRow("B on the second input") << 1920 << 0 << 0 << 4 << 2 << true << true << 2;
+        QTest::newRow("A on the second input, none there") << 1920 << 0 << 4 << 0 << 1 << false << false << 0;
+    }
+    void tabEnabling()
+    {
+        QFETCH(int, width0);
+        QFETCH(int, width1);
+        QFETCH(int, type1);
+        QFETCH(int, type2);
+        QFETCH(int, currentBefore);
+        QFETCH(bool, enabled1);
+        QFETCH(bool, enabled2);
+        QFETCH(int, currentAfter);
+
+        // Models of this test's own: the rule alone, nothing sent.
+        tr4cModelBackend models;
+        tr4cModelRuntime editable;
+        tr4cTestRegistration registration;
+        registration.setModel<tr4cTrackerBackend>(&models);
+        registration.setModel<tr4cTrackerRuntime>(&editable);
+        for (int tab = 0; tab < 3; ++tab)
+            tabs()->setTabEnabled(tab, true);
+        tabs()->setCurrentIndex(currentBefore);
+        const int widths[] = {width0, width1};
+        for (int i = 0; i < 2; ++i) {
+            tr4cDataBackendInput input(*models.input(i));
+            input.setResolution(QSize(widths[i], widths[i] < 0 ? -1 : 1080));
+            models.commitAt(i, input);
+        }
+        tr4cDataRuntimeSignalInput1 input1(*editable.signalInput1());
+        input1.setType(tr4cTypes::InputType(type1));
+        editable.commit(input1);
+        tr4cDataRuntimeSignalInput2 input2(*editable.signalInput2());
+        input2.setType(tr4cTypes::InputType(type2));
+        editable.commit(input2);
+
+        content()->slotUpdateBackendInput();
+        QCOMPARE(tabs()->isTabEnabled(0), true);
+        QCOMPARE(tabs()->isTabEnabled(1), enabled1);
+        QCOMPARE(tabs()->isTabEnabled(2), enabled2);
+        QCOMPARE(tabs()->currentIndex(), currentAfter);
+    }
+
+    // Without a device no edit could reach it: while disconnected the pages
+    // and the presets are disabled, the tabs and the connection indicator
+    // are not; connecting again enables them.
+    void editingNeedsTheDevice()
+    {
+        const QList<QWidget*> editors{content()->pageConnection(), content()->pageTrack(0), content()->pageTrack(1),
+                                      m_window->panelPresets()};
+        for (QWidget* editor : editors)
+            QVERIFY(editor->isEnabled());
+
+        tr4cModalAnswerer answerer{QMessageBox::No};
+        simulator().closeConnections();
+        QTRY_COMPARE(answerer.count(), 1);
+        for (QWidget* editor : editors)
+            QVERIFY2(!editor->isEnabled(), editor->metaObject()->className());
+        QVERIFY(tabs()->tabBar()->isEnabled());
+        QVERIFY(tabs()->isTabEnabled(1));
+        QVERIFY(m_window->statusContent()->isEnabled());
+        // A click on a disabled control edits nothing.
+        const bool termination = runtime()->signalGenlock()->termination();
+        QTest::mouseClick(content()->pageConnection()->genlockBox()->checkBoxTermination(), Qt::LeftButton);
+        QCOMPARE(runtime()->signalGenlock()->termination(), termination);
+
+        m_window->statusContent()->actionConnect()->trigger();
+        QVERIFY(m_fixture->waitForReadBack(2));
+        for (QWidget* editor : editors)
+            QTRY_VERIFY(editor->isEnabled());
+    }
+
+    // The click records the channel, with the frame last shown on it,
+    // in one commit; the tab area sends nothing itself, and the one
+    // telegram is the communicator's answer to the commit.
+    void channelClickRecordsTheChoiceOnce()
+    {
+        tabs()->setCurrentIndex(0);
+        tr4cDataBackendTrack track(*backend()->track(1));
+        track.setCurrentPage(3);
+        backend()->commitAt(1, track);
+        QVERIFY(waitIdle());
+        simulator().clearRequestLog();
+        QSignalSpy commits(backend(), &tr4cModelBackend::signalNotifyTrackSelect);
+
+        clickTab(2);
+        QCOMPARE(tabs()->currentIndex(), 2);
+        QCOMPARE(commits.count(), 1);
+        QCOMPARE(backend()->trackSelect()->trackIndex(), 1);
+        QCOMPARE(backend()->trackSelect()->frameIndex(), 3);
+        QCOMPARE(backend()->trackSelect()->frameType(), 0);
+        QVERIFY(waitInEventLoop([&]() { return commands(requests()).contains(SetTrackSelect); }));
+        QVERIFY(waitIdle());
+        QTest::qWait(50);
+        // The device raises its change flag for the selection, so a read of
+        // it may follow the setting.
+        QList<int> sent = commands(requests());
+        sent.removeAll(tr40Telegram::Command_GetTrackSelect);
+        QCOMPARE(sent, QList<int>{SetTrackSelect});
+        QCOMPARE(tabs()->currentIndex(), 2);
+    }
+
+    // The device's choice shows while a channel shows, without being
+    // recorded again; the Connection tab stays; other tracks change nothing.
+    void backendChoiceSelectsTheTab_data()
+    {
+        QTest::addColumn<int>("currentBefore");
+        QTest::addColumn<int>("trackIndex");
+        QTest::addColumn<int>("currentAfter");
+        QTest::newRow("track 1 while Channel A shows") << 1 << 1 << 2;
+        QTest::newRow("track 0 while Channel B shows") << 2 << 0 << 1;
+        QTest::newRow("track 1 while Connection shows") << 0 << 1 << 0;
+        QTest::newRow("track 2 changes nothing") << 1 << 2 << 1;
+    }
+    void backendChoiceSelectsTheTab()
+    {
+        QFETCH(int, currentBefore);
+        QFETCH(int, trackIndex);
+        QFETCH(int, currentAfter);
+        for (int tab = 0; tab < 3; ++tab)
+            tabs()->setTabEnabled(tab, true);
+        tabs()->setCurrentIndex(currentBefore);
+        QVERIFY(waitIdle());
+        QSignalSpy commits(backend(), &tr4cModelBackend::signalNotifyTrackSelect);
+        tr4cDataBackendTrackSelect select(*backend()->trackSelect());
+        select.setTrackIndex(trackIndex);
+        backend()->commit(select);
+        // The tab area's own reaction is immediate; later commits are the
+        // device's answers to the communicator.
+        QCOMPARE(tabs()->currentIndex(), currentAfter);
+        QCOMPARE(commits.count(), 1);
+        QVERIFY(waitIdle());
+        QCOMPARE(tabs()->currentIndex(), currentAfter);
+    }
+
+    // Names as the device reports them; 18 characters fit, longer ones
+    // are cut to 15 and "...", and any to what its button shows; a missing
+    // or empty name is "Preset n".
+    void presetNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("shown");
+        // Narrow letters: the button has room for all of them.
+        QTest::newRow("18 characters whole") << QStringList{"iiiiiiiiiiiiiiiiil", "b", "c", "d"}
+                                             << QStringList{"iiiiiiiiiiiiiiiiil", "b", "c", "d"};
+        QTest::newRow("19 characters cut") << QStringList{"iiiiiiiiiiiiiilllll", "b", "c", "d"}
+                                           << QStringList{"iiiiiiiiiiiiiil...", "b", "c", "d"};
+        QTest::newRow("two names") << QStringList{"Show", "Rehearsal"}
+                                   << QStringList{"Show", "Rehearsal", "Preset 3", "Preset 4"};
+        QTest::newRow("empty name") << QStringList{"Show", "", "Third", "Fourth"}
+                                    << QStringList{"Show", "Preset 2", "Third", "Fourth"};
+        QTest::newRow("none") << QStringList() << QStringList{"Preset 1", "Preset 2", "Preset 3", "Preset 4"};
+    }
+    void presetNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, shown);
+        tr4cDataBackendDevice device(*backend()->device());
+        device.setPresetName(names);
+        backend()->commit(device);
+        tr4cPanelPresets* panel = m_window->panelPresets();
+        QStringList texts;
+        for (int number = 1; number <= 4; ++number)
+            texts.append(panel->buttonPreset(number)->text());
+        QCOMPARE(texts, shown);
+    }
+
+    // "Preset 2": the device gets the load of slot 2 and then the whole
+    // read-back; the eight maximise records are reset where they are.
+    void presetButtonLoads()
+    {
+        QList<tr4cDataBackendFrameMaximize*> records;
+        for (int track = 0; track < 2; ++track) {
+            for (int frame = 0; frame < 4; ++frame) {
+                tr4cDataBackendFrameMaximize* record = backend()->frameMaximize(track, frame);
+                QVERIFY(record);
+                record->setSourceSize(QSizeF(100, 50));
+                record->setDestinationSize(QSizeF(7680, 4320));
+                record->setSourcePosition(QPointF(0.5, -0.5));
+                record->setDestinationPosition(QPointF(-1, 1));
+                records.append(record);
+            }
+        }
+        QTest::mouseClick(m_window->panelPresets()->buttonPreset(2), Qt::LeftButton);
+        for (int i = 0; i < records.size(); ++i) {
+            QCOMPARE(backend()->frameMaximize(i / 4, i % 4), records.at(i));
+            QCOMPARE(records.at(i)->sourceSize(), QSizeF(-1, -1));
+            QCOMPARE(records.at(i)->destinationSize(), QSizeF(-1, -1));
+            QCOMPARE(records.at(i)->sourcePosition(), QPointF(0, 0));
+            QCOMPARE(records.at(i)->destinationPosition(), QPointF(0, 0));
+        }
+        QVERIFY(waitInEventLoop([&]() { return requests().size() >= 54; }, 10000));
+        QCOMPARE(request(requests().first()), (QList<int>{PresetCommand, PresetLoad, 2}));
+        QCOMPARE(commands(requests()).mid(1, 53), m_readBack);
+    }
+
+    // The presets manager on its own: a load is followed by the read-back,
+    // a save goes alone.
+    void presetsManager()
+    {
+        m_presets->slotLoad3();
+        QVERIFY(waitInEventLoop([&]() { return requests().size() >= 54; }, 10000));
+        QVERIFY(waitIdle());
+        QCOMPARE(request(requests().first()), (QList<int>{PresetCommand, PresetLoad, 3}));
+        QCOMPARE(commands(requests()).mid(1), m_readBack);
+
+        simulator().clearRequestLog();
+        m_presets->slotSave3();
+        QVERIFY(waitInEventLoop([&]() { return !requests().isEmpty(); }));
+        QVERIFY(waitIdle());
+        QTest::qWait(50);
+        QCOMPARE(requests().size(), 1);
+        QCOMPARE(request(requests().first()), (QList<int>{PresetCommand, PresetSave, 3}));
+    }
+
+    // The panel's two other buttons and the menu's About and Configuration
+    // run their dialogs modally.
+    void dialogsFromButtonsAndMenu_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("Save Preset") << "save" << "Vek::tr4cDialogPresetSave";
+        QTest::newRow("Default Positions") << "positions" << "Vek::tr4cDialogFramePositions";
+        QTest::newRow("About") << "MainMenuActionAbout" << "Vek::tr4cDialogAbout";
+        QTest::newRow("Configuration") << "MainMenuActionConfiguration" << "Vek::tr4cDialogConfiguration";
+    }
+    void dialogsFromButtonsAndMenu()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, dialogClass);
+        tr4cPanelPresets* panel = m_window->panelPresets();
+        QString shown;
+        QTimer::singleShot(0, this, [&]() {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* dialog = QApplication::activeModalWidget();
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        if (QAction* entry = action(button))
+            entry->trigger();
+        else
+            QTest::mouseClick(button == QLatin1String("save") ? panel->buttonSave() : panel->buttonPositions(),
+                              Qt::LeftButton);
+        QCOMPARE(shown, dialogClass);
+    }
+
+    // The menu manager's exit asks about an unsaved session first: Cancel
+    // keeps everything, Discard closes the windows without saving.
+    void exitAsksAboutTheSession_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << true;
+        QTest::newRow("Discard") << int(QMessageBox::Discard) << false;
+    }
+    void exitAsksAboutTheSession()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, running);
+        runtime()->setModified(true);
+        tr4cModalAnswerer answerer{QMessageBox::StandardButton(answer)};
+        // Inside the application's loop, which the exit ends with 0; a
+        // loop still running after a while ends with 7.
+        QTimer::singleShot(0, m_menu.data(), &tr4cManagerMenu::slotExit);
+        QTimer stillRunning;
+        stillRunning.setSingleShot(true);
+        connect(&stillRunning, &QTimer::timeout, []() { QCoreApplication::exit(7); });
+        stillRunning.start(1000);
+        const int code = QCoreApplication::exec();
+        stillRunning.stop();
+        QCOMPARE(code, running ? 7 : 0);
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(m_window->isVisible(), running);
+        QVERIFY(runtime()->isModified());
+        QCOMPARE(QDir(m_data.path()).entryList({QStringLiteral("*.tarn40session")}, QDir::Files), QStringList());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    }
+
+    // The splash's progress bar wears the style manager's progress colours.
+    void splashProgressBar()
+    {
+        tr4cSplash splash(nullptr);
+        auto* bar = splash.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->palette().color(QPalette::Active, QPalette::Highlight), QColor(255, 132, 0));
+        QCOMPARE(bar->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 0));
+    }
+
+    // A language from the menu: the window, its status bar and panels and
+    // the dialogs speak it, and the settings keep it; the hidden Japanese
+    // entry works as well.
+    void languageFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<QString>("preset1");
+        QTest::addColumn<QString>("exit");
+        QTest::newRow("Polish") << "MainMenuActionPolish" << QLocale(QLocale::Polish, QLocale::Poland)
+                                << "Połączenie" << "Ustawienie 1" << "Zakończ";
+        QTest::newRow("Japanese, hidden") << "MainMenuActionJapan" << QLocale(QLocale::Japanese, QLocale::Japan)
+                                          << "接続" << "プリセット 1" << "終了";
+        QTest::newRow("English") << "MainMenuActionEnglish" << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << "Connection" << "Preset 1" << "Exit";
+    }
+    void languageFromTheMenu()
+    {
+        QFETCH(QString, action);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, connection);
+        QFETCH(QString, preset1);
+        QFETCH(QString, exit);
+        tr4cDataBackendDevice device(*backend()->device());
+        device.setPresetName({});
+        backend()->commit(device);
+        if (action == QLatin1String("MainMenuActionEnglish"))
+            m_translator->setLanguage(QLocale::Polish, QLocale::Poland);
+        QAction* entry = this->action(action);
+        QVERIFY(entry);
+        entry->trigger();
+        QCOMPARE(m_translator->locale(), locale);
+        QCOMPARE(m_settings->locale()->locale(), locale);
+        QCOMPARE(tabs()->tabText(0), connection);
+        QCOMPARE(m_window->panelPresets()->buttonPreset(1)->text(), preset1);
+        QCOMPARE(this->action(QStringLiteral("MainMenuActionExit"))->text(), exit);
+        QVERIFY(entry->isChecked());
+        // A dialog the tracker holds, hidden, follows too.
+        auto* positions = m_window->findChild<tr4cDialogFramePositions*>();
+        QVERIFY(positions);
+        QCOMPARE(positions->buttonCancel()->text(),
+                 QCoreApplication::translate("Vek::tr4cDialogFramePositions", "Cancel"));
+        QCOMPARE(m_window->statusContent()->findChild<QAction*>()->text(),
+                 QCoreApplication::translate("Vek::tr4cControlStatusBarContent", "Connect"));
+        // The firmware file dialog is retranslated when it exists, never made.
+        QVERIFY(!tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cDialogFileFirmware"));
+    }
+};
+
+QTEST_MAIN(tst_tr4cScreen1)
+#include "tst_tr4cScreen1.moc"
