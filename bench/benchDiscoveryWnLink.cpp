@@ -8,7 +8,8 @@
 // boxes, and --measure):
 // - N simulated devices on 127.0.10.1 onwards and N silent repliers on
 //   127.0.50.1 onwards, which answer the network-settings request and
-//   nothing else (no model, version, name or presets);
+//   nothing else (no model, version, name or presets); each process hears
+//   the broadcasts on one socket and hands each to the devices it names;
 // - the device manager's window, offscreen, with the device plug-in and the
 //   loopback network "loopback,ethernet,127.0.0.1,127.255.255.255", wired
 //   as the program wires it.
@@ -51,11 +52,13 @@
 #include <QFile>
 #include <QHash>
 #include <QMap>
+#include <QNetworkDatagram>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+#include <QUdpSocket>
 
 #include <sys/resource.h>
 
@@ -96,11 +99,19 @@ struct Tally
 int serve(int iCount, int iPart, int iParts)
 {
     std::vector<std::unique_ptr<simDevice>> devices;
+    // The devices by MAC, for the broadcasts that name one.
+    QHash<QByteArray, simDevice*> byMac;
     Tally tallies[2];
     for (int group = 0; group < 2; ++group) {
         for (int index = iPart; index < iCount; index += iParts) {
             devices.emplace_back(new simDevice);
             simDevice* device = devices.back().get();
+            // The process hears each broadcast once, below, and hands it to
+            // the devices it is meant for: a socket per device would wake
+            // every device of every process for every query (2N sockets
+            // for each datagram the window broadcasts), which on a shared
+            // machine slows the devices' answers more than the window.
+            device->setListensToBroadcasts(false);
             if (!device->start(deviceAddress(group == 0 ? 10 : 50, index))) {
                 out() << "error " << device->errorString() << Qt::endl;
                 return 1;
@@ -113,6 +124,7 @@ int serve(int iCount, int iPart, int iParts)
                     device->injectDiscoveryFault(name, simFault::noAnswer());
             }
             const QByteArray mac = device->state().macAddress();
+            byMac.insert(mac, device);
             const bool first = group == 0 && index == 0;
             Tally& tally = tallies[group];
             QObject::connect(device, &simDevice::signalRequest, [&tally, mac, first, index](const simRequestLogEntry& rEntry) {
@@ -132,6 +144,32 @@ int serve(int iCount, int iPart, int iParts)
             });
         }
     }
+    QUdpSocket broadcasts;
+    if (!broadcasts.bind(QHostAddress(QStringLiteral("127.255.255.255")), simDevice::DefaultPort,
+                         QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        out() << "error " << broadcasts.errorString() << Qt::endl;
+        return 1;
+    }
+    // Every query of a discovery reaches every process: room for a burst
+    // of them while the process waits for the processor.
+    broadcasts.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 << 20);
+    QObject::connect(&broadcasts, &QUdpSocket::readyRead, [&broadcasts, &devices, &byMac] {
+        while (broadcasts.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = broadcasts.receiveDatagram();
+            const quint16 port = quint16(qMax(0, datagram.senderPort()));
+            simDiscoveryDatagram request;
+            const QByteArray mac = request.parse(datagram.data()) == simDiscoveryDatagram::Status_Ok
+                                           ? request.macAddress()
+                                           : QByteArray();
+            if (!mac.isEmpty()) {
+                if (simDevice* device = byMac.value(mac))
+                    device->handleBroadcast(datagram.data(), datagram.senderAddress(), port);
+                continue;
+            }
+            for (auto& device : devices)
+                device->handleBroadcast(datagram.data(), datagram.senderAddress(), port);
+        }
+    });
     out() << "ready" << Qt::endl;
 
     // One line on standard input asks for the tallies.

@@ -24,6 +24,7 @@ void klTestFakePlugin::reset()
     m_calls.clear();
     m_states.clear();
     m_stateQueries = 0;
+    m_pixmapQueries = 0;
     m_createResult = true;
     m_programName.clear();
     m_pixmap = QPixmap(500, 300);

@@ -37,7 +37,11 @@ public:
     QObject* notifier() override { return &m_notifier; }
     QString controlProcessName(const QString& rType) override;
     QString defaultDeviceName(const QString&) override { return QStringLiteral("Halvorn Tarn-40"); }
-    QPixmap devicePixmap(const QString&) override { return m_pixmap; }
+    QPixmap devicePixmap(const QString&) override
+    {
+        ++m_pixmapQueries;
+        return m_pixmap;
+    }
     QString deviceTypeName(const QString&) override { return QStringLiteral("Tarn-40"); }
     QStringList versionLabels(const QString&) override { return m_versionLabels; }
     int connectionState(const QString& rType, const QHostAddress& rAddress) override;
@@ -64,6 +68,8 @@ public:
     // How often the connection state was asked for: once per device and
     // pass over the device list.
     int m_stateQueries = 0;
+    // How often the device picture was asked for.
+    int m_pixmapQueries = 0;
     QString m_programName;
 
 private:

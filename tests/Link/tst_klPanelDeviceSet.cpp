@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace Vek;
 
 namespace {
@@ -89,8 +91,46 @@ private slots:
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.5")), QStringLiteral("Late"));
         QTRY_COMPARE(items().size(), 1);
         QVERIFY(texts(0).contains(QStringLiteral("Late")));
+        // The removed items are deleted in the next turns.
+        QTRY_COMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 1);
+    }
+
+    // Removed items are hidden at once and deleted a part per turn of the
+    // event loop: hundreds deleted in one turn held the window up.
+    void removedItemsDeletedInParts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("firstTurn");
+        constexpr int Part = klControlDeviceList::MaxDeletionsPerTurn;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("one part") << Part << Part;
+        QTest::newRow("several parts") << 2 * Part + 3 << Part;
+    }
+    void removedItemsDeletedInParts()
+    {
+        QFETCH(int, count);
+        QFETCH(int, firstTurn);
+        klControlDeviceList list(nullptr);
+        QList<QPointer<QWidget>> items;
+        for (int i = 0; i < count; ++i) {
+            items.append(new QWidget(&list));
+            list.addItem(items.last());
+        }
+        list.show();
+        list.clear();
+        QVERIFY(list.items().isEmpty());
+        for (const QPointer<QWidget>& item : qAsConst(items))
+            QVERIFY(item && !item->isVisible());
+        // One turn: the queued deletion, then what it handed to deleteLater.
+        QCoreApplication::sendPostedEvents(&list, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 1);
+        const auto deleted = [&items] {
+            return int(std::count_if(items.cbegin(), items.cend(), [](const QPointer<QWidget>& rItem) {
+                return rItem.isNull();
+            }));
+        };
+        QCOMPARE(deleted(), firstTurn);
+        QTRY_COMPARE(deleted(), count);
     }
 
     // Three devices found and completed, the presets of two read: each

@@ -199,6 +199,45 @@ private slots:
                  wired.pixmap(20, QIcon::Selected, QIcon::On).toImage());
     }
 
+    // The run button's picture follows the selected device's type: the
+    // changes of a discovery (names, versions, other devices) do not make
+    // it again, a change of type does.
+    void runButtonPicture()
+    {
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress());
+        m_fixture->select(0, 0);
+        m_fixture->addDevice(0, s_first, QStringLiteral("First"));
+        m_fixture->addDevice(0, s_second, QStringLiteral("Second"));
+        auto* button = m_description->findChild<QToolButton*>();
+        QVERIFY(!button->icon().isNull());
+
+        const struct
+        {
+            const char* step;
+            int device;
+            QString type;
+            int pictures;
+            bool shown;
+        } steps[] = {
+            {"same type, selected device", 0, klTestFakePlugin::Type, 0, true},
+            {"same type, other device", 1, klTestFakePlugin::Type, 0, true},
+            {"type without plug-in", 0, QStringLiteral("dead:beef"), 0, false},
+            {"served type again", 0, klTestFakePlugin::Type, 1, true},
+        };
+        for (const auto& step : steps) {
+            klTestFakePlugin::instance()->m_pixmapQueries = 0;
+            for (int i = 0; i < 10; ++i) {
+                m_fixture->editDevice(0, step.device, [&step, i](klDataRuntimeDevice& rDevice) {
+                    rDevice.setModelName(QStringLiteral("Name %1").arg(i));
+                    rDevice.setVersionA(i);
+                    rDevice.setDeviceType(step.type);
+                });
+            }
+            QVERIFY2(klTestFakePlugin::instance()->m_pixmapQueries == step.pictures, step.step);
+            QVERIFY2(button->icon().isNull() != step.shown, step.step);
+        }
+    }
+
     // The run button, one path a row: what reaches the device, whether the
     // program is asked for and whether the lock message shows.
     void runButton_data()

@@ -250,6 +250,8 @@ private slots:
         list.clear();
         QVERIFY(list.items().isEmpty());
         QVERIFY(!first->isVisible());
+        // Their turn to be deleted, then the deletion.
+        QCoreApplication::sendPostedEvents(&list, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watched.isNull());
     }

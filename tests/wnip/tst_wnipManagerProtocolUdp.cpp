@@ -515,6 +515,36 @@ private slots:
         QTRY_COMPARE(manager.calls.size(), Storm);
     }
 
+    // A burst is handled a part at a time: one read handles at most
+    // MaxDatagramsPerRead (the time limit is far off for these), the next
+    // turns of the event loop the rest, none lost.
+    void burstInParts_data()
+    {
+        QTest::addColumn<int>("burst");
+        QTest::addColumn<int>("firstRead");
+        constexpr int Part = wnipManagerProtocolUdp::MaxDatagramsPerRead;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("one part") << Part << Part;
+        QTest::newRow("one more than a part") << Part + 1 << Part;
+        QTest::newRow("several parts") << 2 * Part + 5 << Part;
+    }
+    void burstInParts()
+    {
+        QFETCH(int, burst);
+        QFETCH(int, firstRead);
+        Peer device(s_device);
+        QVERIFY(device.isBound());
+        Recorder manager;
+        manager.setAddress(device.address());
+        manager.bind(QHostAddress(s_manager));
+        for (int i = 0; i < burst; ++i)
+            device.send(hex("0005810001"), manager.localAddress(), manager.port());
+        // Read as the socket's signal would, before the event loop runs.
+        manager.slotReadSocket();
+        QCOMPARE(manager.calls.size(), firstRead);
+        QTRY_COMPARE(manager.calls.size(), burst);
+    }
+
     void rebind()
     {
         Peer device(s_device);

@@ -79,8 +79,8 @@ bool simDevice::start(const QHostAddress& rAddress, quint16 iPort, quint16 iFirm
     connect(m_unicastSocket, &QUdpSocket::readyRead, this, &simDevice::slotReadDatagrams);
 
     // Shared with the other simulators, so that each hears a broadcast.
-    m_broadcastSocket = new QUdpSocket(this);
-    if (!m_broadcastSocket->bind(QHostAddress(LoopbackBroadcast), iPort,
+    m_broadcastSocket = m_listensToBroadcasts ? new QUdpSocket(this) : nullptr;
+    if (m_broadcastSocket && !m_broadcastSocket->bind(QHostAddress(LoopbackBroadcast), iPort,
                                  QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         m_error = QStringLiteral("UDP %1:%2: %3")
                           .arg(QHostAddress(LoopbackBroadcast).toString())
@@ -89,7 +89,8 @@ bool simDevice::start(const QHostAddress& rAddress, quint16 iPort, quint16 iFirm
         stop();
         return false;
     }
-    connect(m_broadcastSocket, &QUdpSocket::readyRead, this, &simDevice::slotReadDatagrams);
+    if (m_broadcastSocket)
+        connect(m_broadcastSocket, &QUdpSocket::readyRead, this, &simDevice::slotReadDatagrams);
 
     if (!m_firmware.start(rAddress, iFirmwarePort)) {
         m_error = m_firmware.errorString();
@@ -240,6 +241,17 @@ void simDevice::setLatency(int iMilliseconds)
 int simDevice::latency() const
 {
     return m_latency;
+}
+
+void simDevice::setListensToBroadcasts(bool bListens)
+{
+    m_listensToBroadcasts = bListens;
+}
+
+void simDevice::handleBroadcast(const QByteArray& rDatagram, const QHostAddress& rSender, quint16 iSenderPort)
+{
+    if (isRunning() && iSenderPort > 0)
+        handleDatagram(rDatagram, rSender, iSenderPort);
 }
 
 void simDevice::slotNewConnection()

@@ -89,6 +89,14 @@ public:
     void setLatency(int iMilliseconds);
     int latency() const;
 
+    // Whether the next start() binds the shared broadcast socket (the
+    // default). A host of many devices can hear the broadcasts once and
+    // pass each to handleBroadcast() of the devices it is meant for.
+    void setListensToBroadcasts(bool bListens);
+    // A discovery datagram heard on the broadcast address by someone else,
+    // handled as if the device had heard it itself.
+    void handleBroadcast(const QByteArray& rDatagram, const QHostAddress& rSender, quint16 iSenderPort);
+
 signals:
     void signalRequest(const Vek::simRequestLogEntry& rEntry);
     void signalConnectionOpened(int iConnection);
@@ -130,6 +138,7 @@ private:
     QList<PendingFault> m_nextFault;
     QHash<QByteArray, QList<PendingFault>> m_discoveryFaults;
     int m_latency = 0;
+    bool m_listensToBroadcasts = true;
 };
 
 } // namespace Vek

@@ -28,6 +28,7 @@
 #include "wnip/telegrams/wnipTelegramUdp_SetIpAddress.h"
 #include "wnip/telegrams/wnipTelegramUdp_SetNetworkMask.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -62,6 +63,7 @@ void wnipManagerProtocolUdp::deleteSocket()
     m_socket->disconnect(this);
     m_socket->deleteLater();
     m_socket = nullptr;
+    m_received.clear();
 }
 
 bool wnipManagerProtocolUdp::hasSocket() const
@@ -311,7 +313,30 @@ void wnipManagerProtocolUdp::slotReadSocket()
         if (size < 0)
             break;
         datagram.resize(int(size));
-        processDatagram(datagram, sender);
+        m_received.append({datagram, sender});
+    }
+    // Behind what an earlier read left for a later turn.
+    if (!m_handlingQueued)
+        handleReceived();
+}
+
+void wnipManagerProtocolUdp::handleReceived()
+{
+    m_handlingQueued = false;
+    QElapsedTimer clock;
+    clock.start();
+    for (int handled = 0; !m_received.isEmpty(); ++handled) {
+        if (handled == MaxDatagramsPerRead || clock.elapsed() >= ReadTimeBudget) {
+            // The rest in a later turn; only the socket's signal reads
+            // from the socket.
+            if (!m_handlingQueued) {
+                m_handlingQueued = true;
+                QMetaObject::invokeMethod(this, &wnipManagerProtocolUdp::handleReceived, Qt::QueuedConnection);
+            }
+            return;
+        }
+        const Received next = m_received.takeFirst();
+        processDatagram(next.datagram, next.sender);
     }
 }
 

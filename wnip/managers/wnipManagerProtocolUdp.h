@@ -35,6 +35,12 @@ public:
     static constexpr quint16 Port = 5002;
     // Room for the replies of every device of a large network at once.
     static constexpr int ReceiveBufferSize = 1 << 20;
+    // What one turn of the event loop handles of a burst of replies, in
+    // datagrams and in milliseconds: a large network's replies go in
+    // parts, so that the program stays responsive. The socket is emptied
+    // at once all the same; the rest wait their turn here.
+    static constexpr int MaxDatagramsPerRead = 128;
+    static constexpr int ReadTimeBudget = 15;
 
     explicit wnipManagerProtocolUdp(QObject* pParent = nullptr);
     ~wnipManagerProtocolUdp() override;
@@ -98,6 +104,8 @@ protected:
     virtual void replyUdpGetPresetName(const wnipResponseUdp_GetPresetName& rReply, const QHostAddress& rSender);
 
 private:
+    // Handles what was read, a part per turn (see MaxDatagramsPerRead).
+    void handleReceived();
     // Sends at once, or queues the entry while a pause runs.
     void send(const wnipDatagram& rEntry);
     void transmit(const wnipDatagram& rEntry);
@@ -112,6 +120,15 @@ private:
     QHostAddress m_address;
     QList<wnipDatagram> m_queue;
     bool m_busy = false;
+    // Read from the socket, not handled yet, oldest first.
+    struct Received
+    {
+        QByteArray datagram;
+        QHostAddress sender;
+    };
+    QList<Received> m_received;
+    // A turn for the rest of them is queued.
+    bool m_handlingQueued = false;
 };
 
 } // namespace Vek

@@ -79,35 +79,47 @@ void klManagerNetwork::updateDevices(int iNetwork)
     if (iNetwork < 0)
         return;
     klManagerProtocolUdp* manager = protocol(iNetwork);
-    int count = 0;
-    {
+    // Every pass reads every device: they are taken from the network's list
+    // once, not looked up by path one by one. Nothing below changes the
+    // list but the commit of a device without a MAC, after which it is
+    // taken again.
+    QList<tcData*> devices;
+    const auto takeDevices = [&devices, iNetwork] {
         klLockerRuntime locker;
         const klModelRuntime* model = klLockerRuntime::model();
-        count = model ? model->deviceCount(iNetwork) : 0;
-    }
+        const klDataRuntimeNetwork* network = model ? model->network(iNetwork) : nullptr;
+        devices = network ? network->children(QStringLiteral("Device")) : QList<tcData*>();
+    };
+    takeDevices();
     int asked = 0;
     bool retry = false;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < devices.size(); ++index) {
         QString type;
         tcMacAddress mac;
+        QString macText;
         QHostAddress host;
         bool versionKnown = false;
         bool nameKnown = false;
         {
             klLockerRuntime locker;
-            klModelRuntime* model = klLockerRuntime::model();
-            const klDataRuntimeDevice* device = model ? model->device(iNetwork, index) : nullptr;
+            const auto* device = dynamic_cast<const klDataRuntimeDevice*>(devices.at(index));
             if (!device)
                 break;
+            // Only what this device's case needs: the pass reads them all.
             type = device->deviceType();
-            mac = device->mac();
-            host = device->hostAddress();
-            versionKnown = device->value(QStringLiteral("VersionA")).isValid();
-            nameKnown = device->value(QStringLiteral("ModelName")).isValid();
-            if (type.isEmpty() && mac.toString() == NoMac) {
+            if (!type.isEmpty()) {
+                host = device->hostAddress();
+            } else {
+                mac = device->mac();
+                macText = mac.toString();
+                versionKnown = device->value(QStringLiteral("VersionA")).isValid();
+                nameKnown = device->value(QStringLiteral("ModelName")).isValid();
+            }
+            if (type.isEmpty() && macText == NoMac) {
                 klDataRuntimeDevice copy(*device);
                 copy.setDeviceType(UnknownMacType);
-                model->setDevice(iNetwork, index, copy);
+                klLockerRuntime::model()->setDevice(iNetwork, index, copy);
+                takeDevices();
             }
         }
         // A device whose model reply never comes is asked again at most
@@ -122,13 +134,13 @@ void klManagerNetwork::updateDevices(int iNetwork)
                     updateDevices(iNetwork);
                 });
             }
-        } else if (type.isEmpty() && manager->hasSocket() && !manager->takeQueryTurn(mac.toString())) {
+        } else if (type.isEmpty() && manager->hasSocket() && !manager->takeQueryTurn(macText)) {
             // A lost datagram must not leave the device untyped until the
             // next change: asked again a second later, a few times.
-            retry = retry || manager->queryCount(mac.toString()) < MaxQueryAttempts;
+            retry = retry || manager->queryCount(macText) < MaxQueryAttempts;
         } else if (type.isEmpty() && manager->hasSocket()) {
             ++asked;
-            retry = retry || manager->queryCount(mac.toString()) < MaxQueryAttempts;
+            retry = retry || manager->queryCount(macText) < MaxQueryAttempts;
             manager->slotBroadcastingGetModel(mac);
             if (!versionKnown)
                 manager->slotBroadcastingGetVersion(mac);
@@ -140,9 +152,8 @@ void klManagerNetwork::updateDevices(int iNetwork)
             continue;
         const int state = plugin->connectionState(type, host);
         klLockerRuntime locker;
-        klModelRuntime* model = klLockerRuntime::model();
         // Written in place: the status raises no device signal.
-        if (klDataRuntimeDevice* device = model ? model->device(iNetwork, index) : nullptr)
+        if (auto* device = dynamic_cast<klDataRuntimeDevice*>(devices.at(index)))
             device->setStatus(state == ConnectionConnected ? klTypes::Connected : klTypes::Disconnected);
     }
     if (retry && !m_retrying.contains(iNetwork)) {

@@ -20,6 +20,27 @@ struct ObserverRow
     void (klModelRuntime::*signal)();
 };
 
+// The index of the network's first device whose value under rKey holds
+// rValue; -1 when there is none. Each reply of a large network looks its
+// device up: the values are compared as they are, without the filters'
+// text conversion.
+template <typename Value>
+int findDeviceBy(int iNetwork, const QString& rKey, const Value& rValue)
+{
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    const klDataRuntimeNetwork* network = model ? model->network(iNetwork) : nullptr;
+    if (!network)
+        return -1;
+    const QList<tcData*> devices = network->children(QStringLiteral("Device"));
+    for (int index = 0; index < devices.size(); ++index) {
+        const QVariant value = devices.at(index)->value(rKey);
+        if (value.userType() == qMetaTypeId<Value>() && value.value<Value>() == rValue)
+            return index;
+    }
+    return -1;
+}
+
 } // namespace
 
 klModelRuntime::klModelRuntime(QObject* parent) : tcAbstractModelData(parent)
@@ -133,16 +154,12 @@ void klModelRuntime::setSelection(const klDataRuntimeSelection& selection)
 
 int klModelRuntime::findDeviceByAddress(int iNetwork, const QHostAddress& rAddress)
 {
-    klLockerRuntime locker;
-    const klModelRuntime* model = klLockerRuntime::model();
-    return model ? model->findDevice(iNetwork, {{QStringLiteral("HostAddress"), QVariant::fromValue(rAddress)}}, 0) : -1;
+    return findDeviceBy(iNetwork, QStringLiteral("HostAddress"), rAddress);
 }
 
 int klModelRuntime::findDeviceByMac(int iNetwork, const tcMacAddress& rMac)
 {
-    klLockerRuntime locker;
-    const klModelRuntime* model = klLockerRuntime::model();
-    return model ? model->findDevice(iNetwork, {{QStringLiteral("Mac"), QVariant::fromValue(rMac)}}, 0) : -1;
+    return findDeviceBy(iNetwork, QStringLiteral("Mac"), rMac);
 }
 
 int klModelRuntime::findNetworkByAddress(const QHostAddress& rAddress)

@@ -89,12 +89,18 @@ void klControlDeviceDescription::slotUpdateRuntimeSelection()
     const QString type = found ? device.deviceType() : QString();
     klInterfaceDevice* plugin = found ? klTrackerDevice::instance()->device(type) : nullptr;
 
-    QPixmap picture;
     bool enabled = plugin != nullptr;
-    if (plugin) {
-        picture = plugin->devicePixmap(type);
-        if (!picture.isNull())
-            picture = picture.scaled(PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString pictureType = plugin ? type : QString();
+    if (!m_pictureShown || pictureType != m_pictureType) {
+        QPixmap picture;
+        if (plugin) {
+            picture = plugin->devicePixmap(type);
+            if (!picture.isNull())
+                picture = picture.scaled(PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        m_buttonRun->setIcon(QIcon(picture));
+        m_pictureType = pictureType;
+        m_pictureShown = true;
     }
     // Another user holds the device; the plug-in's own connection is ours.
     if (found && device.status() == klTypes::Disconnected && device.occupiedCount() >= 1)
@@ -102,7 +108,6 @@ void klControlDeviceDescription::slotUpdateRuntimeSelection()
     if (klTrackerManagers::instance()->managerProcessControl()->isActive(found ? device.hostAddress() : QHostAddress()))
         enabled = false;
     m_buttonRun->setEnabled(enabled);
-    m_buttonRun->setIcon(QIcon(picture));
 }
 
 void klControlDeviceDescription::slotUpdateRuntimeDevice()

@@ -51,6 +51,10 @@ private:
     // True from the click until the check's answer or time-out: only that
     // answer may start the program.
     bool m_awaitingReply = false;
+    // The type whose picture the button shows: a device change of the same
+    // type does not scale the picture again.
+    QString m_pictureType;
+    bool m_pictureShown = false;
 };
 
 } // namespace Vek

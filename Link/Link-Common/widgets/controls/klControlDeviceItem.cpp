@@ -49,6 +49,19 @@ QIcon connectIcon()
     return s_icon;
 }
 
+// The style sheets, read once: every item of a large list sets them.
+const QString& itemSheet()
+{
+    static const QString s_sheet = klTrackerManagers::instance()->managerStyle()->styleSheetFrameDeviceList();
+    return s_sheet;
+}
+
+const QString& buttonSheet()
+{
+    static const QString s_sheet = klTrackerManagers::instance()->managerStyle()->styleSheetQToolButton();
+    return s_sheet;
+}
+
 } // namespace
 
 klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
@@ -92,7 +105,7 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
 
     m_buttonConnect->setCheckable(true);
     m_buttonConnect->setIconSize(QSize(40, 40));
-    m_buttonConnect->setStyleSheet(style->styleSheetQToolButton());
+    m_buttonConnect->setStyleSheet(buttonSheet());
     m_buttonConnect->setIcon(connectIcon());
 
     m_layout->addWidget(m_labelEmpty, 0, 0, 4, 1);
@@ -104,9 +117,8 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     m_layout->addItem(new tcVSpacerItem, 3, 3);
     m_layout->addWidget(m_buttonConnect, 0, 4, 4, 1);
 
-    setStyleSheet(style->styleSheetFrameDeviceList());
-    this->style()->unpolish(this);
-    this->style()->polish(this);
+    // Polished once, when the item is first shown.
+    setStyleSheet(itemSheet());
 
     connect(m_buttonConnect, &QToolButton::toggled, this, &klControlDeviceItem::slotButtonConnectToggled);
     retranslate();

@@ -27,6 +27,9 @@ void klControlDeviceList::addItem(QWidget* pItem)
         return;
     m_items.append(pItem);
     m_layout->insertWidget(m_items.size() - 1, pItem);
+    // Shown now rather than in a later turn, so that its cost falls in the
+    // pass that made it.
+    pItem->show();
 }
 
 void klControlDeviceList::clear()
@@ -45,8 +48,20 @@ void klControlDeviceList::removeFrom(int iFrom)
             device->setDeviceIndex(-1);
         m_layout->removeWidget(item);
         item->hide();
-        item->deleteLater();
+        if (m_removed.isEmpty())
+            QMetaObject::invokeMethod(this, "slotDeleteRemoved", Qt::QueuedConnection);
+        m_removed.append(item);
     }
+}
+
+void klControlDeviceList::slotDeleteRemoved()
+{
+    for (int i = 0; i < MaxDeletionsPerTurn && !m_removed.isEmpty(); ++i) {
+        if (QWidget* item = m_removed.takeFirst())
+            item->deleteLater();
+    }
+    if (!m_removed.isEmpty())
+        QMetaObject::invokeMethod(this, "slotDeleteRemoved", Qt::QueuedConnection);
 }
 
 void klControlDeviceList::slotUpdateStatus()

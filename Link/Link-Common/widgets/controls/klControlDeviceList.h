@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
 class QVBoxLayout;
 
@@ -17,7 +18,11 @@ public:
 
     // Appends above the stretch; a null item is ignored.
     void addItem(QWidget* pItem);
-    // Hides every item at once and lets the event loop delete it.
+    // Items deleted in one turn of the event loop, once removed.
+    static constexpr int MaxDeletionsPerTurn = 32;
+
+    // Hides every item at once and lets the event loop delete it, a part
+    // of them per turn: hundreds at once would hold the window up.
     void clear();
     // The same for the items from index iFrom to the end.
     void removeFrom(int iFrom);
@@ -26,9 +31,14 @@ public:
 public slots:
     void slotUpdateStatus();
 
+private slots:
+    void slotDeleteRemoved();
+
 private:
     QVBoxLayout* m_layout = nullptr;
     QList<QWidget*> m_items;
+    // Removed, hidden and inert, waiting for their turn to be deleted.
+    QList<QPointer<QWidget>> m_removed;
 };
 
 } // namespace Vek

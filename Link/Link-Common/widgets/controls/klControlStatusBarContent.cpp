@@ -93,12 +93,15 @@ void klControlStatusBarContent::updateContent()
             name = network->interfaceName();
             address = network->address();
             broadcast = network->broadcast();
-        }
-        found = model ? qMax(0, model->deviceCount(selected)) : 0;
-        for (int index = 0; index < found; ++index) {
-            const klDataRuntimeDevice* device = model->device(selected, index);
-            if (device && klTrackerDevice::instance()->device(device->deviceType()))
-                ++configured;
+            // Counted on every device change: the list is walked once,
+            // without a lookup by path per device.
+            const QList<tcData*> devices = network->children(QStringLiteral("Device"));
+            found = devices.size();
+            const klTrackerDevice* plugins = klTrackerDevice::instance();
+            for (const tcData* device : devices) {
+                if (plugins->device(device->value(QStringLiteral("DeviceType")).toString()))
+                    ++configured;
+            }
         }
     }
     m_valueNetwork->setText(name.isEmpty() ? NotReported : name);

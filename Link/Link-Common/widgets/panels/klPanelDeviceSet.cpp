@@ -19,6 +19,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHLineWidget.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QStyle>
@@ -29,8 +30,11 @@ namespace Vek {
 
 namespace {
 
-// New items made in one pass; the rest follow in the next turns.
+// New items made in one pass, and the time a pass goes on making them
+// (each costs its styling and its layout); the rest follow in the next
+// turns.
 constexpr int MaxNewItemsPerPass = 8;
+constexpr int NewItemsTimeBudget = 6;
 
 } // namespace
 
@@ -151,6 +155,8 @@ void klPanelDeviceSet::updateItems()
     const int network = klUtilsDevice::selectedNetwork();
     bool more = false;
     int index = 0;
+    QElapsedTimer clock;
+    clock.start();
     {
         klLockerRuntime locker;
         const klModelRuntime* model = klLockerRuntime::model();
@@ -179,11 +185,13 @@ void klPanelDeviceSet::updateItems()
                 // Each new item costs its style sheet: a large burst is
                 // spread over several passes so that none holds up the
                 // event loop for long.
-                if (created == MaxNewItemsPerPass) {
+                if (created == MaxNewItemsPerPass || (created > 0 && clock.elapsed() >= NewItemsTimeBudget)) {
                     more = true;
                     break;
                 }
-                item = new (std::nothrow) klControlDeviceItem(this);
+                // Made in the list: moving it there later would style
+                // it and its children a second time.
+                item = new (std::nothrow) klControlDeviceItem(m_deviceList);
                 if (!item)
                     break;
                 ++created;
