@@ -4,6 +4,7 @@
 #include "Tarn-Common/managers/tr4cLockerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 
 namespace Vek {
 
@@ -15,18 +16,11 @@ tr40ManagerTranslator::tr40ManagerTranslator(QObject* parent) : tcManagerTransla
 
 void tr40ManagerTranslator::storeLocale()
 {
-    tr4cModelSettings* model = nullptr;
-    tr4cDataSettingsLocale* item = nullptr;
-    {
-        tr4cLockerSettings locker;
-        model = tr4cLockerSettings::model();
-        if (model)
-            item = model->locale();
-    }
-    if (!item)
-        return;
-    item->setLocale(locale());
-    model->commit(*item);
+    tr4cUtilsModel::edit<tr4cLockerSettings>([](tr4cModelSettings& m) { return m.locale(); },
+                                             [this](tr4cModelSettings& m, tr4cDataSettingsLocale& rItem) {
+                                                 rItem.setLocale(locale());
+                                                 m.commit(rItem);
+                                             });
 }
 
 void tr40ManagerTranslator::retranslate()

@@ -40,6 +40,14 @@ auto lookupBackend(Find find)
     return tr4cUtilsModel::lookup<tr4cLockerBackend>(find);
 }
 
+// Writes what is sent into the backend's record of it, through the models'
+// one edit.
+template <class Find, class Write>
+void editBackend(Find find, Write write)
+{
+    tr4cUtilsModel::edit<tr4cLockerBackend>(find, write);
+}
+
 // A position or size as the sender uses it: 0 when missing, and a value
 // that is no number (a damaged session file) counts as missing.
 double finite(double dValue)
@@ -98,12 +106,12 @@ struct Geometry
     }
 
     template <class Item>
-    void storeInto(Item* item) const
+    void storeInto(Item& rItem) const
     {
-        item->setX(x);
-        item->setY(y);
-        item->setWidth(width);
-        item->setHeight(height);
+        rItem.setX(x);
+        rItem.setY(y);
+        rItem.setWidth(width);
+        rItem.setHeight(height);
     }
 };
 
@@ -367,22 +375,22 @@ void tr4cManagerCommunicator::sendTrack(int iTrack, bool bForce)
                 Geometry::of(lookupRuntime([&](tr4cModelRuntime& m) { return m.frame(iTrack, frame); }).second);
         const Geometry end =
                 Geometry::of(lookupRuntime([&](tr4cModelRuntime& m) { return m.animation(iTrack, frame); }).second);
-        const auto sentStart = lookupBackend([&](tr4cModelBackend& m) { return m.frame(iTrack, frame); });
-        const auto sentEnd = lookupBackend([&](tr4cModelBackend& m) { return m.animation(iTrack, frame); });
-        const bool changed = !start.near(Geometry::of(sentStart.second)) || !end.near(Geometry::of(sentEnd.second));
+        const auto findStart = [&](tr4cModelBackend& m) { return m.frame(iTrack, frame); };
+        const auto findEnd = [&](tr4cModelBackend& m) { return m.animation(iTrack, frame); };
+        const bool changed = !start.near(Geometry::of(lookupBackend(findStart).second))
+                             || !end.near(Geometry::of(lookupBackend(findEnd).second));
         if (!changed && !bForce)
             continue;
 
         // What is sent now is what the next comparison starts from.
-        if (sentStart.second) {
-            start.storeInto(sentStart.second);
-            sentStart.first->commitTrack(iTrack, frame, *sentStart.second);
-        }
-        if (auto sentEndNow = lookupBackend([&](tr4cModelBackend& m) { return m.animation(iTrack, frame); });
-            sentEndNow.second) {
-            end.storeInto(sentEndNow.second);
-            sentEndNow.first->commitTrack(iTrack, frame, *sentEndNow.second);
-        }
+        editBackend(findStart, [&](tr4cModelBackend& m, tr4cDataBackendFrame& rItem) {
+            start.storeInto(rItem);
+            m.commitTrack(iTrack, frame, rItem);
+        });
+        editBackend(findEnd, [&](tr4cModelBackend& m, tr4cDataBackendAnimation& rItem) {
+            end.storeInto(rItem);
+            m.commitTrack(iTrack, frame, rItem);
+        });
 
         engine->requestSetTrackRectangle(inputOfTrack(iTrack), frameNumber(frame),
                                          deviceRectangle(start.x, start.y, start.width, start.height),
@@ -482,23 +490,23 @@ void tr4cManagerCommunicator::sendMultiviewerParts(int iTrack, bool bForceMode, 
     // Each setting is stored as sent before its request; every commit
     // replaces the node, so each one looks it up again.
     auto store = [iTrack](auto setter) {
-        const auto sent = lookupBackend([&](tr4cModelBackend& m) { return m.multiviewerView(iTrack); });
-        if (!sent.second)
-            return;
-        setter(sent.second);
-        sent.first->commitTrack(iTrack, *sent.second);
+        editBackend([&](tr4cModelBackend& m) { return m.multiviewerView(iTrack); },
+                    [&](tr4cModelBackend& m, tr4cDataBackendMultiviewerView& rView) {
+                        setter(rView);
+                        m.commitTrack(iTrack, rView);
+                    });
     };
     if (mode != sentMode || bForceMode || bForceAll) {
-        store([mode](tr4cDataBackendMultiviewerView* view) { view->setMode(mode); });
+        store([mode](tr4cDataBackendMultiviewerView& rView) { rView.setMode(mode); });
         engine->requestSetMultiviewerMode(multiviewer, Values::multiviewerModeKey(mode));
     }
     if (assignment != sentAssignment || bForceAll) {
-        store([assignment](tr4cDataBackendMultiviewerView* view) { view->setAssignment(assignment); });
+        store([assignment](tr4cDataBackendMultiviewerView& rView) { rView.setAssignment(assignment); });
         engine->requestSetMultiviewerOutputAssignment(multiviewer,
                                                       Values::multiviewerOutputAssignmentKey(assignment));
     }
     if (sdiOutput != sentSdiOutput || bForceAll) {
-        store([sdiOutput](tr4cDataBackendMultiviewerView* view) { view->setSdiOutput(sdiOutput); });
+        store([sdiOutput](tr4cDataBackendMultiviewerView& rView) { rView.setSdiOutput(sdiOutput); });
         engine->requestSetMultiviewerSdiOutput(multiviewer, Values::multiviewerSdiOutputKey(sdiOutput));
     }
 }
@@ -566,12 +574,12 @@ void tr4cManagerCommunicator::sendSignalOutputs()
 
 void tr4cManagerCommunicator::dumpInput(int iInput)
 {
-    const auto retrieving = lookupBackend([](tr4cModelBackend& m) { return m.retrievingData(); });
-    if (retrieving.second) {
-        retrieving.second->setActive(true);
-        retrieving.second->setInput(iInput);
-        retrieving.first->commit(*retrieving.second);
-    }
+    editBackend([](tr4cModelBackend& m) { return m.retrievingData(); },
+                [iInput](tr4cModelBackend& m, tr4cDataBackendRetrievingData& rItem) {
+                    rItem.setActive(true);
+                    rItem.setInput(iInput);
+                    m.commit(rItem);
+                });
     if (tr4cManagerProtocolTcp* engine = protocolTcp())
         engine->requestDumpInput(inputOfTrack(iInput));
 }
@@ -724,14 +732,14 @@ void tr4cManagerCommunicator::slotUpdateRuntimeTrack()
         int page = 0;
         if (const auto* wanted = lookupRuntime([&](tr4cModelRuntime& m) { return m.track(track); }).second)
             page = wanted->currentPage();
-        const auto shown = lookupBackend([&](tr4cModelBackend& m) { return m.track(track); });
-        const int shownPage = shown.second ? shown.second->currentPage() : 0;
-        if (page == shownPage)
+        const auto findShown = [track](tr4cModelBackend& m) { return m.track(track); };
+        const auto* shown = lookupBackend(findShown).second;
+        if (page == (shown ? shown->currentPage() : 0))
             continue;
-        if (shown.second) {
-            shown.second->setCurrentPage(page);
-            shown.first->commitAt(track, *shown.second);
-        }
+        editBackend(findShown, [&](tr4cModelBackend& m, tr4cDataBackendTrack& rItem) {
+            rItem.setCurrentPage(page);
+            m.commitAt(track, rItem);
+        });
         // The page decides what the multiviewer shows.
         sendMultiviewer(track, true);
     }

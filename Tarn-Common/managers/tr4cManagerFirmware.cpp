@@ -17,7 +17,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <memory>
 
 namespace Vek {
 
@@ -117,17 +116,6 @@ bool tr4cManagerFirmware::loadFile(const QString& rPath)
 
 bool tr4cManagerFirmware::parseFile(const QByteArray& rFile)
 {
-    tr4cModelBackend* model = nullptr;
-    std::unique_ptr<tr4cDataBackendFirmware> item;
-    {
-        tr4cLockerBackend locker;
-        model = tr4cLockerBackend::model();
-        if (model) {
-            if (const tr4cDataBackendFirmware* firmware = model->firmware())
-                item.reset(new tr4cDataBackendFirmware(*firmware));
-        }
-    }
-
     if (rFile.size() < MinimumHeaderSize)
         return false;
     if (!rFile.startsWith(QByteArray::fromRawData(Magic, 4)))
@@ -159,19 +147,20 @@ bool tr4cManagerFirmware::parseFile(const QByteArray& rFile)
     if (quint64(rFile.size()) < offset)
         return false;
 
-    if (!item)
-        return true;
-    item->setFirmware(rFile);
-    item->setDateTime(dateTime);
-    item->setVersionArm(readLE32(rFile, 24));
-    item->setVersionFpga(readLE32(rFile, 28));
-    item->setVersionNios(readLE32(rFile, 32));
-    item->setVersionHardware(readLE32(rFile, 36));
-    item->setBlockOffset(offsets);
-    item->setBlockSize(sizes);
-    item->setWriteAddress(writeAddresses);
-    item->setRelocationAddress(relocations);
-    model->commit(*item);
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.firmware(); },
+                                            [&](tr4cModelBackend& m, tr4cDataBackendFirmware& rItem) {
+                                                rItem.setFirmware(rFile);
+                                                rItem.setDateTime(dateTime);
+                                                rItem.setVersionArm(readLE32(rFile, 24));
+                                                rItem.setVersionFpga(readLE32(rFile, 28));
+                                                rItem.setVersionNios(readLE32(rFile, 32));
+                                                rItem.setVersionHardware(readLE32(rFile, 36));
+                                                rItem.setBlockOffset(offsets);
+                                                rItem.setBlockSize(sizes);
+                                                rItem.setWriteAddress(writeAddresses);
+                                                rItem.setRelocationAddress(relocations);
+                                                m.commit(rItem);
+                                            });
     return true;
 }
 

@@ -4,13 +4,13 @@
 #include "Tarn-40/firmware/tr40TelegramFirmware_Discover.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
 
-#include <memory>
 
 namespace Vek {
 
@@ -131,18 +131,11 @@ int tr4cManagerFirmwareProtocolUdp::handleDatagram(const QByteArray& rDatagram, 
         return replyStatus;
     }
 
-    tr4cModelBackend* model = nullptr;
-    std::unique_ptr<tr4cDataBackendFirmware> item;
-    {
-        tr4cLockerBackend locker;
-        model = tr4cLockerBackend::model();
-        if (model && model->firmware())
-            item.reset(new tr4cDataBackendFirmware(*model->firmware()));
-    }
-    if (!item)
-        return tr40TelegramFirmware::Status_Ok;
-    item->setTcpPort(reply.port());
-    model->commit(*item);
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.firmware(); },
+                                            [&reply](tr4cModelBackend& m, tr4cDataBackendFirmware& rItem) {
+                                                rItem.setTcpPort(reply.port());
+                                                m.commit(rItem);
+                                            });
     return tr40TelegramFirmware::Status_Ok;
 }
 

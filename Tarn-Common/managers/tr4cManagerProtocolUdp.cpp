@@ -2,6 +2,7 @@
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 #include "wnip/telegrams/wnipResponse_EthernetRequest.h"
 
@@ -25,19 +26,11 @@ void tr4cManagerProtocolUdp::replyUdpEthernetRequest(const wnipResponseUdp_Ether
     }
     const bool dhcp = rReply.dhcpEnabled();
 
-    tr4cModelBackend* model = nullptr;
-    tr4cDataBackendDevice* device = nullptr;
-    {
-        tr4cLockerBackend locker;
-        model = tr4cLockerBackend::model();
-        if (!model)
-            return;
-        device = model->device();
-    }
-    if (!device)
-        return;
-    device->setDhcpEnabled(dhcp);
-    model->commit(*device);
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.device(); },
+                                            [dhcp](tr4cModelBackend& m, tr4cDataBackendDevice& rItem) {
+                                                rItem.setDhcpEnabled(dhcp);
+                                                m.commit(rItem);
+                                            });
 }
 
 } // namespace Vek

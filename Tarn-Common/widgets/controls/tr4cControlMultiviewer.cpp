@@ -4,6 +4,7 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
 
 #include <QCheckBox>
@@ -11,28 +12,6 @@
 #include <QSignalBlocker>
 
 namespace Vek {
-
-namespace {
-
-// Looks the track's item up under the locker, then sets and commits it
-// without holding the locker.
-template <class Setter>
-void editMultiviewer(int iTrack, Setter setter)
-{
-    tr4cModelRuntime* model = nullptr;
-    tr4cDataRuntimeMultiviewer* item = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        item = model ? model->multiviewer(iTrack) : nullptr;
-    }
-    if (!item)
-        return;
-    setter(*item);
-    model->commitTrack(iTrack, *item);
-}
-
-} // namespace
 
 tr4cControlMultiviewer::tr4cControlMultiviewer(QWidget* parent) : QGroupBox(parent)
 {
@@ -57,6 +36,15 @@ tr4cControlMultiviewer::tr4cControlMultiviewer(QWidget* parent) : QGroupBox(pare
     connect(m_sdi, &QCheckBox::stateChanged, this, &tr4cControlMultiviewer::slotSdiChanged);
     connect(m_swap, &QCheckBox::stateChanged, this, &tr4cControlMultiviewer::slotSwapChanged);
     retranslate();
+}
+
+void tr4cControlMultiviewer::editMultiviewer(int iTrack, const std::function<void(tr4cDataRuntimeMultiviewer&)>& rSet)
+{
+    tr4cUtilsModel::edit<tr4cLockerRuntime>([iTrack](tr4cModelRuntime& m) { return m.multiviewer(iTrack); },
+                                            [&](tr4cModelRuntime& m, tr4cDataRuntimeMultiviewer& rItem) {
+                                                rSet(rItem);
+                                                m.commitTrack(iTrack, rItem);
+                                            });
 }
 
 void tr4cControlMultiviewer::retranslate()

@@ -2,10 +2,14 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 class QCheckBox;
 class QGridLayout;
 
 namespace Vek {
+
+class tr4cDataRuntimeMultiviewer;
 
 // The multiviewer's preview on the SDI output and the swap of the two
 // tracks' outputs. Reads and writes both tracks' runtime Multiviewer items
@@ -20,6 +24,9 @@ public:
 
     QCheckBox* checkBoxSdi() const { return m_sdi; }
     QCheckBox* checkBoxSwap() const { return m_swap; }
+
+    // Sets and commits a track's runtime Multiviewer item; nothing without one.
+    static void editMultiviewer(int iTrack, const std::function<void(tr4cDataRuntimeMultiviewer&)>& rSet);
 
 public slots:
     // The same SdiOutput into both tracks.

@@ -4,6 +4,7 @@
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -475,21 +476,15 @@ void tr4cControlTrackView::slotFrameGeometryChanged(int iRect)
 {
     if (!isRect(iRect))
         return;
-    tr4cModelRuntime* model = nullptr;
-    tr4cDataRuntimeFrame* frame = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        if (model)
-            frame = model->frame(m_track, iRect);
-    }
-    if (!frame)
-        return;
-    frame->setX(m_positions[iRect].x());
-    frame->setY(m_positions[iRect].y());
-    frame->setWidth(m_sizes[iRect].width() * CanvasWidth);
-    frame->setHeight(m_sizes[iRect].height() * CanvasHeight);
-    model->commitTrack(m_track, iRect, *frame);
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(
+            [&](tr4cModelRuntime& m) { return m.frame(m_track, iRect); },
+            [&](tr4cModelRuntime& m, tr4cDataRuntimeFrame& rFrame) {
+                rFrame.setX(m_positions[iRect].x());
+                rFrame.setY(m_positions[iRect].y());
+                rFrame.setWidth(m_sizes[iRect].width() * CanvasWidth);
+                rFrame.setHeight(m_sizes[iRect].height() * CanvasHeight);
+                m.commitTrack(m_track, iRect, rFrame);
+            });
 }
 
 } // namespace Vek

@@ -14,6 +14,7 @@
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 
 #include <QMouseEvent>
@@ -38,20 +39,28 @@ QColor dimmed(QColor color)
     return color.darker(200);
 }
 
-template <class Item, class Lookup>
-std::pair<tr4cModelRuntime*, Item*> lookupRuntime(Lookup lookup)
+// A node of the models, read under the locker.
+template <class Find>
+auto readRuntime(Find find)
 {
-    tr4cLockerRuntime locker;
-    tr4cModelRuntime* model = tr4cLockerRuntime::model();
-    return {model, model ? lookup(model) : nullptr};
+    return tr4cUtilsModel::lookup<tr4cLockerRuntime>(find).second;
 }
 
-template <class Item, class Lookup>
-std::pair<tr4cModelBackend*, Item*> lookupBackend(Lookup lookup)
+template <class Find>
+auto readBackend(Find find)
 {
-    tr4cLockerBackend locker;
-    tr4cModelBackend* model = tr4cLockerBackend::model();
-    return {model, model ? lookup(model) : nullptr};
+    return tr4cUtilsModel::lookup<tr4cLockerBackend>(find).second;
+}
+
+// Sets the frame's stored maximize geometry and commits it.
+template <class Set>
+void editFrameMaximize(int iTrack, int iFrame, Set set)
+{
+    tr4cUtilsModel::edit<tr4cLockerBackend>([&](tr4cModelBackend& m) { return m.frameMaximize(iTrack, iFrame); },
+                                            [&](tr4cModelBackend& m, tr4cDataBackendFrameMaximize& rItem) {
+                                                set(rItem);
+                                                m.commitTrack(iTrack, iFrame, rItem);
+                                            });
 }
 
 } // namespace
@@ -69,47 +78,40 @@ tr4cControlTrackViewAnimation::tr4cControlTrackViewAnimation(QWidget* parent) : 
 
 QSizeF tr4cControlTrackViewAnimation::storedSize(int iRect) const
 {
-    const auto found = lookupBackend<tr4cDataBackendFrameMaximize>(
-            [&](tr4cModelBackend* m) { return m->frameMaximize(track(), m_frame); });
-    if (!found.second)
+    const auto* found = readBackend([&](tr4cModelBackend& m) { return m.frameMaximize(track(), m_frame); });
+    if (!found)
         return QSizeF(-1.0, -1.0);
-    return iRect == 0 ? found.second->sourceSize() : found.second->destinationSize();
+    return iRect == 0 ? found->sourceSize() : found->destinationSize();
 }
 
 void tr4cControlTrackViewAnimation::setStoredSize(int iRect, const QSizeF& rSize)
 {
-    const auto found = lookupBackend<tr4cDataBackendFrameMaximize>(
-            [&](tr4cModelBackend* m) { return m->frameMaximize(track(), m_frame); });
-    if (!found.second)
-        return;
-    if (iRect == 0)
-        found.second->setSourceSize(rSize);
-    else
-        found.second->setDestinationSize(rSize);
-    found.first->commitTrack(track(), m_frame, *found.second);
+    editFrameMaximize(track(), m_frame, [&](tr4cDataBackendFrameMaximize& rItem) {
+        if (iRect == 0)
+            rItem.setSourceSize(rSize);
+        else
+            rItem.setDestinationSize(rSize);
+    });
 }
 
 QPointF tr4cControlTrackViewAnimation::storedPosition(int iRect) const
 {
-    const auto found = lookupBackend<tr4cDataBackendFrameMaximize>(
-            [&](tr4cModelBackend* m) { return m->frameMaximize(track(), m_frame); });
-    if (!found.second)
+    const auto* found = readBackend([&](tr4cModelBackend& m) { return m.frameMaximize(track(), m_frame); });
+    if (!found)
         return QPointF(0.0, 0.0);
-    return iRect == 0 ? found.second->sourcePosition() : found.second->destinationPosition();
+    return iRect == 0 ? found->sourcePosition() : found->destinationPosition();
 }
 
 void tr4cControlTrackViewAnimation::setStoredPosition(int iRect, const QPointF& rPosition)
 {
-    const auto found = lookupBackend<tr4cDataBackendFrameMaximize>(
-            [&](tr4cModelBackend* m) { return m->frameMaximize(track(), m_frame); });
-    if (!found.second)
-        return;
-    if (iRect == 0)
-        found.second->setSourcePosition(rPosition);
-    else
-        found.second->setDestinationPosition(rPosition);
-    found.first->commitTrack(track(), m_frame, *found.second);
+    editFrameMaximize(track(), m_frame, [&](tr4cDataBackendFrameMaximize& rItem) {
+        if (iRect == 0)
+            rItem.setSourcePosition(rPosition);
+        else
+            rItem.setDestinationPosition(rPosition);
+    });
 }
+
 
 void tr4cControlTrackViewAnimation::setTrack(int iTrack)
 {
@@ -148,9 +150,8 @@ void tr4cControlTrackViewAnimation::slotUpdateAnimation()
     // A read-back must not pull the rectangle away from the mouse.
     if (isDragging())
         return;
-    const auto found = lookupRuntime<tr4cDataRuntimeAnimation>(
-            [&](tr4cModelRuntime* m) { return m->animation(track(), m_frame); });
-    const tr4cDataRuntimeAnimation* animation = found.second;
+    const tr4cDataRuntimeAnimation* animation =
+            readRuntime([&](tr4cModelRuntime& m) { return m.animation(track(), m_frame); });
     setFrameVisible(1, true);
     setFramePosition(1, animation ? QPointF(animation->x(), animation->y()) : QPointF(0.0, 0.0));
     setFrameSize(1, animation ? QSizeF(animation->width() / CanvasWidth, animation->height() / CanvasHeight)
@@ -162,10 +163,9 @@ void tr4cControlTrackViewAnimation::slotUpdateAnimation()
 
 void tr4cControlTrackViewAnimation::slotUpdateColor()
 {
-    const auto found =
-            lookupRuntime<tr4cDataRuntimeColor>([&](tr4cModelRuntime* m) { return m->color(track(), m_frame); });
-    m_startColor = found.second ? found.second->start() : QColor();
-    m_endColor = found.second ? found.second->end() : QColor();
+    const tr4cDataRuntimeColor* color = readRuntime([&](tr4cModelRuntime& m) { return m.color(track(), m_frame); });
+    m_startColor = color ? color->start() : QColor();
+    m_endColor = color ? color->end() : QColor();
     setActiveFrame(activeFrame());
 }
 
@@ -173,9 +173,7 @@ void tr4cControlTrackViewAnimation::slotUpdateFrame()
 {
     if (isDragging())
         return;
-    const auto found =
-            lookupRuntime<tr4cDataRuntimeFrame>([&](tr4cModelRuntime* m) { return m->frame(track(), m_frame); });
-    const tr4cDataRuntimeFrame* frame = found.second;
+    const tr4cDataRuntimeFrame* frame = readRuntime([&](tr4cModelRuntime& m) { return m.frame(track(), m_frame); });
     setFramePosition(0, frame ? QPointF(frame->x(), frame->y()) : QPointF(0.0, 0.0));
     setFrameSize(0, frame ? QSizeF(frame->width() / CanvasWidth, frame->height() / CanvasHeight) : QSizeF(0.0, 0.0));
     update();
@@ -226,38 +224,36 @@ void tr4cControlTrackViewAnimation::slotFrameGeometryChanged(int iRect)
     // the status together with a changed rectangle, never on its own. So the
     // status is committed before the start rectangle, and on the same record
     // as the end rectangle.
+    const auto findAnimation = [&](tr4cModelRuntime& m) { return m.animation(t, f); };
+    // The rectangle as shown, in device units.
+    const auto storeRect = [this](int iShown, auto& rItem) {
+        const QPointF position = framePosition(iShown);
+        const QSizeF size = frameSize(iShown);
+        rItem.setX(position.x());
+        rItem.setY(position.y());
+        rItem.setWidth(size.width() * CanvasWidth);
+        rItem.setHeight(size.height() * CanvasHeight);
+    };
     if (iRect != 1) {
-        const auto found =
-                lookupRuntime<tr4cDataRuntimeAnimation>([&](tr4cModelRuntime* m) { return m->animation(t, f); });
-        if (found.second) {
-            found.second->setStatus(tr4cTypes::AnimationStatus_Stop);
-            found.first->commitTrack(t, f, *found.second);
-        }
+        tr4cUtilsModel::edit<tr4cLockerRuntime>(findAnimation,
+                                                [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& rItem) {
+                                                    rItem.setStatus(tr4cTypes::AnimationStatus_Stop);
+                                                    m.commitTrack(t, f, rItem);
+                                                });
     }
     if (iRect == 0) {
-        const auto found = lookupRuntime<tr4cDataRuntimeFrame>([&](tr4cModelRuntime* m) { return m->frame(t, f); });
-        if (found.second) {
-            const QPointF position = framePosition(0);
-            const QSizeF size = frameSize(0);
-            found.second->setX(position.x());
-            found.second->setY(position.y());
-            found.second->setWidth(size.width() * CanvasWidth);
-            found.second->setHeight(size.height() * CanvasHeight);
-            found.first->commitTrack(t, f, *found.second);
-        }
+        tr4cUtilsModel::edit<tr4cLockerRuntime>([&](tr4cModelRuntime& m) { return m.frame(t, f); },
+                                                [&](tr4cModelRuntime& m, tr4cDataRuntimeFrame& rItem) {
+                                                    storeRect(0, rItem);
+                                                    m.commitTrack(t, f, rItem);
+                                                });
     } else if (iRect == 1) {
-        const auto found =
-                lookupRuntime<tr4cDataRuntimeAnimation>([&](tr4cModelRuntime* m) { return m->animation(t, f); });
-        if (found.second) {
-            const QPointF position = framePosition(1);
-            const QSizeF size = frameSize(1);
-            found.second->setX(position.x());
-            found.second->setY(position.y());
-            found.second->setWidth(size.width() * CanvasWidth);
-            found.second->setHeight(size.height() * CanvasHeight);
-            found.second->setStatus(tr4cTypes::AnimationStatus_Stop);
-            found.first->commitTrack(t, f, *found.second);
-        }
+        tr4cUtilsModel::edit<tr4cLockerRuntime>(findAnimation,
+                                                [&](tr4cModelRuntime& m, tr4cDataRuntimeAnimation& rItem) {
+                                                    storeRect(1, rItem);
+                                                    rItem.setStatus(tr4cTypes::AnimationStatus_Stop);
+                                                    m.commitTrack(t, f, rItem);
+                                                });
     }
 }
 
@@ -267,14 +263,13 @@ void tr4cControlTrackViewAnimation::slotFrameClicked(int iRect)
     if (iRect != activeFrame())
         setDragStart(framePosition(iRect), frameSize(iRect));
     setActiveFrame(iRect);
-    const auto found =
-            lookupBackend<tr4cDataBackendTrackSelect>([](tr4cModelBackend* m) { return m->trackSelect(); });
-    if (found.second) {
-        found.second->setTrackIndex(track());
-        found.second->setFrameIndex(m_frame);
-        found.second->setFrameType(iRect);
-        found.first->commit(*found.second);
-    }
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.trackSelect(); },
+                                            [&](tr4cModelBackend& m, tr4cDataBackendTrackSelect& rItem) {
+                                                rItem.setTrackIndex(track());
+                                                rItem.setFrameIndex(m_frame);
+                                                rItem.setFrameType(iRect);
+                                                m.commit(rItem);
+                                            });
     update();
 }
 

@@ -5,6 +5,7 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
 #include "common/utils/tcPointerChecker.h"
@@ -178,16 +179,10 @@ void tr4cDialogFirmware::slotUpdateBackendFirmware()
 
 void tr4cDialogFirmware::slotUpdate()
 {
-    tr4cModelBackend* model = nullptr;
-    tr4cDataBackendCommunicator* communicator = nullptr;
     int port = -1;
-    {
-        tr4cLockerBackend locker;
-        model = tr4cLockerBackend::model();
-        communicator = model ? model->communicator() : nullptr;
-        if (const tr4cDataBackendFirmware* firmware = model ? model->firmware() : nullptr)
-            port = firmware->tcpPort();
-    }
+    if (const auto* firmware =
+                tr4cUtilsModel::lookup<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.firmware(); }).second)
+        port = firmware->tcpPort();
     // Without the device's firmware port nothing would start, and the flag
     // below would silence every later reconnect offer for good.
     if (port < 1 || port > 65535) {
@@ -195,11 +190,11 @@ void tr4cDialogFirmware::slotUpdate()
         return;
     }
     // Nothing clears it: the update ends with the device restarting.
-    if (communicator) {
-        tr4cDataBackendCommunicator item(*communicator);
-        item.setFirmwareUpdate(true);
-        model->commit(item);
-    }
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.communicator(); },
+                                            [](tr4cModelBackend& m, tr4cDataBackendCommunicator& rItem) {
+                                                rItem.setFirmwareUpdate(true);
+                                                m.commit(rItem);
+                                            });
     tr4cTrackerManagers::instance()->managerFirmware()->startUpdate();
     accept();
 }

@@ -6,6 +6,7 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 
@@ -35,24 +36,16 @@ constexpr GridRow s_grid2x2[] = {
 
 // Sets the rectangle of the runtime record and commits it; a missing
 // record is skipped.
-template <class Item, class Lookup>
-void writeRectangle(int iTrack, const GridRow& rRow, Lookup lookup)
+template <class Find>
+void writeRectangle(int iTrack, const GridRow& rRow, Find find)
 {
-    tr4cModelRuntime* model = nullptr;
-    Item* item = nullptr;
-    {
-        tr4cLockerRuntime locker;
-        model = tr4cLockerRuntime::model();
-        if (model)
-            item = lookup(model);
-    }
-    if (!item)
-        return;
-    item->setX(rRow.x);
-    item->setY(rRow.y);
-    item->setWidth(rRow.width);
-    item->setHeight(rRow.height);
-    model->commitTrack(iTrack, rRow.frame, *item);
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(find, [&](tr4cModelRuntime& m, auto& rItem) {
+        rItem.setX(rRow.x);
+        rItem.setY(rRow.y);
+        rItem.setWidth(rRow.width);
+        rItem.setHeight(rRow.height);
+        m.commitTrack(iTrack, rRow.frame, rItem);
+    });
 }
 
 } // namespace
@@ -101,11 +94,9 @@ void tr4cDialogFramePositions::slotPositionQuad()
 {
     for (int track = 0; track < 2; ++track) {
         for (const GridRow& row : s_grid2x2) {
-            writeRectangle<tr4cDataRuntimeFrame>(
-                    track, row, [&](tr4cModelRuntime* m) { return m->frame(track, row.frame); });
+            writeRectangle(track, row, [&](tr4cModelRuntime& m) { return m.frame(track, row.frame); });
             // The animation ends where the frame starts.
-            writeRectangle<tr4cDataRuntimeAnimation>(
-                    track, row, [&](tr4cModelRuntime* m) { return m->animation(track, row.frame); });
+            writeRectangle(track, row, [&](tr4cModelRuntime& m) { return m.animation(track, row.frame); });
         }
     }
     accept();

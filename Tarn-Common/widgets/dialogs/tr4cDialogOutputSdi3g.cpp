@@ -4,6 +4,7 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
@@ -88,18 +89,11 @@ void tr4cDialogOutputSdi3g::slotSave()
 {
     const tr4cTypes::Sdi3gOutput type = m_typeA->isChecked() ? tr4cTypes::Sdi3gOutput_TypeA
                                                              : tr4cTypes::Sdi3gOutput_TypeB;
-    tr4cModelBackend* model = nullptr;
-    tr4cDataBackendSdi3gOutput* item = nullptr;
-    {
-        tr4cLockerBackend locker;
-        model = tr4cLockerBackend::model();
-        if (model)
-            item = model->sdi3gOutput();
-    }
-    if (item) {
-        item->setType(type);
-        model->commit(*item);
-    }
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.sdi3gOutput(); },
+                                            [type](tr4cModelBackend& m, tr4cDataBackendSdi3gOutput& rItem) {
+                                                rItem.setType(type);
+                                                m.commit(rItem);
+                                            });
     accept();
 }
 

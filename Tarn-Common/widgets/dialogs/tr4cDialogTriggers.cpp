@@ -5,6 +5,7 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 
@@ -38,17 +39,6 @@ QPixmap triggerPixmap(const char* pName, bool bSelected)
 {
     return QPixmap(QStringLiteral(":/pixmaps/triggers/icon_trigger_%1%2.png")
                            .arg(QLatin1String(pName), bSelected ? QStringLiteral("_selected") : QString()));
-}
-
-// The runtime item of a track, looked up under the locker.
-template <class Item, class Lookup>
-Item* runtimeItem(Lookup lookup, tr4cModelRuntime** ppModel = nullptr)
-{
-    tr4cLockerRuntime locker;
-    tr4cModelRuntime* model = tr4cLockerRuntime::model();
-    if (ppModel)
-        *ppModel = model;
-    return model ? lookup(*model) : nullptr;
 }
 
 } // namespace
@@ -198,8 +188,9 @@ void tr4cDialogTriggers::slotUpdateRuntimeGpoOutputs()
 {
     QButtonGroup* groups[GpoCount] = {m_groupGpo1, m_groupGpo2};
     for (int gpo = 0; gpo < GpoCount; ++gpo) {
-        tr4cDataRuntimeGpoOutputs* item = runtimeItem<tr4cDataRuntimeGpoOutputs>(
-                [gpo](tr4cModelRuntime& m) { return m.gpoOutputs(gpo, 0); });
+        const tr4cDataRuntimeGpoOutputs* item =
+                tr4cUtilsModel::lookup<tr4cLockerRuntime>([gpo](tr4cModelRuntime& m) { return m.gpoOutputs(gpo, 0); })
+                        .second;
         const int value = item ? item->gpoOutputs() : 0;
         // A level that is neither low nor high shows neither, so that Save
         // cannot write a level the model never held.
@@ -214,8 +205,10 @@ void tr4cDialogTriggers::slotUpdateRuntimeTriggers()
     for (int track = 0; track < 2; ++track) {
         for (int frame = 0; frame < 4; ++frame) {
             const int row = track * 4 + frame;
-            tr4cDataRuntimeTriggers* item = runtimeItem<tr4cDataRuntimeTriggers>(
-                    [track, frame](tr4cModelRuntime& m) { return m.triggers(track, frame); });
+            const tr4cDataRuntimeTriggers* item =
+                    tr4cUtilsModel::lookup<tr4cLockerRuntime>(
+                            [track, frame](tr4cModelRuntime& m) { return m.triggers(track, frame); })
+                            .second;
             const int mask = item ? item->triggers() : 0;
             // Cleared first: a mask of 0 must not leave an older choice behind.
             clearGroup(m_frameGroups.at(row));
@@ -238,13 +231,11 @@ void tr4cDialogTriggers::slotSave()
 {
     for (int gpo = 0; gpo < GpoCount; ++gpo) {
         const int value = m_gpoButtons.value({gpo, 0})->isChecked() ? 0 : 1;
-        tr4cModelRuntime* model = nullptr;
-        tr4cDataRuntimeGpoOutputs* item = runtimeItem<tr4cDataRuntimeGpoOutputs>(
-                [gpo](tr4cModelRuntime& m) { return m.gpoOutputs(gpo, 0); }, &model);
-        if (item) {
-            item->setGpoOutputs(value);
-            model->commitTrack(gpo, 0, *item);
-        }
+        tr4cUtilsModel::edit<tr4cLockerRuntime>([gpo](tr4cModelRuntime& m) { return m.gpoOutputs(gpo, 0); },
+                                                [&](tr4cModelRuntime& m, tr4cDataRuntimeGpoOutputs& rItem) {
+                                                    rItem.setGpoOutputs(value);
+                                                    m.commitTrack(gpo, 0, rItem);
+                                                });
     }
     tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator();
     for (int track = 0; track < 2; ++track) {
@@ -255,13 +246,12 @@ void tr4cDialogTriggers::slotSave()
                 if (m_triggerButtons.value({row, trigger})->isChecked())
                     mask += s_triggers[trigger].bit;
             }
-            tr4cModelRuntime* model = nullptr;
-            tr4cDataRuntimeTriggers* item = runtimeItem<tr4cDataRuntimeTriggers>(
-                    [track, frame](tr4cModelRuntime& m) { return m.triggers(track, frame); }, &model);
-            if (item) {
-                item->setTriggers(mask);
-                model->commitTrack(track, frame, *item);
-            }
+            tr4cUtilsModel::edit<tr4cLockerRuntime>(
+                    [track, frame](tr4cModelRuntime& m) { return m.triggers(track, frame); },
+                    [&](tr4cModelRuntime& m, tr4cDataRuntimeTriggers& rItem) {
+                        rItem.setTriggers(mask);
+                        m.commitTrack(track, frame, rItem);
+                    });
             tcPointerChecker::checkPointer(this, communicator);
             communicator->sendTriggers(track, frame);
         }

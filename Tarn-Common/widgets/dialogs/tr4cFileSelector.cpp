@@ -4,6 +4,7 @@
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
 
@@ -43,18 +44,11 @@ void tr4cFileSelector::slotClear()
 
 void tr4cFileSelector::recordPath(const QString& rPath)
 {
-    tr4cModelBackend* model = nullptr;
-    tr4cDataBackendFirmware* firmware = nullptr;
-    {
-        tr4cLockerBackend locker;
-        model = tr4cLockerBackend::model();
-        firmware = model ? model->firmware() : nullptr;
-    }
-    if (!firmware)
-        return;
-    tr4cDataBackendFirmware item(*firmware);
-    item.setPath(rPath);
-    model->commit(item);
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.firmware(); },
+                                            [&rPath](tr4cModelBackend& m, tr4cDataBackendFirmware& rItem) {
+                                                rItem.setPath(rPath);
+                                                m.commit(rItem);
+                                            });
 }
 
 } // namespace Vek

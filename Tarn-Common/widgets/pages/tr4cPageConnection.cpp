@@ -197,18 +197,14 @@ struct Readout
     QString fps;
 };
 
-// Sets the item's value on a copy and commits the copy: a commit replaces
-// the node, so nothing is changed on the model's own node beforehand.
-template <class Item, class Find, class Set>
-bool editRuntime(Find find, Set set)
+// Sets a value of a node that occurs once below the root and commits it.
+template <class Find, class Set>
+void editRuntime(Find find, Set set)
 {
-    const auto found = tr4cUtilsModel::lookup<tr4cLockerRuntime>(find);
-    if (!found.first || !found.second)
-        return false;
-    Item item(*found.second);
-    set(item);
-    found.first->commit(item);
-    return true;
+    tr4cUtilsModel::edit<tr4cLockerRuntime>(find, [&](tr4cModelRuntime& m, auto& rItem) {
+        set(rItem);
+        m.commit(rItem);
+    });
 }
 
 } // namespace
@@ -622,15 +618,14 @@ void tr4cPageConnection::slotUpdateBackendGenlock()
 
 void tr4cPageConnection::slotGenlockModeChanged(bool bEnabled)
 {
-    editRuntime<tr4cDataRuntimeSignalGenlock>([](tr4cModelRuntime& m) { return m.signalGenlock(); },
-                                              [&](tr4cDataRuntimeSignalGenlock& item) { item.setMode(bEnabled); });
+    editRuntime([](tr4cModelRuntime& m) { return m.signalGenlock(); },
+                [&](tr4cDataRuntimeSignalGenlock& item) { item.setMode(bEnabled); });
 }
 
 void tr4cPageConnection::slotGenlockTerminationChanged(bool bEnabled)
 {
-    editRuntime<tr4cDataRuntimeSignalGenlock>(
-            [](tr4cModelRuntime& m) { return m.signalGenlock(); },
-            [&](tr4cDataRuntimeSignalGenlock& item) { item.setTermination(bEnabled); });
+    editRuntime([](tr4cModelRuntime& m) { return m.signalGenlock(); },
+                [&](tr4cDataRuntimeSignalGenlock& item) { item.setTermination(bEnabled); });
 }
 
 void tr4cPageConnection::slotInput1Changed(const QVariant& rValue)
@@ -648,9 +643,9 @@ void tr4cPageConnection::changeInput(int iInput, const QVariant& rValue)
     const tr4cTypes::InputType type = tr4cTypes::fromVariant<tr4cTypes::InputType>(rValue);
     const auto setType = [type](auto& item) { item.setType(type); };
     if (iInput == 1)
-        editRuntime<tr4cDataRuntimeSignalInput1>([](tr4cModelRuntime& m) { return m.signalInput1(); }, setType);
+        editRuntime([](tr4cModelRuntime& m) { return m.signalInput1(); }, setType);
     else
-        editRuntime<tr4cDataRuntimeSignalInput2>([](tr4cModelRuntime& m) { return m.signalInput2(); }, setType);
+        editRuntime([](tr4cModelRuntime& m) { return m.signalInput2(); }, setType);
     if (type != tr4cTypes::InputType_SecondInput)
         return;
 
@@ -673,16 +668,16 @@ void tr4cPageConnection::changeInput(int iInput, const QVariant& rValue)
     if (other != tr4cTypes::InputType_SecondInput)
         return;
     if (iInput == 1)
-        editRuntime<tr4cDataRuntimeSignalInput2>([](tr4cModelRuntime& m) { return m.signalInput2(); }, resetOther);
+        editRuntime([](tr4cModelRuntime& m) { return m.signalInput2(); }, resetOther);
     else
-        editRuntime<tr4cDataRuntimeSignalInput1>([](tr4cModelRuntime& m) { return m.signalInput1(); }, resetOther);
+        editRuntime([](tr4cModelRuntime& m) { return m.signalInput1(); }, resetOther);
 }
 
 void tr4cPageConnection::slotOutputChanged(const QVariant& rValue)
 {
     const tr4cTypes::OutputFormat format = tr4cTypes::fromVariant<tr4cTypes::OutputFormat>(rValue);
-    editRuntime<tr4cDataRuntimeSignalOutputs>([](tr4cModelRuntime& m) { return m.signalOutputs(); },
-                                              [format](tr4cDataRuntimeSignalOutputs& item) { item.setFormat(format); });
+    editRuntime([](tr4cModelRuntime& m) { return m.signalOutputs(); },
+                [format](tr4cDataRuntimeSignalOutputs& item) { item.setFormat(format); });
 }
 
 } // namespace Vek

@@ -12,6 +12,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
+#include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
@@ -43,17 +44,8 @@ QIcon multiviewerIcon(const QString& rNormal, const QString& rSelected)
     return icon;
 }
 
-// Sets and commits the track's Multiviewer item; nothing without one.
-template <class Setter>
-void editMultiviewer(int iTrack, Setter setter)
-{
-    tr4cUtilsModel::edit<tr4cLockerRuntime>(
-            [&](tr4cModelRuntime& m) { return m.multiviewer(iTrack); },
-            [&](tr4cModelRuntime& m, tr4cDataRuntimeMultiviewer& rItem) {
-                setter(rItem);
-                m.commitTrack(iTrack, rItem);
-            });
-}
+// The multiviewer control's edit: one writer of the item for both.
+constexpr auto editMultiviewer = &tr4cControlMultiviewer::editMultiviewer;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "common/utils/tcPointerChecker.h"
@@ -162,23 +163,18 @@ void tr4cScreenContent1::slotTabCurrentChanged(int iIndex)
     if (iIndex != 1 && iIndex != 2)
         return;
     const int track = iIndex - 1;
-    tr4cModelBackend* model = nullptr;
     int currentPage = 0;
-    tr4cDataBackendTrackSelect* item = nullptr;
-    {
-        tr4cLockerBackend locker;
-        model = tr4cLockerBackend::model();
-        if (const tr4cDataBackendTrack* trackItem = model ? model->track(track) : nullptr)
-            currentPage = trackItem->currentPage();
-        item = model ? model->trackSelect() : nullptr;
-    }
-    if (!item)
-        return;
-    tr4cDataBackendTrackSelect select(*item);
-    select.setTrackIndex(track);
-    select.setFrameIndex(currentPage);
-    select.setFrameType(0);
-    model->commit(select);
+    if (const auto* trackItem =
+                tr4cUtilsModel::lookup<tr4cLockerBackend>([track](tr4cModelBackend& m) { return m.track(track); })
+                        .second)
+        currentPage = trackItem->currentPage();
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.trackSelect(); },
+                                            [&](tr4cModelBackend& m, tr4cDataBackendTrackSelect& rItem) {
+                                                rItem.setTrackIndex(track);
+                                                rItem.setFrameIndex(currentPage);
+                                                rItem.setFrameType(0);
+                                                m.commit(rItem);
+                                            });
 }
 
 } // namespace Vek

@@ -67,7 +67,7 @@ tcDialogFile::tcDialogFile(QWidget* parent) : QDialog(parent)
             QOverload<int>::of(&tcDialogFile::slotCurrentPathChanged));
     connect(m_buttonEditPath, &QToolButton::toggled, this, &tcDialogFile::slotEditPathToggled);
     connect(m_actionGo, &QAction::triggered, this, &tcDialogFile::slotPathEditActionGoTriggered);
-    connect(m_linePath, &QLineEdit::textChanged, this, &tcDialogFile::slotPathEditTextChanged);
+    connect(m_linePath, &QLineEdit::textChanged, this, &tcDialogFile::updateWidgets);
     connect(m_panel, &tcDialogFileNavigationPanel::signalBack, this, &tcDialogFile::slotBack);
     connect(m_panel, &tcDialogFileNavigationPanel::signalForward, this, &tcDialogFile::slotForward);
     connect(m_panel, &tcDialogFileNavigationPanel::signalUp, this, &tcDialogFile::slotUp);
@@ -80,11 +80,14 @@ tcDialogFile::tcDialogFile(QWidget* parent) : QDialog(parent)
     }
     connect(m_viewBookmarks, &QListView::clicked, this, &tcDialogFile::slotBookmarkClicked);
     connect(m_lineFileName, &QLineEdit::textEdited, this, &tcDialogFile::slotFileNameEdited);
+    // Every change of the name, typed or set, re-derives the accept button.
+    connect(m_lineFileName, &QLineEdit::textChanged, this, &tcDialogFile::updateWidgets);
     connect(m_buttonAccept, &QPushButton::clicked, this, &tcDialogFile::slotAcceptClicked);
     connect(m_buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
     m_buttonEditPath->setChecked(false);
     slotEditPathToggled(false);
     retranslate();
+    updateWidgets();
 }
 
 void tcDialogFile::buildWidgets()
@@ -243,7 +246,6 @@ void tcDialogFile::buildWidgets()
     m_buttonBox->addButton(m_buttonAccept, QDialogButtonBox::AcceptRole);
     m_buttonBox->addButton(m_buttonCancel, QDialogButtonBox::RejectRole);
     m_buttonAccept->setDefault(true);
-    m_buttonAccept->setEnabled(false);
     m_layoutBottom->addWidget(m_labelFileName, 0, 0);
     m_layoutBottom->addWidget(m_lineFileName, 0, 1);
     m_layoutBottom->addWidget(m_labelFileType, 1, 0);
@@ -338,8 +340,8 @@ void tcDialogFile::setCurrentPath(const QString& path)
     if (!m_model)
         return;
     m_model->setRootPath(path);
-    updateButtons();
     m_linePath->setText(m_model->rootPath());
+    updateWidgets();
 }
 
 QString tcDialogFile::currentPath() const
@@ -351,7 +353,7 @@ void tcDialogFile::setCompleter(QCompleter* completer)
 {
     m_linePath->setCompleter(completer);
     m_buttonEditPath->setVisible(completer != nullptr);
-    m_actionGo->setEnabled(isNavigable(m_linePath->text()));
+    updateWidgets();
 }
 
 void tcDialogFile::setNameFilters(const QStringList& filters)
@@ -387,8 +389,6 @@ QStringList tcDialogFile::selectFiles(int iAcceptMode)
 void tcDialogFile::applyOptions()
 {
     m_history.clear();
-    m_panel->setBackEnabled(false);
-    m_panel->setForwardEnabled(false);
     loadBookmarks();
     if (m_model) {
         m_initialPath = m_model->rootPath();
@@ -415,21 +415,20 @@ void tcDialogFile::applyOptions()
     } else if (view->selectionModel()) {
         view->selectionModel()->clear();
     }
+    // A run starts from its name: the item shown again is no pick.
+    m_folderPicked = false;
 
     if (m_model)
         m_history.add(m_model->rootPath());
-    updateButtons();
     rebuildPathList();
 
     if (m_directoryMode) {
         if (view->selectionModel())
             view->selectionModel()->clearSelection();
         m_lineFileName->clear();
-        m_buttonAccept->setEnabled(isAcceptable(currentPath()));
     }
     if (!m_presetFileName.isEmpty()) {
         m_lineFileName->setText(m_presetFileName);
-        m_buttonAccept->setEnabled(true);
     } else if (m_acceptMode == AcceptOpen && !m_directoryMode) {
         // The name left from the last run is offered only when Open would
         // take it: an existing file the type passes, never a bare name that
@@ -442,7 +441,6 @@ void tcDialogFile::applyOptions()
                 break;
             }
         }
-        m_buttonAccept->setEnabled(!m_lineFileName->text().isEmpty());
     }
     // Save wants a name: typing goes to the name field, over what it offers.
     if (m_acceptMode == AcceptSave && !m_directoryMode) {
@@ -452,6 +450,7 @@ void tcDialogFile::applyOptions()
         view->setFocus();
     }
     m_buttonEditPath->setChecked(false);
+    updateWidgets();
 }
 
 QStringList tcDialogFile::finishSelection(int iResult)
@@ -473,10 +472,11 @@ QStringList tcDialogFile::finishSelection(int iResult)
         m_model->setRootPath(m_initialPath);
         rebuildPathList();
         m_linePath->setText(m_model->rootPath());
-        updateButtons();
     }
     if (QItemSelectionModel* selection = m_viewList->selectionModel())
         selection->clearSelection();
+    m_folderPicked = false;
+    updateWidgets();
     return QStringList();
 }
 
@@ -685,19 +685,28 @@ void tcDialogFile::slotAcceptClicked()
         accept();
 }
 
-void tcDialogFile::slotFileNameEdited(const QString& text)
+void tcDialogFile::slotFileNameEdited(const QString&)
 {
-    m_buttonAccept->setEnabled(!text.isEmpty());
+    // A typed name counts over a folder picked before.
+    m_folderPicked = false;
+    updateWidgets();
 }
 
-void tcDialogFile::updateAcceptState(bool bEnableRequest)
+void tcDialogFile::clearPick()
 {
+    m_folderPicked = false;
     if (m_directoryMode || m_acceptMode == AcceptOpen)
         m_lineFileName->clear();
-    bool enabled = bEnableRequest || (m_acceptMode == AcceptSave && !m_lineFileName->text().isEmpty());
+    updateWidgets();
+}
+
+bool tcDialogFile::canAccept() const
+{
+    const bool named = !m_lineFileName->text().isEmpty();
+    // A directory run without a name takes the folder it shows.
     if (m_directoryMode)
-        enabled = enabled && isAcceptable(currentPath());
-    m_buttonAccept->setEnabled(enabled);
+        return named || isAcceptable(currentPath());
+    return named && !m_folderPicked;
 }
 
 // --- navigation ------------------------------------------------------------------
@@ -709,14 +718,17 @@ QAbstractItemView* tcDialogFile::visibleView() const
     return m_viewList;
 }
 
-void tcDialogFile::updateButtons()
+void tcDialogFile::updateWidgets()
 {
     const QString root = currentPath();
+    const bool inFolder = m_model && !tcModelFileSystem::isRootName(root);
+    const QFileInfo info(root);
     m_panel->setBackEnabled(!m_history.isFirst());
     m_panel->setForwardEnabled(!m_history.isLast());
-    m_panel->setUpEnabled(m_model && !tcModelFileSystem::isRootName(root));
-    const QFileInfo info(root);
-    m_panel->setNewFolderEnabled(m_model && !tcModelFileSystem::isRootName(root) && info.isDir() && info.isWritable());
+    m_panel->setUpEnabled(inFolder);
+    m_panel->setNewFolderEnabled(inFolder && info.isDir() && info.isWritable());
+    m_actionGo->setEnabled(isNavigable(m_linePath->text()));
+    m_buttonAccept->setEnabled(canAccept());
 }
 
 void tcDialogFile::rebuildPathList()
@@ -743,8 +755,7 @@ void tcDialogFile::afterRootChanged()
 {
     rebuildPathList();
     m_linePath->setText(currentPath());
-    updateButtons();
-    updateAcceptState(m_directoryMode);
+    clearPick();
     if (m_directoryMode && !m_presetFileName.isEmpty())
         m_lineFileName->setText(m_presetFileName);
 }
@@ -817,11 +828,6 @@ void tcDialogFile::slotPathEditActionGoTriggered(bool)
     m_buttonEditPath->setChecked(false);
 }
 
-void tcDialogFile::slotPathEditTextChanged(const QString& text)
-{
-    m_actionGo->setEnabled(isNavigable(text));
-}
-
 void tcDialogFile::slotDetails()
 {
     m_stackViews->setCurrentWidget(m_viewDetails);
@@ -851,7 +857,7 @@ void tcDialogFile::slotItemActivated(const QModelIndex& index)
         slotCurrentPathChanged(m_model->filePath(source));
         if (visibleView()->selectionModel())
             visibleView()->selectionModel()->clearSelection();
-        updateAcceptState(m_directoryMode);
+        clearPick();
     } else if (!m_directoryMode && m_acceptMode == AcceptOpen && m_model->isFile(source)) {
         m_lineFileName->setText(m_model->fileInfo(source).fileName());
         m_finished = true;
@@ -884,24 +890,24 @@ void tcDialogFile::slotItemChanged(const QModelIndex& index)
             if (name.isEmpty())
                 name = m_model->filePath(source);
             m_lineFileName->setText(name);
-            m_buttonAccept->setEnabled(!name.isEmpty());
-        } else if (selectedCount == 0) {
-            m_buttonAccept->setEnabled(isAcceptable(currentPath()));
         }
+        updateWidgets();
         return;
     }
     if (!source.isValid())
         return;
     const QString path = m_model->filePath(source);
-    if (m_model->isFile(source)) {
+    // A folder is entered, not accepted: the button waits for a file or a
+    // typed name.
+    m_folderPicked = !m_model->isFile(source);
+    if (m_folderPicked) {
+        updatePreview(path);
+    } else {
         m_lineFileName->setText(m_model->fileInfo(source).fileName());
         m_pathToSelect = path;
-        m_buttonAccept->setEnabled(true);
         updatePreview(selectedCount == 1 ? path : QString());
-    } else {
-        m_buttonAccept->setEnabled(false);
-        updatePreview(path);
     }
+    updateWidgets();
 }
 
 void tcDialogFile::slotPopulated()
@@ -1155,7 +1161,7 @@ bool tcDialogFile::eventFilter(QObject* watched, QEvent* event)
             }
             if (!view->indexAt(mouse->pos()).isValid()) {
                 view->clearSelection();
-                updateAcceptState(false);
+                clearPick();
             }
         }
         break;

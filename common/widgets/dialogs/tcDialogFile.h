@@ -98,7 +98,6 @@ private slots:
     void slotCurrentPathChanged(int iIndex);
     void slotEditPathToggled(bool bChecked);
     void slotPathEditActionGoTriggered(bool bChecked);
-    void slotPathEditTextChanged(const QString& text);
     void slotBack();
     void slotForward();
     void slotUp();
@@ -130,8 +129,13 @@ private:
     // The root changed: path list, path line, history and the buttons follow.
     void afterRootChanged();
     void rebuildPathList();
-    void updateButtons();
-    void updateAcceptState(bool bEnableRequest);
+    // The one place that sets what is enabled, from the current state.
+    void updateWidgets();
+    // Whether the name, the pick and the folder shown give something to accept.
+    bool canAccept() const;
+    // Navigation and a click on empty space drop the pick: Open and the
+    // directory mode start over from an empty name, Save keeps what was typed.
+    void clearPick();
     bool checkName(const QString& name);
     bool isNavigable(const QString& path) const;
     bool isAcceptable(const QString& path) const;
@@ -153,6 +157,8 @@ private:
     QString m_rememberedPath;
     bool m_preparing = false;
     bool m_finished = false;
+    // File mode: the last pick in the view was a folder.
+    bool m_folderPicked = false;
 
     QGridLayout* m_layoutTop = nullptr;
     QGridLayout* m_layoutBottom = nullptr;

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace Vek;
 
@@ -428,6 +429,66 @@ private slots:
         QCOMPARE(dialog.selectFiles(tcDialogFile::AcceptOpen), QStringList{m_dir.filePath("sub")});
     }
 
+    // The accept button after the run starts and after each step ("1":
+    // enabled). Steps: "type:TEXT" types into the name, "erase" empties it
+    // by keys, "click:ENTRY" and "enter:FOLDER" click or double-click a
+    // listed entry, "empty" clicks beside the entries, "back" goes back,
+    // "rerun" cancels and runs the dialog again.
+    void acceptFollowsTheState_data()
+    {
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("enabled");
+        const int open = tcDialogFile::AcceptOpen;
+        const int save = tcDialogFile::AcceptSave;
+        QTest::newRow("open: a file, then a folder, then a typed name")
+                << false << open << QStringList{"click:x.txt", "click:sub", "type:a", "erase"} << "01010";
+        QTest::newRow("open: entering a folder drops the name")
+                << false << open << QStringList{"type:x.txt", "enter:sub", "back"} << "0100";
+        QTest::newRow("open: a click beside the entries drops the name")
+                << false << open << QStringList{"click:x.txt", "empty"} << "010";
+        QTest::newRow("save: a typed name outlives navigation")
+                << false << save << QStringList{"type:new", "enter:sub", "back", "click:sub", "empty"} << "011101";
+        QTest::newRow("save: a folder picked before a cancel does not block the next run")
+                << false << save << QStringList{"type:new", "click:sub", "rerun"} << "0101";
+        QTest::newRow("directory: without a pick the folder shown is taken")
+                << true << open << QStringList{"click:sub", "empty", "enter:sub", "back"} << "11111";
+    }
+    void acceptFollowsTheState()
+    {
+        QFETCH(bool, directory);
+        QFETCH(int, mode);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, enabled);
+        // A dialog of its own: no name or pick left from other tests.
+        std::unique_ptr<tcDialogFile> owned(directory ? new tcDirectoryDialog : new tcDialogFile);
+        tcDialogFile& dialog = *owned;
+        dialog.setProxyModel(new tcProxyDialogFile(&dialog));
+        dialog.setModel(tcTrackerFileSystem::instance()->model());
+        dialog.setCurrentPath(m_dir.path());
+        QString states;
+        for (bool again = true; again;) {
+            again = false;
+            run(dialog, mode, [&] {
+                const auto note = [&] {
+                    states += part<QPushButton>(&dialog, "buttonaccept")->isEnabled() ? '1' : '0';
+                };
+                note();
+                while (!steps.isEmpty() && !again) {
+                    const QString next = steps.takeFirst();
+                    again = next == "rerun";
+                    if (!again) {
+                        step(dialog, next);
+                        note();
+                    }
+                }
+                QTest::mouseClick(part<QPushButton>(&dialog, "buttoncancel"), Qt::LeftButton);
+            });
+        }
+        QCOMPARE(states, enabled);
+    }
+
     void namesSplitAtQuotes_data()
     {
         QTest::addColumn<QString>("text");
@@ -466,19 +527,52 @@ private slots:
 private:
     // Runs the dialog in the mode; the steps run inside its modal loop and
     // must close it. A stuck run is closed after a while so the test ends.
-    QStringList run(int mode, const std::function<void()>& steps)
+    QStringList run(int mode, const std::function<void()>& steps) { return run(m_dialog, mode, steps); }
+    static QStringList run(tcDialogFile& dialog, int mode, const std::function<void()>& steps)
     {
-        QTimer::singleShot(0, &m_dialog, steps);
+        QTimer::singleShot(0, &dialog, steps);
         QTimer guard;
         guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, &m_dialog, [this] {
+        connect(&guard, &QTimer::timeout, &dialog, [&dialog] {
             QWARN("the dialog was left open");
-            if (QWidget* box = QApplication::activeModalWidget(); box && box != &m_dialog)
+            if (QWidget* box = QApplication::activeModalWidget(); box && box != &dialog)
                 box->close();
-            m_dialog.reject();
+            dialog.reject();
         });
         guard.start(20000);
-        return m_dialog.selectFiles(mode);
+        return dialog.selectFiles(mode);
+    }
+
+    // One step of acceptFollowsTheState, as a user does it.
+    static void step(tcDialogFile& dialog, const QString& rStep)
+    {
+        auto* view = part<QListView>(&dialog, "listviewmain");
+        auto* name = part<QLineEdit>(&dialog, "filenamelineedit");
+        const QString argument = rStep.section(':', 1);
+        QModelIndex entry;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            if (view->model()->index(row, 0).data().toString() == argument)
+                entry = view->model()->index(row, 0);
+        }
+        if (rStep.startsWith("type:")) {
+            QTest::keyClicks(name, argument);
+        } else if (rStep == "erase") {
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Backspace);
+        } else if (rStep == "empty") {
+            const QPoint corner(view->viewport()->width() - 4, view->viewport()->height() - 4);
+            QVERIFY(!view->indexAt(corner).isValid());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, corner);
+        } else if (rStep == "back") {
+            QTest::mouseClick(part<QToolButton>(&dialog, "toolbuttonback"), Qt::LeftButton);
+        } else {
+            QVERIFY2(entry.isValid(), qPrintable(rStep));
+            QTRY_VERIFY(view->visualRect(entry).isValid());
+            const QPoint centre = view->visualRect(entry).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+            if (rStep.startsWith("enter:"))
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+        }
     }
 
     // Opens the context menu on the item and picks the named action (none

@@ -7,6 +7,7 @@
 #include "Link/Link-Common/models/klModelTableNetwork.h"
 #include "Link/Link-Common/widgets/pages/klScreen1.h"
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
+#include "common/models/tcUtilsModelEdit.h"
 #include "common/widgets/utils/tcUtilsLocale.h"
 
 namespace Vek {
@@ -21,16 +22,11 @@ klManagerTranslator::~klManagerTranslator() = default;
 
 void klManagerTranslator::retranslate()
 {
-    {
-        klLockerSettings locker;
-        klModelSettings* model = klLockerSettings::model();
-        if (const klDataSettingsLocale* item = model ? model->locale() : nullptr) {
-            // A copy: the commit replaces the node.
-            klDataSettingsLocale edited(*item);
-            edited.setLocale(locale());
-            model->commit(edited);
-        }
-    }
+    tcUtilsModelEdit::edit<klLockerSettings>([](klModelSettings& m) { return m.locale(); },
+                                             [this](klModelSettings& m, klDataSettingsLocale& rItem) {
+                                                 rItem.setLocale(locale());
+                                                 m.commit(rItem);
+                                             });
     tcUtilsLocale::followDefaultLocale();
     if (klScreen1* window = klUtilsApplication::findObject<klScreen1>())
         window->retranslate();
