@@ -25,6 +25,7 @@
 #include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "tools/simulator/simFirmwareDevice.h"
+#include "tools/soak/soakMemory.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -51,17 +52,6 @@ QTextStream& out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-qint64 residentKiB()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 // What the update shows; answered here in the user's place.
@@ -261,19 +251,8 @@ public:
             failures += runOne(i + 1, order.at(i)) ? 0 : 1;
 
         // Slope from the fifth update on: the first ones fill caches.
-        double slope = 0;
         const int from = qMin(4, m_resident.size() - 1);
-        const int n = m_resident.size() - from;
-        if (n >= 2) {
-            double sx = 0, sy = 0, sxx = 0, sxy = 0;
-            for (int i = from; i < m_resident.size(); ++i) {
-                sx += i;
-                sy += double(m_resident.at(i));
-                sxx += double(i) * i;
-                sxy += double(i) * double(m_resident.at(i));
-            }
-            slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-        }
+        const double slope = residentSlope(m_resident, from);
         out() << "\n"
               << order.size() << " updates, " << failures << " mismatches or hangs, resident " << m_resident.value(0)
               << " -> " << m_resident.value(m_resident.size() - 1) << " KiB, slope from update " << from + 1 << ": "

@@ -34,6 +34,7 @@
 #include "tools/simulator/simDeviceState.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
 #include "tools/simulator/simDiscoveryHandler.h"
+#include "tools/soak/soakMemory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,17 +65,6 @@ void say(const QString& rLine)
 {
     std::printf("%s\n", qPrintable(rLine));
     std::fflush(stdout);
-}
-
-qint64 residentKiB()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 QHostAddress slotAddress(int iSlot)
@@ -434,19 +424,8 @@ private:
                 say(QStringLiteral("gone but listed: %1").arg(address));
             }
         }
-        double slope = 0;
         const int from = qMin(2, m_resident.size() - 1);
-        const int n = m_resident.size() - from;
-        if (n >= 2) {
-            double sx = 0, sy = 0, sxx = 0, sxy = 0;
-            for (int i = from; i < m_resident.size(); ++i) {
-                sx += i;
-                sy += double(m_resident.at(i));
-                sxx += double(i) * i;
-                sxy += double(i) * double(m_resident.at(i));
-            }
-            slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-        }
+        const double slope = residentSlope(m_resident, from);
         const bool stalled = m_stallOfRun > StallMs;
         say(QString());
         say(QStringLiteral("end: %1 devices up, %2 listed, %3 missing, %4 with wrong values, %5 gone but listed; "
