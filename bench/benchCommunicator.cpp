@@ -36,6 +36,7 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "tools/simulator/simDevice.h"
+#include "tools/simulator/simThreadedDevice.h"
 
 #include <QCommandLineParser>
 #include <QApplication>
@@ -140,50 +141,27 @@ private:
 };
 
 // The simulated device, living on its own thread.
-class Device
+class Device : public simThreadedDevice<simDevice>
 {
 public:
-    Device()
-    {
-        m_device = new simDevice;
-        m_device->moveToThread(&m_thread);
-        m_thread.start();
-    }
-    ~Device()
-    {
-        call([this]() {
-            m_device->stop();
-            delete m_device;
-        });
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-    // Runs the function on the device's thread and waits for it.
-    template <class Function>
-    void call(Function function)
-    {
-        QMetaObject::invokeMethod(m_device, function, Qt::BlockingQueuedConnection);
-    }
-
     bool start()
     {
         bool started = false;
-        call([&]() { started = m_device->start(DeviceAddress); });
+        call([&]() { started = (*this)->start(DeviceAddress); });
         return started;
     }
     void setLatency(int iMilliseconds)
     {
-        call([&]() { m_device->setLatency(iMilliseconds); });
+        call([&]() { (*this)->setLatency(iMilliseconds); });
     }
     void clearLog()
     {
-        call([&]() { m_device->clearRequestLog(); });
+        call([&]() { (*this)->clearRequestLog(); });
     }
     QList<simRequestLogEntry> log()
     {
         QList<simRequestLogEntry> log;
-        call([&]() { log = m_device->requestLog(); });
+        call([&]() { log = (*this)->requestLog(); });
         return log;
     }
     // The start or end rectangle that the device holds.
@@ -193,17 +171,13 @@ public:
         call([&]() {
             auto number = [&](const char* pKey) {
                 const QString key = rWhich + QLatin1String(pKey);
-                return int(m_device->state().number(
+                return int((*this)->state().number(
                         simDeviceState::frameKey(iTrack, iFrame, key.toLatin1().constData())));
             };
             rectangle = QRect(QPoint(number("Left"), number("Top")), QPoint(number("Right"), number("Bottom")));
         });
         return rectangle;
     }
-
-private:
-    QThread m_thread;
-    simDevice* m_device = nullptr;
 };
 
 // The application side: models, managers and the wiring.

@@ -38,6 +38,7 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
 #include "tools/simulator/simFirmwareDevice.h"
+#include "tools/simulator/simThreadedDevice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -96,35 +97,7 @@ int fixedPauses(const tr4cTestFirmwareFile& rFile)
 }
 
 // The simulated firmware device, living on its own thread.
-class Device
-{
-public:
-    Device()
-    {
-        m_device = new simFirmwareDevice;
-        m_device->moveToThread(&m_thread);
-        m_thread.start();
-    }
-    ~Device()
-    {
-        call([this]() {
-            m_device->stop();
-            delete m_device;
-        });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    template <class Function>
-    void call(Function function)
-    {
-        QMetaObject::invokeMethod(m_device, function, Qt::BlockingQueuedConnection);
-    }
-    simFirmwareDevice* operator->() { return m_device; }
-
-private:
-    QThread m_thread;
-    simFirmwareDevice* m_device = nullptr;
-};
+using Device = simThreadedDevice<simFirmwareDevice>;
 
 struct Figures
 {

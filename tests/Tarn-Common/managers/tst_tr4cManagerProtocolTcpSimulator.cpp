@@ -1,6 +1,7 @@
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simPicture.h"
+#include "tools/simulator/simThreadedDevice.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -36,47 +37,22 @@ bool anyTimerActive(const QObject& rEngine)
     return false;
 }
 
-// A simulated device on a thread of its own, so that it answers while the
-// test's thread is busy or waits.
-class ThreadedDevice
+// The simulated device on its own thread, with what the tests ask of it.
+class ThreadedDevice : public simThreadedDevice<simDevice>
 {
 public:
-    ThreadedDevice()
-    {
-        m_device = new simDevice;
-        m_device->moveToThread(&m_thread);
-        m_thread.start();
-    }
-    ~ThreadedDevice()
-    {
-        call([this]() {
-            m_device->stop();
-            delete m_device;
-        });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    template <class Function>
-    void call(Function function)
-    {
-        QMetaObject::invokeMethod(m_device, function, Qt::BlockingQueuedConnection);
-    }
     bool start(const QHostAddress& rAddress)
     {
         bool started = false;
-        call([&]() { started = m_device->start(rAddress); });
+        call([&]() { started = (*this)->start(rAddress); });
         return started;
     }
     QList<simRequestLogEntry> log()
     {
         QList<simRequestLogEntry> log;
-        call([&]() { log = m_device->requestLog(); });
+        call([&]() { log = (*this)->requestLog(); });
         return log;
     }
-
-private:
-    QThread m_thread;
-    simDevice* m_device = nullptr;
 };
 
 QList<int> commands(const QList<simRequestLogEntry>& rLog)
