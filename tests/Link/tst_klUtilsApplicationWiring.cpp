@@ -225,8 +225,8 @@ private slots:
             klLockerRuntime::model()->insertDevice(0, 1, device(3, QStringLiteral("Right")));
         }
         select(0, 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(deviceSet->deviceList()->items().size(), 2);
+        // The list makes its items in passes, a few at a time.
+        QTRY_COMPARE(deviceSet->deviceList()->items().size(), 2);
         auto* second = qobject_cast<klControlDeviceItem*>(deviceSet->deviceList()->items().at(1));
         QVERIFY(second && !second->isSelected());
         const QImage unselected = second->grab().toImage();

@@ -169,10 +169,10 @@ void describeDevices(Script* script, QWidget* window)
             const QStringList names = texts(presets);
             if (names.size() < 4 || names.first().startsWith(QLatin1String("Preset ")))
                 return false;
-            // The list shows a device's type in its next pass.
+            // The list shows a device's type and name in a later pass.
             const klControlDeviceItem* shown = itemAt(text);
             const QStringList item = shown ? texts(shown) : QStringList();
-            if (item.isEmpty() || item.first() == QLatin1String("???"))
+            if (item.isEmpty() || item.first() == QLatin1String("???") || item.value(1) != texts(panel).value(0))
                 return false;
             say(QStringLiteral("device=%1").arg(text));
             say(QStringLiteral("item=%1").arg(item.join(QLatin1Char('|'))));

@@ -482,10 +482,13 @@ private:
     {
         client()->requestGetTemperatureAndFanStatus();
         const int connection = simulator().connections().value(0);
+        // A status poll may follow the marker at once, or ask for the same
+        // read before it: the marker is answered once no such read waits.
         const bool arrived = waitInEventLoop([&]() {
             const QList<simRequestLogEntry> log = simulator().requestLog(connection);
-            return !log.isEmpty() && log.last().command == 43;
-        });
+            return client()->queueLength() == 0 && !client()->isPending(tr40Telegram::Command_GetTemperatureAndFanStatus)
+                && std::any_of(log.begin(), log.end(), [](const simRequestLogEntry& rEntry) { return rEntry.command == 43; });
+        }, 20000);
         if (!arrived)
             return {{-1}};
         QList<QList<int>> result;

@@ -45,7 +45,11 @@ public:
     QList<tr4cSent> settings()
     {
         client()->requestGetTemperatureAndFanStatus();
+        // A status poll may ask for the same read: the marker is answered
+        // once no such read waits.
         const bool answered = waitInEventLoop([this]() {
+            if (client()->queueLength() != 0 || client()->isPending(tr40Telegram::Command_GetTemperatureAndFanStatus))
+                return false;
             for (const simRequestLogEntry& entry : requests()) {
                 if (entry.command == tr40Telegram::Command_GetTemperatureAndFanStatus)
                     return true;
