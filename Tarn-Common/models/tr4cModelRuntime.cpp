@@ -265,6 +265,7 @@ bool tr4cModelRuntime::isModified() const
 
 void tr4cModelRuntime::setModified(bool bModified)
 {
+    m_deviceContentPending = false;
     m_root.setModified(bModified);
     m_savedContent = !bModified && s_content ? s_content(*this) : QByteArray();
     emit signalModified();
@@ -286,12 +287,31 @@ void tr4cModelRuntime::slotModified()
     // a start or a load, a value it rounded or maps its own way) is that
     // session as the device holds it: the reference follows.
     if (!m_root.modified() && s_fromDevice && s_fromDevice()) {
-        if (s_content)
-            m_savedContent = s_content(*this);
+        // Once per turn of the event loop, not per value: a read-back
+        // brings dozens.
+        if (s_content && !m_deviceContentPending) {
+            m_deviceContentPending = true;
+            QMetaObject::invokeMethod(this, &tr4cModelRuntime::takeDeviceContent, Qt::QueuedConnection);
+        }
         return;
+    }
+    // An edit before the device's values were taken: what was saved is not
+    // known any more, so the session stays modified until saved.
+    if (m_deviceContentPending) {
+        m_deviceContentPending = false;
+        m_savedContent.clear();
     }
     m_root.setModified(true);
     emit signalModified();
+}
+
+void tr4cModelRuntime::takeDeviceContent()
+{
+    if (!m_deviceContentPending)
+        return;
+    m_deviceContentPending = false;
+    if (!m_root.modified() && s_content)
+        m_savedContent = s_content(*this);
 }
 
 template <class Lookup, class Commit>

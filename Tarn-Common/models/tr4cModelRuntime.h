@@ -121,7 +121,8 @@ signals:
 
 public slots:
     // Marks the session modified and emits signalModified; a value from the
-    // device while unmodified becomes part of the saved content instead.
+    // device while unmodified becomes part of the saved content instead,
+    // taken once the burst of such values has been committed.
     void slotModified();
 
 private:
@@ -131,8 +132,13 @@ private:
     void copyNode(const tr4cModelRuntime& other, Lookup lookup, Commit commitNode);
 
     tr4cDataRuntimeSession m_root;
+    // Takes the content as the saved one after values from the device.
+    void takeDeviceContent();
+
     // The content at the last setModified(false); null when unknown.
     QByteArray m_savedContent;
+    // Values from the device wait to become part of m_savedContent.
+    bool m_deviceContentPending = false;
     QPointer<tcObserverDataSignal> m_observerModified;
     std::array<QPointer<tcObserverDataSignal>, ObserverCount> m_observers;
 };

@@ -297,6 +297,57 @@ private slots:
         QVERIFY(model.root()->typeName(QStringLiteral("Path")).isEmpty());
     }
 
+    // Values from the device while unmodified become the saved content once
+    // per turn of the event loop, not once per value: a read-back brings
+    // dozens, and each taking serializes the whole session. An edit after
+    // them, undone, leaves the session unmodified again; an edit in the same
+    // turn keeps it modified until saved.
+    void deviceValuesTakenOncePerTurn_data()
+    {
+        QTest::addColumn<bool>("editInTheSameTurn");
+        QTest::newRow("edit in a later turn") << false;
+        QTest::newRow("edit in the same turn") << true;
+    }
+    void deviceValuesTakenOncePerTurn()
+    {
+        QFETCH(bool, editInTheSameTurn);
+        static int s_taken = 0;
+        static bool s_device = false;
+        s_taken = 0;
+        tr4cModelRuntime::setSessionFunctions(
+                [](const tr4cModelRuntime& rModel) {
+                    ++s_taken;
+                    return QByteArray::number(rModel.frame(0, 0)->x()) + ' ' + QByteArray::number(rModel.frame(0, 1)->x());
+                },
+                [] { return s_device; });
+        tr4cModelRuntime model;
+        model.setModified(false);
+        QCOMPARE(s_taken, 1);
+
+        s_device = true;
+        for (int value = 1; value <= 20; ++value) {
+            model.frame(0, 0)->setX(value / 100.0);
+            model.commitTrack(0, 0, *model.frame(0, 0));
+        }
+        s_device = false;
+        QCOMPARE(s_taken, 1);
+        QVERIFY(!model.isModified());
+        if (!editInTheSameTurn)
+            QCoreApplication::sendPostedEvents(&model);
+        QCOMPARE(s_taken, editInTheSameTurn ? 1 : 2);
+
+        const double before = model.frame(0, 1)->x();
+        model.frame(0, 1)->setX(0.5);
+        model.commitTrack(0, 1, *model.frame(0, 1));
+        QVERIFY(model.isModified());
+        model.frame(0, 1)->setX(before);
+        model.commitTrack(0, 1, *model.frame(0, 1));
+        QCOMPARE(model.isModified(), editInTheSameTurn);
+        QCoreApplication::sendPostedEvents(&model);
+        QCOMPARE(model.isModified(), editInTheSameTurn);
+        tr4cModelRuntime::setSessionFunctions(nullptr, nullptr);
+    }
+
     void copyFromTakesOverEverySessionNode()
     {
         tr4cModelRuntime source;
