@@ -15,6 +15,7 @@
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolUdp.h"
@@ -180,7 +181,7 @@ const FaultRow Faults[] = {
     {Fault_LateReturn, "late return", tr4cInterfaceFirmwareUpdate::Message_Completed},
     {Fault_NoReturn, "no return", tr4cInterfaceFirmwareUpdate::Message_CompletedResetDevice},
     {Fault_LostConnection, "connection lost", tr4cInterfaceFirmwareUpdate::Message_Failed},
-    {Fault_Cancel, "cancel", -1},
+    {Fault_Cancel, "cancel", tr4cInterfaceFirmwareUpdate::Message_Cancelled},
 };
 static_assert(sizeof(Faults) / sizeof(Faults[0]) == Fault_Count, "one row per fault");
 
@@ -193,6 +194,8 @@ QString messageName(int iMessage)
         return QStringLiteral("completed, reset device");
     case tr4cInterfaceFirmwareUpdate::Message_Failed:
         return QStringLiteral("failed");
+    case tr4cInterfaceFirmwareUpdate::Message_Cancelled:
+        return QStringLiteral("cancelled");
     case -1:
         return QStringLiteral("(none)");
     default:
@@ -218,6 +221,7 @@ public:
         if (!m_udp.bind(QHostAddress(QHostAddress::Any)))
             return false;
         tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+        managers->setManagerCommunicator(&m_communicator);
         managers->setManagerFirmware(&m_manager);
         managers->setManagerFirmwareProtocolTcp(&m_tcp);
         managers->setManagerFirmwareProtocolUdp(&m_udp);
@@ -437,7 +441,7 @@ private:
             memory = equal ? QStringLiteral("yes") : QStringLiteral("MISMATCH");
             break;
         default:
-            equal = equal && result == tr4cManagerFirmware::Result_Cancelled && m_gui.messages.isEmpty();
+            equal = equal && result == tr4cManagerFirmware::Result_Cancelled;
             memory = equal ? QStringLiteral("yes") : QStringLiteral("MISMATCH");
             break;
         }
@@ -461,6 +465,8 @@ private:
     tr4cManagerFirmwareProtocolUdp m_udp{nullptr};
     tr40ManagerProtocolTcp m_control{nullptr};
     tr4cManagerProtocolUdp m_settings{nullptr};
+    // The update ends by offering a reconnection, which nobody takes here.
+    tr4cManagerCommunicator m_communicator{nullptr};
     Recorder m_gui;
     simFirmwareDevice m_device;
     QList<QMetaObject::Connection> m_faultConnections;
