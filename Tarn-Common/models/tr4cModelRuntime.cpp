@@ -8,6 +8,7 @@
 #include "common/utils/tcUtilsApplication.h"
 
 #include <QColor>
+#include <QTimerEvent>
 
 namespace Vek {
 
@@ -266,6 +267,7 @@ bool tr4cModelRuntime::isModified() const
 void tr4cModelRuntime::setModified(bool bModified)
 {
     m_deviceContentPending = false;
+    stopDeviceContentTimer();
     m_root.setModified(bModified);
     m_savedContent = !bModified && s_content ? s_content(*this) : QByteArray();
     emit signalModified();
@@ -287,11 +289,11 @@ void tr4cModelRuntime::slotModified()
     // a start or a load, a value it rounded or maps its own way) is that
     // session as the device holds it: the reference follows.
     if (!m_root.modified() && s_fromDevice && s_fromDevice()) {
-        // Once per turn of the event loop, not per value: a read-back
-        // brings dozens.
+        // Taken a while after the first value, not per value nor per
+        // answer: a read-back brings dozens over many turns.
         if (s_content && !m_deviceContentPending) {
             m_deviceContentPending = true;
-            QMetaObject::invokeMethod(this, &tr4cModelRuntime::takeDeviceContent, Qt::QueuedConnection);
+            m_deviceContentTimer = startTimer(DeviceContentDelay);
         }
         return;
     }
@@ -299,10 +301,28 @@ void tr4cModelRuntime::slotModified()
     // known any more, so the session stays modified until saved.
     if (m_deviceContentPending) {
         m_deviceContentPending = false;
+        stopDeviceContentTimer();
         m_savedContent.clear();
     }
     m_root.setModified(true);
     emit signalModified();
+}
+
+void tr4cModelRuntime::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_deviceContentTimer) {
+        tcAbstractModelData::timerEvent(event);
+        return;
+    }
+    stopDeviceContentTimer();
+    takeDeviceContent();
+}
+
+void tr4cModelRuntime::stopDeviceContentTimer()
+{
+    if (m_deviceContentTimer != 0)
+        killTimer(m_deviceContentTimer);
+    m_deviceContentTimer = 0;
 }
 
 void tr4cModelRuntime::takeDeviceContent()

@@ -125,8 +125,14 @@ public slots:
     // taken once the burst of such values has been committed.
     void slotModified();
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
     static constexpr int ObserverCount = 21;
+    // A read-back brings dozens of values over many turns of the event
+    // loop: they are taken together, this long after the first.
+    static constexpr int DeviceContentDelay = 100;
 
     template <class Lookup, class Commit>
     void copyNode(const tr4cModelRuntime& other, Lookup lookup, Commit commitNode);
@@ -134,11 +140,13 @@ private:
     tr4cDataRuntimeSession m_root;
     // Takes the content as the saved one after values from the device.
     void takeDeviceContent();
+    void stopDeviceContentTimer();
 
     // The content at the last setModified(false); null when unknown.
     QByteArray m_savedContent;
     // Values from the device wait to become part of m_savedContent.
     bool m_deviceContentPending = false;
+    int m_deviceContentTimer = 0;
     QPointer<tcObserverDataSignal> m_observerModified;
     std::array<QPointer<tcObserverDataSignal>, ObserverCount> m_observers;
 };

@@ -302,15 +302,15 @@ private slots:
     // dozens, and each taking serializes the whole session. An edit after
     // them, undone, leaves the session unmodified again; an edit in the same
     // turn keeps it modified until saved.
-    void deviceValuesTakenOncePerTurn_data()
+    void deviceValuesTakenOncePerBurst_data()
     {
-        QTest::addColumn<bool>("editInTheSameTurn");
-        QTest::newRow("edit in a later turn") << false;
-        QTest::newRow("edit in the same turn") << true;
+        QTest::addColumn<bool>("editBeforeTaken");
+        QTest::newRow("edit after the values are taken") << false;
+        QTest::newRow("edit before the values are taken") << true;
     }
-    void deviceValuesTakenOncePerTurn()
+    void deviceValuesTakenOncePerBurst()
     {
-        QFETCH(bool, editInTheSameTurn);
+        QFETCH(bool, editBeforeTaken);
         static int s_taken = 0;
         static bool s_device = false;
         s_taken = 0;
@@ -324,17 +324,18 @@ private slots:
         model.setModified(false);
         QCOMPARE(s_taken, 1);
 
-        s_device = true;
+        // A read-back: one value per answer, one answer per turn.
         for (int value = 1; value <= 20; ++value) {
+            s_device = true;
             model.frame(0, 0)->setX(value / 100.0);
             model.commitTrack(0, 0, *model.frame(0, 0));
+            s_device = false;
+            QCoreApplication::processEvents();
         }
-        s_device = false;
         QCOMPARE(s_taken, 1);
         QVERIFY(!model.isModified());
-        if (!editInTheSameTurn)
-            QCoreApplication::sendPostedEvents(&model);
-        QCOMPARE(s_taken, editInTheSameTurn ? 1 : 2);
+        if (!editBeforeTaken)
+            QTRY_COMPARE(s_taken, 2);
 
         const double before = model.frame(0, 1)->x();
         model.frame(0, 1)->setX(0.5);
@@ -342,9 +343,12 @@ private slots:
         QVERIFY(model.isModified());
         model.frame(0, 1)->setX(before);
         model.commitTrack(0, 1, *model.frame(0, 1));
-        QCOMPARE(model.isModified(), editInTheSameTurn);
-        QCoreApplication::sendPostedEvents(&model);
-        QCOMPARE(model.isModified(), editInTheSameTurn);
+        // Before the values were taken, what was saved is not known: the
+        // session asks more, never less.
+        QCOMPARE(model.isModified(), editBeforeTaken);
+        // Nor does a late take clear it.
+        QTest::qWait(250);
+        QCOMPARE(model.isModified(), editBeforeTaken);
         tr4cModelRuntime::setSessionFunctions(nullptr, nullptr);
     }
 
