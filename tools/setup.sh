@@ -14,7 +14,7 @@ case "$mode" in
 esac
 
 packages=(g++ cmake ninja-build ccache qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
-          libqt5svg5-dev fonts-dejavu-core fonts-wqy-microhei iproute2 util-linux libxml2-utils)
+          libqt5svg5-dev fonts-dejavu-core fonts-wqy-microhei iproute2 util-linux libxml2-utils lld)
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
