@@ -6,6 +6,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +47,11 @@ const QColor s_toolTipBlue(48, 140, 198);
 
 } // namespace
 
+// Beyond what shows, a few layers' worth: about two states of each layer
+// at full size.
+QCache<QString, QPixmap> tr4cControlConnection::s_made(6 * 1024);
+int tr4cControlConnection::s_decodeCount = 0;
+
 tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
 {
     tcPointerChecker checker(this);
@@ -56,6 +62,12 @@ tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
     // No end value: the first hover always starts a fade-in.
     m_fade->setStartValue(m_toolTipAlpha);
     setMouseTracking(true);
+    // Pixmaps may not outlive the application.
+    static const bool s_freedAtExit = [] {
+        qAddPostRoutine(&tr4cControlConnection::clearMadePictures);
+        return true;
+    }();
+    Q_UNUSED(s_freedAtExit)
     retranslate();
 }
 
@@ -378,23 +390,37 @@ void tr4cControlConnection::fadeTo(int iEnd)
     m_fade->start();
 }
 
+QString tr4cControlConnection::shownKey(const Picture& rPicture, const QSize& rSize, double dRatio)
+{
+    return QStringLiteral("%1@%2x%3@%4").arg(rPicture.key()).arg(rSize.width()).arg(rSize.height()).arg(dRatio);
+}
+
 void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture,
                                  const Fit& rFit, QHash<QString, QPixmap>& rShown)
 {
     if (!pPicture || pPicture->isNull())
         return;
-    const QString key = pPicture->key();
+    const double ratio = devicePixelRatioF();
+    const QSize size(qRound(pPicture->size.width() * rFit.scale * ratio),
+                     qRound(pPicture->size.height() * rFit.scale * ratio));
+    const QString key = shownKey(*pPicture, size, ratio);
     QPixmap picture = rShown.value(key);
     if (picture.isNull())
         picture = m_shown.value(key);
     if (picture.isNull()) {
-        const double ratio = devicePixelRatioF();
+        if (const QPixmap* made = s_made.object(key))
+            picture = *made;
+    }
+    if (picture.isNull()) {
         picture = pPicture->decoded();
-        const QSize size(qRound(pPicture->size.width() * rFit.scale * ratio),
-                         qRound(pPicture->size.height() * rFit.scale * ratio));
+        ++s_decodeCount;
         if (!picture.isNull() && picture.size() != size) {
             picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             picture.setDevicePixelRatio(ratio);
+        }
+        if (!picture.isNull()) {
+            const qint64 kib = qint64(picture.width()) * picture.height() * picture.depth() / 8 / 1024;
+            s_made.insert(key, new QPixmap(picture), int(std::max<qint64>(1, kib)));
         }
     }
     if (picture.isNull())
@@ -418,13 +444,9 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     painter.translate(int(f.offsetX), int(f.offsetY));
 
     // Each picture is made once at the size it is shown at (device pixels
-    // included) and kept while it shows; a paint only copies.
-    const double ratio = devicePixelRatioF();
-    if (f.scale != m_shownScale || ratio != m_shownRatio) {
-        m_shown.clear();
-        m_shownScale = f.scale;
-        m_shownRatio = ratio;
-    }
+    // included) and kept while it shows; a paint only copies. Pictures
+    // made recently stay shared between all panels, so a state or size
+    // that comes back is not decoded again.
     QHash<QString, QPixmap> shown;
     auto draw = [&](const QPoint& rPosition, const Picture* pPicture) {
         this->draw(painter, rPosition, pPicture, f, shown);

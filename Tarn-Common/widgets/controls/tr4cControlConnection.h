@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
 #include <QMap>
 #include <QPixmap>
@@ -93,6 +94,11 @@ public:
     QPixmap outputsPixmap(int iState) const { return m_outputsPixmaps.value(iState).decoded(); }
     // The pictures drawn by the last paint, at the size they show at.
     int shownPictureCount() const { return m_shown.size(); }
+    // Pictures decoded from their source by all panels so far.
+    static int decodeCount() { return s_decodeCount; }
+    // Forgets the pictures made for earlier paints (those still shown stay
+    // with their panels).
+    static void clearMadePictures() { s_made.clear(); }
     QPixmap ledPixmap(int iColor) const { return m_ledPixmaps.value(iColor).decoded(); }
     int hoveredConnector() const { return m_hoveredConnector; }
     int previousConnector() const { return m_previousConnector; }
@@ -150,6 +156,7 @@ private:
         // What the shown copies are found by.
         QString key() const;
     };
+    static QString shownKey(const Picture& rPicture, const QSize& rSize, double dRatio);
     void draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture, const Fit& rFit,
               QHash<QString, QPixmap>& rShown);
 
@@ -171,11 +178,12 @@ private:
     QMap<int, QPoint> m_ledPositions;
     QMap<int, int> m_ledColors;
     QMap<int, QRectF> m_connectorRects;
-    // The pictures as last painted, by their source, for the scale and
+    // The pictures as last painted, by their source and the size and
     // device pixel ratio they were made for.
     QHash<QString, QPixmap> m_shown;
-    double m_shownScale = 1.0;
-    double m_shownRatio = 1.0;
+    // Pictures made by any panel, in KiB, least recently used dropped first.
+    static QCache<QString, QPixmap> s_made;
+    static int s_decodeCount;
     int m_hoveredConnector = -1;
     int m_previousConnector = -1;
     QString m_texts[Rows][2];
