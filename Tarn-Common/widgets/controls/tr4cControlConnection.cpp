@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -51,13 +52,19 @@ const QColor s_toolTipBlue(48, 140, 198);
 // at full size.
 QCache<QString, QPixmap> tr4cControlConnection::s_made(6 * 1024);
 int tr4cControlConnection::s_decodeCount = 0;
+int tr4cControlConnection::s_paintInterval = 33;
 
 tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
 {
     tcPointerChecker checker(this);
     checker.add(m_fade);
+    checker.add(m_paintTimer);
     m_fade = new QPropertyAnimation(this, QByteArrayLiteral("toolTipAlpha"), this);
+    m_paintTimer = new QTimer(this);
     checker.check();
+
+    m_paintTimer->setSingleShot(true);
+    connect(m_paintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
 
     // No end value: the first hover always starts a fade-in.
     m_fade->setStartValue(m_toolTipAlpha);
@@ -148,7 +155,7 @@ void tr4cControlConnection::setGenlockEnabled(bool bEnabled)
     if (m_genlockEnabled == bEnabled)
         return;
     m_genlockEnabled = bEnabled;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setGenlockPosition(const QPoint& rPosition)
@@ -172,7 +179,7 @@ void tr4cControlConnection::setInput1State(int iState)
     if (m_input1State == iState)
         return;
     m_input1State = iState;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setInput2State(int iState)
@@ -181,7 +188,7 @@ void tr4cControlConnection::setInput2State(int iState)
     if (m_input2State == iState)
         return;
     m_input2State = iState;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setInputsPosition(const QPoint& rPosition)
@@ -200,7 +207,7 @@ void tr4cControlConnection::setOutputsState(int iState)
     if (m_outputsState == iState)
         return;
     m_outputsState = iState;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setOutputsOverlayState(int iState)
@@ -209,7 +216,7 @@ void tr4cControlConnection::setOutputsOverlayState(int iState)
     if (m_outputsOverlayState == iState)
         return;
     m_outputsOverlayState = iState;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setOutputsPosition(const QPoint& rPosition)
@@ -238,12 +245,24 @@ void tr4cControlConnection::setLedColor(int iLed, int iColor)
     if (it != m_ledColors.end() && it.value() == iColor)
         return;
     m_ledColors.insert(iLed, iColor);
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setConnectorRect(int iConnector, const QRectF& rRect)
 {
     m_connectorRects.insert(iConnector, rRect);
+}
+
+void tr4cControlConnection::schedulePaint()
+{
+    // A read-back switches the layers many times within a few milliseconds;
+    // painting each state would make pictures never seen for more than a
+    // frame. Within a frame of the last paint, the changes wait for the next.
+    const qint64 since = m_lastPaint.isValid() ? m_lastPaint.elapsed() : s_paintInterval;
+    if (since >= s_paintInterval)
+        update();
+    else if (!m_paintTimer->isActive())
+        m_paintTimer->start(int(s_paintInterval - since));
 }
 
 void tr4cControlConnection::setToolTipAlpha(int iAlpha)
@@ -434,6 +453,8 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
     m_painting = true;
+    m_lastPaint.start();
+    ++m_paintCount;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setPen(Qt::black);

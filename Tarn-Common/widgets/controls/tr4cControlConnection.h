@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 
 class QPainter;
 class QPropertyAnimation;
+class QTimer;
 
 namespace Vek {
 
@@ -99,6 +101,11 @@ public:
     // Forgets the pictures made for earlier paints (those still shown stay
     // with their panels).
     static void clearMadePictures() { s_made.clear(); }
+    // Changes of state within this many milliseconds of a paint are shown
+    // together by one later paint.
+    static int paintInterval() { return s_paintInterval; }
+    static void setPaintInterval(int iMilliseconds) { s_paintInterval = iMilliseconds; }
+    int paintCount() const { return m_paintCount; }
     QPixmap ledPixmap(int iColor) const { return m_ledPixmaps.value(iColor).decoded(); }
     int hoveredConnector() const { return m_hoveredConnector; }
     int previousConnector() const { return m_previousConnector; }
@@ -139,6 +146,7 @@ private:
     Fit fit() const;
     int connectorAt(const QPointF& rPosition) const;
     void fadeTo(int iEnd);
+    void schedulePaint();
     void drawToolTip(QPainter& rPainter, int iConnector);
 
     // A layer's picture: a pixmap, or the file it is decoded from.
@@ -184,6 +192,10 @@ private:
     // Pictures made by any panel, in KiB, least recently used dropped first.
     static QCache<QString, QPixmap> s_made;
     static int s_decodeCount;
+    static int s_paintInterval;
+    QTimer* m_paintTimer = nullptr;
+    QElapsedTimer m_lastPaint;
+    int m_paintCount = 0;
     int m_hoveredConnector = -1;
     int m_previousConnector = -1;
     QString m_texts[Rows][2];

@@ -405,6 +405,47 @@ private slots:
         QCOMPARE(tr4cControlConnection::decodeCount() - before, decodes);
     }
 
+    // The device's answers switch the layers many times within a few
+    // milliseconds: the changes within one frame of a paint are shown by
+    // one later paint, with the last state.
+    void burstOfChangesPaintsOnce()
+    {
+        QCOMPARE(tr4cControlConnection::paintInterval(), 33);
+        struct Restore
+        {
+            ~Restore() { tr4cControlConnection::setPaintInterval(33); }
+        } restore;
+        // Long enough that the whole burst falls within it.
+        tr4cControlConnection::setPaintInterval(400);
+
+        tr4cControlConnection control;
+        control.resize(200, 100);
+        control.setBackgroundPixmap(solid(QSize(200, 100), QColor(20, 20, 20)));
+        control.setInputsPosition(QPoint(10, 10));
+        const QList<QColor> colours{Qt::white, Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow, Qt::darkGreen};
+        for (int state = 0; state < colours.size(); ++state)
+            control.setInput1Pixmap(state, solid(QSize(20, 20), colours.at(state)));
+        control.setLedPixmap(tr4cTypes::LedColor_Green, solid(QSize(6, 6), Qt::green));
+        control.setLedPosition(0, QPoint(50, 60));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QTRY_VERIFY(control.paintCount() > 0);
+        const int before = control.paintCount();
+
+        for (int state = 1; state < colours.size(); ++state) {
+            control.setInput1State(state);
+            control.setLedColor(0, state % 2 ? tr4cTypes::LedColor_Green : tr4cTypes::LedColor_Gray);
+            control.setOutputsState(state);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(control.paintCount() > before);
+        // One paint; a second only where the machine stalled a whole frame.
+        QVERIFY(control.paintCount() <= before + 2);
+        const QImage image = control.grab().toImage();
+        QCOMPARE(image.pixelColor(15, 15), colours.last());
+        QCOMPARE(image.pixelColor(53, 63), QColor(20, 20, 20));
+    }
+
     // Pictures are copies: changing the caller's pixmap afterwards changes
     // nothing on the panel.
     void keepsItsOwnPictures()
