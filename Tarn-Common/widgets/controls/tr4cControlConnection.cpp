@@ -53,15 +53,31 @@ const QColor s_toolTipBlue(48, 140, 198);
 QCache<QString, QPixmap> tr4cControlConnection::s_made(6 * 1024);
 int tr4cControlConnection::s_decodeCount = 0;
 int tr4cControlConnection::s_paintInterval = 33;
+int tr4cControlConnection::s_keepDelay = 5000;
+
+void tr4cControlConnection::dropUnshownPictures()
+{
+    // A picture some panel still shows is shared with that panel.
+    const QList<QString> keys = s_made.keys();
+    for (const QString& key : keys) {
+        if (s_made.object(key)->isDetached())
+            s_made.remove(key);
+    }
+}
 
 tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
 {
     tcPointerChecker checker(this);
     checker.add(m_fade);
     checker.add(m_paintTimer);
+    checker.add(m_keepTimer);
     m_fade = new QPropertyAnimation(this, QByteArrayLiteral("toolTipAlpha"), this);
     m_paintTimer = new QTimer(this);
+    m_keepTimer = new QTimer(this);
     checker.check();
+
+    m_keepTimer->setSingleShot(true);
+    connect(m_keepTimer, &QTimer::timeout, this, &tr4cControlConnection::dropUnshownPictures);
 
     m_paintTimer->setSingleShot(true);
     connect(m_paintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
@@ -487,8 +503,10 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
         if (position != m_ledPositions.constEnd())
             draw(position.value(), layer(m_ledPixmaps, it.value()));
     }
-    // What no longer shows is dropped.
+    // What no longer shows is dropped, here and, once the panel has been
+    // still for a while, from the pictures kept for all panels.
     m_shown.swap(shown);
+    m_keepTimer->start(s_keepDelay);
     if (f.scale != 1.0)
         painter.scale(f.scale, f.scale);
 

@@ -101,6 +101,12 @@ public:
     // Forgets the pictures made for earlier paints (those still shown stay
     // with their panels).
     static void clearMadePictures() { s_made.clear(); }
+    static int madePictureCount() { return s_made.size(); }
+    // Pictures no panel shows are kept this many milliseconds after a
+    // panel's last paint, then dropped.
+    static int keepDelay() { return s_keepDelay; }
+    static void setKeepDelay(int iMilliseconds) { s_keepDelay = iMilliseconds; }
+    static void dropUnshownPictures();
     // Changes of state within this many milliseconds of a paint are shown
     // together by one later paint.
     static int paintInterval() { return s_paintInterval; }
@@ -193,7 +199,9 @@ private:
     static QCache<QString, QPixmap> s_made;
     static int s_decodeCount;
     static int s_paintInterval;
+    static int s_keepDelay;
     QTimer* m_paintTimer = nullptr;
+    QTimer* m_keepTimer = nullptr;
     QElapsedTimer m_lastPaint;
     int m_paintCount = 0;
     int m_hoveredConnector = -1;

@@ -405,6 +405,43 @@ private slots:
         QCOMPARE(tr4cControlConnection::decodeCount() - before, decodes);
     }
 
+    // Once the panels are still, only the pictures they show are kept; a
+    // state shown again afterwards is made again, and shows right.
+    void keepsOnlyShownPicturesWhenStill()
+    {
+        QCOMPARE(tr4cControlConnection::keepDelay(), 5000);
+        struct Restore
+        {
+            ~Restore() { tr4cControlConnection::setKeepDelay(5000); }
+        } restore;
+        tr4cControlConnection::setKeepDelay(50);
+        tr4cControlConnection::clearMadePictures();
+
+        tr4cControlConnection control;
+        control.resize(200, 100);
+        control.setBackgroundPixmap(solid(QSize(400, 200), QColor(20, 20, 20)));
+        control.setInputsPosition(QPoint(100, 50));
+        control.setInput1Pixmap(0, solid(QSize(100, 100), Qt::darkCyan));
+        control.setInput1Pixmap(1, solid(QSize(100, 100), Qt::darkMagenta));
+        control.setInput1Pixmap(2, solid(QSize(100, 100), Qt::darkYellow));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        for (int state : {1, 2, 0}) {
+            control.setInput1State(state);
+            control.repaint();
+        }
+        QCOMPARE(tr4cControlConnection::madePictureCount(), 4);
+        // Background and input state 0.
+        QTRY_COMPARE(tr4cControlConnection::madePictureCount(), 2);
+        QCOMPARE(control.shownPictureCount(), 2);
+
+        const int before = tr4cControlConnection::decodeCount();
+        control.setInput1State(2);
+        control.repaint();
+        QCOMPARE(tr4cControlConnection::decodeCount() - before, 1);
+        QCOMPARE(control.grab().toImage().pixelColor(75, 50), QColor(Qt::darkYellow));
+    }
+
     // The device's answers switch the layers many times within a few
     // milliseconds: the changes within one frame of a paint are shown by
     // one later paint, with the last state.
