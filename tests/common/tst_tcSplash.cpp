@@ -52,6 +52,23 @@ private slots:
         QCOMPARE(splash.imagePath(), files.value(paths.last()));
     }
 
+    // Once the splash is gone, nothing holds its picture: loading the same
+    // file again decodes it afresh instead of finding the splash's copy.
+    void pictureGoesWithTheSplash()
+    {
+        const QString path = picture("gone.png", QSize(300, 100), Qt::darkBlue);
+        qint64 shown = 0;
+        {
+            tcSplash splash(nullptr);
+            splash.setImagePath(path);
+            shown = splash.pixmap().cacheKey();
+            QCOMPARE(splash.pixmap().toImage().pixelColor(150, 50), QColor(Qt::darkBlue));
+        }
+        const QPixmap again(path);
+        QVERIFY(!again.isNull());
+        QVERIFY(again.cacheKey() != shown);
+    }
+
     // Shown over the picture: a bar along the bottom edge and a white
     // message; a click leaves it on screen.
     void showsProgressAndStaysOnClick()

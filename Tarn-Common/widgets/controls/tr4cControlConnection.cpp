@@ -6,10 +6,12 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -46,16 +48,49 @@ const QColor s_toolTipBlue(48, 140, 198);
 
 } // namespace
 
+// Beyond what shows, a few layers' worth: about two states of each layer
+// at full size.
+QCache<QString, QPixmap> tr4cControlConnection::s_made(6 * 1024);
+int tr4cControlConnection::s_decodeCount = 0;
+int tr4cControlConnection::s_paintInterval = 33;
+int tr4cControlConnection::s_keepDelay = 5000;
+
+void tr4cControlConnection::dropUnshownPictures()
+{
+    // A picture some panel still shows is shared with that panel.
+    const QList<QString> keys = s_made.keys();
+    for (const QString& key : keys) {
+        if (s_made.object(key)->isDetached())
+            s_made.remove(key);
+    }
+}
+
 tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
 {
     tcPointerChecker checker(this);
     checker.add(m_fade);
+    checker.add(m_paintTimer);
+    checker.add(m_keepTimer);
     m_fade = new QPropertyAnimation(this, QByteArrayLiteral("toolTipAlpha"), this);
+    m_paintTimer = new QTimer(this);
+    m_keepTimer = new QTimer(this);
     checker.check();
+
+    m_keepTimer->setSingleShot(true);
+    connect(m_keepTimer, &QTimer::timeout, this, &tr4cControlConnection::dropUnshownPictures);
+
+    m_paintTimer->setSingleShot(true);
+    connect(m_paintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
 
     // No end value: the first hover always starts a fade-in.
     m_fade->setStartValue(m_toolTipAlpha);
     setMouseTracking(true);
+    // Pixmaps may not outlive the application.
+    static const bool s_freedAtExit = [] {
+        qAddPostRoutine(&tr4cControlConnection::clearMadePictures);
+        return true;
+    }();
+    Q_UNUSED(s_freedAtExit)
     retranslate();
 }
 
@@ -136,7 +171,7 @@ void tr4cControlConnection::setGenlockEnabled(bool bEnabled)
     if (m_genlockEnabled == bEnabled)
         return;
     m_genlockEnabled = bEnabled;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setGenlockPosition(const QPoint& rPosition)
@@ -160,7 +195,7 @@ void tr4cControlConnection::setInput1State(int iState)
     if (m_input1State == iState)
         return;
     m_input1State = iState;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setInput2State(int iState)
@@ -169,7 +204,7 @@ void tr4cControlConnection::setInput2State(int iState)
     if (m_input2State == iState)
         return;
     m_input2State = iState;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setInputsPosition(const QPoint& rPosition)
@@ -188,7 +223,7 @@ void tr4cControlConnection::setOutputsState(int iState)
     if (m_outputsState == iState)
         return;
     m_outputsState = iState;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setOutputsOverlayState(int iState)
@@ -197,7 +232,7 @@ void tr4cControlConnection::setOutputsOverlayState(int iState)
     if (m_outputsOverlayState == iState)
         return;
     m_outputsOverlayState = iState;
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setOutputsPosition(const QPoint& rPosition)
@@ -226,12 +261,24 @@ void tr4cControlConnection::setLedColor(int iLed, int iColor)
     if (it != m_ledColors.end() && it.value() == iColor)
         return;
     m_ledColors.insert(iLed, iColor);
-    update();
+    schedulePaint();
 }
 
 void tr4cControlConnection::setConnectorRect(int iConnector, const QRectF& rRect)
 {
     m_connectorRects.insert(iConnector, rRect);
+}
+
+void tr4cControlConnection::schedulePaint()
+{
+    // A read-back switches the layers many times within a few milliseconds;
+    // painting each state would make pictures never seen for more than a
+    // frame. Within a frame of the last paint, the changes wait for the next.
+    const qint64 since = m_lastPaint.isValid() ? m_lastPaint.elapsed() : s_paintInterval;
+    if (since >= s_paintInterval)
+        update();
+    else if (!m_paintTimer->isActive())
+        m_paintTimer->start(int(s_paintInterval - since));
 }
 
 void tr4cControlConnection::setToolTipAlpha(int iAlpha)
@@ -378,23 +425,37 @@ void tr4cControlConnection::fadeTo(int iEnd)
     m_fade->start();
 }
 
+QString tr4cControlConnection::shownKey(const Picture& rPicture, const QSize& rSize, double dRatio)
+{
+    return QStringLiteral("%1@%2x%3@%4").arg(rPicture.key()).arg(rSize.width()).arg(rSize.height()).arg(dRatio);
+}
+
 void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture,
                                  const Fit& rFit, QHash<QString, QPixmap>& rShown)
 {
     if (!pPicture || pPicture->isNull())
         return;
-    const QString key = pPicture->key();
+    const double ratio = devicePixelRatioF();
+    const QSize size(qRound(pPicture->size.width() * rFit.scale * ratio),
+                     qRound(pPicture->size.height() * rFit.scale * ratio));
+    const QString key = shownKey(*pPicture, size, ratio);
     QPixmap picture = rShown.value(key);
     if (picture.isNull())
         picture = m_shown.value(key);
     if (picture.isNull()) {
-        const double ratio = devicePixelRatioF();
+        if (const QPixmap* made = s_made.object(key))
+            picture = *made;
+    }
+    if (picture.isNull()) {
         picture = pPicture->decoded();
-        const QSize size(qRound(pPicture->size.width() * rFit.scale * ratio),
-                         qRound(pPicture->size.height() * rFit.scale * ratio));
+        ++s_decodeCount;
         if (!picture.isNull() && picture.size() != size) {
             picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             picture.setDevicePixelRatio(ratio);
+        }
+        if (!picture.isNull()) {
+            const qint64 kib = qint64(picture.width()) * picture.height() * picture.depth() / 8 / 1024;
+            s_made.insert(key, new QPixmap(picture), int(std::max<qint64>(1, kib)));
         }
     }
     if (picture.isNull())
@@ -408,6 +469,8 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
     m_painting = true;
+    m_lastPaint.start();
+    ++m_paintCount;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setPen(Qt::black);
@@ -418,13 +481,9 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     painter.translate(int(f.offsetX), int(f.offsetY));
 
     // Each picture is made once at the size it is shown at (device pixels
-    // included) and kept while it shows; a paint only copies.
-    const double ratio = devicePixelRatioF();
-    if (f.scale != m_shownScale || ratio != m_shownRatio) {
-        m_shown.clear();
-        m_shownScale = f.scale;
-        m_shownRatio = ratio;
-    }
+    // included) and kept while it shows; a paint only copies. Pictures
+    // made recently stay shared between all panels, so a state or size
+    // that comes back is not decoded again.
     QHash<QString, QPixmap> shown;
     auto draw = [&](const QPoint& rPosition, const Picture* pPicture) {
         this->draw(painter, rPosition, pPicture, f, shown);
@@ -444,8 +503,10 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
         if (position != m_ledPositions.constEnd())
             draw(position.value(), layer(m_ledPixmaps, it.value()));
     }
-    // What no longer shows is dropped.
+    // What no longer shows is dropped, here and, once the panel has been
+    // still for a while, from the pictures kept for all panels.
     m_shown.swap(shown);
+    m_keepTimer->start(s_keepDelay);
     if (f.scale != 1.0)
         painter.scale(f.scale, f.scale);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCache>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QPixmap>
@@ -12,6 +14,7 @@
 
 class QPainter;
 class QPropertyAnimation;
+class QTimer;
 
 namespace Vek {
 
@@ -93,6 +96,22 @@ public:
     QPixmap outputsPixmap(int iState) const { return m_outputsPixmaps.value(iState).decoded(); }
     // The pictures drawn by the last paint, at the size they show at.
     int shownPictureCount() const { return m_shown.size(); }
+    // Pictures decoded from their source by all panels so far.
+    static int decodeCount() { return s_decodeCount; }
+    // Forgets the pictures made for earlier paints (those still shown stay
+    // with their panels).
+    static void clearMadePictures() { s_made.clear(); }
+    static int madePictureCount() { return s_made.size(); }
+    // Pictures no panel shows are kept this many milliseconds after a
+    // panel's last paint, then dropped.
+    static int keepDelay() { return s_keepDelay; }
+    static void setKeepDelay(int iMilliseconds) { s_keepDelay = iMilliseconds; }
+    static void dropUnshownPictures();
+    // Changes of state within this many milliseconds of a paint are shown
+    // together by one later paint.
+    static int paintInterval() { return s_paintInterval; }
+    static void setPaintInterval(int iMilliseconds) { s_paintInterval = iMilliseconds; }
+    int paintCount() const { return m_paintCount; }
     QPixmap ledPixmap(int iColor) const { return m_ledPixmaps.value(iColor).decoded(); }
     int hoveredConnector() const { return m_hoveredConnector; }
     int previousConnector() const { return m_previousConnector; }
@@ -133,6 +152,7 @@ private:
     Fit fit() const;
     int connectorAt(const QPointF& rPosition) const;
     void fadeTo(int iEnd);
+    void schedulePaint();
     void drawToolTip(QPainter& rPainter, int iConnector);
 
     // A layer's picture: a pixmap, or the file it is decoded from.
@@ -150,6 +170,7 @@ private:
         // What the shown copies are found by.
         QString key() const;
     };
+    static QString shownKey(const Picture& rPicture, const QSize& rSize, double dRatio);
     void draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture, const Fit& rFit,
               QHash<QString, QPixmap>& rShown);
 
@@ -171,11 +192,18 @@ private:
     QMap<int, QPoint> m_ledPositions;
     QMap<int, int> m_ledColors;
     QMap<int, QRectF> m_connectorRects;
-    // The pictures as last painted, by their source, for the scale and
+    // The pictures as last painted, by their source and the size and
     // device pixel ratio they were made for.
     QHash<QString, QPixmap> m_shown;
-    double m_shownScale = 1.0;
-    double m_shownRatio = 1.0;
+    // Pictures made by any panel, in KiB, least recently used dropped first.
+    static QCache<QString, QPixmap> s_made;
+    static int s_decodeCount;
+    static int s_paintInterval;
+    static int s_keepDelay;
+    QTimer* m_paintTimer = nullptr;
+    QTimer* m_keepTimer = nullptr;
+    QElapsedTimer m_lastPaint;
+    int m_paintCount = 0;
     int m_hoveredConnector = -1;
     int m_previousConnector = -1;
     QString m_texts[Rows][2];

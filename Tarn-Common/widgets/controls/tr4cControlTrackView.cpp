@@ -7,6 +7,7 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 
 #include <QCursor>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -180,10 +181,28 @@ void tr4cControlTrackView::setHandlePixmapActive(int iZone, const QPixmap& rPixm
 
 void tr4cControlTrackView::setBackgroundPixmap(const QPixmap& rPixmap)
 {
+    m_backgroundPath.clear();
+    m_backgroundPathSize = QSize();
+    m_backgroundShown = QPixmap();
     m_backgroundPixmap = rPixmap;
     // The grid takes the picture's place at the canvas's shape.
     if (m_backgroundPixmap.isNull())
         m_gridPixmap = tr4cUtilsApplication::gridPixmap(pictureRect().size());
+}
+
+void tr4cControlTrackView::setBackgroundPicture(const QString& rPath)
+{
+    // The header only; the pixels are decoded when the view shows.
+    const QSize size = QImageReader(rPath).size();
+    if (!size.isValid()) {
+        setBackgroundPixmap(QPixmap());
+        return;
+    }
+    m_backgroundPixmap = QPixmap();
+    m_backgroundPath = rPath;
+    m_backgroundPathSize = size;
+    m_backgroundShown = QPixmap();
+    update();
 }
 
 void tr4cControlTrackView::updateHover()
@@ -207,9 +226,9 @@ void tr4cControlTrackView::setDragStart(const QPointF& rPosition, const QSizeF& 
 
 QRect tr4cControlTrackView::pictureRect() const
 {
-    const double ratio = !m_backgroundPixmap.isNull() && m_backgroundPixmap.height() > 0
-            ? double(m_backgroundPixmap.width()) / m_backgroundPixmap.height()
-            : CanvasWidth / CanvasHeight;
+    const QSize background = m_backgroundPath.isEmpty() ? m_backgroundPixmap.size() : m_backgroundPathSize;
+    const double ratio = !background.isEmpty() ? double(background.width()) / background.height()
+                                               : CanvasWidth / CanvasHeight;
     int w = width();
     int h = height();
     if (w > h * ratio)
@@ -412,9 +431,23 @@ void tr4cControlTrackView::paintEvent(QPaintEvent*)
     const QRect picture = pictureRect();
     if (picture != rect())
         painter.fillRect(rect(), Qt::black);
-    const QPixmap& background = m_backgroundPixmap.isNull() ? m_gridPixmap : m_backgroundPixmap;
-    if (!background.isNull())
-        painter.drawPixmap(picture, background, background.rect());
+    if (!m_backgroundPath.isEmpty()) {
+        const double ratio = devicePixelRatioF();
+        const QSize size = (QSizeF(picture.size()) * ratio).toSize();
+        if (m_backgroundShown.size() != size) {
+            // Sampled as a scaled paint of the whole picture would be.
+            QImage image = QImageReader(m_backgroundPath).read();
+            if (!image.isNull() && image.size() != size)
+                image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            m_backgroundShown = QPixmap::fromImage(image);
+            m_backgroundShown.setDevicePixelRatio(ratio);
+        }
+        painter.drawPixmap(picture.topLeft(), m_backgroundShown);
+    } else {
+        const QPixmap& background = m_backgroundPixmap.isNull() ? m_gridPixmap : m_backgroundPixmap;
+        if (!background.isNull())
+            painter.drawPixmap(picture, background, background.rect());
+    }
 
     for (int position = FrameCount - 1; position >= 0; --position) {
         const int i = m_zOrder.value(position, -1);
@@ -454,6 +487,13 @@ void tr4cControlTrackView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     tr4cUtilsApplication::setGridPen(QPen(QBrush(Qt::black), 0.5));
     m_gridPixmap = tr4cUtilsApplication::gridPixmap(pictureRect().size());
+}
+
+void tr4cControlTrackView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Decoded again when shown.
+    m_backgroundShown = QPixmap();
 }
 
 void tr4cControlTrackView::slotUpdateFrame()

@@ -90,6 +90,12 @@ public:
     void setHandlePixmap(int iZone, const QPixmap& rPixmap);
     void setHandlePixmapActive(int iZone, const QPixmap& rPixmap);
     void setBackgroundPixmap(const QPixmap& rPixmap);
+    // A picture given by its file is decoded only while the view shows,
+    // and kept only at the size it shows at.
+    void setBackgroundPicture(const QString& rPath);
+    // The background as decoded for the last paint, in device pixels;
+    // empty while hidden or for a background given as a pixmap.
+    QSize shownBackgroundSize() const { return m_backgroundShown.size(); }
 
     // Hover test afresh at the cursor's position.
     void updateHover();
@@ -122,6 +128,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // Geometry of the active rectangle at the press that started a drag.
     QPointF dragStartPosition() const { return m_dragStartPosition; }
@@ -148,6 +155,9 @@ private:
     std::array<QPixmap, FrameCount> m_labelPixmaps;
     std::array<QPixmap, FrameCount> m_labelPixmapsActive;
     QPixmap m_backgroundPixmap;
+    QString m_backgroundPath;
+    QSize m_backgroundPathSize;
+    QPixmap m_backgroundShown;
     QPixmap m_gridPixmap;
     std::array<QPixmap, ZoneCount> m_handlePixmaps;
     std::array<QPixmap, ZoneCount> m_handlePixmapsActive;

@@ -78,7 +78,7 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
         m_trackView->setHandlePixmap(handle.id, QPixmap(base + QStringLiteral("normal.png")));
         m_trackView->setHandlePixmapActive(handle.id, QPixmap(base + QStringLiteral("active.png")));
     }
-    m_trackView->setBackgroundPixmap(QPixmap(QStringLiteral(":/pixmaps/temp/virtual_key.png")));
+    m_trackView->setBackgroundPicture(QStringLiteral(":/pixmaps/temp/virtual_key.png"));
     for (int i = 0; i < tr4cControlTrackView::FrameCount; ++i)
         m_trackView->setFramePosition(i, s_initialPositions[i]);
 

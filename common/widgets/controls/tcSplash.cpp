@@ -3,6 +3,7 @@
 #include "common/utils/tcPointerChecker.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QSpacerItem>
@@ -68,7 +69,9 @@ void tcSplash::setImagePath(const QString& path)
 {
     m_imagePath = path;
     delete m_pixmap;
-    m_pixmap = new QPixmap(path);
+    // Read past the pixmap cache, which would keep the picture for the
+    // program's lifetime after the splash is gone.
+    m_pixmap = new QPixmap(QPixmap::fromImage(QImageReader(path).read()));
     QSplashScreen::setPixmap(*m_pixmap);
     setFixedSize(m_pixmap->size());
 }

@@ -31,6 +31,15 @@ QPixmap solid(const QSize& rSize, const QColor& rColor)
     return pixmap;
 }
 
+// A picture file of one colour, as the panel's layers are given.
+QString writePicture(const QTemporaryDir& rDir, const QString& rName, const QSize& rSize, const QColor& rColor)
+{
+    QImage image(rSize, QImage::Format_ARGB32);
+    image.fill(rColor);
+    const QString path = rDir.filePath(rName + QStringLiteral(".png"));
+    return image.save(path) ? path : QString();
+}
+
 } // namespace
 
 // The painted rear panel: how it fits the widget, what hovering does and
@@ -314,6 +323,164 @@ private slots:
         QCOMPARE(image.pixelColor(53, 63), QColor(Qt::green));
         QCOMPARE(image.pixelColor(73, 63), QColor(20, 20, 20));
         QCOMPARE(image.pixelColor(93, 63), QColor(20, 20, 20));
+    }
+
+    // A picture is decoded once for the size it shows at, by whichever
+    // panel shows it first: a state switched back and forth, a size that
+    // comes back and a second panel showing the same pictures decode
+    // nothing again, and each paint still shows the right picture.
+    void decodesEachPictureOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("decodes");
+        QTest::newRow("input state back and forth") << "states" << 1;
+        QTest::newRow("size back and forth") << "sizes" << 3;
+        QTest::newRow("second panel") << "panels" << 0;
+    }
+    void decodesEachPictureOnce()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, decodes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString background = writePicture(dir, "background", QSize(400, 200), QColor(20, 20, 20));
+        const QString cyan = writePicture(dir, "cyan", QSize(100, 100), Qt::darkCyan);
+        const QString magenta = writePicture(dir, "magenta", QSize(100, 100), Qt::darkMagenta);
+        QVERIFY(!background.isEmpty() && !cyan.isEmpty() && !magenta.isEmpty());
+        tr4cControlConnection::clearMadePictures();
+
+        auto build = [&](tr4cControlConnection& rControl) {
+            rControl.setBackgroundPicture(background);
+            rControl.setInputsPosition(QPoint(100, 50));
+            rControl.setInput1Picture(0, cyan);
+            rControl.setInput1Picture(1, magenta);
+            // Shrunk to half: every picture is scaled.
+            rControl.resize(200, 100);
+        };
+        // The middle of the input layer, on the screen.
+        auto shows = [](tr4cControlConnection& rControl) {
+            const QPointF middle = QPointF(150, 100) * rControl.scale() + rControl.offset();
+            return rControl.grab().toImage().pixelColor(middle.toPoint());
+        };
+        tr4cControlConnection control;
+        build(control);
+        QCOMPARE(shows(control), QColor(Qt::darkCyan));
+        control.setInput1State(1);
+        QCOMPARE(shows(control), QColor(Qt::darkMagenta));
+        control.setInput1State(0);
+        const int before = tr4cControlConnection::decodeCount();
+
+        if (change == QLatin1String("states")) {
+            for (int i = 0; i < 3; ++i) {
+                control.setInput1State(1);
+                QCOMPARE(shows(control), QColor(Qt::darkMagenta));
+                control.setInput1State(0);
+                QCOMPARE(shows(control), QColor(Qt::darkCyan));
+            }
+            // One more state never shown before.
+            control.setInput1Picture(2, writePicture(dir, "yellow", QSize(100, 100), Qt::darkYellow));
+            control.setInput1State(2);
+            QCOMPARE(shows(control), QColor(Qt::darkYellow));
+        } else if (change == QLatin1String("sizes")) {
+            // Background and layer at the new size, then the layer's other
+            // state there; back at the first size, nothing is decoded.
+            control.resize(300, 150);
+            QCOMPARE(control.scale(), 0.75);
+            QCOMPARE(shows(control), QColor(Qt::darkCyan));
+            control.setInput1State(1);
+            QCOMPARE(shows(control), QColor(Qt::darkMagenta));
+            for (int i = 0; i < 3; ++i) {
+                control.resize(200, 100);
+                QCOMPARE(shows(control), QColor(Qt::darkMagenta));
+                control.resize(300, 150);
+                QCOMPARE(shows(control), QColor(Qt::darkMagenta));
+            }
+        } else {
+            tr4cControlConnection second;
+            build(second);
+            QCOMPARE(shows(second), QColor(Qt::darkCyan));
+            second.setInput1State(1);
+            QCOMPARE(shows(second), QColor(Qt::darkMagenta));
+        }
+        QCOMPARE(tr4cControlConnection::decodeCount() - before, decodes);
+    }
+
+    // Once the panels are still, only the pictures they show are kept; a
+    // state shown again afterwards is made again, and shows right.
+    void keepsOnlyShownPicturesWhenStill()
+    {
+        QCOMPARE(tr4cControlConnection::keepDelay(), 5000);
+        struct Restore
+        {
+            ~Restore() { tr4cControlConnection::setKeepDelay(5000); }
+        } restore;
+        tr4cControlConnection::setKeepDelay(50);
+        tr4cControlConnection::clearMadePictures();
+
+        tr4cControlConnection control;
+        control.resize(200, 100);
+        control.setBackgroundPixmap(solid(QSize(400, 200), QColor(20, 20, 20)));
+        control.setInputsPosition(QPoint(100, 50));
+        control.setInput1Pixmap(0, solid(QSize(100, 100), Qt::darkCyan));
+        control.setInput1Pixmap(1, solid(QSize(100, 100), Qt::darkMagenta));
+        control.setInput1Pixmap(2, solid(QSize(100, 100), Qt::darkYellow));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        for (int state : {1, 2, 0}) {
+            control.setInput1State(state);
+            control.repaint();
+        }
+        QCOMPARE(tr4cControlConnection::madePictureCount(), 4);
+        // Background and input state 0.
+        QTRY_COMPARE(tr4cControlConnection::madePictureCount(), 2);
+        QCOMPARE(control.shownPictureCount(), 2);
+
+        const int before = tr4cControlConnection::decodeCount();
+        control.setInput1State(2);
+        control.repaint();
+        QCOMPARE(tr4cControlConnection::decodeCount() - before, 1);
+        QCOMPARE(control.grab().toImage().pixelColor(75, 50), QColor(Qt::darkYellow));
+    }
+
+    // The device's answers switch the layers many times within a few
+    // milliseconds: the changes within one frame of a paint are shown by
+    // one later paint, with the last state.
+    void burstOfChangesPaintsOnce()
+    {
+        QCOMPARE(tr4cControlConnection::paintInterval(), 33);
+        struct Restore
+        {
+            ~Restore() { tr4cControlConnection::setPaintInterval(33); }
+        } restore;
+        // Long enough that the whole burst falls within it.
+        tr4cControlConnection::setPaintInterval(400);
+
+        tr4cControlConnection control;
+        control.resize(200, 100);
+        control.setBackgroundPixmap(solid(QSize(200, 100), QColor(20, 20, 20)));
+        control.setInputsPosition(QPoint(10, 10));
+        const QList<QColor> colours{Qt::white, Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow, Qt::darkGreen};
+        for (int state = 0; state < colours.size(); ++state)
+            control.setInput1Pixmap(state, solid(QSize(20, 20), colours.at(state)));
+        control.setLedPixmap(tr4cTypes::LedColor_Green, solid(QSize(6, 6), Qt::green));
+        control.setLedPosition(0, QPoint(50, 60));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QTRY_VERIFY(control.paintCount() > 0);
+        const int before = control.paintCount();
+
+        for (int state = 1; state < colours.size(); ++state) {
+            control.setInput1State(state);
+            control.setLedColor(0, state % 2 ? tr4cTypes::LedColor_Green : tr4cTypes::LedColor_Gray);
+            control.setOutputsState(state);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(control.paintCount() > before);
+        // One paint; a second only where the machine stalled a whole frame.
+        QVERIFY(control.paintCount() <= before + 2);
+        const QImage image = control.grab().toImage();
+        QCOMPARE(image.pixelColor(15, 15), colours.last());
+        QCOMPARE(image.pixelColor(53, 63), QColor(20, 20, 20));
     }
 
     // Pictures are copies: changing the caller's pixmap afterwards changes

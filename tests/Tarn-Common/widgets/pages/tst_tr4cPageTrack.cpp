@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -186,6 +187,51 @@ private slots:
         QVERIFY(empty != QColor(Qt::green));
         setTrack(0, 1, m_data.filePath(QStringLiteral("missing.png")));
         QCOMPARE(viewColor(page), empty);
+    }
+
+    // The placeholder picture is decoded for the page that shows, at the
+    // size it shows at, and looks as the whole picture painted into the
+    // view's picture area; a page in a hidden tab holds none of it.
+    void hiddenPageHoldsNoBackground()
+    {
+        tr4cTestStyle style;
+        tr4cChannelFixture fixture;
+        QTabWidget tabs;
+        auto* pageA = new tr4cPageTrack;
+        auto* pageB = new tr4cPageTrack;
+        pageA->setTrack(0);
+        pageB->setTrack(1);
+        tabs.addTab(pageA, QStringLiteral("A"));
+        tabs.addTab(pageB, QStringLiteral("B"));
+        tabs.resize(1200, 800);
+        QVERIFY(pageA->trackView()->shownBackgroundSize().isEmpty());
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+
+        tr4cControlTrackView* view = pageA->trackView();
+        QTRY_VERIFY(!view->shownBackgroundSize().isEmpty());
+        const QRect area = view->pictureRect();
+        QCOMPARE(view->shownBackgroundSize(), area.size() * view->devicePixelRatio());
+        QVERIFY(pageB->trackView()->shownBackgroundSize().isEmpty());
+
+        QImage expected(area.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            const QPixmap whole(QStringLiteral(":/pixmaps/temp/virtual_key.png"));
+            painter.drawPixmap(expected.rect(), whole, whole.rect());
+        }
+        const QImage shown = view->grab().toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+        // The frames are drawn over the picture; elsewhere it is the same.
+        int same = 0;
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x)
+                same += shown.pixel(x, y) == expected.pixel(x, y);
+        }
+        QVERIFY2(same > area.width() * area.height() * 98 / 100, qPrintable(QStringLiteral("%1 of %2 the same").arg(same).arg(area.width() * area.height())));
+
+        tabs.setCurrentIndex(1);
+        QVERIFY(view->shownBackgroundSize().isEmpty());
+        QTRY_VERIFY(!pageB->trackView()->shownBackgroundSize().isEmpty());
     }
 
     // The device's selection of its own track: the tab, the frame in the
