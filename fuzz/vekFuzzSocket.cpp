@@ -14,9 +14,14 @@ vekFuzzSocket::vekFuzzSocket(QObject* pParent) : QTcpSocket(pParent)
 
 void vekFuzzSocket::send(const QByteArray& rBytes)
 {
-    if (state() != QAbstractSocket::ConnectedState || rBytes.isEmpty())
+    send(rBytes.constData(), rBytes.size());
+}
+
+void vekFuzzSocket::send(const char* pData, int iSize)
+{
+    if (state() != QAbstractSocket::ConnectedState || iSize <= 0)
         return;
-    m_incoming.append(rBytes);
+    m_incoming.append(pData, iSize);
     emit readyRead();
     runQueued();
 }

@@ -20,6 +20,7 @@ public:
     // The device sends the bytes; the program's handler has run when this
     // returns, and so have the calls it queued.
     void send(const QByteArray& rBytes);
+    void send(const char* pData, int iSize);
     // The device closes its end.
     void closeByPeer();
     // Bytes the program wrote since the last call.

@@ -16,7 +16,7 @@ namespace {
 
 void traceBytes(const char* pLabel, const QByteArray& rBytes)
 {
-    tcUtilsLogStream() << QStringLiteral("%1: ").arg(QLatin1String(pLabel)) << rBytes.toHex() << '\n';
+    (tcUtilsLogStream() << pLabel << ": ").hex(rBytes) << '\n';
 }
 
 const int StatusIncomplete = 2;

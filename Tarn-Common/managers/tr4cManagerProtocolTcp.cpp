@@ -55,7 +55,6 @@
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsLogStream.h"
-#include "wnip/telegrams/wnipResponseTcp_Control.h"
 #include "wnip/telegrams/wnipTelegramTcp_Control.h"
 
 #include <QCoreApplication>
@@ -70,12 +69,13 @@ namespace {
 // "label: data" in the telegram trace.
 void trace(const char* pLabel, const QString& rData)
 {
-    tcUtilsLogStream() << QStringLiteral("%1: ").arg(QLatin1String(pLabel)) << rData << '\n';
+    tcUtilsLogStream() << pLabel << ": " << rData << '\n';
 }
 
 void traceBytes(const char* pLabel, const QByteArray& rBytes)
 {
-    tcUtilsLogStream() << QStringLiteral("%1: ").arg(QLatin1String(pLabel)) << rBytes.toHex() << '\n';
+    // A "read" line carries the whole receive buffer at every read.
+    (tcUtilsLogStream() << pLabel << ": ").hex(rBytes) << '\n';
 }
 
 // Numbers of the trace texts: the command (and the discover parameter) in
@@ -537,14 +537,13 @@ void tr4cManagerProtocolTcp::resetExchange()
 int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
 {
     // A whole envelope is one answer, consumed whether its frame parses or not.
-    wnipResponseTcp_Control envelope;
-    const int status = envelope.parse(rBuffer);
-    if (status != 0)
-        return status;
     // The handlers get the envelope's package: the frame they parse again is
     // then the one parsed here, whatever the length bytes or any bytes
     // behind the envelope look like.
-    const QByteArray package = envelope.package();
+    QByteArray package;
+    const int status = wnipTelegramTcp_Control::unwrap(rBuffer, package);
+    if (status != 0)
+        return status;
     tr40Telegram telegram;
     if (telegram.parse(package) != tr40Telegram::Status_Ok)
         return 0;

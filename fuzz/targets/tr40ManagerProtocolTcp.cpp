@@ -14,6 +14,8 @@
 #include "fuzz/vekFuzzModel.h"
 #include "fuzz/vekFuzzSocket.h"
 
+#include "common/utils/tcUtilsLogStream.h"
+
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
@@ -62,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int blockSize = quint8(bytes.at(0)) % 64 + 1;
     const int mode = quint8(bytes.at(0)) >> 6;
 
+    // No trace file: every read writes the whole receive buffer again, which
+    // grows with the square of the input's length.
+    tcUtilsLogStream::setEnabled(false);
     Models models;
     tr40ManagerProtocolTcp client;
     // Time-outs would make an input's outcome depend on the machine's speed;
@@ -91,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     for (int at = 1; at < bytes.size(); at += blockSize) {
-        socket->send(bytes.mid(at, blockSize));
+        socket->send(bytes.constData() + at, qMin(blockSize, bytes.size() - at));
         // Every handler lowers the echo flag it raised.
         VEK_FUZZ_CHECK(client.isUpdatingFromDevice() == 0);
     }
