@@ -9,8 +9,8 @@
 //   2  the same with small chunk and picture limits
 //   3  nothing: every byte is unasked for
 // At the end a picture still streaming is ended by silence (and stored when
-// it decodes), and the device closes the connection. Fresh models, client
-// and socket per input.
+// it decodes), and the device closes the connection. Fresh client and
+// socket per input; the models are built again after an input changed them.
 #include "fuzz/vekFuzzModel.h"
 #include "fuzz/vekFuzzSocket.h"
 
@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include <memory>
+
 using namespace Vek;
 
 namespace {
@@ -35,17 +37,41 @@ struct Models
 {
     Models()
     {
-        tr4cTrackerBackend::instance()->setModel(&backend);
-        tr4cTrackerRuntime::instance()->setModel(&runtime);
+        changes.watch(&backend);
+        changes.watch(&runtime);
     }
     ~Models()
     {
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
+        if (tr4cTrackerBackend::instance()->model() == &backend) {
+            tr4cTrackerBackend::instance()->setModel(nullptr);
+            tr4cTrackerRuntime::instance()->setModel(nullptr);
+        }
     }
     tr4cModelBackend backend;
     tr4cModelRuntime runtime;
+    vekFuzzSignalCount changes;
 };
+
+// The models the client writes into start every input at their defaults:
+// they are kept while an input left them equal to fresh ones (the close at
+// its end commits the connection's state, which stays the default), and
+// built again when it changed them.
+Models& freshModels()
+{
+    static const Models defaults;
+    static std::unique_ptr<Models> models;
+    if (models && !models->changes.emitted().isEmpty()
+        && !(vekFuzzSameData(*models->backend.root(), *defaults.backend.root())
+             && vekFuzzSameData(*models->runtime.root(), *defaults.runtime.root())))
+        models.reset();
+    if (!models) {
+        models = std::make_unique<Models>();
+        tr4cTrackerBackend::instance()->setModel(&models->backend);
+        tr4cTrackerRuntime::instance()->setModel(&models->runtime);
+    }
+    models->changes.clear();
+    return *models;
+}
 
 } // namespace
 
@@ -67,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // No trace file: every read writes the whole receive buffer again, which
     // grows with the square of the input's length.
     tcUtilsLogStream::setEnabled(false);
-    Models models;
+    freshModels();
     tr40ManagerProtocolTcp client;
     // Time-outs would make an input's outcome depend on the machine's speed;
     // silence is given explicitly below.
