@@ -1,6 +1,7 @@
 #include "fuzz/vekFuzz.h"
 
 #include "common/utils/tcUtilsApplication.h"
+#include "fuzz/vekFuzzSocket.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>
@@ -56,8 +57,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
                                                QStringLiteral("warning")},
                                               true);
     // Qt's own event dispatcher: an idle round of the loop (every read
-    // handler starts with one) and a timer's start cost less than with GLib.
+    // handler starts with one) and a timer's start cost less than with GLib;
+    // the targets fed through the stand-in socket need no system call at all.
     qputenv("QT_NO_GLIB", "1");
+    if (Vek::vekFuzzQuietDispatcher::isRequested())
+        Vek::vekFuzzQuietDispatcher::install();
     static QCoreApplication application(*argc, *argv);
     return 0;
 }

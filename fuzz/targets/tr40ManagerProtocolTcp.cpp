@@ -75,6 +75,13 @@ Models& freshModels()
 
 } // namespace
 
+namespace {
+
+// Before the application object: the stand-in socket needs no system's loop.
+const bool quietLoop = vekFuzzQuietDispatcher::request();
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static tr4cManagerSession* const session = [] {

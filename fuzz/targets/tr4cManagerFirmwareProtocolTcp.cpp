@@ -23,6 +23,13 @@
 
 using namespace Vek;
 
+namespace {
+
+// Before the application object: the stand-in socket needs no system's loop.
+const bool quietLoop = vekFuzzQuietDispatcher::request();
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = vekFuzzBytes(data, size);
