@@ -5,6 +5,7 @@
 #include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "common/models/tcAbstractModelData.h"
 #include "common/models/tcData.h"
 #include "common/serializers/tcModelDataSerializer.h"
 
@@ -93,6 +94,26 @@ bool vekFuzzSameData(const tcData& rFirst, const tcData& rSecond)
     for (const QString& element : rFirst.childNames()) {
         const QList<tcData*> first = rFirst.children(element);
         const QList<tcData*> second = rSecond.children(element);
+        if (first.size() != second.size())
+            return false;
+        for (int i = 0; i < first.size(); ++i) {
+            if (!vekFuzzSameData(*first.at(i), *second.at(i)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool vekFuzzSameSignalled(const tcAbstractModelData& rModel, const tcAbstractModelData& rOther,
+                          const QSet<QByteArray>& rSignals)
+{
+    static const QByteArray prefix("signalNotify");
+    for (const QByteArray& name : rSignals) {
+        const QString element = QString::fromLatin1(name.mid(prefix.size()));
+        if (!name.startsWith(prefix) || !rModel.root()->childNames().contains(element))
+            return vekFuzzSameData(*rModel.root(), *rOther.root());
+        const QList<tcData*> first = rModel.root()->children(element);
+        const QList<tcData*> second = rOther.root()->children(element);
         if (first.size() != second.size())
             return false;
         for (int i = 0; i < first.size(); ++i) {

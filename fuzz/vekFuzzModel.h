@@ -43,5 +43,10 @@ private:
 // The same values and children, deeply. Values that cannot be compared
 // count as different.
 bool vekFuzzSameData(const tcData& rFirst, const tcData& rSecond);
+// Whether what the model signalled is as in the other model: the element
+// "<name>" below the root for a signal "signalNotify<name>", the whole tree
+// for any other signal.
+bool vekFuzzSameSignalled(const tcAbstractModelData& rModel, const tcAbstractModelData& rOther,
+                          const QSet<QByteArray>& rSignals);
 
 } // namespace Vek

@@ -37,8 +37,8 @@ struct Models
 {
     Models()
     {
-        changes.watch(&backend);
-        changes.watch(&runtime);
+        backendChanges.watch(&backend);
+        runtimeChanges.watch(&runtime);
     }
     ~Models()
     {
@@ -49,7 +49,8 @@ struct Models
     }
     tr4cModelBackend backend;
     tr4cModelRuntime runtime;
-    vekFuzzSignalCount changes;
+    vekFuzzSignalCount backendChanges;
+    vekFuzzSignalCount runtimeChanges;
 };
 
 // The models the client writes into start every input at their defaults:
@@ -60,16 +61,17 @@ Models& freshModels()
 {
     static const Models defaults;
     static std::unique_ptr<Models> models;
-    if (models && !models->changes.emitted().isEmpty()
-        && !(vekFuzzSameData(*models->backend.root(), *defaults.backend.root())
-             && vekFuzzSameData(*models->runtime.root(), *defaults.runtime.root())))
+    if (models
+        && !(vekFuzzSameSignalled(models->backend, defaults.backend, models->backendChanges.emitted())
+             && vekFuzzSameSignalled(models->runtime, defaults.runtime, models->runtimeChanges.emitted())))
         models.reset();
     if (!models) {
         models = std::make_unique<Models>();
         tr4cTrackerBackend::instance()->setModel(&models->backend);
         tr4cTrackerRuntime::instance()->setModel(&models->runtime);
     }
-    models->changes.clear();
+    models->backendChanges.clear();
+    models->runtimeChanges.clear();
     return *models;
 }
 
