@@ -62,6 +62,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <limits>
+
 namespace Vek {
 
 namespace {
@@ -426,11 +428,18 @@ void tr4cManagerProtocolTcp::slotReadSocket()
     m_connectionTimer->stop();
 
     while (m_socket && m_socket->bytesAvailable() > 0) {
-        const QByteArray bytes = m_socket->readAll();
         if (!m_rawMode) {
-            m_receiveBuffer.append(bytes);
+            // Straight behind the bytes kept, without a copy of its own.
+            const int size = m_receiveBuffer.size();
+            const qint64 available = qMin<qint64>(m_socket->bytesAvailable(), std::numeric_limits<int>::max() - size);
+            m_receiveBuffer.resize(size + int(available));
+            const qint64 read = m_socket->read(m_receiveBuffer.data() + size, available);
+            m_receiveBuffer.resize(size + int(qMax<qint64>(read, 0)));
+            if (read <= 0)
+                break;
             continue;
         }
+        const QByteArray bytes = m_socket->readAll();
         m_rawChunkReader.append(bytes);
         if (!takeRawChunks())
             return;
