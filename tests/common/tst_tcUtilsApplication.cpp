@@ -282,7 +282,7 @@ private slots:
         QTest::newRow("nothing") << QByteArray("read: ") << QByteArray();
         QTest::newRow("every byte value") << QByteArray("write: ") << every;
         QTest::newRow("longer than one piece") << QByteArray("read: ") << every.repeated(40);
-        QTest::newRow("label beyond ASCII") << QByteArray("gr\xc3\xb6\xc3\x9fe: ") << QByteArray("\xaa\x02", 2);
+        QTest::newRow("label beyond ASCII") << QByteArray("gr\xc3\xb6\xc3\x9f" "e: ") << QByteArray("\xaa\x02", 2);
     }
     void traceWritesBytesAsTheirHexText()
     {
