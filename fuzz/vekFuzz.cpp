@@ -1,6 +1,7 @@
 #include "fuzz/vekFuzz.h"
 
 #include "common/utils/tcUtilsApplication.h"
+#include "fuzz/vekFuzzSocket.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>
@@ -38,6 +39,14 @@ void vekFuzzFail(const char* file, int line, const char* condition)
 
 } // namespace Vek
 
+// A freed block stays poisoned until 16 MiB more were freed, plenty for one
+// input; the default 256 MiB has every allocation land on memory that is
+// cold and first faulted in.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The same hash order on every run, so that a finding replays.
@@ -47,6 +56,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     Vek::tcUtilsApplication::setLogCategories({QStringLiteral("misc"), QStringLiteral("converter"),
                                                QStringLiteral("warning")},
                                               true);
+    // Qt's own event dispatcher: an idle round of the loop (every read
+    // handler starts with one) and a timer's start cost less than with GLib;
+    // the targets fed through the stand-in socket need no system call at all.
+    qputenv("QT_NO_GLIB", "1");
+    if (Vek::vekFuzzQuietDispatcher::isRequested())
+        Vek::vekFuzzQuietDispatcher::install();
     static QCoreApplication application(*argc, *argv);
     return 0;
 }

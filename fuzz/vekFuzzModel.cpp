@@ -5,9 +5,12 @@
 #include "Tarn-Common/mains/tr4cBuilderTrackerData.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "common/models/tcAbstractModelData.h"
+#include "common/models/tcData.h"
 #include "common/serializers/tcModelDataSerializer.h"
 
 #include <QFile>
+#include <QMetaMethod>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -60,6 +63,65 @@ void vekFuzzModelDocument(tcAbstractModelData& model, const QString& scope, cons
     // What the program saves, it reads back.
     VEK_FUZZ_CHECK(tcModelDataSerializer(scope, files.saved, &model).save() == 0);
     VEK_FUZZ_CHECK(tcModelDataSerializer(scope, files.saved, &model).load() == 0);
+}
+
+void vekFuzzSignalCount::watch(QObject* pObject)
+{
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("slotCount()"));
+    const QMetaObject* type = pObject->metaObject();
+    for (int i = 0; i < type->methodCount(); ++i) {
+        const QMetaMethod method = type->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name() != "destroyed")
+            connect(pObject, method, this, slot);
+    }
+}
+
+void vekFuzzSignalCount::slotCount()
+{
+    if (sender())
+        m_emitted.insert(sender()->metaObject()->method(senderSignalIndex()).name());
+}
+
+bool vekFuzzSameData(const tcData& rFirst, const tcData& rSecond)
+{
+    if (rFirst.name() != rSecond.name() || rFirst.keys() != rSecond.keys()
+        || rFirst.childNames() != rSecond.childNames())
+        return false;
+    for (const QString& key : rFirst.keys()) {
+        if (rFirst.value(key) != rSecond.value(key))
+            return false;
+    }
+    for (const QString& element : rFirst.childNames()) {
+        const QList<tcData*> first = rFirst.children(element);
+        const QList<tcData*> second = rSecond.children(element);
+        if (first.size() != second.size())
+            return false;
+        for (int i = 0; i < first.size(); ++i) {
+            if (!vekFuzzSameData(*first.at(i), *second.at(i)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool vekFuzzSameSignalled(const tcAbstractModelData& rModel, const tcAbstractModelData& rOther,
+                          const QSet<QByteArray>& rSignals)
+{
+    static const QByteArray prefix("signalNotify");
+    for (const QByteArray& name : rSignals) {
+        const QString element = QString::fromLatin1(name.mid(prefix.size()));
+        if (!name.startsWith(prefix) || !rModel.root()->childNames().contains(element))
+            return vekFuzzSameData(*rModel.root(), *rOther.root());
+        const QList<tcData*> first = rModel.root()->children(element);
+        const QList<tcData*> second = rOther.root()->children(element);
+        if (first.size() != second.size())
+            return false;
+        for (int i = 0; i < first.size(); ++i) {
+            if (!vekFuzzSameData(*first.at(i), *second.at(i)))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace Vek

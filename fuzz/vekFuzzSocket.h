@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QByteArray>
 #include <QTcpSocket>
+
+#include <vector>
 
 namespace Vek {
 
@@ -20,6 +23,7 @@ public:
     // The device sends the bytes; the program's handler has run when this
     // returns, and so have the calls it queued.
     void send(const QByteArray& rBytes);
+    void send(const char* pData, int iSize);
     // The device closes its end.
     void closeByPeer();
     // Bytes the program wrote since the last call.
@@ -45,6 +49,46 @@ protected:
 private:
     QByteArray m_incoming;
     QByteArray m_written;
+};
+
+// The event loop of a target whose only socket is the stand-in: a round
+// sends the posted events and the timers that are due, with no system call
+// (the program's read handler starts with a round of its own at every
+// read), and a timer's start or stop allocates nothing. A socket notifier
+// is refused, as nothing could ever wake it.
+class vekFuzzQuietDispatcher : public QAbstractEventDispatcher
+{
+public:
+    // Call before the application object exists (LLVMFuzzerInitialize
+    // installs it when asked).
+    static void install();
+    static bool isRequested();
+    // Asked for by a target, at its static initialisation.
+    static bool request();
+
+    bool processEvents(QEventLoop::ProcessEventsFlags flags) override;
+    bool hasPendingEvents() override;
+    void registerSocketNotifier(QSocketNotifier* pNotifier) override;
+    void unregisterSocketNotifier(QSocketNotifier* pNotifier) override;
+    void registerTimer(int iTimerId, int iInterval, Qt::TimerType eType, QObject* pObject) override;
+    bool unregisterTimer(int iTimerId) override;
+    bool unregisterTimers(QObject* pObject) override;
+    QList<TimerInfo> registeredTimers(QObject* pObject) const override;
+    int remainingTime(int iTimerId) override;
+    void wakeUp() override {}
+    void interrupt() override {}
+    void flush() override {}
+
+private:
+    struct Timer
+    {
+        int id;
+        int interval;
+        Qt::TimerType type;
+        QObject* object;
+        qint64 due;
+    };
+    std::vector<Timer> m_timers;
 };
 
 } // namespace Vek

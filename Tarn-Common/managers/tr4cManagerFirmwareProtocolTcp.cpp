@@ -10,13 +10,29 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <limits>
+
 namespace Vek {
 
 namespace {
 
 void traceBytes(const char* pLabel, const QByteArray& rBytes)
 {
-    tcUtilsLogStream() << QStringLiteral("%1: ").arg(QLatin1String(pLabel)) << rBytes.toHex() << '\n';
+    (tcUtilsLogStream() << pLabel << ": ").hex(rBytes) << '\n';
+}
+
+// Reads what the socket has straight behind the buffer's bytes: a reply
+// of 64 KiB comes in many pieces, and each would be one more copy.
+void appendAvailable(QTcpSocket* pSocket, QByteArray& rBuffer)
+{
+    for (qint64 available = pSocket->bytesAvailable(); available > 0; available = pSocket->bytesAvailable()) {
+        const int size = rBuffer.size();
+        rBuffer.resize(size + int(qMin<qint64>(available, std::numeric_limits<int>::max() - size)));
+        const qint64 read = pSocket->read(rBuffer.data() + size, rBuffer.size() - size);
+        rBuffer.resize(size + int(qMax<qint64>(read, 0)));
+        if (read <= 0)
+            break;
+    }
 }
 
 const int StatusIncomplete = 2;
@@ -165,7 +181,7 @@ void tr4cManagerFirmwareProtocolTcp::slotReadSocket()
     m_timerConnection->stop();
     if (!m_socket)
         return;
-    m_buffer.append(m_socket->readAll());
+    appendAvailable(m_socket, m_buffer);
     if (m_raw) {
         m_timerRaw->start();
         return;

@@ -55,13 +55,14 @@
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsLogStream.h"
-#include "wnip/telegrams/wnipResponseTcp_Control.h"
 #include "wnip/telegrams/wnipTelegramTcp_Control.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <limits>
 
 namespace Vek {
 
@@ -70,12 +71,13 @@ namespace {
 // "label: data" in the telegram trace.
 void trace(const char* pLabel, const QString& rData)
 {
-    tcUtilsLogStream() << QStringLiteral("%1: ").arg(QLatin1String(pLabel)) << rData << '\n';
+    tcUtilsLogStream() << pLabel << ": " << rData << '\n';
 }
 
 void traceBytes(const char* pLabel, const QByteArray& rBytes)
 {
-    tcUtilsLogStream() << QStringLiteral("%1: ").arg(QLatin1String(pLabel)) << rBytes.toHex() << '\n';
+    // A "read" line carries the whole receive buffer at every read.
+    (tcUtilsLogStream() << pLabel << ": ").hex(rBytes) << '\n';
 }
 
 // Numbers of the trace texts: the command (and the discover parameter) in
@@ -426,11 +428,18 @@ void tr4cManagerProtocolTcp::slotReadSocket()
     m_connectionTimer->stop();
 
     while (m_socket && m_socket->bytesAvailable() > 0) {
-        const QByteArray bytes = m_socket->readAll();
         if (!m_rawMode) {
-            m_receiveBuffer.append(bytes);
+            // Straight behind the bytes kept, without a copy of its own.
+            const int size = m_receiveBuffer.size();
+            const qint64 available = qMin<qint64>(m_socket->bytesAvailable(), std::numeric_limits<int>::max() - size);
+            m_receiveBuffer.resize(size + int(available));
+            const qint64 read = m_socket->read(m_receiveBuffer.data() + size, available);
+            m_receiveBuffer.resize(size + int(qMax<qint64>(read, 0)));
+            if (read <= 0)
+                break;
             continue;
         }
+        const QByteArray bytes = m_socket->readAll();
         m_rawChunkReader.append(bytes);
         if (!takeRawChunks())
             return;
@@ -537,14 +546,13 @@ void tr4cManagerProtocolTcp::resetExchange()
 int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
 {
     // A whole envelope is one answer, consumed whether its frame parses or not.
-    wnipResponseTcp_Control envelope;
-    const int status = envelope.parse(rBuffer);
-    if (status != 0)
-        return status;
     // The handlers get the envelope's package: the frame they parse again is
     // then the one parsed here, whatever the length bytes or any bytes
     // behind the envelope look like.
-    const QByteArray package = envelope.package();
+    QByteArray package;
+    const int status = wnipTelegramTcp_Control::unwrap(rBuffer, package);
+    if (status != 0)
+        return status;
     tr40Telegram telegram;
     if (telegram.parse(package) != tr40Telegram::Status_Ok)
         return 0;

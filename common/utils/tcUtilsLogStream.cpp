@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Vek {
 
 namespace {
@@ -12,6 +15,7 @@ const QString s_traceFileName = QStringLiteral("log_%1.txt")
         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")));
 
 qint64 s_maxFileBytes = tcUtilsLogStream::MaxFileBytes;
+bool s_enabled = true;
 
 QFile& traceFile()
 {
@@ -30,8 +34,11 @@ void rotate(QFile& rFile)
         QFile::remove(s_traceFileName);
 }
 
-void writeTrace(const QString& text)
+// Text already in the file's encoding.
+void writeEncoded(const char* pData, qint64 iSize, bool bLineEnd)
 {
+    if (!s_enabled)
+        return;
     QFile& file = traceFile();
     if (!file.isOpen()) {
         file.setFileName(s_traceFileName);
@@ -39,8 +46,8 @@ void writeTrace(const QString& text)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             return;
     }
-    file.write(text.toLocal8Bit());
-    if (text.contains(QLatin1Char('\n'))) {
+    file.write(pData, iSize);
+    if (bLineEnd) {
         file.flush();
         // Only at a line's end, so that no line is split over two files.
         // The position of an appending file is its size, without a call
@@ -50,7 +57,37 @@ void writeTrace(const QString& text)
     }
 }
 
+void writeTrace(const QString& text)
+{
+    if (!s_enabled)
+        return;
+    const QByteArray encoded = text.toLocal8Bit();
+    writeEncoded(encoded.constData(), encoded.size(), text.contains(QLatin1Char('\n')));
+}
+
 } // namespace
+
+tcUtilsLogStream tcUtilsLogStream::hex(const QByteArray& bytes)
+{
+    if (!s_enabled)
+        return *this;
+    // ASCII reads the same in every local encoding; a whole picture is
+    // written piece by piece, with no copy of it as text.
+    static const char digits[] = "0123456789abcdef";
+    char text[4096];
+    const char* const data = bytes.constData();
+    for (int at = 0; at < bytes.size();) {
+        const int count = qMin(bytes.size() - at, int(sizeof(text) / 2));
+        for (int i = 0; i < count; ++i) {
+            const uchar byte = uchar(data[at + i]);
+            text[2 * i] = digits[byte >> 4];
+            text[2 * i + 1] = digits[byte & 0xF];
+        }
+        writeEncoded(text, 2 * count, false);
+        at += count;
+    }
+    return *this;
+}
 
 tcUtilsLogStream tcUtilsLogStream::operator<<(const QString& text)
 {
@@ -66,7 +103,23 @@ tcUtilsLogStream tcUtilsLogStream::operator<<(const QByteArray& bytes)
 
 tcUtilsLogStream tcUtilsLogStream::operator<<(char c)
 {
+    if (uchar(c) < 0x80) {
+        writeEncoded(&c, 1, c == '\n');
+        return *this;
+    }
     writeTrace(QString(QLatin1Char(c)));
+    return *this;
+}
+
+tcUtilsLogStream tcUtilsLogStream::operator<<(const char* text)
+{
+    const qsizetype length = qstrlen(text);
+    // Labels are ASCII, which every local encoding writes unchanged.
+    if (std::all_of(text, text + length, [](char c) { return uchar(c) < 0x80; })) {
+        writeEncoded(text, length, std::memchr(text, '\n', size_t(length)) != nullptr);
+        return *this;
+    }
+    writeTrace(QString::fromUtf8(text, int(length)));
     return *this;
 }
 
@@ -83,6 +136,16 @@ QString tcUtilsLogStream::keptFileName()
 void tcUtilsLogStream::setMaxFileBytes(qint64 iBytes)
 {
     s_maxFileBytes = iBytes;
+}
+
+void tcUtilsLogStream::setEnabled(bool bEnabled)
+{
+    s_enabled = bEnabled;
+}
+
+bool tcUtilsLogStream::isEnabled()
+{
+    return s_enabled;
 }
 
 } // namespace Vek

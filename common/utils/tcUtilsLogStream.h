@@ -17,11 +17,20 @@ public:
     tcUtilsLogStream operator<<(const QString& text);
     tcUtilsLogStream operator<<(const QByteArray& bytes);
     tcUtilsLogStream operator<<(char c);
+    // UTF-8 text, as the QByteArray operator.
+    tcUtilsLogStream operator<<(const char* text);
+    // The bytes as toHex() text, as "<< bytes.toHex()" writes them, without
+    // building that text.
+    tcUtilsLogStream hex(const QByteArray& bytes);
 
     static QString fileName();
     static QString keptFileName();
     // For tests only: a smaller bound.
     static void setMaxFileBytes(qint64 iBytes);
+    // For tests and fuzzing only: off, every write is dropped and no file is
+    // made. The program never turns the trace off.
+    static void setEnabled(bool bEnabled);
+    static bool isEnabled();
 };
 
 } // namespace Vek

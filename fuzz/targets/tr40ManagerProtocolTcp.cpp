@@ -9,10 +9,12 @@
 //   2  the same with small chunk and picture limits
 //   3  nothing: every byte is unasked for
 // At the end a picture still streaming is ended by silence (and stored when
-// it decodes), and the device closes the connection. Fresh models, client
-// and socket per input.
+// it decodes), and the device closes the connection. Fresh client and
+// socket per input; the models are built again after an input changed them.
 #include "fuzz/vekFuzzModel.h"
 #include "fuzz/vekFuzzSocket.h"
+
+#include "common/utils/tcUtilsLogStream.h"
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
@@ -25,6 +27,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include <memory>
+
 using namespace Vek;
 
 namespace {
@@ -33,17 +37,50 @@ struct Models
 {
     Models()
     {
-        tr4cTrackerBackend::instance()->setModel(&backend);
-        tr4cTrackerRuntime::instance()->setModel(&runtime);
+        backendChanges.watch(&backend);
+        runtimeChanges.watch(&runtime);
     }
     ~Models()
     {
-        tr4cTrackerBackend::instance()->setModel(nullptr);
-        tr4cTrackerRuntime::instance()->setModel(nullptr);
+        if (tr4cTrackerBackend::instance()->model() == &backend) {
+            tr4cTrackerBackend::instance()->setModel(nullptr);
+            tr4cTrackerRuntime::instance()->setModel(nullptr);
+        }
     }
     tr4cModelBackend backend;
     tr4cModelRuntime runtime;
+    vekFuzzSignalCount backendChanges;
+    vekFuzzSignalCount runtimeChanges;
 };
+
+// The models the client writes into start every input at their defaults:
+// they are kept while an input left them equal to fresh ones (the close at
+// its end commits the connection's state, which stays the default), and
+// built again when it changed them.
+Models& freshModels()
+{
+    static const Models defaults;
+    static std::unique_ptr<Models> models;
+    if (models
+        && !(vekFuzzSameSignalled(models->backend, defaults.backend, models->backendChanges.emitted())
+             && vekFuzzSameSignalled(models->runtime, defaults.runtime, models->runtimeChanges.emitted())))
+        models.reset();
+    if (!models) {
+        models = std::make_unique<Models>();
+        tr4cTrackerBackend::instance()->setModel(&models->backend);
+        tr4cTrackerRuntime::instance()->setModel(&models->runtime);
+    }
+    models->backendChanges.clear();
+    models->runtimeChanges.clear();
+    return *models;
+}
+
+} // namespace
+
+namespace {
+
+// Before the application object: the stand-in socket needs no system's loop.
+const bool quietLoop = vekFuzzQuietDispatcher::request();
 
 } // namespace
 
@@ -62,7 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int blockSize = quint8(bytes.at(0)) % 64 + 1;
     const int mode = quint8(bytes.at(0)) >> 6;
 
-    Models models;
+    // No trace file: every read writes the whole receive buffer again, which
+    // grows with the square of the input's length.
+    tcUtilsLogStream::setEnabled(false);
+    freshModels();
     tr40ManagerProtocolTcp client;
     // Time-outs would make an input's outcome depend on the machine's speed;
     // silence is given explicitly below.
@@ -91,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     for (int at = 1; at < bytes.size(); at += blockSize) {
-        socket->send(bytes.mid(at, blockSize));
+        socket->send(bytes.constData() + at, qMin(blockSize, bytes.size() - at));
         // Every handler lowers the echo flag it raised.
         VEK_FUZZ_CHECK(client.isUpdatingFromDevice() == 0);
     }

@@ -14,12 +14,21 @@
 #include "fuzz/vekFuzz.h"
 #include "fuzz/vekFuzzSocket.h"
 
+#include "common/utils/tcUtilsLogStream.h"
+
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 
 #include <QPointer>
 #include <QTcpSocket>
 
 using namespace Vek;
+
+namespace {
+
+// Before the application object: the stand-in socket needs no system's loop.
+const bool quietLoop = vekFuzzQuietDispatcher::request();
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -31,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int mode = quint8(bytes.at(0)) >> 6;
     int at = 1;
 
+    // No trace file: every read writes the whole receive buffer again, which
+    // grows with the square of the input's length.
+    tcUtilsLogStream::setEnabled(false);
     tr4cManagerFirmwareProtocolTcp client(nullptr);
     // Time-outs would make an input's outcome depend on the machine's speed.
     client.setConnectionTimeout(3600000);
@@ -63,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     for (; at < bytes.size(); at += blockSize)
-        socket->send(bytes.mid(at, blockSize));
+        socket->send(bytes.constData() + at, qMin(blockSize, bytes.size() - at));
     vekFuzzUse(reads);
     if (socket)
         socket->closeByPeer();

@@ -14,6 +14,8 @@
 #include "fuzz/vekFuzz.h"
 #include "fuzz/vekFuzzSocket.h"
 
+#include "common/utils/tcUtilsLogStream.h"
+
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 
 #include <QPointer>
@@ -38,6 +40,13 @@ public:
 
 } // namespace
 
+namespace {
+
+// Before the application object: the stand-in socket needs no system's loop.
+const bool quietLoop = vekFuzzQuietDispatcher::request();
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = vekFuzzBytes(data, size);
@@ -46,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int blockSize = quint8(bytes.at(0)) % 64 + 1;
     const int mode = quint8(bytes.at(0)) >> 6;
 
+    // No trace file: every read writes the whole receive buffer again, which
+    // grows with the square of the input's length.
+    tcUtilsLogStream::setEnabled(false);
     Engine engine;
     // Time-outs would make an input's outcome depend on the machine's speed;
     // silence is given explicitly below.
@@ -77,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     for (int at = 1; at < bytes.size(); at += blockSize)
-        socket->send(bytes.mid(at, blockSize));
+        socket->send(bytes.constData() + at, qMin(blockSize, bytes.size() - at));
     if (engine.isRawMode()) {
         engine.slotTimeoutRaw();
         vekFuzzSocket::runQueued();

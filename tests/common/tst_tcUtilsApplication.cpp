@@ -270,6 +270,55 @@ private slots:
         QCOMPARE(QDir().entryList(QStringList() << QStringLiteral("log_*")).size(), 1);
     }
 
+    // The forms that write without building the text write what the text
+    // forms write.
+    void traceWritesBytesAsTheirHexText_data()
+    {
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray every;
+        for (int i = 0; i < 256; ++i)
+            every.append(char(i));
+        QTest::newRow("nothing") << QByteArray("read: ") << QByteArray();
+        QTest::newRow("every byte value") << QByteArray("write: ") << every;
+        QTest::newRow("longer than one piece") << QByteArray("read: ") << every.repeated(40);
+        QTest::newRow("label beyond ASCII") << QByteArray("gr\xc3\xb6\xc3\x9f" "e: ") << QByteArray("\xaa\x02", 2);
+    }
+    void traceWritesBytesAsTheirHexText()
+    {
+        QFETCH(QByteArray, label);
+        QFETCH(QByteArray, bytes);
+        QFile file(tcUtilsLogStream::fileName());
+        tcUtilsLogStream() << '\n';
+        const qint64 start = file.size();
+
+        tcUtilsLogStream() << QString::fromUtf8(label) << bytes.toHex() << '\n';
+        (tcUtilsLogStream() << label.constData()).hex(bytes) << '\n';
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.seek(start));
+        const QByteArray line = QString::fromUtf8(label).toLocal8Bit() + bytes.toHex() + '\n';
+        QCOMPARE(file.readAll(), line + line);
+    }
+
+    void traceTurnedOffWritesNothing()
+    {
+        struct Restore
+        {
+            ~Restore() { tcUtilsLogStream::setEnabled(true); }
+        } restore;
+        QFile file(tcUtilsLogStream::fileName());
+        tcUtilsLogStream() << '\n';
+        const qint64 size = file.size();
+
+        tcUtilsLogStream::setEnabled(false);
+        (tcUtilsLogStream() << "read: ").hex(QByteArray("\x00\x06", 2)) << '\n';
+        tcUtilsLogStream() << QStringLiteral("answer: ") << QByteArray("command[2e]") << '\n';
+        QCOMPARE(file.size(), size);
+        tcUtilsLogStream::setEnabled(true);
+        tcUtilsLogStream() << "A" << '\n';
+        QCOMPARE(file.size(), size + 2);
+    }
+
     void topLevelObjectsEndWithTheApplication()
     {
         QWidget first;
