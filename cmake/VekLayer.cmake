@@ -153,11 +153,17 @@ function(vek_add_tests folder)
         get_filename_component(name ${source} NAME_WE)
         add_executable(${name} ${source})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test)
+        vek_test_waits(${name})
         vek_register_test(${folder}/${name} $<TARGET_FILE:${name}>)
         if(ARG_HEADLESS)
             set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${name})
         endif()
     endforeach()
+endfunction()
+
+# QTRY_* and the suite's waits wake for events, not every 10 ms.
+function(vek_test_waits target)
+    target_compile_options(${target} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/vekTestWait.h)
 endfunction()
 
 function(vek_register_test name)

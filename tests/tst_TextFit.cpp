@@ -70,7 +70,7 @@ bool run(const Sandbox& rSandbox, const QString& rAction, const QStringList& rAr
 {
     QProcess process;
     rSandbox.start(process, rAction, rArguments);
-    const bool ended = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 120000);
+    const bool ended = Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, 120000);
     if (!ended) {
         process.kill();
         process.waitForFinished(5000);

@@ -86,7 +86,10 @@ void tr4cInterfaceGui::halt(int iMilliseconds, const HaltWait& rWait)
         slept.start();
         for (qint64 left = RoundMilliseconds; left > 0; left = RoundMilliseconds - slept.elapsed()) {
             if (!rWait || !rWait(int(left))) {
-                QThread::msleep(ulong(left));
+                // A wait that ran out its time has used the round up.
+                const qint64 rest = RoundMilliseconds - slept.elapsed();
+                if (rest > 0)
+                    QThread::msleep(ulong(rest));
                 break;
             }
         }

@@ -78,7 +78,7 @@ void stop(QProcess& process)
 // Runs to the end; false when the process does not end in time.
 bool finish(QProcess& process, int timeout = 60000)
 {
-    const bool ended = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, timeout);
+    const bool ended = Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, timeout);
     if (!ended)
         stop(process);
     return ended;
@@ -86,7 +86,7 @@ bool finish(QProcess& process, int timeout = 60000)
 
 bool waitForLine(QProcess& process, QByteArray& output, const QByteArray& line, int timeout = 30000)
 {
-    return QTest::qWaitFor([&] {
+    return Vek::vekWaitFor([&] {
         output += process.readAllStandardOutput();
         return output.contains(line) || process.state() == QProcess::NotRunning;
     }, timeout) && output.contains(line);
@@ -181,14 +181,16 @@ private slots:
     {
         QTest::addColumn<QString>("logVariable");
         QTest::addColumn<QStringList>("categories");
-        QTest::newRow("quiet by default") << "" << QStringList{"warning"};
-        QTest::newRow("general") << "general" << QStringList{"general", "warning"};
-        QTest::newRow("general and model") << "general,model" << QStringList{"general", "model", "warning"};
+        QTest::addColumn<bool>("realSplash"); // else steps of 1 ms
+        QTest::newRow("quiet by default") << "" << QStringList{"warning"} << true;
+        QTest::newRow("general") << "general" << QStringList{"general", "warning"} << false;
+        QTest::newRow("general and model") << "general,model" << QStringList{"general", "model", "warning"} << false;
     }
     void freshStart()
     {
         QFETCH(QString, logVariable);
         QFETCH(QStringList, categories);
+        QFETCH(bool, realSplash);
         Sandbox sandbox;
         QVERIFY(sandbox.isValid());
         QProcess process;
@@ -197,12 +199,13 @@ private slots:
         german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
         german.insert(QStringLiteral("VEK_LOG"), logVariable);
         // A user's splash: 101 steps of 10 ms.
-        german.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), QString());
+        german.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), realSplash ? QString() : QStringLiteral("1"));
         QElapsedTimer clock;
         clock.start();
         sandbox.start(process, QStringLiteral("close"), german);
         QVERIFY(finish(process));
-        QVERIFY2(clock.elapsed() >= 1010, QByteArray::number(clock.elapsed()).constData());
+        if (realSplash)
+            QVERIFY2(clock.elapsed() >= 1010, QByteArray::number(clock.elapsed()).constData());
         const QByteArray output = process.readAllStandardOutput();
         const QByteArray errors = process.readAllStandardError();
         QVERIFY2(process.exitCode() == 0, (output + errors.right(3000)).constData());
@@ -370,8 +373,8 @@ private slots:
 
         // The program's read-back reaches the device; "show" reaches the
         // program's server once.
-        QVERIFY(QTest::qWaitFor([&] { return device->requestLog(1).size() >= 53; }, 30000));
-        QVERIFY(QTest::qWaitFor([&] { return received == "show"; }, 10000));
+        QVERIFY(Vek::vekWaitFor([&] { return device->requestLog(1).size() >= 53; }, 30000));
+        QVERIFY(Vek::vekWaitFor([&] { return received == "show"; }, 10000));
         QCOMPARE(device->connections().size(), 1);
 
         // The manager's requests come from the port of its broadcasts; the

@@ -30,7 +30,7 @@ class tst_klSingleApplication : public QObject
         process->start(program, QStringList());
         if (!process->waitForStarted(5000))
             return process;
-        if (QTest::qWaitFor([process] { return process->canReadLine() || process->state() == QProcess::NotRunning; },
+        if (Vek::vekWaitFor([process] { return process->canReadLine() || process->state() == QProcess::NotRunning; },
                             10000))
             *line = process->readLine().trimmed();
         return process;

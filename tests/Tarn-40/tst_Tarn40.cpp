@@ -134,7 +134,7 @@ class tst_Tarn40 : public QObject
         environment.insert("TARN40_DRIVER_ACTION", action);
         QProcess process;
         sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, environment);
-        const bool ended = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000);
+        const bool ended = Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000);
         if (!ended)
             stop(process);
         *output = process.readAllStandardOutput();
@@ -175,7 +175,7 @@ private slots:
 
         QProcess process;
         sandbox.start(process, arguments);
-        const bool reached = QTest::qWaitFor([&] {
+        const bool reached = Vek::vekWaitFor([&] {
             return controlRequests().size() >= 53 && unicastEthernetRequests() >= 2 && !firmwareDatagrams().isEmpty();
         }, 30000);
         // A little longer, so that a second discover or request would show.
@@ -211,7 +211,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, real);
-        const bool asked = QTest::qWaitFor([&] { return !controlRequests().isEmpty(); }, 30000);
+        const bool asked = Vek::vekWaitFor([&] { return !controlRequests().isEmpty(); }, 30000);
         const qint64 took = clock.elapsed();
         stop(process);
         QVERIFY2(asked, process.readAllStandardError().constData());
@@ -240,7 +240,7 @@ private slots:
 
         QProcess process;
         sandbox.start(process, arguments);
-        QVERIFY(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000));
+        QVERIFY(Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000));
         QTest::qWait(200);
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QVERIFY(process.exitCode() != 0);
@@ -621,7 +621,7 @@ private slots:
         quiet.insert(QStringLiteral("VEK_LOG"), QString());
         sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, quiet);
         // Polls over about three seconds once the read-back is through.
-        const bool polled = QTest::qWaitFor([&] { return pollGaps().size() >= 3000 / interval; }, 30000);
+        const bool polled = Vek::vekWaitFor([&] { return pollGaps().size() >= 3000 / interval; }, 30000);
         stop(process);
         const QByteArray errors = process.readAllStandardError();
         QVERIFY2(polled, errors.constData());
@@ -674,7 +674,7 @@ private slots:
                             QDirIterator::Subdirectories);
             return it.hasNext() ? it.next() : QString();
         };
-        const bool found = QTest::qWaitFor([&] { return !written().isEmpty() && pollGaps().size() >= 2; }, 30000);
+        const bool found = Vek::vekWaitFor([&] { return !written().isEmpty() && pollGaps().size() >= 2; }, 30000);
         stop(process);
         QVERIFY2(found, process.readAllStandardError().constData());
         QVERIFY(!QFile::exists(sandbox.configurationFile()));

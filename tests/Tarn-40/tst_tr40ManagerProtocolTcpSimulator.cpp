@@ -177,7 +177,7 @@ private:
     {
         startRetrieving(iTrack);
         m_client->requestDumpInput(iTrack + 1);
-        if (!QTest::qWaitFor([]() { return !backend()->retrievingData()->active(); }))
+        if (!Vek::vekWaitFor([]() { return !backend()->retrievingData()->active(); }))
             return QString();
         return runtime()->track(iTrack)->backgroundPath();
     }

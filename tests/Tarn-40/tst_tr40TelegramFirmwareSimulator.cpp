@@ -26,7 +26,7 @@ class tst_tr40TelegramFirmwareSimulator : public QObject
 
     static QByteArray nextDatagram(QUdpSocket& rSocket)
     {
-        if (!QTest::qWaitFor([&rSocket] { return rSocket.hasPendingDatagrams(); }, 5000))
+        if (!Vek::vekWaitFor([&rSocket] { return rSocket.hasPendingDatagrams(); }, 5000))
             return QByteArray();
         return rSocket.receiveDatagram().data();
     }
@@ -75,7 +75,7 @@ private slots:
 
         tcp.write(tr40TelegramFirmware_ReadMemory(0x02000000, 512).serialize());
         QByteArray received;
-        QVERIFY(QTest::qWaitFor([&] {
+        QVERIFY(Vek::vekWaitFor([&] {
             received += tcp.readAll();
             return received.size() >= 16 + 512;
         }, 5000));

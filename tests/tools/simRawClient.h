@@ -97,7 +97,7 @@ public:
     {
         m_received.clear();
         m_socket.connectToHost(rAddress, iPort);
-        return QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, WaitMs);
+        return Vek::vekWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, WaitMs);
     }
 
     void send(const QByteArray& rBytes)
@@ -109,7 +109,7 @@ public:
     // Waits until at least iBytes have arrived.
     bool waitForBytes(int iBytes, int iTimeoutMs = WaitMs)
     {
-        return QTest::qWaitFor([&] { return m_received.size() >= iBytes; }, iTimeoutMs);
+        return Vek::vekWaitFor([&] { return m_received.size() >= iBytes; }, iTimeoutMs);
     }
 
     // Takes the next whole envelope; empty if none arrives in time.
@@ -173,7 +173,7 @@ public:
     // The next datagram; a null datagram if none arrives in time.
     QNetworkDatagram receive(int iTimeoutMs = WaitMs)
     {
-        if (!QTest::qWaitFor([this] { return m_socket.hasPendingDatagrams(); }, iTimeoutMs))
+        if (!Vek::vekWaitFor([this] { return m_socket.hasPendingDatagrams(); }, iTimeoutMs))
             return QNetworkDatagram();
         return m_socket.receiveDatagram();
     }

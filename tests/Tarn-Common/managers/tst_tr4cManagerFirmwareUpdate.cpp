@@ -171,7 +171,7 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
         m_device->setRebootDelay(50);
         if (bDiscover) {
             m_udp->discover();
-            if (!QTest::qWaitFor([&] { return tcpPort() == m_device->tcpPort(); }, 5000))
+            if (!Vek::vekWaitFor([&] { return tcpPort() == m_device->tcpPort(); }, 5000))
                 return false;
         }
         return m_manager->parseFile(rFile.bytes());
@@ -181,7 +181,7 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     {
         m_manager->startUpdate();
         // The device has read all once it has seen the connection close.
-        return QTest::qWaitFor([&] { return !m_manager->isRunning() && m_device->connections().isEmpty(); }, iTimeout);
+        return Vek::vekWaitFor([&] { return !m_manager->isRunning() && m_device->connections().isEmpty(); }, iTimeout);
     }
 
 private slots:
@@ -483,8 +483,9 @@ private slots:
         QCOMPARE(m_gui->messages, QList<int>{answers ? tr4cInterfaceFirmwareUpdate::Message_Completed
                                                      : tr4cInterfaceFirmwareUpdate::Message_Failed});
         QCOMPARE(transfers(*m_device), answers ? expectedTransfers(file) : QStringList());
+        // The bounded wait ran out (coarse timers may fire some 5 % early).
         if (!answers)
-            QVERIFY(clock.elapsed() >= 300);
+            QVERIFY2(clock.elapsed() >= 300 * 9 / 10, QByteArray::number(clock.elapsed()).constData());
         QVERIFY(m_control->hasSocket());
         QVERIFY(!firmwareUpdateFlag());
     }
@@ -524,8 +525,8 @@ private slots:
         QTest::addColumn<int>("atLeast");
         // start 4000, three pauses of 1000, then 1000 after the device is back
         QTest::newRow("device back") << true << 8000;
-        // start 4000, three pauses, then the reboot wait of 5000
-        QTest::newRow("device not back") << false << 12000;
+        // the reboot wait of 5000, start and pauses short (timed above)
+        QTest::newRow("device not back") << false << 5000;
     }
 
     void realTimings()
@@ -535,10 +536,12 @@ private slots:
         tr4cTestFirmwareFile file;
         file.blocks[1] = {0x20000, 0x02000000, 0x00000000};
         QVERIFY(prepare(file));
-        if (!deviceBack)
+        if (deviceBack) {
+            m_manager->setStartDelay(tr4cManagerFirmware::DefaultStartDelay);
+            m_manager->setPauseDelay(tr4cManagerFirmware::DefaultPauseDelay);
+        } else {
             m_device->setRebootDelay(-1);
-        m_manager->setStartDelay(tr4cManagerFirmware::DefaultStartDelay);
-        m_manager->setPauseDelay(tr4cManagerFirmware::DefaultPauseDelay);
+        }
         m_manager->setRebootTimeout(tr4cManagerFirmware::DefaultRebootTimeout);
         QElapsedTimer clock;
         clock.start();

@@ -99,7 +99,7 @@ bool connectEngine(tr4cManagerProtocolTcp& rEngine, tr4cScriptedServer& rServer)
         return false;
     const int connections = rServer.connections();
     rEngine.connectToHost(rServer.address(), rServer.port());
-    return QTest::qWaitFor([&]() {
+    return Vek::vekWaitFor([&]() {
         return rServer.connections() > connections && rServer.isPeerConnected()
                 && rEngine.state() == QAbstractSocket::ConnectedState;
     });
@@ -109,7 +109,7 @@ bool reconnectEngine(tr4cManagerProtocolTcp& rEngine, tr4cScriptedServer& rServe
 {
     const int connections = rServer.connections();
     rEngine.connectToHost(rEngine.address(), rEngine.port());
-    return QTest::qWaitFor([&]() {
+    return Vek::vekWaitFor([&]() {
         return rServer.connections() > connections && rServer.isPeerConnected()
                 && rEngine.state() == QAbstractSocket::ConnectedState;
     });
@@ -443,7 +443,7 @@ private slots:
         QVERIFY(anyTimerActive(engine));
 
         engine.connectToHost(server.address(), server.port());
-        QVERIFY(QTest::qWaitFor([&]() { return engine.state() == QAbstractSocket::ConnectedState; }));
+        QVERIFY(Vek::vekWaitFor([&]() { return engine.state() == QAbstractSocket::ConnectedState; }));
         QVERIFY(!anyTimerActive(engine));
         QSignalSpy closed(socketOf(engine), &QTcpSocket::disconnected);
         QVERIFY(!closed.wait(2 * interval));

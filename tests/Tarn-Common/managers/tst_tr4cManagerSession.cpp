@@ -296,6 +296,12 @@ private slots:
     void init()
     {
         m_fixture.reset(new tr4cSimulatorFixture(s_device, m_window.data()));
+        // The tests know the device idle from the next status poll: polls
+        // come often.
+        tr4cModelConfiguration* configuration = tr4cTrackerConfiguration::instance()->model();
+        tr4cDataConfigurationCommunication* communication = configuration->communication();
+        communication->setRefresh(50);
+        configuration->commit(*communication);
         QVERIFY(m_fixture->startDevice());
         QVERIFY(m_fixture->connect());
         QVERIFY(m_fixture->waitForReadBack());

@@ -74,7 +74,7 @@ class tst_klPlugin_Tarn40 : public QObject
         if (!m_plugin->createConnection(DeviceType, rAddress))
             return nullptr;
         m_plugin->connectDevice(DeviceType, rAddress, simDevice::DefaultPort);
-        if (!QTest::qWaitFor([&] { return m_plugin->connectionState(DeviceType, rAddress) == 3; }))
+        if (!Vek::vekWaitFor([&] { return m_plugin->connectionState(DeviceType, rAddress) == 3; }))
             return nullptr;
         // The tests release every other connection before they end.
         return connections().size() == 1 ? connections().first() : nullptr;

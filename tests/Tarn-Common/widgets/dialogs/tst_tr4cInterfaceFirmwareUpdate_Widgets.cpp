@@ -61,7 +61,7 @@ class tst_tr4cInterfaceFirmwareUpdate_Widgets : public QObject
         udp->setAddress(m_device->address());
         udp->bind(QHostAddress(QHostAddress::Any));
         udp->discover();
-        if (!QTest::qWaitFor([&] { return m_device->requestLog().size() == 1; }, 5000))
+        if (!Vek::vekWaitFor([&] { return m_device->requestLog().size() == 1; }, 5000))
             return false;
         tr4cTrackerManagers::instance()->managerFirmwareProtocolTcp()->createSocket();
         return m_manager->parseFile(rFile.bytes());

@@ -157,6 +157,26 @@ private slots:
         QVERIFY2(asked.at(1) < asked.first(), QByteArray::number(asked.at(1)).constData());
     }
 
+    // A wait that ran out its time (as a socket's wait for bytes that do not
+    // come) has taken its round: the freeze is not slept a second time.
+    void haltWaitThatRunsOutTakesTheRound()
+    {
+        int asked = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
+        tr4cInterfaceGui::halt(1000, [&](int iMilliseconds) {
+            ++asked;
+            QThread::msleep(ulong(iMilliseconds));
+            return false;
+        });
+        const qint64 took = elapsed.elapsed();
+        QCOMPARE(asked, 10);
+        QVERIFY2(took >= 1000, QByteArray::number(took).constData());
+        // Twice the freeze when each round is slept again after the wait.
+        QVERIFY2(took < 1800, QByteArray::number(took).constData());
+    }
+
     // Headless (no interface installed) the freeze only runs the events.
     void haltWithoutInterfaceTouchesNoWidget()
     {
