@@ -40,10 +40,6 @@ int main(int argc, char** argv)
     const int lifetime = qEnvironmentVariableIntValue("VEK_STUB_LIFETIME", &ok);
     QTimer::singleShot(ok ? lifetime : 20000, &application, &QCoreApplication::quit);
 
-    QLocalSocket manager;
-    QObject::connect(&manager, &QLocalSocket::connected, [] { record("manager"); });
-    manager.connectToServer(QStringLiteral("WnLink"));
-
     QLocalServer server;
     const QString name = QStringLiteral("%1_%2").arg(QFileInfo(application.applicationFilePath()).fileName(), address);
     QLocalServer::removeServer(name);
@@ -61,5 +57,10 @@ int main(int argc, char** argv)
             });
         }
     });
+    // Up once it listens: the manager's connection (what the tests wait
+    // for) comes after, so that a "show" sent then finds the server.
+    QLocalSocket manager;
+    QObject::connect(&manager, &QLocalSocket::connected, [] { record("manager"); });
+    manager.connectToServer(QStringLiteral("WnLink"));
     return application.exec();
 }

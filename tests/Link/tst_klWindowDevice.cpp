@@ -326,11 +326,14 @@ private slots:
         m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
         QTRY_COMPARE(items().size(), 2);
         device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer(), 1);
+        // The check that goes unanswered is waited out: short.
+        m_description->setCheckInterval(200);
         buttonRun()->click();
         QVERIFY(m_fixture->control()->isActive(s_first));
         if (selectOther)
             m_fixture->select(0, 1);
         QTRY_VERIFY(!m_description->isChecking());
+        m_description->setCheckInterval(1000);
         QVERIFY(!m_fixture->control()->isActive(s_first));
         QVERIFY(!m_fixture->control()->isActive(s_second));
         m_fixture->select(0, 0);
