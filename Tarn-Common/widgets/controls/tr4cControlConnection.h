@@ -96,7 +96,7 @@ public:
     QPixmap outputsPixmap(int iState) const { return m_outputsPixmaps.value(iState).decoded(); }
     // The pictures drawn by the last paint, at the size they show at.
     int shownPictureCount() const { return m_shown.size(); }
-    // Pictures decoded from their source by all panels so far.
+    // Pictures made (decoded and scaled) by all panels so far.
     static int decodeCount() { return s_decodeCount; }
     // Forgets the pictures made for earlier paints (those still shown stay
     // with their panels).
