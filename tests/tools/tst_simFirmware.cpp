@@ -507,6 +507,25 @@ private slots:
         QCOMPARE(memory.read(0x80000000u + 0x20000000, 16), QByteArray(16, char(0xFF)));
         QVERIFY2(memory.pageCount() < 1000, qPrintable(QString::number(memory.pageCount())));
     }
+
+    void relocationOntoItselfMovesTheBlockAsItWas()
+    {
+        // A destination a little behind its source: copied front to back,
+        // each piece would be copied on and on to the end of the block.
+        simFirmwareMemory memory;
+        memory.write(0x1000, QByteArray(4096, 'c') + QByteArray(16, 'd'));
+        memory.copy(0x1000, 0x1800, 1 << 20);
+        QCOMPARE(memory.read(0x1000, 0x800), QByteArray(0x800, 'c'));
+        QCOMPARE(memory.read(0x1800, 4096), QByteArray(4096, 'c'));
+        QCOMPARE(memory.read(0x2800, 16), QByteArray(16, 'd'));
+        QCOMPARE(memory.read(0x2810, 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(memory.read(0x80000, 16), QByteArray(16, char(0xFF)));
+        QVERIFY2(memory.pageCount() <= 4, qPrintable(QString::number(memory.pageCount())));
+        // The other way round, front to back is right.
+        memory.copy(0x1800, 0x1000, 0x1010);
+        QCOMPARE(memory.read(0x1000, 4096), QByteArray(4096, 'c'));
+        QCOMPARE(memory.read(0x2000, 16), QByteArray(16, 'd'));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_simFirmware)

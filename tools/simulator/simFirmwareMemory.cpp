@@ -45,17 +45,32 @@ QByteArray simFirmwareMemory::read(quint32 iAddress, int iLength) const
 
 void simFirmwareMemory::copy(quint32 iSource, quint32 iDestination, quint32 iSize)
 {
+    // What lies beyond the address space on either side is not copied.
+    const quint64 size = qMin<quint64>(iSize, qMin(AddressSpace - iSource, AddressSpace - iDestination));
+    // The block as it was: a destination behind an overlapping source is
+    // filled from its end, so that no copied piece is copied again.
+    const bool backward = iDestination > iSource && iDestination < quint64(iSource) + size;
     // Page by page, so that a large relocation needs no copy of its size; a
     // piece where neither side was ever written is erased flash on both and
     // takes no page.
-    for (quint64 done = 0; done < iSize;) {
-        const quint64 source = quint64(iSource) + done;
-        const quint64 destination = quint64(iDestination) + done;
-        if (source >= AddressSpace || destination >= AddressSpace)
-            break;
-        const int count = int(qMin<quint64>(PageSize - destination % PageSize, iSize - done));
-        if (hasPages(source, count) || m_pages.contains(quint32(destination / PageSize)))
-            write(quint32(destination), read(quint32(source), count));
+    auto piece = [this, iSource, iDestination](quint64 iDone, int iCount) {
+        const quint64 source = quint64(iSource) + iDone;
+        const quint64 destination = quint64(iDestination) + iDone;
+        if (hasPages(source, iCount) || m_pages.contains(quint32(destination / PageSize)))
+            write(quint32(destination), read(quint32(source), iCount));
+    };
+    if (backward) {
+        for (quint64 end = size; end > 0;) {
+            const quint64 inPage = (quint64(iDestination) + end) % PageSize;
+            const int count = int(qMin<quint64>(inPage == 0 ? PageSize : inPage, end));
+            end -= quint64(count);
+            piece(end, count);
+        }
+        return;
+    }
+    for (quint64 done = 0; done < size;) {
+        const int count = int(qMin<quint64>(PageSize - (quint64(iDestination) + done) % PageSize, size - done));
+        piece(done, count);
         done += quint64(count);
     }
 }
