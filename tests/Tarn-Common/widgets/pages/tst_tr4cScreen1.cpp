@@ -236,8 +236,8 @@ private slots:
     }
 
     // Qt parses and caches a style sheet once per widget that holds one, so
-    // the repeated buttons and boxes of the panels take theirs from the
-    // panel rather than each holding its own.
+    // the repeated buttons, boxes and fields of the panels and dialogs take
+    // theirs from a holder rather than each holding its own.
     void sheetsSharedByPanels_data()
     {
         QTest::addColumn<QString>("panel");
@@ -248,6 +248,8 @@ private slots:
         QTest::newRow("position boxes") << "Vek::tr4cControlPositionSize" << "QDoubleSpinBox";
         QTest::newRow("multiviewer buttons") << "Vek::tr4cPanelMultiviewer" << "QToolButton";
         QTest::newRow("preset buttons") << "Vek::tr4cPanelPresets" << "QPushButton";
+        QTest::newRow("trigger buttons") << "Vek::tr4cDialogTriggers" << "QToolButton";
+        QTest::newRow("address fields") << "Vek::tr4cDialogNetwork" << "QLineEdit";
     }
 
     void sheetsSharedByPanels()
@@ -260,7 +262,6 @@ private slots:
             if (!widget->inherits(qPrintable(panel)))
                 continue;
             ++panels;
-            QVERIFY2(!widget->styleSheet().isEmpty(), widget->metaObject()->className());
             for (QWidget* child : widget->findChildren<QWidget*>()) {
                 if (!child->inherits(qPrintable(part)))
                     continue;
