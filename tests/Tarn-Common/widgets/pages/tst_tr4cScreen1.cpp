@@ -55,7 +55,7 @@ constexpr int PresetSave = 1;
 constexpr int SetTrackSelect = 45;
 constexpr int SetMultiviewer = 36;
 // Widgets of the main window that hold a style sheet of their own.
-constexpr int SheetBound = 230;
+constexpr int SheetBound = 180;
 
 QList<int> request(const simRequestLogEntry& rEntry)
 {
