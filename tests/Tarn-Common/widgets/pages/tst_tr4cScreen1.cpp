@@ -55,7 +55,7 @@ constexpr int PresetSave = 1;
 constexpr int SetTrackSelect = 45;
 constexpr int SetMultiviewer = 36;
 // Widgets of the main window that hold a style sheet of their own.
-constexpr int SheetBound = 180;
+constexpr int SheetBound = 155;
 
 QList<int> request(const simRequestLogEntry& rEntry)
 {
@@ -243,6 +243,8 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("part");
         QTest::newRow("area panel buttons") << "Vek::tr4cPanelArea" << "QToolButton";
+        QTest::newRow("area panel editors") << "Vek::tr4cPanelArea" << "Vek::tr4cControlPositionSize";
+        QTest::newRow("area panel speed") << "Vek::tr4cPanelArea" << "Vek::tr4cSpeed3";
         QTest::newRow("speed buttons") << "Vek::tr4cSpeed3" << "QToolButton";
         QTest::newRow("speed box") << "Vek::tr4cSpeed3" << "QSpinBox";
         QTest::newRow("position boxes") << "Vek::tr4cControlPositionSize" << "QDoubleSpinBox";
