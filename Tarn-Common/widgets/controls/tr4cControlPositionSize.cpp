@@ -75,7 +75,6 @@ tr4cControlPositionSize::tr4cControlPositionSize(QWidget* parent) : QFrame(paren
     m_spinBoxX->setRange(-100.0, 100.0);
     m_spinBoxY->setRange(-100.0, 100.0);
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
-    const QString styleSheet = style->styleSheetQDoubleSpinBox();
     for (QLabel* label : {m_labelX, m_labelY, m_labelWidth, m_labelHeight})
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     for (QLabel* icon : {m_iconX, m_iconY, m_iconWidth, m_iconHeight})
@@ -83,8 +82,9 @@ tr4cControlPositionSize::tr4cControlPositionSize(QWidget* parent) : QFrame(paren
     for (QDoubleSpinBox* spinBox : {m_spinBoxX, m_spinBoxY, m_spinBoxWidth, m_spinBoxHeight}) {
         // A typed value counts once editing finishes; arrows at once.
         spinBox->setKeyboardTracking(false);
-        spinBox->setStyleSheet(styleSheet);
     }
+    // Set once here for the four boxes rather than on each of them.
+    setStyleSheet(style->styleSheetQDoubleSpinBox());
 
     connect(m_spinBoxX, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &tr4cControlPositionSize::slotXChanged);

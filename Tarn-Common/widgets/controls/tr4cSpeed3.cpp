@@ -57,10 +57,10 @@ tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
     setMinimumHeight(92);
 
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
-    const QString buttonSheet = style->styleSheetQToolButton();
+    // Set once here for the buttons and the box rather than on each of them.
+    setStyleSheet(style->styleSheetQToolButton() + QLatin1Char('\n') + style->styleSheetQSpinBox());
     for (QToolButton* button : m_buttons) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        button->setStyleSheet(buttonSheet);
         connect(button, &QToolButton::clicked, this, &tr4cSpeed3::slotChangeSpeed);
     }
     m_slider->setFocusPolicy(Qt::NoFocus);
@@ -69,7 +69,6 @@ tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
     tcUtilsApplication::applyWidgetPalette(m_labelUnit, style->paletteLabel());
     m_spinBox->setSingleStep(1);
     m_spinBox->setKeyboardTracking(false);
-    m_spinBox->setStyleSheet(style->styleSheetQSpinBox());
     connect(m_spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &tr4cSpeed3::slotSpeedChanged);
     connect(m_slider, &QSlider::valueChanged, this, &tr4cSpeed3::slotSpeedChanged);
 

@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -81,17 +80,12 @@ tr4cDialogNetwork::tr4cDialogNetwork(QWidget* parent) : QDialog(parent)
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
-    m_group->setStyleSheet(style->styleSheetQGroupBox());
+    // The group carries its octet fields' sheet, one parsed copy for all.
+    m_group->setStyleSheet(style->styleSheetQGroupBox() + QLatin1Char('\n') + style->styleSheetQLineEdit());
     for (QLabel* label : {m_explanation, m_labelAddress, m_labelMask, m_labelGateway})
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     m_automatic->setStyleSheet(style->styleSheetQRadioButton());
     m_static->setStyleSheet(style->styleSheetQRadioButton());
-    // The octet fields are the editor's own children.
-    const QString lineEditSheet = style->styleSheetQLineEdit();
-    for (tcEditIPv4* editor : {m_address, m_mask, m_gateway}) {
-        for (QLineEdit* field : editor->findChildren<QLineEdit*>())
-            field->setStyleSheet(lineEditSheet);
-    }
     m_save->setStyleSheet(style->styleSheetQPushButton());
     m_cancel->setStyleSheet(style->styleSheetQPushButton());
 

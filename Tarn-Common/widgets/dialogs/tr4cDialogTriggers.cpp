@@ -127,17 +127,17 @@ tr4cDialogTriggers::tr4cDialogTriggers(QWidget* parent) : QDialog(parent)
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    m_groupTriggers->setStyleSheet(style->styleSheetQGroupBox());
-    m_groupGpo->setStyleSheet(style->styleSheetQGroupBox());
+    // The groups carry their buttons' sheet: one parsed copy per group
+    // rather than one per button.
+    const QString groupSheet = style->styleSheetQGroupBox() + QLatin1Char('\n') + style->styleSheetQToolButton();
+    m_groupTriggers->setStyleSheet(groupSheet);
+    m_groupGpo->setStyleSheet(groupSheet);
     tcUtilsApplication::applyWidgetPalette(m_explanation, style->paletteLabel());
     for (QLabel* label : m_frameLabels + m_gpoLabels)
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     m_save->setStyleSheet(style->styleSheetQPushButton());
     m_cancel->setStyleSheet(style->styleSheetQPushButton());
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
-    const QString toolButtonSheet = style->styleSheetQToolButton();
-    for (QToolButton* button : findChildren<QToolButton*>())
-        button->setStyleSheet(toolButtonSheet);
 
     retranslate();
     slotUpdateRuntimeGpoOutputs();

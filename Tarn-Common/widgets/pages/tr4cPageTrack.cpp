@@ -71,7 +71,9 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
     m_trackView->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_areas->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setMinimumHeight(700);
-    m_multiviewer->setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetQGroupBox());
+    // Added to the panel's own sheet for its buttons, which this would replace.
+    m_multiviewer->setStyleSheet(m_multiviewer->styleSheet() + QLatin1Char('\n')
+                                 + tr4cTrackerManagers::instance()->managerStyle()->styleSheetQGroupBox());
 
     for (const Handle& handle : s_handles) {
         const QString base = QStringLiteral(":/pixmaps/mouse/mouse_%1_").arg(QLatin1String(handle.name));

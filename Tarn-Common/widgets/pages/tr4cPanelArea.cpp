@@ -233,12 +233,15 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
     m_layout->addLayout(m_layoutButtons, 14, 0, 1, 2);
 
     tr4cManagerStyle_Tarn* look = managerStyle();
-    setStyleSheet(look->styleSheetFramePanelComplex());
-    const QString toolButton = look->styleSheetQToolButton();
-    m_buttonPlay->setStyleSheet(toolButton);
-    m_buttonStop->setStyleSheet(toolButton);
-    m_buttonFromCurrent->setStyleSheet(toolButton);
-    m_comboMode->setStyleSheet(look->styleSheetQComboBox());
+    // One sheet for the panel and its buttons and boxes: Qt parses and caches
+    // a sheet per widget that holds one, and eight panels are built.
+    setStyleSheet(look->styleSheetFramePanelComplex() + QLatin1Char('\n') + look->styleSheetQToolButton()
+                  + QLatin1Char('\n') + look->styleSheetQComboBox() + QLatin1Char('\n')
+                  + look->styleSheetQDoubleSpinBox() + QLatin1Char('\n') + look->styleSheetQSpinBox());
+    // The editors' and the speed control's own copies go: dropped before
+    // they are first polished, they are never parsed.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed})
+        control->setStyleSheet(QString());
     for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode}) {
         label->setStyleSheet(look->styleSheetLabelTitle());
         tcUtilsApplication::applyWidgetPalette(label, look->paletteLabel());

@@ -134,10 +134,8 @@ tr4cPanelMultiviewer::tr4cPanelMultiviewer(QWidget* parent) : QGroupBox(parent)
     m_buttonBackground->setContextMenuPolicy(Qt::CustomContextMenu);
     m_buttonBackground->setIcon(refresh);
 
-    const QString toolButton = look->styleSheetQToolButton();
-    for (QToolButton* button :
-         {m_buttonSwap, m_buttonPreview, m_buttonMotion, m_buttonQuad, m_buttonFull, m_buttonBackground})
-        button->setStyleSheet(toolButton);
+    // On the panel once, not on each of its six buttons.
+    setStyleSheet(look->styleSheetQToolButton());
 
     connect(m_groupMode, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
             &tr4cPanelMultiviewer::slotMultiviewerModeChanged);

@@ -66,14 +66,13 @@ tr4cPanelPresets::tr4cPanelPresets(QWidget* parent) : QFrame(parent, Qt::WindowF
     m_layout->addItem(m_spacerRight, 0, 9);
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    const QString buttonSheet = style->styleSheetQPushButton();
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setFixedSize(150, 30);
-        button->setStyleSheet(buttonSheet);
         // Focus draws a button orange, which would read as the preset in use.
         button->setFocusPolicy(Qt::NoFocus);
     }
-    setStyleSheet(style->styleSheetFramePanelPresets());
+    // The buttons' sheet goes with the panel's: one parsed copy, not one per button.
+    setStyleSheet(style->styleSheetFramePanelPresets() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     connect(m_buttonPreset1, &QPushButton::clicked, this, &tr4cPanelPresets::slotPreset1Load);
     connect(m_buttonPreset2, &QPushButton::clicked, this, &tr4cPanelPresets::slotPreset2Load);

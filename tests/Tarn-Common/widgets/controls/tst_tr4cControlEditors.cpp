@@ -208,8 +208,10 @@ private slots:
         QVERIFY(!m_style.style()->styleSheetQDoubleSpinBox().isEmpty());
         tr4cControlPositionSize editor;
         auto* grid = qobject_cast<QGridLayout*>(editor.layout());
+        // The boxes share the editor's sheet rather than each holding a copy.
+        QCOMPARE(editor.styleSheet(), m_style.style()->styleSheetQDoubleSpinBox());
         for (QDoubleSpinBox* box : {editor.spinBoxX(), editor.spinBoxY(), editor.spinBoxWidth(), editor.spinBoxHeight()})
-            QCOMPARE(box->styleSheet(), m_style.style()->styleSheetQDoubleSpinBox());
+            QVERIFY(box->styleSheet().isEmpty());
         for (const QPoint& cell : {QPoint(2, 0), QPoint(4, 0), QPoint(2, 2), QPoint(4, 2)}) {
             const QWidget* label = grid->itemAtPosition(cell.y(), cell.x())->widget();
             QVERIFY2(holdsPalette(label, m_style.style()->paletteLabel()), qPrintable(qobject_cast<const QLabel*>(label)->text()));
@@ -222,9 +224,11 @@ private slots:
 
         QVERIFY(!m_style.style()->styleSheetQToolButton().isEmpty());
         tr4cSpeed3 speed;
+        QVERIFY(speed.styleSheet().contains(m_style.style()->styleSheetQToolButton()));
+        QVERIFY(speed.styleSheet().contains(m_style.style()->styleSheetQSpinBox()));
         for (QToolButton* button : {speed.buttonSlow(), speed.buttonMedium(), speed.buttonFast()})
-            QCOMPARE(button->styleSheet(), m_style.style()->styleSheetQToolButton());
-        QCOMPARE(speed.spinBox()->styleSheet(), m_style.style()->styleSheetQSpinBox());
+            QVERIFY(button->styleSheet().isEmpty());
+        QVERIFY(speed.spinBox()->styleSheet().isEmpty());
         QVERIFY(holdsPalette(speed.slider(), m_style.style()->paletteSlider()));
         auto* speedGrid = qobject_cast<QGridLayout*>(speed.layout());
         QVERIFY(holdsPalette(speedGrid->itemAtPosition(4, 0)->widget(), m_style.style()->paletteLabel()));

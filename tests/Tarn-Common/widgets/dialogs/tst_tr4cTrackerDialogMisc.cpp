@@ -221,9 +221,15 @@ private slots:
                      qPrintable(label->text()));
             QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(51, 54, 59));
         }
+        // A control's sheet is its own or, shared by a group of them, the
+        // nearest holder's.
         const auto expectSheet = [](const auto& widgets, const QString& sheet) {
-            for (QWidget* widget : widgets)
-                QVERIFY2(widget->styleSheet() == sheet, qPrintable(widget->objectName()));
+            for (QWidget* widget : widgets) {
+                QWidget* holder = widget;
+                while (holder && holder->styleSheet().isEmpty())
+                    holder = holder->parentWidget();
+                QVERIFY2(holder && holder->styleSheet().contains(sheet), qPrintable(widget->objectName()));
+            }
         };
         expectSheet(dialog->findChildren<QPushButton*>(), style->styleSheetQPushButton());
         expectSheet(dialog->findChildren<QToolButton*>(), style->styleSheetQToolButton());

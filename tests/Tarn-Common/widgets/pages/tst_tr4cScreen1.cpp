@@ -54,6 +54,8 @@ constexpr int PresetLoad = 2;
 constexpr int PresetSave = 1;
 constexpr int SetTrackSelect = 45;
 constexpr int SetMultiviewer = 36;
+// Widgets of the main window that hold a style sheet of their own.
+constexpr int SheetBound = 155;
 
 QList<int> request(const simRequestLogEntry& rEntry)
 {
@@ -231,6 +233,55 @@ private slots:
         const int mean = meanGray(bar->grab().toImage());
         m_window->resize(before);
         QVERIFY2(mean < 64, qPrintable(QString::number(mean)));
+    }
+
+    // Qt parses and caches a style sheet once per widget that holds one, so
+    // the repeated buttons, boxes and fields of the panels and dialogs take
+    // theirs from a holder rather than each holding its own.
+    void sheetsSharedByPanels_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("area panel buttons") << "Vek::tr4cPanelArea" << "QToolButton";
+        QTest::newRow("area panel editors") << "Vek::tr4cPanelArea" << "Vek::tr4cControlPositionSize";
+        QTest::newRow("area panel speed") << "Vek::tr4cPanelArea" << "Vek::tr4cSpeed3";
+        QTest::newRow("speed buttons") << "Vek::tr4cSpeed3" << "QToolButton";
+        QTest::newRow("speed box") << "Vek::tr4cSpeed3" << "QSpinBox";
+        QTest::newRow("position boxes") << "Vek::tr4cControlPositionSize" << "QDoubleSpinBox";
+        QTest::newRow("multiviewer buttons") << "Vek::tr4cPanelMultiviewer" << "QToolButton";
+        QTest::newRow("preset buttons") << "Vek::tr4cPanelPresets" << "QPushButton";
+        QTest::newRow("trigger buttons") << "Vek::tr4cDialogTriggers" << "QToolButton";
+        QTest::newRow("address fields") << "Vek::tr4cDialogNetwork" << "QLineEdit";
+    }
+
+    void sheetsSharedByPanels()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, part);
+        int panels = 0;
+        int parts = 0;
+        for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+            if (!widget->inherits(qPrintable(panel)))
+                continue;
+            ++panels;
+            for (QWidget* child : widget->findChildren<QWidget*>()) {
+                if (!child->inherits(qPrintable(part)))
+                    continue;
+                ++parts;
+                QVERIFY2(child->styleSheet().isEmpty(), child->metaObject()->className());
+            }
+        }
+        QVERIFY(panels > 0);
+        QVERIFY(parts > 0);
+    }
+
+    // The same, over the whole window (its dialogs included).
+    void fewWidgetsHoldSheets()
+    {
+        int sheets = 0;
+        for (QWidget* widget : m_window->findChildren<QWidget*>())
+            sheets += widget->styleSheet().isEmpty() ? 0 : 1;
+        QVERIFY2(sheets <= SheetBound, qPrintable(QString::number(sheets)));
     }
 
     // After a live change of language the readouts' words and every
