@@ -370,6 +370,10 @@ private slots:
         tr4cTestStyle style;
         tr4cChannelFixture fixture;
         QVERIFY(fixture.startWithInputs(QSize(1920, 1080), QSize(1920, 1080)));
+        // The device holds the status the row starts from: a status poll
+        // after the action reads the frame back, and must not bring another.
+        QVERIFY(fixture.device().setValue(
+                QStringLiteral("Track%1/Frame%2/Status").arg(track + 1).arg(frame + 1), status, false));
         tr4cPanelArea panel;
         panel.setTrack(track);
         panel.setFrame(frame);
