@@ -82,6 +82,24 @@ void vekFuzzSignalCount::slotCount()
         m_emitted.insert(sender()->metaObject()->method(senderSignalIndex()).name());
 }
 
+namespace {
+
+// The element's children of both, pairwise.
+bool sameChildren(const tcData& rFirst, const tcData& rSecond, const QString& rElement)
+{
+    const QList<tcData*> first = rFirst.children(rElement);
+    const QList<tcData*> second = rSecond.children(rElement);
+    if (first.size() != second.size())
+        return false;
+    for (int i = 0; i < first.size(); ++i) {
+        if (!vekFuzzSameData(*first.at(i), *second.at(i)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool vekFuzzSameData(const tcData& rFirst, const tcData& rSecond)
 {
     if (rFirst.name() != rSecond.name() || rFirst.keys() != rSecond.keys()
@@ -92,14 +110,8 @@ bool vekFuzzSameData(const tcData& rFirst, const tcData& rSecond)
             return false;
     }
     for (const QString& element : rFirst.childNames()) {
-        const QList<tcData*> first = rFirst.children(element);
-        const QList<tcData*> second = rSecond.children(element);
-        if (first.size() != second.size())
+        if (!sameChildren(rFirst, rSecond, element))
             return false;
-        for (int i = 0; i < first.size(); ++i) {
-            if (!vekFuzzSameData(*first.at(i), *second.at(i)))
-                return false;
-        }
     }
     return true;
 }
@@ -112,14 +124,8 @@ bool vekFuzzSameSignalled(const tcAbstractModelData& rModel, const tcAbstractMod
         const QString element = QString::fromLatin1(name.mid(prefix.size()));
         if (!name.startsWith(prefix) || !rModel.root()->childNames().contains(element))
             return vekFuzzSameData(*rModel.root(), *rOther.root());
-        const QList<tcData*> first = rModel.root()->children(element);
-        const QList<tcData*> second = rOther.root()->children(element);
-        if (first.size() != second.size())
+        if (!sameChildren(*rModel.root(), *rOther.root(), element))
             return false;
-        for (int i = 0; i < first.size(); ++i) {
-            if (!vekFuzzSameData(*first.at(i), *second.at(i)))
-                return false;
-        }
     }
     return true;
 }
