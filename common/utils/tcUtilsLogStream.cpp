@@ -143,9 +143,4 @@ void tcUtilsLogStream::setEnabled(bool bEnabled)
     s_enabled = bEnabled;
 }
 
-bool tcUtilsLogStream::isEnabled()
-{
-    return s_enabled;
-}
-
 } // namespace Vek

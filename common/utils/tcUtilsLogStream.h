@@ -30,7 +30,6 @@ public:
     // For tests and fuzzing only: off, every write is dropped and no file is
     // made. The program never turns the trace off.
     static void setEnabled(bool bEnabled);
-    static bool isEnabled();
 };
 
 } // namespace Vek
