@@ -166,6 +166,12 @@ function(vek_test_waits target)
     target_compile_options(${target} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/vekTestWait.h)
 endfunction()
 
+# A test named in VEK_LONG_TESTS starts before the short ones in a parallel
+# run: a fresh build folder has no timings for ctest to order by, and a long
+# test started last runs on alone at the end.
 function(vek_register_test name)
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/isolate.sh ${ARGN})
+    if(name IN_LIST VEK_LONG_TESTS)
+        set_tests_properties(${name} PROPERTIES COST 1000)
+    endif()
 endfunction()

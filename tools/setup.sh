@@ -52,11 +52,15 @@ jobs=${VEK_JOBS:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
 if [ "$mode" = test ]; then
-    configure_and_build "$top/build/test" -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
+    # Line tables only (-g1): enough for the sanitizers' reports and a
+    # backtrace, and a tenth of the full debug information, which two hundred
+    # test programs would otherwise each carry and link.
+    debug=-DCMAKE_CXX_FLAGS_DEBUG=-g1
+    configure_and_build "$top/build/test" -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON "$debug"
     (cd "$top/build/test" && ctest -j "$jobs" --timeout 300 --output-on-failure)
     # Once more without sanitizers: they change what uninitialised memory
     # holds, so a test may pass under them and fail in a plain build.
-    configure_and_build "$top/build/plain" -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=OFF
+    configure_and_build "$top/build/plain" -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=OFF "$debug"
     (cd "$top/build/plain" && ctest -j "$jobs" --timeout 300 --output-on-failure)
 else
     # Qt needs a display for the windows; say how to get one instead of
