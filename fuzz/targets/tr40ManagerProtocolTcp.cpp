@@ -10,7 +10,7 @@
 //   3  nothing: every byte is unasked for
 // At the end a picture still streaming is ended by silence (and stored when
 // it decodes), and the device closes the connection. Fresh client and
-// socket per input; the models are built again after an input changed them.
+// socket per input; what an input changed in the models is put back.
 #include "fuzz/vekFuzzModel.h"
 #include "fuzz/vekFuzzSocket.h"
 
@@ -35,10 +35,10 @@ namespace {
 
 struct Models
 {
-    Models()
+    Models() : backendKeeper(backend), runtimeKeeper(runtime)
     {
-        backendChanges.watch(&backend);
-        runtimeChanges.watch(&runtime);
+        tr4cTrackerBackend::instance()->setModel(&backend);
+        tr4cTrackerRuntime::instance()->setModel(&runtime);
     }
     ~Models()
     {
@@ -49,31 +49,32 @@ struct Models
     }
     tr4cModelBackend backend;
     tr4cModelRuntime runtime;
-    vekFuzzSignalCount backendChanges;
-    vekFuzzSignalCount runtimeChanges;
+    vekFuzzModelKeeper backendKeeper;
+    vekFuzzModelKeeper runtimeKeeper;
 };
 
-// The models the client writes into start every input at their defaults:
-// they are kept while an input left them equal to fresh ones (the close at
-// its end commits the connection's state, which stays the default), and
-// built again when it changed them.
-Models& freshModels()
+std::unique_ptr<Models>& models()
 {
-    static const Models defaults;
-    static std::unique_ptr<Models> models;
-    if (models
-        && !(vekFuzzSameSignalled(models->backend, defaults.backend, models->backendChanges.emitted())
-             && vekFuzzSameSignalled(models->runtime, defaults.runtime, models->runtimeChanges.emitted())))
-        models.reset();
-    if (!models) {
-        models = std::make_unique<Models>();
-        tr4cTrackerBackend::instance()->setModel(&models->backend);
-        tr4cTrackerRuntime::instance()->setModel(&models->runtime);
-    }
-    models->backendChanges.clear();
-    models->runtimeChanges.clear();
-    return *models;
+    static std::unique_ptr<Models> instance = std::make_unique<Models>();
+    return instance;
 }
+
+// The models the client writes into start every input at their defaults:
+// what an input changed is put back when it ends, after the client is gone,
+// and a model that cannot be put back is built again.
+struct ModelsBack
+{
+    ~ModelsBack()
+    {
+        std::unique_ptr<Models>& kept = models();
+        const bool backend = kept->backendKeeper.restore();
+        const bool runtime = kept->runtimeKeeper.restore();
+        if (!backend || !runtime) {
+            kept.reset();
+            kept = std::make_unique<Models>();
+        }
+    }
+};
 
 } // namespace
 
@@ -102,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // No trace file: every read writes the whole receive buffer again, which
     // grows with the square of the input's length.
     tcUtilsLogStream::setEnabled(false);
-    freshModels();
+    models();
+    const ModelsBack modelsBack;
     tr40ManagerProtocolTcp client;
     // Time-outs would make an input's outcome depend on the machine's speed;
     // silence is given explicitly below.
