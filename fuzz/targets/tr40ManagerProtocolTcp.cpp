@@ -2,8 +2,9 @@
 // client through the engine's real read path from a stand-in socket whose
 // bytes are ready at once (no round of the event loop per block), its
 // handlers writing into real backend and runtime models. The first byte's
-// low six bits size the blocks the rest arrives in; its top two bits pick
-// what the client has asked for:
+// low six bits size the blocks the rest arrives in (at most 64 blocks, the
+// last one bringing what is left); its top two bits pick what the client
+// has asked for:
 //   0  the read-back's first reads in flight and waiting, a picture behind
 //   1  a picture (dump input) in flight, a status read waiting
 //   2  the same with small chunk and picture limits
@@ -80,6 +81,10 @@ struct ModelsBack
 
 namespace {
 
+// Reads per input; the last one brings whatever is left. Every read runs the
+// whole read path, and an input in single bytes would be thousands of them.
+constexpr int MaxReads = 64;
+
 // Before the application object: the stand-in socket needs no system's loop.
 const bool quietLoop = vekFuzzQuietDispatcher::request();
 
@@ -97,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = vekFuzzBytes(data, size);
     if (bytes.isEmpty())
         return 0;
-    const int blockSize = quint8(bytes.at(0)) % 64 + 1;
+    int blockSize = quint8(bytes.at(0)) % 64 + 1;
     const int mode = quint8(bytes.at(0)) >> 6;
 
     // No trace file: every read writes the whole receive buffer again, which
@@ -132,7 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
 
-    for (int at = 1; at < bytes.size(); at += blockSize) {
+    for (int at = 1, read = 1; at < bytes.size(); at += blockSize, ++read) {
+        if (read == MaxReads)
+            blockSize = bytes.size() - at;
         socket->send(bytes.constData() + at, qMin(blockSize, bytes.size() - at));
         // Every handler lowers the echo flag it raised.
         VEK_FUZZ_CHECK(client.isUpdatingFromDevice() == 0);
