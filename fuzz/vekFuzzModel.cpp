@@ -10,9 +10,12 @@
 #include "common/serializers/tcModelDataSerializer.h"
 
 #include <QFile>
+#include <QAbstractEventDispatcher>
 #include <QMetaMethod>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <typeinfo>
 
 namespace Vek {
 
@@ -65,23 +68,6 @@ void vekFuzzModelDocument(tcAbstractModelData& model, const QString& scope, cons
     VEK_FUZZ_CHECK(tcModelDataSerializer(scope, files.saved, &model).load() == 0);
 }
 
-void vekFuzzSignalCount::watch(QObject* pObject)
-{
-    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("slotCount()"));
-    const QMetaObject* type = pObject->metaObject();
-    for (int i = 0; i < type->methodCount(); ++i) {
-        const QMetaMethod method = type->method(i);
-        if (method.methodType() == QMetaMethod::Signal && method.name() != "destroyed")
-            connect(pObject, method, this, slot);
-    }
-}
-
-void vekFuzzSignalCount::slotCount()
-{
-    if (sender())
-        m_emitted.insert(sender()->metaObject()->method(senderSignalIndex()).name());
-}
-
 namespace {
 
 // The element's children of both, pairwise.
@@ -96,6 +82,58 @@ bool sameChildren(const tcData& rFirst, const tcData& rSecond, const QString& rE
             return false;
     }
     return true;
+}
+
+bool restoreNode(tcData& rNode, const tcData& rDefault, bool bTop);
+
+// The element's children of the node as they are in the default node.
+bool restoreChildren(tcData& rNode, const tcData& rDefault, const QString& rElement)
+{
+    const QList<tcData*> nodes = rNode.children(rElement);
+    const QList<tcData*> defaults = rDefault.children(rElement);
+    if (nodes.size() != defaults.size())
+        return false;
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (!restoreNode(*nodes.at(i), *defaults.at(i), false))
+            return false;
+    }
+    return true;
+}
+
+// Values set back one by one: only the root and the tracks carry observers,
+// and those hear of element names, never of a value's key. A node that
+// gained keys is copied whole, which tells no observer; not the root, whose
+// copy would be the whole tree.
+bool restoreNode(tcData& rNode, const tcData& rDefault, bool bTop)
+{
+    if (typeid(rNode) != typeid(rDefault) || rNode.name() != rDefault.name())
+        return false;
+    const QStringList keys = rDefault.keys();
+    const QStringList elements = rDefault.childNames();
+    if (rNode.childNames() != elements)
+        return false;
+    if (rNode.keys() != keys) {
+        if (bTop)
+            return false;
+        rNode = rDefault;
+        return true;
+    }
+    for (const QString& key : keys) {
+        const QVariant value = rDefault.value(key);
+        if (rNode.value(key) != value)
+            rNode.setValue(key, value);
+    }
+    for (const QString& element : elements) {
+        if (!restoreChildren(rNode, rDefault, element))
+            return false;
+    }
+    return true;
+}
+
+int registeredTimers(QObject* pObject)
+{
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher ? dispatcher->registeredTimers(pObject).size() : 0;
 }
 
 } // namespace
@@ -116,18 +154,83 @@ bool vekFuzzSameData(const tcData& rFirst, const tcData& rSecond)
     return true;
 }
 
-bool vekFuzzSameSignalled(const tcAbstractModelData& rModel, const tcAbstractModelData& rOther,
-                          const QSet<QByteArray>& rSignals)
+vekFuzzModelKeeper::vekFuzzModelKeeper(tcAbstractModelData& rModel)
+    : m_model(rModel), m_defaults(rModel.root()->clone()), m_timers(registeredTimers(&rModel))
 {
     static const QByteArray prefix("signalNotify");
-    for (const QByteArray& name : rSignals) {
+    const tcData* root = rModel.root();
+    const tcData* firstTrack = root->child(QStringLiteral("Track"), 0);
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("slotSignalled()"));
+    const QMetaObject* type = rModel.metaObject();
+    m_places.resize(type->methodCount());
+    for (int i = 0; i < type->methodCount(); ++i) {
+        const QMetaMethod method = type->method(i);
+        if (method.methodType() != QMetaMethod::Signal || method.name() == "destroyed")
+            continue;
+        connect(&rModel, method, this, slot);
+        const QByteArray name = method.name();
+        if (!name.startsWith(prefix))
+            continue;
+        // "Frame1": the frames of track 1.
         const QString element = QString::fromLatin1(name.mid(prefix.size()));
-        if (!name.startsWith(prefix) || !rModel.root()->childNames().contains(element))
-            return vekFuzzSameData(*rModel.root(), *rOther.root());
-        if (!sameChildren(*rModel.root(), *rOther.root(), element))
-            return false;
+        Place& place = m_places[i];
+        if (root->childNames().contains(element)) {
+            place.element = element;
+            continue;
+        }
+        int digits = 0;
+        while (digits < element.size() && element.at(element.size() - 1 - digits).isDigit())
+            ++digits;
+        const QString base = element.left(element.size() - digits);
+        if (digits > 0 && firstTrack && firstTrack->childNames().contains(base)) {
+            place.element = base;
+            place.track = element.right(digits).toInt();
+        }
     }
-    return true;
+}
+
+vekFuzzModelKeeper::~vekFuzzModelKeeper() = default;
+
+void vekFuzzModelKeeper::slotSignalled()
+{
+    const int index = senderSignalIndex();
+    if (!m_signalled.contains(index))
+        m_signalled.append(index);
+}
+
+bool vekFuzzModelKeeper::restore()
+{
+    QVector<int> signalled;
+    signalled.swap(m_signalled);
+    tcData& root = *m_model.root();
+    bool restored = true;
+    for (int index : qAsConst(signalled)) {
+        const Place& place = m_places.value(index);
+        if (place.element.isEmpty()) {
+            restored = restoreNode(root, *m_defaults, true);
+            break;
+        }
+        tcData* parent = &root;
+        const tcData* defaults = m_defaults.get();
+        if (place.track >= 0) {
+            parent = root.child(QStringLiteral("Track"), place.track);
+            defaults = m_defaults->child(QStringLiteral("Track"), place.track);
+        }
+        if (!parent || !defaults || !restoreChildren(*parent, *defaults, place.element)) {
+            restored = false;
+            break;
+        }
+    }
+    // Putting back must not have changed anything the model signals.
+    restored = restored && m_signalled.isEmpty() && registeredTimers(&m_model) == m_timers;
+    m_signalled.clear();
+#ifdef VEK_FUZZ_REPLAY
+    // What was put back is the whole change: a node changed without a
+    // signal would let one input's change reach the next.
+    if (restored)
+        VEK_FUZZ_CHECK(vekFuzzSameData(root, *m_defaults));
+#endif
+    return restored;
 }
 
 } // namespace Vek

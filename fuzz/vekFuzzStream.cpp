@@ -62,7 +62,6 @@ void vekFuzzStream::send(const QByteArray& bytes)
 {
     if (m_device < 0)
         return;
-    takeWritten();
     qint64 at = 0;
     while (at < bytes.size()) {
         const ssize_t written = ::write(m_device, bytes.constData() + at, size_t(bytes.size() - at));
@@ -100,13 +99,14 @@ QByteArray vekFuzzStream::takeWritten()
 
 void vekFuzzStream::runEvents()
 {
-    // The socket's notifier fires on the first round; more rounds let the
-    // calls it queued run too. Bounded, so a socket that stops reading
-    // cannot hold the input.
+    // The socket's notifier fires in a round; the calls it queued run right
+    // behind it, without waiting for another round. Bounded, so a socket
+    // that stops reading cannot hold the input.
     for (int round = 0; round < 8; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (round >= 1 && unread(m_socket) == 0)
+        if (unread(m_socket) == 0)
             break;
     }
 }

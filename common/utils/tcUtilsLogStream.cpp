@@ -97,6 +97,8 @@ tcUtilsLogStream tcUtilsLogStream::operator<<(const QString& text)
 
 tcUtilsLogStream tcUtilsLogStream::operator<<(const QByteArray& bytes)
 {
+    if (!s_enabled)
+        return *this;
     writeTrace(QString::fromUtf8(bytes));
     return *this;
 }
@@ -113,6 +115,8 @@ tcUtilsLogStream tcUtilsLogStream::operator<<(char c)
 
 tcUtilsLogStream tcUtilsLogStream::operator<<(const char* text)
 {
+    if (!s_enabled)
+        return *this;
     const qsizetype length = qstrlen(text);
     // Labels are ASCII, which every local encoding writes unchanged.
     if (std::all_of(text, text + length, [](char c) { return uchar(c) < 0x80; })) {

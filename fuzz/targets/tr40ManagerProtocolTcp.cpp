@@ -2,15 +2,16 @@
 // client through the engine's real read path from a stand-in socket whose
 // bytes are ready at once (no round of the event loop per block), its
 // handlers writing into real backend and runtime models. The first byte's
-// low six bits size the blocks the rest arrives in; its top two bits pick
-// what the client has asked for:
+// low six bits size the blocks the rest arrives in (at most 64 blocks, the
+// last one bringing what is left); its top two bits pick what the client
+// has asked for:
 //   0  the read-back's first reads in flight and waiting, a picture behind
 //   1  a picture (dump input) in flight, a status read waiting
 //   2  the same with small chunk and picture limits
 //   3  nothing: every byte is unasked for
 // At the end a picture still streaming is ended by silence (and stored when
 // it decodes), and the device closes the connection. Fresh client and
-// socket per input; the models are built again after an input changed them.
+// socket per input; what an input changed in the models is put back.
 #include "fuzz/vekFuzzModel.h"
 #include "fuzz/vekFuzzSocket.h"
 
@@ -35,10 +36,10 @@ namespace {
 
 struct Models
 {
-    Models()
+    Models() : backendKeeper(backend), runtimeKeeper(runtime)
     {
-        backendChanges.watch(&backend);
-        runtimeChanges.watch(&runtime);
+        tr4cTrackerBackend::instance()->setModel(&backend);
+        tr4cTrackerRuntime::instance()->setModel(&runtime);
     }
     ~Models()
     {
@@ -49,35 +50,40 @@ struct Models
     }
     tr4cModelBackend backend;
     tr4cModelRuntime runtime;
-    vekFuzzSignalCount backendChanges;
-    vekFuzzSignalCount runtimeChanges;
+    vekFuzzModelKeeper backendKeeper;
+    vekFuzzModelKeeper runtimeKeeper;
 };
 
-// The models the client writes into start every input at their defaults:
-// they are kept while an input left them equal to fresh ones (the close at
-// its end commits the connection's state, which stays the default), and
-// built again when it changed them.
-Models& freshModels()
+std::unique_ptr<Models>& models()
 {
-    static const Models defaults;
-    static std::unique_ptr<Models> models;
-    if (models
-        && !(vekFuzzSameSignalled(models->backend, defaults.backend, models->backendChanges.emitted())
-             && vekFuzzSameSignalled(models->runtime, defaults.runtime, models->runtimeChanges.emitted())))
-        models.reset();
-    if (!models) {
-        models = std::make_unique<Models>();
-        tr4cTrackerBackend::instance()->setModel(&models->backend);
-        tr4cTrackerRuntime::instance()->setModel(&models->runtime);
-    }
-    models->backendChanges.clear();
-    models->runtimeChanges.clear();
-    return *models;
+    static std::unique_ptr<Models> instance = std::make_unique<Models>();
+    return instance;
 }
+
+// The models the client writes into start every input at their defaults:
+// what an input changed is put back when it ends, after the client is gone,
+// and a model that cannot be put back is built again.
+struct ModelsBack
+{
+    ~ModelsBack()
+    {
+        std::unique_ptr<Models>& kept = models();
+        const bool backend = kept->backendKeeper.restore();
+        const bool runtime = kept->runtimeKeeper.restore();
+        if (!backend || !runtime) {
+            kept.reset();
+            kept = std::make_unique<Models>();
+        }
+    }
+};
 
 } // namespace
 
 namespace {
+
+// Reads per input; the last one brings whatever is left. Every read runs the
+// whole read path, and an input in single bytes would be thousands of them.
+constexpr int MaxReads = 64;
 
 // Before the application object: the stand-in socket needs no system's loop.
 const bool quietLoop = vekFuzzQuietDispatcher::request();
@@ -96,13 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = vekFuzzBytes(data, size);
     if (bytes.isEmpty())
         return 0;
-    const int blockSize = quint8(bytes.at(0)) % 64 + 1;
+    int blockSize = quint8(bytes.at(0)) % 64 + 1;
     const int mode = quint8(bytes.at(0)) >> 6;
 
     // No trace file: every read writes the whole receive buffer again, which
     // grows with the square of the input's length.
     tcUtilsLogStream::setEnabled(false);
-    freshModels();
+    models();
+    const ModelsBack modelsBack;
     tr40ManagerProtocolTcp client;
     // Time-outs would make an input's outcome depend on the machine's speed;
     // silence is given explicitly below.
@@ -130,7 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
 
-    for (int at = 1; at < bytes.size(); at += blockSize) {
+    for (int at = 1, read = 1; at < bytes.size(); at += blockSize, ++read) {
+        if (read == MaxReads)
+            blockSize = bytes.size() - at;
         socket->send(bytes.constData() + at, qMin(blockSize, bytes.size() - at));
         // Every handler lowers the echo flag it raised.
         VEK_FUZZ_CHECK(client.isUpdatingFromDevice() == 0);
