@@ -5,6 +5,7 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsMemory.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -59,10 +60,17 @@ void tr4cControlConnection::dropUnshownPictures()
 {
     // A picture some panel still shows is shared with that panel.
     const QList<QString> keys = s_made.keys();
+    bool dropped = false;
     for (const QString& key : keys) {
-        if (s_made.object(key)->isDetached())
+        if (s_made.object(key)->isDetached()) {
             s_made.remove(key);
+            dropped = true;
+        }
     }
+    // The pictures of a read-back or a burst of changes would otherwise
+    // stay with the program as free heap.
+    if (dropped)
+        tcUtilsMemory::releaseFreeHeapLater();
 }
 
 tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)

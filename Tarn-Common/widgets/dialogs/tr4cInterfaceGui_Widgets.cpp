@@ -4,6 +4,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
+#include "common/utils/tcUtilsMemory.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/utils/tcUtilsLocale.h"
 
@@ -75,10 +76,13 @@ void tr4cInterfaceGui_Widgets::retrievingData(bool bActive)
     if (!isWidgetApplication())
         return;
     tr4cTrackerDialogMisc::instance()->setDialogRetrievingDataVisible(bActive);
-    if (bActive)
+    if (bActive) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+    } else {
         QApplication::restoreOverrideCursor();
+        // The read-back's answers and the pictures it showed are freed.
+        tcUtilsMemory::releaseFreeHeapLater();
+    }
 }
 
 tr4cInterfaceGui::SessionAnswer tr4cInterfaceGui_Widgets::sessionNotSaved()

@@ -134,7 +134,7 @@ tr4cManagerProtocolTcp* protocolTcp()
 
 } // namespace
 
-tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
+tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(parent)
 {
     tcPointerChecker checker(this);
     checker.add(m_layout);
@@ -234,10 +234,9 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
 
     tr4cManagerStyle_Tarn* look = managerStyle();
     // One sheet for the panel and its buttons and boxes: Qt parses and caches
-    // a sheet per widget that holds one, and eight panels are built.
-    setStyleSheet(look->styleSheetFramePanelComplex() + QLatin1Char('\n') + look->styleSheetQToolButton()
-                  + QLatin1Char('\n') + look->styleSheetQComboBox() + QLatin1Char('\n')
-                  + look->styleSheetQDoubleSpinBox() + QLatin1Char('\n') + look->styleSheetQSpinBox());
+    // a sheet per widget that holds one.
+    if (bOwnStyleSheet)
+        setStyleSheet(styleSheetText());
     // The editors' and the speed control's own copies go: dropped before
     // they are first polished, they are never parsed.
     for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed})
@@ -268,6 +267,14 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent) : QFrame(parent)
     connect(m_speed, &tr4cSpeed3::signalSpeedChanged, this, &tr4cPanelArea::slotSpeedChanged);
 
     retranslate();
+}
+
+QString tr4cPanelArea::styleSheetText()
+{
+    tr4cManagerStyle_Tarn* look = managerStyle();
+    return look->styleSheetFramePanelComplex() + QLatin1Char('\n') + look->styleSheetQToolButton() + QLatin1Char('\n')
+           + look->styleSheetQComboBox() + QLatin1Char('\n') + look->styleSheetQDoubleSpinBox() + QLatin1Char('\n')
+           + look->styleSheetQSpinBox();
 }
 
 void tr4cPanelArea::buildModeModel()

@@ -29,7 +29,12 @@ class tr4cPanelArea : public QFrame
 {
     Q_OBJECT
 public:
-    explicit tr4cPanelArea(QWidget* parent = nullptr);
+    // Without a sheet of its own the panel is styled by styleSheetText()
+    // set on an ancestor: panels built side by side share one parsed copy.
+    explicit tr4cPanelArea(QWidget* parent = nullptr, bool bOwnStyleSheet = true);
+
+    // The panel's look: its frame, buttons and boxes.
+    static QString styleSheetText();
 
     int track() const { return m_track; }
     int frame() const { return m_frame; }

@@ -35,7 +35,7 @@ tr4cPanelAreaComplex::tr4cPanelAreaComplex(QWidget* parent) : QFrame(parent)
     m_layout = new QGridLayout(this);
     m_tabs = new QTabWidget(this);
     for (tr4cPanelArea*& panel : m_panels)
-        panel = new tr4cPanelArea(this);
+        panel = new tr4cPanelArea(this, false);
     checker.check();
 
     m_layout->addWidget(m_tabs);
@@ -44,6 +44,9 @@ tr4cPanelAreaComplex::tr4cPanelAreaComplex(QWidget* parent) : QFrame(parent)
     m_tabs->setTabPosition(QTabWidget::East);
     for (tr4cPanelArea* panel : m_panels)
         m_tabs->addTab(panel, QString());
+    // The panels' sheet once, on the tabs' page stack that holds only them:
+    // not on the tab widget, whose tab bar scrolls with tool buttons.
+    m_panels[0]->parentWidget()->setStyleSheet(tr4cPanelArea::styleSheetText());
     m_tabs->setIconSize(QSize(24, 24));
     m_tabs->setFocusPolicy(Qt::NoFocus);
     // Chinese and Japanese tab texts stand upright on the side tabs.

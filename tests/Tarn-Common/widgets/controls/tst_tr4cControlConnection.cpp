@@ -4,6 +4,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/utils/tcUtilsMemory.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 
 #include <QPropertyAnimation>
@@ -431,9 +432,12 @@ private slots:
             control.repaint();
         }
         QCOMPARE(tr4cControlConnection::madePictureCount(), 4);
+        const int released = tcUtilsMemory::releaseCount();
         // Background and input state 0.
         QTRY_COMPARE(tr4cControlConnection::madePictureCount(), 2);
         QCOMPARE(control.shownPictureCount(), 2);
+        // What they held goes back to the system, not only to the heap.
+        QTRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
 
         const int before = tr4cControlConnection::decodeCount();
         control.setInput1State(2);

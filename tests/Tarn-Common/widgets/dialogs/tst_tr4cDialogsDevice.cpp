@@ -11,6 +11,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTriggers.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/utils/tcUtilsMemory.h"
 #include "common/widgets/controls/tcEditIPv4.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/support/tr4cTestSupport.h"
@@ -404,10 +405,14 @@ private slots:
         tr4cTrackerDialogMisc* tracker = tr4cTrackerDialogMisc::instance();
         QVERIFY(!tracker->isDialogRetrievingDataVisible());
         for (bool active : {true, false}) {
+            const int released = tcUtilsMemory::releaseCount();
             tr4cDataBackendRetrievingData* item = backend()->retrievingData();
             item->setActive(active);
             backend()->commit(*item);
             QTRY_COMPARE(tracker->isDialogRetrievingDataVisible(), active);
+            // The picture's bytes, read and decoded, go back to the system.
+            if (!active)
+                QTRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
         }
     }
 

@@ -242,6 +242,7 @@ private slots:
     {
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("part");
+        QTest::newRow("area panels") << "Vek::tr4cPanelAreaComplex" << "Vek::tr4cPanelArea";
         QTest::newRow("area panel buttons") << "Vek::tr4cPanelArea" << "QToolButton";
         QTest::newRow("area panel editors") << "Vek::tr4cPanelArea" << "Vek::tr4cControlPositionSize";
         QTest::newRow("area panel speed") << "Vek::tr4cPanelArea" << "Vek::tr4cSpeed3";
