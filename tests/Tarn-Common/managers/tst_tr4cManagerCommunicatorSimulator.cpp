@@ -276,13 +276,14 @@ private slots:
 
     // A session-like take-over followed by sync leaves the device holding
     // every value of the model, and the model keeps them. The output
-    // changes among them freeze the windows; with the real freeze their
-    // answers still arrive during it and the connection stays up.
+    // changes among them freeze the windows; with a freeze their answers
+    // still arrive during it and the connection stays up (the real 2.5 s
+    // is timed in the engine's tests).
     void syncAfterTakeOver_data()
     {
         QTest::addColumn<int>("freeze");
         QTest::newRow("no freeze") << 0;
-        QTest::newRow("real freeze") << int(tr4cManagerProtocolTcp::FreezeInterval);
+        QTest::newRow("freeze of 1 s") << 1000;
     }
     void syncAfterTakeOver()
     {
