@@ -4,12 +4,17 @@
 # temporary folder, so that no test can reach a real network or a user's
 # files, and tests that use the fixed device ports can run side by side.
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
+# Every test starts here: as few programs as will do, each costs a start.
+case $0 in
+*/*) here=${0%/*} ;;
+*) here=. ;;
+esac
+here=$(cd "$here" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vek-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
-mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/tmp" "$work/cwd"
-chmod 700 "$work/runtime"
+# Private folders, the runtime folder as it must be (0700).
+(umask 077 && mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/tmp" "$work/cwd")
 
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$work/config"
@@ -35,7 +40,14 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppress
 cd "$work/cwd"
 
 # As root a plain network namespace; otherwise one inside a user namespace.
-if [ "$(id -u)" = 0 ]; then
+uid=
+while read -r key real effective rest; do
+    if [ "$key" = "Uid:" ]; then
+        uid=$effective
+        break
+    fi
+done < /proc/self/status
+if [ "$uid" = 0 ]; then
     isolate="unshare -n"
 else
     isolate="unshare -rn"

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,6 +101,9 @@ class tst_TextFit : public QObject
 {
     Q_OBJECT
 
+    // The settings file a first start of each program writes.
+    QHash<QString, QByteArray> m_firstSettings;
+
 private slots:
     void textFits_data()
     {
@@ -149,14 +154,20 @@ private slots:
         const QStringList arguments =
                 program == QLatin1String("Tarn40") ? QStringList{QStringLiteral("--address=127.0.0.2")} : QStringList();
         // The language is the one the settings name, as after a start in it.
+        // A first start writes the same file in every language: one start
+        // per program gives it.
         QByteArray output;
-        QVERIFY2(run(sandbox, QStringLiteral("close"), arguments, &output), output.constData());
-        QFile settings(sandbox.settingsFile(program));
-        QVERIFY(settings.open(QIODevice::ReadOnly));
-        QByteArray text = settings.readAll();
-        settings.close();
+        if (!m_firstSettings.contains(program)) {
+            QVERIFY2(run(sandbox, QStringLiteral("close"), arguments, &output), output.constData());
+            QFile first(sandbox.settingsFile(program));
+            QVERIFY(first.open(QIODevice::ReadOnly));
+            m_firstSettings.insert(program, first.readAll());
+        }
+        QByteArray text = m_firstSettings.value(program);
         QVERIFY2(text.contains("English,UnitedStates"), text.constData());
         text.replace("English,UnitedStates", stored.toLatin1());
+        QFile settings(sandbox.settingsFile(program));
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
         QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         settings.write(text);
         settings.close();

@@ -63,6 +63,8 @@ class tst_Tarn40 : public QObject
     Q_OBJECT
 
     std::unique_ptr<simDevice> m_device;
+    // The settings file the program writes at its first start.
+    QByteArray m_firstSettings;
 
     // The device on the address, its firmware side included.
     bool startDevice(const QHostAddress& address)
@@ -569,14 +571,19 @@ private slots:
         QByteArray output;
         QByteArray errors;
         int exitCode = -1;
-        // The first run writes a settings file in the current form.
-        QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode));
-        QFile file(sandbox.settingsFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray text = file.readAll();
-        file.close();
+        // A first run writes a settings file in the current form, the same
+        // for every row.
+        if (m_firstSettings.isEmpty()) {
+            QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode));
+            QFile first(sandbox.settingsFile());
+            QVERIFY(first.open(QIODevice::ReadOnly));
+            m_firstSettings = first.readAll();
+        }
+        QByteArray text = m_firstSettings;
         QVERIFY2(text.contains("English,UnitedStates"), text.constData());
         text.replace("English,UnitedStates", stored.toUtf8());
+        QFile file(sandbox.settingsFile());
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         file.close();
@@ -620,8 +627,9 @@ private slots:
         QProcessEnvironment quiet;
         quiet.insert(QStringLiteral("VEK_LOG"), QString());
         sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, quiet);
-        // Polls over about three seconds once the read-back is through.
-        const bool polled = Vek::vekWaitFor([&] { return pollGaps().size() >= 3000 / interval; }, 30000);
+        // Polls over about one and a half seconds once the read-back is
+        // through, five gaps at least for the median.
+        const bool polled = Vek::vekWaitFor([&] { return pollGaps().size() >= qMax(5, 1500 / interval); }, 30000);
         stop(process);
         const QByteArray errors = process.readAllStandardError();
         QVERIFY2(polled, errors.constData());

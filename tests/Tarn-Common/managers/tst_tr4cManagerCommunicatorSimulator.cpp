@@ -276,13 +276,14 @@ private slots:
 
     // A session-like take-over followed by sync leaves the device holding
     // every value of the model, and the model keeps them. The output
-    // changes among them freeze the windows; with the real freeze their
-    // answers still arrive during it and the connection stays up.
+    // changes among them freeze the windows; with a freeze their answers
+    // still arrive during it and the connection stays up (the real 2.5 s
+    // is timed in the engine's tests).
     void syncAfterTakeOver_data()
     {
         QTest::addColumn<int>("freeze");
         QTest::newRow("no freeze") << 0;
-        QTest::newRow("real freeze") << int(tr4cManagerProtocolTcp::FreezeInterval);
+        QTest::newRow("freeze of 1 s") << 1000;
     }
     void syncAfterTakeOver()
     {
@@ -342,18 +343,20 @@ private slots:
     }
 
     // An output edit made while a poll is in flight waits in the queue and
-    // is written from the read handler. With the real freeze, its answer and
-    // the telegram behind it are read during the freeze, and no answer timer
-    // is left to drop the connection afterwards.
+    // is written from the read handler. During the freeze its answer and
+    // the telegram behind it are read, and no answer timer is left to drop
+    // the connection afterwards.
     void outputEditDuringAPoll()
     {
         QWidget* window = m_fixture->window();
         tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
-        client()->setFreezeInterval(tr4cManagerProtocolTcp::FreezeInterval);
+        // Shorter than the real freeze (timed in the engine's test), yet ten
+        // of its 100 ms rounds.
+        client()->setFreezeInterval(1000);
         // Short, yet long enough for an answer that the freeze's 100 ms
         // rounds pick up late on a loaded machine.
-        client()->setConnectionInterval(2000);
+        client()->setConnectionInterval(1000);
         simulator().clearRequestLog();
         const int connection = m_fixture->connection(1);
         bool answeredDuringTheFreeze = false;
@@ -381,7 +384,7 @@ private slots:
         QCOMPARE(sent.mid(0, 2), (QList<QList<int>>{{27, 3, 9}, {43}}));
         QTRY_VERIFY(window->isEnabled());
         // Longer than an answer timer started after the freeze would run.
-        QTest::qWait(2500);
+        QTest::qWait(1500);
         QCOMPARE(simulator().connections(), QList<int>{connection});
         QVERIFY(backend()->communicator()->connected());
         QCOMPARE(client()->state(), QAbstractSocket::ConnectedState);

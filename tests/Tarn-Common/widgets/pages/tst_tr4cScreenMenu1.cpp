@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 using namespace Vek;
 
 namespace {
@@ -28,6 +30,15 @@ class tst_tr4cScreenMenu1 : public QObject
     tr4cTestStyle m_style;
 
     tr40ManagerTranslator* m_translator = nullptr;
+    // Built once: a main window takes long to build, and the rows only read
+    // it or switch its language.
+    std::unique_ptr<tr4cScreen1> m_window;
+
+    void english()
+    {
+        m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+        m_window->retranslate();
+    }
 
 private slots:
     void initTestCase()
@@ -35,10 +46,13 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         m_translator = new tr40ManagerTranslator(qApp);
         tr4cTrackerManagers::instance()->setManagerTranslator(m_translator);
+        m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+        m_window.reset(new tr4cScreen1);
     }
 
     void cleanupTestCase()
     {
+        m_window.reset();
         tr4cTrackerManagers::instance()->setManagerTranslator(nullptr);
         delete m_translator;
     }
@@ -66,9 +80,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(bool, visible);
-        m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
-        tr4cScreen1 window;
-        const QList<QAction*> found = window.findChildren<QAction*>(name);
+        english();
+        const QList<QAction*> found = m_window->findChildren<QAction*>(name);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first()->text(), text);
         QCOMPARE(found.first()->isVisible(), visible);
@@ -120,8 +133,8 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, checked);
-        m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
-        tr4cScreen1 window;
+        english();
+        tr4cScreen1& window = *m_window;
         QList<QSignalSpy*> spies;
         for (const QString& name : LanguageActions) {
             QAction* action = window.findChild<QAction*>(name);
@@ -135,7 +148,7 @@ private slots:
         for (QSignalSpy* spy : spies)
             QCOMPARE(spy->count(), 0);
         qDeleteAll(spies);
-        m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+        english();
     }
 
     // The window icon is the rendered picture.

@@ -95,6 +95,9 @@ public:
         // answer time; a dropped connection would resend what the tests
         // count. The tests that time answers set their own.
         m_client->setConnectionInterval(30000);
+        // A picture ends when its bytes stop; the simulator sends it in one
+        // go, so a short silence will do (the real interval has its own test).
+        m_client->setRawInterval(300);
         m_communicator.reset(new tr4cManagerCommunicator);
         tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
         managers->setManagerCommunicator(m_communicator.data());
