@@ -21,8 +21,8 @@ struct Store
     QHash<QString, QImage> ready;
     QStringList queued;
     QString reading;
-    // Raised by every drop, so a file read across it is not kept.
-    int generation = 0;
+    // Cleared by a drop while the file is read, set again by a new prepare.
+    bool keepReading = false;
     bool running = false;
     bool shutDown = false;
     int directReads = 0;
@@ -75,6 +75,8 @@ void tr4cPictureSources::prepare(const QString& rPath)
         return;
     Store& s = store();
     QMutexLocker locker(&s.mutex);
+    if (s.reading == rPath)
+        s.keepReading = true;
     if (s.shutDown || s.ready.contains(rPath) || s.reading == rPath || s.queued.contains(rPath))
         return;
     s.queued.append(rPath);
@@ -96,12 +98,12 @@ void tr4cPictureSources::readQueued()
     QMutexLocker locker(&s.mutex);
     while (!s.queued.isEmpty()) {
         const QString path = s.queued.takeFirst();
-        const int generation = s.generation;
         s.reading = path;
+        s.keepReading = true;
         locker.unlock();
         QImage image = read(path);
         locker.relock();
-        if (!image.isNull() && generation == s.generation)
+        if (!image.isNull() && s.keepReading)
             s.ready.insert(path, image);
         s.reading.clear();
         s.read.wakeAll();
@@ -134,7 +136,7 @@ void tr4cPictureSources::dropUnused()
     QMutexLocker locker(&s.mutex);
     s.queued.clear();
     s.ready.clear();
-    ++s.generation;
+    s.keepReading = false;
 }
 
 int tr4cPictureSources::readyCount()
