@@ -761,6 +761,8 @@ private slots:
         wire(page, fixture.runtime(), fixture.backend());
         page.resize(1300, 700);
         QTRY_VERIFY(!tr4cPictureSources::isReading());
+        // Both panels, whichever the device has, and every layer's states.
+        QCOMPARE(tr4cPictureSources::readyCount(), 2 + 2 + 8 + 6 + 8);
         const int before = tr4cPictureSources::directReadCount();
 
         page.show();
