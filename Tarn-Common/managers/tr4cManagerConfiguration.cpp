@@ -7,6 +7,7 @@
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "common/serializers/tcModelDataSerializer.h"
+#include "common/serializers/tcSerializerDataDocument.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcStatus.h"
@@ -14,12 +15,31 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #define SETTING_WARNING() TC_LOG_LINE("setting", qWarning, 'W')
 
 namespace Vek {
 
-tr4cManagerConfiguration::tr4cManagerConfiguration(QObject* parent) : QObject(parent) {}
+tr4cManagerConfiguration::tr4cManagerConfiguration(QObject* parent) : QObject(parent)
+{
+    tcPointerChecker checker(this);
+    checker.add(m_writer);
+    m_writer = new QThreadPool(this);
+    checker.check();
+    // One thread: a later store never overtakes an earlier one.
+    m_writer->setMaxThreadCount(1);
+}
+
+tr4cManagerConfiguration::~tr4cManagerConfiguration()
+{
+    waitForStored();
+}
+
+void tr4cManagerConfiguration::waitForStored()
+{
+    m_writer->waitForDone();
+}
 
 QString tr4cManagerConfiguration::filePath()
 {
@@ -40,7 +60,25 @@ void tr4cManagerConfiguration::load()
 
 void tr4cManagerConfiguration::store()
 {
-    storeFile(filePath(), tr4cTrackerProject::instance()->projectConstants()->configurationScope());
+    const QString path = filePath();
+    const QString scope = tr4cTrackerProject::instance()->projectConstants()->configurationScope();
+    QByteArray text;
+    {
+        tr4cLockerConfiguration locker;
+        tr4cModelConfiguration* model = tr4cLockerConfiguration::model();
+        if (!model || !model->root())
+            return;
+        text = tcSerializerDataDocument::text(model->root(), scope);
+    }
+    // Syncing the file may take long on a busy disk; at start-up this
+    // thread goes on to the device's read-back meanwhile.
+    m_writer->start([path, scope, text] {
+        tcSerializerDataDocument document(scope, path);
+        if (!document.saveText(text)) {
+            TC_DEBUG("setting") << "Unable to store" << scope << ":" << path
+                                << "Error:" << tcStatus::toString(document.error());
+        }
+    });
 }
 
 bool tr4cManagerConfiguration::loadFile(const QString& path, const QString& scope)

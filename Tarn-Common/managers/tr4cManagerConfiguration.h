@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QThreadPool;
+
 namespace Vek {
 
 // Reads the configuration file into the configuration model at start-up and
@@ -12,12 +14,17 @@ class tr4cManagerConfiguration : public QObject
     Q_OBJECT
 public:
     explicit tr4cManagerConfiguration(QObject* parent);
+    ~tr4cManagerConfiguration() override;
 
     // Reads the file from the configuration folder, then from the
     // application's folder; without either the defaults stay.
     void load();
-    // Writes the model to the file in the configuration folder.
+    // Writes the model to the file in the configuration folder. The text is
+    // taken at once; the file is written and synced to the disk on a thread
+    // of its own, one store after the other.
     void store();
+    // Returns once every store begun has reached the file.
+    void waitForStored();
 
     // True when the file was read; the live model then takes its
     // Communication values.
@@ -26,6 +33,8 @@ public:
 
 private:
     static QString filePath();
+
+    QThreadPool* m_writer = nullptr;
 };
 
 } // namespace Vek

@@ -65,14 +65,26 @@ bool tcSerializerDataDocument::load(tcData* root)
     return tcSerializerData(root, m_scope).read(element);
 }
 
+QByteArray tcSerializerDataDocument::text(tcData* root, const QString& scope)
+{
+    QDomDocument document(scope);
+    tcSerializerData(root, scope).write(document);
+    return document.toByteArray(1);
+}
+
 bool tcSerializerDataDocument::save(tcData* root)
 {
     m_error = tcStatus::Status_Ok;
     if (m_scope.isEmpty() || !m_file || !root)
         return true;
+    return saveText(text(root, m_scope));
+}
 
-    QDomDocument document(m_scope);
-    tcSerializerData(root, m_scope).write(document);
+bool tcSerializerDataDocument::saveText(const QByteArray& rText)
+{
+    m_error = tcStatus::Status_Ok;
+    if (m_scope.isEmpty() || !m_file)
+        return true;
 
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
@@ -81,8 +93,7 @@ bool tcSerializerDataDocument::save(tcData* root)
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         return fail(tcStatus::Status_OpenError, file.errorString());
-    const QByteArray text = document.toByteArray(1);
-    if (file.write(text) != text.size()) {
+    if (file.write(rText) != rText.size()) {
         file.cancelWriting();
         return fail(tcStatus::Status_WriteError, file.errorString());
     }

@@ -2,6 +2,7 @@
 
 #include "common/utils/tcStatus.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -31,6 +32,10 @@ public:
     // Writes through a temporary file that replaces the old one only once
     // everything was written, so a failed save keeps the previous file.
     bool save(tcData* root);
+    // The same in two steps, the second free of the tree, so it can run on
+    // another thread: the file's text, then the text written as save() does.
+    static QByteArray text(tcData* root, const QString& scope);
+    bool saveText(const QByteArray& rText);
 
     // Why the last load or save failed (Status_Ok after a success).
     tcStatus::Status error() const { return m_error; }

@@ -115,6 +115,7 @@ int tr40Main::run(int& argc, char** argv)
     managers->managerConfiguration()->store();
 
     const int result = QCoreApplication::exec();
+    managers->managerConfiguration()->waitForStored();
 
     removeBackgroundPictures();
     tcUtilsApplication::finalize();

@@ -17,8 +17,10 @@
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "common/utils/tcUtilsApplication.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace Vek;
@@ -33,6 +35,25 @@ void write(const QString& path, const QByteArray& bytes)
 }
 
 const QByteArray NotXml("Refresh=500 \x01\x02 <<<");
+
+// The program's constants with the configuration folder of the test.
+class tr4cFolderConstants : public tr40ProjectConstants
+{
+public:
+    explicit tr4cFolderConstants(const QString& rFolder) : m_folder(rFolder) {}
+    QString configurationDirectory() const override { return m_folder; }
+
+private:
+    QString m_folder;
+};
+
+// The threads the messages of a store failure came from.
+QList<QThread*> s_messageThreads;
+void recordThread(QtMsgType, const QMessageLogContext&, const QString& rMessage)
+{
+    if (rMessage.contains(QLatin1String("Unable to store")))
+        s_messageThreads.append(QThread::currentThread());
+}
 
 } // namespace
 
@@ -121,6 +142,57 @@ private slots:
         const QByteArray written = file.readAll();
         QVERIFY(written.contains(QStringLiteral("Refresh=\"%1\"").arg(refresh).toUtf8()));
         QVERIFY(written.contains("Sessions=\"'/mine'\""));
+    }
+
+    // The start-up store leaves the disk to a thread of its own: the file
+    // reaches it, whole, by waitForStored(), and a failure is reported from
+    // that thread, never from the caller's.
+    void storeRunsOffTheCallersThread_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("written") << true;
+        QTest::newRow("folder is a file") << false;
+    }
+    void storeRunsOffTheCallersThread()
+    {
+        QFETCH(bool, writable);
+        const QString folder = m_dir.filePath(QStringLiteral("store-%1").arg(QTest::currentDataTag()));
+        if (!writable)
+            write(folder, "a file, not a folder");
+        tr4cFolderConstants constants(folder);
+        tr4cTrackerProject::instance()->setProjectConstants(&constants);
+        struct Restore
+        {
+            tr4cProjectConstants* constants;
+            ~Restore()
+            {
+                tr4cTrackerProject::instance()->setProjectConstants(constants);
+                qInstallMessageHandler(nullptr);
+                tcUtilsApplication::setLogCategories({QStringLiteral("setting")}, false);
+            }
+        } restore{&m_constants};
+        liveConfiguration()->communication()->setRefresh(432);
+        tcUtilsApplication::setLogCategories({QStringLiteral("setting")}, true);
+        s_messageThreads.clear();
+        qInstallMessageHandler(recordThread);
+
+        tr4cManagerConfiguration manager(nullptr);
+        manager.store();
+        // Taken when store() was called.
+        liveConfiguration()->communication()->setRefresh(543);
+        manager.waitForStored();
+
+        QFile file(folder + QStringLiteral("/tarn40.configuration"));
+        QCOMPARE(file.open(QIODevice::ReadOnly), writable);
+        if (writable) {
+            const QByteArray written = file.readAll();
+            QVERIFY2(written.startsWith("<!DOCTYPE Tarn40Configuration>"), written.constData());
+            QVERIFY2(written.contains("Refresh=\"432\""), written.constData());
+            QVERIFY(s_messageThreads.isEmpty());
+        } else {
+            QCOMPARE(s_messageThreads.size(), 1);
+            QVERIFY(s_messageThreads.first() != QThread::currentThread());
+        }
     }
 
     void storeFailure()

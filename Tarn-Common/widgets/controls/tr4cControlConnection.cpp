@@ -4,6 +4,7 @@
 #include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cPictureSources.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsMemory.h"
 
@@ -67,9 +68,11 @@ void tr4cControlConnection::dropUnshownPictures()
             dropped = true;
         }
     }
-    // The pictures of a read-back or a burst of changes would otherwise
-    // stay with the program as free heap.
-    if (dropped)
+    // Pictures read ahead and never shown go too; what a read-back or a
+    // burst of changes freed would otherwise stay with the program as free
+    // heap.
+    const bool droppedAhead = tr4cPictureSources::dropUnused();
+    if (dropped || droppedAhead)
         tcUtilsMemory::releaseFreeHeapLater();
 }
 
@@ -120,6 +123,9 @@ tr4cControlConnection::Picture tr4cControlConnection::Picture::fromPath(const QS
     picture.size = QImageReader(rPath).size();
     if (!picture.size.isValid())
         picture.path.clear();
+    // Decoded ahead, off this thread, so the first paint that shows it
+    // only scales it.
+    tr4cPictureSources::prepare(picture.path);
     return picture;
 }
 
@@ -129,6 +135,13 @@ QPixmap tr4cControlConnection::Picture::decoded() const
         return pixmap;
     // Read past the pixmap cache, which would keep every state's picture.
     return QPixmap::fromImage(QImageReader(path).read());
+}
+
+QPixmap tr4cControlConnection::Picture::source() const
+{
+    if (!pixmap.isNull() || path.isEmpty())
+        return pixmap;
+    return QPixmap::fromImage(tr4cPictureSources::take(path));
 }
 
 QString tr4cControlConnection::Picture::key() const
@@ -145,27 +158,32 @@ void tr4cControlConnection::setBackgroundPixmap(const QPixmap& rPixmap)
 void tr4cControlConnection::setBackgroundPicture(const QString& rPath)
 {
     m_background = Picture::fromPath(rPath);
+    m_keepTimer->start(s_keepDelay);
     update();
 }
 
 void tr4cControlConnection::setGenlockPicture(bool bState, const QString& rPath)
 {
     m_genlockPixmaps.insert(bState, Picture::fromPath(rPath));
+    m_keepTimer->start(s_keepDelay);
 }
 
 void tr4cControlConnection::setInput1Picture(int iState, const QString& rPath)
 {
     m_input1Pixmaps.insert(iState, Picture::fromPath(rPath));
+    m_keepTimer->start(s_keepDelay);
 }
 
 void tr4cControlConnection::setInput2Picture(int iState, const QString& rPath)
 {
     m_input2Pixmaps.insert(iState, Picture::fromPath(rPath));
+    m_keepTimer->start(s_keepDelay);
 }
 
 void tr4cControlConnection::setOutputsPicture(int iState, const QString& rPath)
 {
     m_outputsPixmaps.insert(iState, Picture::fromPath(rPath));
+    m_keepTimer->start(s_keepDelay);
 }
 
 void tr4cControlConnection::setGenlockPixmap(bool bState, const QPixmap& rPixmap)
@@ -455,7 +473,7 @@ void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, co
             picture = *made;
     }
     if (picture.isNull()) {
-        picture = pPicture->decoded();
+        picture = pPicture->source();
         ++s_decodeCount;
         if (!picture.isNull() && picture.size() != size) {
             picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -40,8 +40,9 @@ public:
     ~tr4cControlConnection() override;
 
     // Every picture is copied; the copy it replaces is freed. A picture
-    // given by its file instead is decoded only while it shows, and kept
-    // only at the size it shows at.
+    // given by its file instead is decoded ahead on a reader thread, handed
+    // to the first paint that shows it, and kept only at the size it shows
+    // at.
     void setBackgroundPixmap(const QPixmap& rPixmap);
     void setBackgroundPicture(const QString& rPath);
     void setGenlockPicture(bool bState, const QString& rPath);
@@ -102,8 +103,9 @@ public:
     // with their panels).
     static void clearMadePictures() { s_made.clear(); }
     static int madePictureCount() { return s_made.size(); }
-    // Pictures no panel shows are kept this many milliseconds after a
-    // panel's last paint, then dropped.
+    // Pictures no panel shows, and those decoded ahead and not shown, are
+    // kept this many milliseconds after a panel's last paint or picture
+    // file, then dropped.
     static int keepDelay() { return s_keepDelay; }
     static void setKeepDelay(int iMilliseconds) { s_keepDelay = iMilliseconds; }
     static void dropUnshownPictures();
@@ -167,6 +169,8 @@ private:
         static Picture fromPath(const QString& rPath);
         bool isNull() const { return pixmap.isNull() && path.isEmpty(); }
         QPixmap decoded() const;
+        // The same for a paint: what the reader decoded ahead where it has it.
+        QPixmap source() const;
         // What the shown copies are found by.
         QString key() const;
     };

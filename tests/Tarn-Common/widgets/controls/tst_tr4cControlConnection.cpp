@@ -3,6 +3,7 @@
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
+#include "Tarn-Common/widgets/controls/tr4cPictureSources.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/utils/tcUtilsMemory.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
@@ -404,6 +405,56 @@ private slots:
             QCOMPARE(shows(second), QColor(Qt::darkMagenta));
         }
         QCOMPARE(tr4cControlConnection::decodeCount() - before, decodes);
+    }
+
+    // Pictures given by file are decoded ahead, off this thread: once the
+    // reader is done, a paint that shows them for the first time decodes
+    // nothing here, whatever the state. Those never shown are dropped once
+    // the panel is still; a state shown after that is decoded here, right.
+    void picturesAreReadAhead()
+    {
+        struct Restore
+        {
+            ~Restore() { tr4cControlConnection::setKeepDelay(5000); }
+        } restore;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QList<QColor> colours{Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow, Qt::darkGreen};
+        QStringList states;
+        for (int state = 0; state < colours.size(); ++state)
+            states << writePicture(dir, QStringLiteral("state%1").arg(state), QSize(100, 100), colours.at(state));
+        const QString background = writePicture(dir, "background", QSize(400, 200), QColor(20, 20, 20));
+        QVERIFY(!background.isEmpty() && !states.contains(QString()));
+        tr4cControlConnection::clearMadePictures();
+        tr4cPictureSources::dropUnused();
+
+        tr4cControlConnection control;
+        control.setBackgroundPicture(background);
+        control.setInputsPosition(QPoint(100, 50));
+        for (int state = 0; state < states.size(); ++state)
+            control.setInput1Picture(state, states.at(state));
+        control.resize(200, 100);
+        QTRY_VERIFY(!tr4cPictureSources::isReading());
+        QCOMPARE(tr4cPictureSources::readyCount(), 5);
+        // From the first paint on, short enough for the test to wait for.
+        tr4cControlConnection::setKeepDelay(300);
+
+        const int before = tr4cPictureSources::directReadCount();
+        const int made = tr4cControlConnection::decodeCount();
+        auto shows = [&control] { return control.grab().toImage().pixelColor(75, 50); };
+        for (int state : {0, 1, 2}) {
+            control.setInput1State(state);
+            QCOMPARE(shows(), colours.at(state));
+        }
+        QCOMPARE(tr4cPictureSources::directReadCount(), before);
+        QCOMPARE(tr4cControlConnection::decodeCount() - made, 4);
+        // Handed over, not kept twice.
+        QCOMPARE(tr4cPictureSources::readyCount(), 1);
+
+        QTRY_COMPARE(tr4cPictureSources::readyCount(), 0);
+        control.setInput1State(3);
+        QCOMPARE(shows(), colours.at(3));
+        QCOMPARE(tr4cPictureSources::directReadCount(), before + 1);
     }
 
     // Once the panels are still, only the pictures they show are kept; a

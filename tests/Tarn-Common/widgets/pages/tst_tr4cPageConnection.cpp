@@ -10,6 +10,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlLegend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
+#include "Tarn-Common/widgets/controls/tr4cPictureSources.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
@@ -745,6 +746,37 @@ private slots:
         QCOMPARE(paints, 1);
         // The input's picture of before is no longer held; a second LED colour is.
         QCOMPARE(page.diagram()->shownPictureCount(), 7);
+    }
+
+    // The diagram's pictures are decoded while the program starts, off its
+    // thread: a read-back that switches the diagram to the device's states
+    // decodes none of them on the page's thread.
+    void readBackDecodesNoPictureHere()
+    {
+        tr4cSimulatorFixture fixture;
+        QVERIFY(fixture.startDevice());
+        tr4cControlConnection::clearMadePictures();
+        tr4cPictureSources::dropUnused();
+        tr4cPageConnection page;
+        wire(page, fixture.runtime(), fixture.backend());
+        page.resize(1300, 700);
+        QTRY_VERIFY(!tr4cPictureSources::isReading());
+        // Both panels, whichever the device has, and every layer's states.
+        QCOMPARE(tr4cPictureSources::readyCount(), 2 + 2 + 8 + 6 + 8);
+        const int before = tr4cPictureSources::directReadCount();
+
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(page.diagram()->paintCount() > 0);
+        const int made = tr4cControlConnection::decodeCount();
+        const int input1 = page.diagram()->input1State();
+        const bool genlock = page.diagram()->genlockEnabled();
+        QVERIFY(fixture.connect());
+        QVERIFY(fixture.waitForReadBack());
+        // The device's defaults are not the page's: new layers show.
+        QVERIFY(page.diagram()->input1State() != input1 || page.diagram()->genlockEnabled() != genlock);
+        QTRY_VERIFY(tr4cControlConnection::decodeCount() > made);
+        QCOMPARE(tr4cPictureSources::directReadCount(), before);
     }
 
     void withoutModels()

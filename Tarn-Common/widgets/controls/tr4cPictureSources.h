@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace Vek {
+
+// Pictures decoded from their files ahead of their first showing, by one
+// reader thread, so that the paint that first shows one only has to scale
+// it. Each decoded picture is handed over once and then forgotten; a
+// picture asked for before the reader has it is decoded by the caller, or
+// waited for while the reader is on it, so the answer is always at once.
+class tr4cPictureSources
+{
+public:
+    // Queues the file for reading, after those queued before; a file held,
+    // queued or being read is not read again.
+    static void prepare(const QString& rPath);
+    // The file's picture, in the format a pixmap keeps; null where the file
+    // cannot be read.
+    static QImage take(const QString& rPath);
+    // Forgets the pictures read and never taken, and those still queued;
+    // whether there were any.
+    static bool dropUnused();
+
+    // Pictures read ahead and not taken yet.
+    static int readyCount();
+    // True while the reader has files to read.
+    static bool isReading();
+    // Pictures decoded by callers of take(), because the reader had not
+    // read them yet.
+    static int directReadCount();
+
+private:
+    static QImage read(const QString& rPath);
+    static void readQueued();
+    static void shutDown();
+};
+
+} // namespace Vek
