@@ -516,25 +516,31 @@ private slots:
     }
 
     // A burst is handled a part at a time: one read handles at most
-    // MaxDatagramsPerRead (the time limit is far off for these), the next
-    // turns of the event loop the rest, none lost.
+    // MaxDatagramsPerRead, or what fits in the time budget but at least one,
+    // the next turns of the event loop the rest, none lost.
     void burstInParts_data()
     {
         QTest::addColumn<int>("burst");
+        QTest::addColumn<int>("budget");
         QTest::addColumn<int>("firstRead");
         constexpr int Part = wnipManagerProtocolUdp::MaxDatagramsPerRead;
-        QTest::newRow("one") << 1 << 1;
-        QTest::newRow("one part") << Part << Part;
-        QTest::newRow("one more than a part") << Part + 1 << Part;
-        QTest::newRow("several parts") << 2 * Part + 5 << Part;
+        // A budget no machine runs out of, so that only the part counts.
+        constexpr int Ample = 3600000;
+        QTest::newRow("one") << 1 << Ample << 1;
+        QTest::newRow("one part") << Part << Ample << Part;
+        QTest::newRow("one more than a part") << Part + 1 << Ample << Part;
+        QTest::newRow("several parts") << 2 * Part + 5 << Ample << Part;
+        QTest::newRow("budget spent") << 5 << 0 << 1;
     }
     void burstInParts()
     {
         QFETCH(int, burst);
+        QFETCH(int, budget);
         QFETCH(int, firstRead);
         Peer device(s_device);
         QVERIFY(device.isBound());
         Recorder manager;
+        manager.setReadTimeBudget(budget);
         manager.setAddress(device.address());
         manager.bind(QHostAddress(s_manager));
         for (int i = 0; i < burst; ++i)

@@ -326,7 +326,7 @@ void wnipManagerProtocolUdp::handleReceived()
     QElapsedTimer clock;
     clock.start();
     for (int handled = 0; !m_received.isEmpty(); ++handled) {
-        if (handled == MaxDatagramsPerRead || clock.elapsed() >= ReadTimeBudget) {
+        if (handled == MaxDatagramsPerRead || (handled > 0 && clock.elapsed() >= m_readTimeBudget)) {
             // The rest in a later turn; only the socket's signal reads
             // from the socket.
             if (!m_handlingQueued) {

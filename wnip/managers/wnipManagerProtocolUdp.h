@@ -58,6 +58,10 @@ public:
     void setAddress(const QHostAddress& rAddress);
     QHostAddress address() const;
 
+    // The milliseconds a turn spends on a burst (ReadTimeBudget); a turn
+    // handles at least one datagram whatever the budget.
+    void setReadTimeBudget(int iMilliseconds) { m_readTimeBudget = iMilliseconds; }
+
     // Parses one received datagram and calls its reply hook. 0 when it was
     // handled or ignored, negative when it was malformed; datagrams from the
     // socket's own address are dropped.
@@ -129,6 +133,7 @@ private:
     QList<Received> m_received;
     // A turn for the rest of them is queued.
     bool m_handlingQueued = false;
+    int m_readTimeBudget = ReadTimeBudget;
 };
 
 } // namespace Vek
