@@ -53,6 +53,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -166,8 +167,9 @@ void describeDevices(Script* script, QWidget* window)
                 selectDevice(text);
                 return false;
             }
+            // Each name comes in an answer of its own: wait for all four.
             const QStringList names = texts(presets);
-            if (names.size() < 4 || names.first().startsWith(QLatin1String("Preset ")))
+            if (names.size() < 4 || !names.filter(QRegularExpression(QStringLiteral("^Preset \\d$"))).isEmpty())
                 return false;
             // The list shows a device's type and name in a later pass.
             const klControlDeviceItem* shown = itemAt(text);
