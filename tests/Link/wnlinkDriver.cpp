@@ -154,6 +154,16 @@ private:
 
 void describeDevices(Script* script, QWidget* window)
 {
+    // The start-up's refreshes (50 and 100 ms after the window shows) pass
+    // before the window closes, however fast the devices answer.
+    auto* shown = new QElapsedTimer;
+    shown->start();
+    script->then([shown] {
+        if (shown->elapsed() < 1000)
+            return false;
+        delete shown;
+        return true;
+    });
     for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
         const QString text = QString::fromLatin1(address);
         // Shown once the selected device's preset names came in.
