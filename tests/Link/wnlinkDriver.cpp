@@ -152,10 +152,10 @@ private:
     QList<std::function<bool()>> m_steps;
 };
 
-void describeDevices(Script* script, QWidget* window)
+// The start-up's refreshes (50 and 100 ms after the window shows) pass
+// first: they rebuild the device list, and a user does not act before.
+void waitPastStartUpRefreshes(Script* script)
 {
-    // The start-up's refreshes (50 and 100 ms after the window shows) pass
-    // before the window closes, however fast the devices answer.
     auto* shown = new QElapsedTimer;
     shown->start();
     script->then([shown] {
@@ -164,6 +164,11 @@ void describeDevices(Script* script, QWidget* window)
         delete shown;
         return true;
     });
+}
+
+void describeDevices(Script* script, QWidget* window)
+{
+    waitPastStartUpRefreshes(script);
     for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
         const QString text = QString::fromLatin1(address);
         // Shown once the selected device's preset names came in.
@@ -205,16 +210,7 @@ void runProgram(Script* script, QWidget* window)
     klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
     control->setProgramFolder(qEnvironmentVariable("WNLINK_DRIVER_PROGRAMS"));
     const QString address = QStringLiteral("127.0.0.2");
-    // A user does not click before the start-up's refreshes (50 and 100 ms
-    // after the window shows) have passed: they rebuild the device list.
-    auto* shown = new QElapsedTimer;
-    shown->start();
-    script->then([shown] {
-        if (shown->elapsed() < 1000)
-            return false;
-        delete shown;
-        return true;
-    });
+    waitPastStartUpRefreshes(script);
     script->then([address] {
         auto* info = klUtilsApplication::findObject<klControlDeviceInfo>();
         QToolButton* run = runButton();
