@@ -207,8 +207,9 @@ private slots:
         if (fails) {
             QVERIFY(failed.wait(5000));
             QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+            // A coarse timer may fire up to 5 % early.
             if (peer == QLatin1String("full"))
-                QVERIFY2(clock.elapsed() >= interval - 20, qPrintable(QString::number(clock.elapsed())));
+                QVERIFY2(clock.elapsed() >= interval * 95 / 100 - 5, qPrintable(QString::number(clock.elapsed())));
         } else {
             QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
         }
