@@ -314,6 +314,14 @@ bool readBack(QWidget* pWindow)
         && !firmware->value(0)->text().startsWith(QLatin1String("ARM: 00000000"));
 }
 
+// The read-back has ended with its frame reads: an answer still to come
+// would overwrite a frame moved now.
+bool framesReadBack(QWidget* pWindow)
+{
+    Vek::tr40ManagerProtocolTcp* engine = Vek::tr4cTrackerManagers::instance()->managerProtocolTcp();
+    return readBack(pWindow) && !engine->isPending(Vek::tr40Telegram::Command_GetTrackSelect);
+}
+
 void moveFrameA(double dX, double dY)
 {
     Vek::tr4cLockerRuntime locker;
@@ -478,11 +486,10 @@ bool sessionModified()
 // makes it modified; then the program is left, the questions answered.
 void leaveEdited(QWidget* pWindow)
 {
-    Vek::tr40ManagerProtocolTcp* engine = Vek::tr4cTrackerManagers::instance()->managerProtocolTcp();
     auto* poll = new QTimer(pWindow);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, pWindow, [pWindow, poll, engine] {
-        if (!readBack(pWindow) || engine->isPending(Vek::tr40Telegram::Command_GetTrackSelect) || sessionModified())
+    QObject::connect(poll, &QTimer::timeout, pWindow, [pWindow, poll] {
+        if (!framesReadBack(pWindow) || sessionModified())
             return;
         poll->stop();
         std::printf("driver: leave-read modified=%d\n", int(sessionModified()));
@@ -645,7 +652,7 @@ void act()
         auto* poll = new QTimer(window);
         poll->setInterval(20);
         QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
-            if (!readBack(window))
+            if (!framesReadBack(window))
                 return;
             poll->stop();
             // Outside the timer's own call: the menu actions run modal loops.
