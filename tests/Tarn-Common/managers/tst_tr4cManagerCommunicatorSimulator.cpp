@@ -351,6 +351,8 @@ private slots:
         QWidget* window = m_fixture->window();
         tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
+        // A poll still in flight would make the test's own one wait behind it.
+        QVERIFY(waitForIdle());
         // Shorter than the real freeze (timed in the engine's test), yet ten
         // of its 100 ms rounds.
         client()->setFreezeInterval(1000);
