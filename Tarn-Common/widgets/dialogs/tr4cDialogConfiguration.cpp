@@ -83,7 +83,9 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
-    m_close->setStyleSheet(style->styleSheetQPushButton());
+    // Its button's and the panels' Change buttons' sheet once, on the
+    // dialog: Qt parses a copy per widget that holds one.
+    setStyleSheet(style->styleSheetQPushButton());
     scroll->setBarPalette(style->paletteScrollBar());
 
     retranslate();

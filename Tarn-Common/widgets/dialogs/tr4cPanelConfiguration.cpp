@@ -57,8 +57,6 @@ tr4cPanelConfiguration::tr4cPanelConfiguration(QWidget* parent, Kind eKind) : QF
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     setStyleSheet(style->styleSheetFrameDarkConfiguration());
     m_title->setStyleSheet(style->styleSheetLabelGreyBackground());
-    if (m_change)
-        m_change->setStyleSheet(style->styleSheetQPushButton());
     // The second list: the separator's light, dark and mid lines.
     tcUtilsApplication::applyWidgetPalette(m_line, style->palettePanel());
 }
