@@ -241,10 +241,9 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
     // they are first polished, they are never parsed.
     for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed})
         control->setStyleSheet(QString());
-    for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode}) {
-        label->setStyleSheet(look->styleSheetLabelTitle());
+    // The titles' rules come with the panel's sheet.
+    for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode})
         tcUtilsApplication::applyWidgetPalette(label, look->paletteLabel());
-    }
     // The editors' own captions in the same colours, legible on the dark
     // panel and dimmed with the editors while the animation runs. Set on
     // each caption: the panel's style sheet drops what a parent passes on.
@@ -272,9 +271,13 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
 QString tr4cPanelArea::styleSheetText()
 {
     tr4cManagerStyle_Tarn* look = managerStyle();
+    // The title labels' rules for the panel's own labels only: the editors'
+    // captions inside are labels too.
+    QString titles = look->styleSheetLabelTitle();
+    titles.replace(QLatin1String("QLabel"), QLatin1String(".Vek--tr4cPanelArea > QLabel"));
     return look->styleSheetFramePanelComplex() + QLatin1Char('\n') + look->styleSheetQToolButton() + QLatin1Char('\n')
            + look->styleSheetQComboBox() + QLatin1Char('\n') + look->styleSheetQDoubleSpinBox() + QLatin1Char('\n')
-           + look->styleSheetQSpinBox();
+           + look->styleSheetQSpinBox() + QLatin1Char('\n') + titles;
 }
 
 void tr4cPanelArea::buildModeModel()

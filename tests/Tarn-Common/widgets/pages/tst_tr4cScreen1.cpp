@@ -246,6 +246,7 @@ private slots:
         QTest::newRow("area panel buttons") << "Vek::tr4cPanelArea" << "QToolButton";
         QTest::newRow("area panel editors") << "Vek::tr4cPanelArea" << "Vek::tr4cControlPositionSize";
         QTest::newRow("area panel speed") << "Vek::tr4cPanelArea" << "Vek::tr4cSpeed3";
+        QTest::newRow("area panel titles") << "Vek::tr4cPanelArea" << "QLabel";
         QTest::newRow("speed buttons") << "Vek::tr4cSpeed3" << "QToolButton";
         QTest::newRow("speed box") << "Vek::tr4cSpeed3" << "QSpinBox";
         QTest::newRow("position boxes") << "Vek::tr4cControlPositionSize" << "QDoubleSpinBox";
