@@ -271,13 +271,20 @@ private slots:
             if (!QByteArray(panel->metaObject()->className()).startsWith("Vek::tr4cPanelConfiguration"))
                 continue;
             ++count;
-            QCOMPARE(panel->styleSheet(), style->styleSheetFrameDarkConfiguration());
+            // The cards' sheet is held once, by the dialog.
+            QVERIFY(panel->styleSheet().isEmpty());
+            QVERIFY(dialog->styleSheet().contains(style->styleSheetFrameDarkConfiguration()));
             if (panel->isVisibleTo(dialog)) {
                 const QPoint inside = panel->mapTo(dialog, QPoint(3, panel->height() / 2));
                 QVERIFY2(picture.pixelColor(inside) == QColor(9, 9, 9), panel->metaObject()->className());
             }
             const QLabel* title = panel->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-            QCOMPARE(title->styleSheet(), style->styleSheetLabelGreyBackground());
+            QCOMPARE(title->objectName(), QStringLiteral("configurationPanelTitle"));
+            QVERIFY(title->styleSheet().isEmpty());
+            // Drawn by the title's rules: its frame picture's dark inside.
+            const QPoint middle = title->mapTo(dialog, QPoint(title->width() / 2, 1));
+            if (panel->isVisibleTo(dialog))
+                QVERIFY2(picture.pixelColor(middle) != QColor(9, 9, 9), panel->metaObject()->className());
             const QFrame* line = nullptr;
             for (const QFrame* frame : panel->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (frame->frameShape() == QFrame::HLine)
