@@ -16,6 +16,7 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/controls/tr4cControlFrameFormat.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
@@ -239,7 +240,8 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
         setStyleSheet(styleSheetText());
     // The editors' and the speed control's own copies go: dropped before
     // they are first polished, they are never parsed.
-    for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed,
+                                                             m_format->comboBox()})
         control->setStyleSheet(QString());
     // The titles' rules come with the panel's sheet.
     for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode})

@@ -247,6 +247,10 @@ private slots:
         QTest::newRow("area panel editors") << "Vek::tr4cPanelArea" << "Vek::tr4cControlPositionSize";
         QTest::newRow("area panel speed") << "Vek::tr4cPanelArea" << "Vek::tr4cSpeed3";
         QTest::newRow("area panel titles") << "Vek::tr4cPanelArea" << "QLabel";
+        QTest::newRow("area panel combo boxes") << "Vek::tr4cPanelArea" << "QComboBox";
+        QTest::newRow("connection boxes") << "Vek::tr4cPageConnection" << "QGroupBox";
+        QTest::newRow("connection combo boxes") << "Vek::tr4cPageConnection" << "QComboBox";
+        QTest::newRow("connection check boxes") << "Vek::tr4cPageConnection" << "QCheckBox";
         QTest::newRow("speed buttons") << "Vek::tr4cSpeed3" << "QToolButton";
         QTest::newRow("speed box") << "Vek::tr4cSpeed3" << "QSpinBox";
         QTest::newRow("position boxes") << "Vek::tr4cControlPositionSize" << "QDoubleSpinBox";
