@@ -268,12 +268,16 @@ tr4cPageConnection::tr4cPageConnection(QWidget* parent) : QFrame(parent)
     // page: Qt parses a copy per widget that holds one. The controls' own
     // copies (for when they stand alone) go before they are first polished.
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    const QStringList shared{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox()};
+    // The combo boxes' pop-up lists' rules come after the combo boxes' own.
+    QString lists = style->styleSheetComboList();
+    lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));
+    const QStringList shared{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
+                             style->styleSheetComboList()};
     for (QWidget* widget : findChildren<QWidget*>()) {
         if (shared.contains(widget->styleSheet()))
             widget->setStyleSheet(QString());
     }
-    setStyleSheet(shared.join(QLatin1Char('\n')));
+    setStyleSheet(QStringList(shared.mid(0, 3) << lists).join(QLatin1Char('\n')));
 
     connect(m_genlock, &tr4cControlGenlock::signalGenlockModeChanged, this,
             &tr4cPageConnection::slotGenlockModeChanged);

@@ -29,6 +29,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -241,7 +242,8 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
     // The editors' and the speed control's own copies go: dropped before
     // they are first polished, they are never parsed.
     for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed,
-                                                             m_format->comboBox()})
+                                                             m_format->comboBox(), m_format->comboBox()->listView(),
+                                                             m_comboMode->listView()})
         control->setStyleSheet(QString());
     // The titles' rules come with the panel's sheet.
     for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode})
@@ -277,9 +279,12 @@ QString tr4cPanelArea::styleSheetText()
     // captions inside are labels too.
     QString titles = look->styleSheetLabelTitle();
     titles.replace(QLatin1String("QLabel"), QLatin1String(".Vek--tr4cPanelArea > QLabel"));
+    // The combo boxes' pop-up lists' rules, after the combo boxes' own.
+    QString lists = look->styleSheetComboList();
+    lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));
     return look->styleSheetFramePanelComplex() + QLatin1Char('\n') + look->styleSheetQToolButton() + QLatin1Char('\n')
            + look->styleSheetQComboBox() + QLatin1Char('\n') + look->styleSheetQDoubleSpinBox() + QLatin1Char('\n')
-           + look->styleSheetQSpinBox() + QLatin1Char('\n') + titles;
+           + look->styleSheetQSpinBox() + QLatin1Char('\n') + titles + QLatin1Char('\n') + lists;
 }
 
 void tr4cPanelArea::buildModeModel()
