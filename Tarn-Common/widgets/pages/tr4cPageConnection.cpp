@@ -268,16 +268,19 @@ tr4cPageConnection::tr4cPageConnection(QWidget* parent) : QFrame(parent)
     // page: Qt parses a copy per widget that holds one. The controls' own
     // copies (for when they stand alone) go before they are first polished.
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    // The combo boxes' pop-up lists' rules come after the combo boxes' own.
-    QString lists = style->styleSheetComboList();
-    lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));
-    const QStringList shared{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
+    const QStringList copies{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
                              style->styleSheetComboList()};
     for (QWidget* widget : findChildren<QWidget*>()) {
-        if (shared.contains(widget->styleSheet()))
+        if (copies.contains(widget->styleSheet()))
             widget->setStyleSheet(QString());
     }
-    setStyleSheet(QStringList(shared.mid(0, 3) << lists).join(QLatin1Char('\n')));
+    // The combo boxes' pop-up lists' rules, named for them, after the combo
+    // boxes' own.
+    QString lists = style->styleSheetComboList();
+    lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));
+    setStyleSheet(QStringList{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
+                              lists}
+                          .join(QLatin1Char('\n')));
 
     connect(m_genlock, &tr4cControlGenlock::signalGenlockModeChanged, this,
             &tr4cPageConnection::slotGenlockModeChanged);

@@ -57,7 +57,7 @@ constexpr int PresetSave = 1;
 constexpr int SetTrackSelect = 45;
 constexpr int SetMultiviewer = 36;
 // Widgets of the main window that hold a style sheet of their own.
-constexpr int SheetBound = 155;
+constexpr int SheetBound = 40;
 
 QList<int> request(const simRequestLogEntry& rEntry)
 {
