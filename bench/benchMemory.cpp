@@ -9,7 +9,8 @@
 // program's resident memory (all of it, and its anonymous part: heap and
 // the like), its data segment, the bytes of its telegram trace files and the
 // polls the device has answered. The last line compares the last minute
-// with the first.
+// with the first. --smaps FILE keeps a copy of the program's
+// /proc/<pid>/smaps as it was at the last sample.
 
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
@@ -81,8 +82,13 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QCommandLineOption minutesOption(QStringLiteral("minutes"), QStringLiteral("Idle minutes to watch."),
                                            QStringLiteral("N"), QStringLiteral("10"));
+    const QCommandLineOption smapsOption(QStringLiteral("smaps"),
+                                         QStringLiteral("Keep the program's smaps of the last sample in this file."),
+                                         QStringLiteral("file"));
     int minutes = 0;
-    const QString program = vekProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), minutesOption, minutes);
+    QString smapsPath;
+    const QString program = vekProgramSandbox::parseCommandLine(QStringLiteral("Tarn40"), minutesOption, minutes,
+                                                                &smapsOption, &smapsPath);
     if (program.isEmpty())
         return 1;
     simDevice device;
@@ -146,6 +152,13 @@ int main(int argc, char** argv)
         sample.polls = polls;
         samples.append(sample);
         out() << row(sample) << Qt::endl;
+        if (minute == minutes && !smapsPath.isEmpty()) {
+            QFile smaps(QStringLiteral("/proc/%1/smaps").arg(process.processId()));
+            QFile copy(smapsPath);
+            if (!smaps.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                || copy.write(smaps.readAll()) < 0)
+                out() << "The smaps could not be kept in " << smapsPath << Qt::endl;
+        }
     }
     process.kill();
     process.waitForFinished(5000);

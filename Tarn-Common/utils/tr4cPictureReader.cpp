@@ -21,13 +21,20 @@ QSize tr4cPictureReader::checkedSize(const QByteArray& rData)
     QBuffer buffer;
     buffer.setData(rData);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
     // Still pictures whose header gives the pixels decoded and whose decoder
     // fills every pixel: a drawing's cost has nothing to do with its size,
     // an animation is decoded onto its whole screen whatever its frame
-    // declares, and a bitmap cut short keeps pixels nobody wrote.
-    static const QList<QByteArray> formats = {"jpeg", "png"};
-    if (!formats.contains(reader.format())) {
+    // declares, and a bitmap cut short keeps pixels nobody wrote. Told
+    // apart by their first bytes, as their decoders do: asked to guess,
+    // Qt loads every installed image plug-in to ask each.
+    QByteArray format;
+    if (rData.startsWith(QByteArray("\xff\xd8", 2)))
+        format = "jpeg";
+    else if (rData.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)))
+        format = "png";
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (format.isEmpty() || !reader.canRead()) {
         m_error = QStringLiteral("no picture of a known format");
         return QSize();
     }
@@ -61,6 +68,7 @@ QImage tr4cPictureReader::read(const QByteArray& rData)
     buffer.setData(rData);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, m_format);
+    reader.setAutoDetectImageFormat(false);
     QImage picture;
     // The header read once more; a reader that decodes another size than it
     // declared is not believed either.

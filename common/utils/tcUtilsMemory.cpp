@@ -22,6 +22,15 @@ bool tcUtilsMemory::releaseFreeHeap()
 #endif
 }
 
+bool tcUtilsMemory::useOneHeap()
+{
+#if defined(__GLIBC__)
+    return mallopt(M_ARENA_MAX, 1) == 1;
+#else
+    return false;
+#endif
+}
+
 void tcUtilsMemory::releaseFreeHeapLater()
 {
     QCoreApplication* application = QCoreApplication::instance();

@@ -25,6 +25,7 @@
 #include "Tarn-Common/widgets/pages/tr4cSplash.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/utils/tcUtilsMemory.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "wnip/managers/wnipManagerProtocolUdp.h"
 
@@ -42,6 +43,7 @@ int tr40Main::run(int& argc, char** argv)
 {
     QCommandLineParser parser;
 
+    tcUtilsMemory::useOneHeap();
     tcUtilsApplication::installMessageHandler();
     // Warnings only; VEK_LOG switches more on (README "Logs").
     tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});

@@ -1,7 +1,13 @@
 #include "common/utils/tcUtilsMemory.h"
 
+#include <QThread>
 #include <QtTest>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -15,6 +21,27 @@
 #endif
 
 using namespace Vek;
+
+namespace {
+
+#if defined(__GLIBC__)
+// The heaps the C library's allocator keeps, from its own report.
+int heapCount()
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    if (!report)
+        return -1;
+    malloc_info(0, report);
+    fclose(report);
+    const int count = QByteArray(text, int(size)).count("<heap nr=");
+    std::free(text);
+    return count;
+}
+#endif
+
+} // namespace
 
 class tst_tcUtilsMemory : public QObject
 {
@@ -37,6 +64,28 @@ private slots:
             std::free(block);
         QVERIFY(tcUtilsMemory::releaseFreeHeap());
         std::free(kept);
+#endif
+    }
+
+    // A thread that allocates takes no heap of its own.
+    void threadsShareOneHeap()
+    {
+#if defined(VEK_OWN_ALLOCATOR) || !defined(__GLIBC__)
+        QSKIP("the C library's heap is not the one in use");
+#else
+        QVERIFY(tcUtilsMemory::useOneHeap());
+        const int before = heapCount();
+        QVERIFY(before >= 1);
+        QScopedPointer<QThread> thread(QThread::create([] {
+            std::vector<void*> blocks;
+            for (int i = 0; i < 16; ++i)
+                blocks.push_back(std::malloc(256));
+            for (void* block : blocks)
+                std::free(block);
+        }));
+        thread->start();
+        QVERIFY(thread->wait(10000));
+        QCOMPARE(heapCount(), before);
 #endif
     }
 

@@ -72,6 +72,7 @@
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+#include "common/widgets/utils/tcPictureFormatPng.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tools/simulator/simDevice.h"
@@ -1232,6 +1233,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The program's pictures through the program's own decoder.
+    tcPictureFormatPng::install();
     QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
     if (argc != 2) {
         QTextStream(stderr) << "usage: tarn40-gallery <folder>\n";

@@ -83,7 +83,13 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
-    m_close->setStyleSheet(style->styleSheetQPushButton());
+    // Its button's, the panels' Change buttons' and the panels' own sheet
+    // once, on the dialog: Qt parses a copy per widget that holds one. The
+    // panels' copies go before they are first polished, so are never parsed.
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_deviceName, m_outputSdi3g, m_firmware, m_network,
+                                                           m_triggers, m_temperature, m_fan})
+        panel->setStyleSheet(QString());
+    setStyleSheet(style->styleSheetQPushButton() + QLatin1Char('\n') + tr4cPanelConfiguration::styleSheetText());
     scroll->setBarPalette(style->paletteScrollBar());
 
     retranslate();

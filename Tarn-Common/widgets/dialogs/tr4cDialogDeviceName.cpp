@@ -53,8 +53,9 @@ tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : QDialog(parent)
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
     m_name->setStyleSheet(style->styleSheetQLineEdit());
-    m_save->setStyleSheet(style->styleSheetQPushButton());
-    m_cancel->setStyleSheet(style->styleSheetQPushButton());
+    // The buttons' sheet once, on the dialog: Qt parses a copy per widget
+    // that holds one.
+    setStyleSheet(style->styleSheetQPushButton());
 
     retranslate();
     slotTextChanged(m_name->text());

@@ -93,8 +93,9 @@ tr4cDialogFirmware::tr4cDialogFirmware(QWidget* parent) : QDialog(parent)
         tcUtilsApplication::applyWidgetPalette(row.second, style->paletteLabel());
     }
     m_groupBox->setStyleSheet(style->styleSheetQGroupBox());
-    m_buttonUpdate->setStyleSheet(style->styleSheetQPushButton());
-    m_buttonCancel->setStyleSheet(style->styleSheetQPushButton());
+    // The buttons' sheet once, on the dialog: Qt parses a copy per widget
+    // that holds one.
+    setStyleSheet(style->styleSheetQPushButton());
     // The selector's parts, by the names it gives them.
     tcUtilsApplication::applyWidgetPalette(m_fileSelector->findChild<QLabel*>(QStringLiteral("label")),
                                            style->paletteLabel());

@@ -69,10 +69,11 @@ tr4cDialogFramePositions::tr4cDialogFramePositions(QWidget* parent) : QDialog(pa
     m_layout->addWidget(m_buttonQuad, 2, 1);
     m_layout->addWidget(m_buttonCancel, 2, 2);
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    for (QPushButton* button : {m_buttonQuad, m_buttonCancel}) {
+    for (QPushButton* button : {m_buttonQuad, m_buttonCancel})
         button->setMinimumHeight(30);
-        button->setStyleSheet(style->styleSheetQPushButton());
-    }
+    // The buttons' sheet once, on the dialog: Qt parses a copy per widget
+    // that holds one.
+    setStyleSheet(style->styleSheetQPushButton());
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
     connect(m_buttonQuad, &QPushButton::clicked, this, &tr4cDialogFramePositions::slotPositionQuad);

@@ -84,10 +84,9 @@ tr4cDialogNetwork::tr4cDialogNetwork(QWidget* parent) : QDialog(parent)
     m_group->setStyleSheet(style->styleSheetQGroupBox() + QLatin1Char('\n') + style->styleSheetQLineEdit());
     for (QLabel* label : {m_explanation, m_labelAddress, m_labelMask, m_labelGateway})
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
-    m_automatic->setStyleSheet(style->styleSheetQRadioButton());
-    m_static->setStyleSheet(style->styleSheetQRadioButton());
-    m_save->setStyleSheet(style->styleSheetQPushButton());
-    m_cancel->setStyleSheet(style->styleSheetQPushButton());
+    // The buttons' sheets once, on the dialog: Qt parses a copy per widget
+    // that holds one.
+    setStyleSheet(style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();
     updateWidgets();

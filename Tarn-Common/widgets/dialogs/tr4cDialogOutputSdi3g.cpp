@@ -53,10 +53,9 @@ tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : QDialog(parent)
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
-    m_typeA->setStyleSheet(style->styleSheetQRadioButton());
-    m_typeB->setStyleSheet(style->styleSheetQRadioButton());
-    m_save->setStyleSheet(style->styleSheetQPushButton());
-    m_cancel->setStyleSheet(style->styleSheetQPushButton());
+    // The buttons' sheets once, on the dialog: Qt parses a copy per widget
+    // that holds one.
+    setStyleSheet(style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();
     slotUpdateBackendSdi3gOutput();

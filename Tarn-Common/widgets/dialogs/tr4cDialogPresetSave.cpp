@@ -75,10 +75,9 @@ tr4cDialogPresetSave::tr4cDialogPresetSave(QWidget* parent) : QDialog(parent)
     tcUtilsApplication::applyWidgetPalette(m_labelName, style->paletteLabel());
     m_group->setStyleSheet(style->styleSheetQGroupBox());
     m_name->setStyleSheet(style->styleSheetQLineEdit());
-    for (QRadioButton* button : m_slots)
-        button->setStyleSheet(style->styleSheetQRadioButton());
-    m_save->setStyleSheet(style->styleSheetQPushButton());
-    m_cancel->setStyleSheet(style->styleSheetQPushButton());
+    // The buttons' sheets once, on the dialog: Qt parses a copy per widget
+    // that holds one.
+    setStyleSheet(style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();
     slotTextChanged(m_name->text());

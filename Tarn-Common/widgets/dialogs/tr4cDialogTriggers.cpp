@@ -135,8 +135,9 @@ tr4cDialogTriggers::tr4cDialogTriggers(QWidget* parent) : QDialog(parent)
     tcUtilsApplication::applyWidgetPalette(m_explanation, style->paletteLabel());
     for (QLabel* label : m_frameLabels + m_gpoLabels)
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
-    m_save->setStyleSheet(style->styleSheetQPushButton());
-    m_cancel->setStyleSheet(style->styleSheetQPushButton());
+    // The buttons' sheet once, on the dialog: Qt parses a copy per widget
+    // that holds one.
+    setStyleSheet(style->styleSheetQPushButton());
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
 
     retranslate();

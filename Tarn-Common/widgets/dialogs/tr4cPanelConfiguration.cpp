@@ -31,6 +31,7 @@ tr4cPanelConfiguration::tr4cPanelConfiguration(QWidget* parent, Kind eKind) : QF
         checker.add(m_change);
     m_layout = new QGridLayout(this);
     m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("configurationPanelTitle"));
     m_line = new tcHLineWidget(this);
     if (eKind == Kind_Change)
         m_change = new QPushButton(this);
@@ -55,12 +56,18 @@ tr4cPanelConfiguration::tr4cPanelConfiguration(QWidget* parent, Kind eKind) : QF
     }
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    setStyleSheet(style->styleSheetFrameDarkConfiguration());
-    m_title->setStyleSheet(style->styleSheetLabelGreyBackground());
-    if (m_change)
-        m_change->setStyleSheet(style->styleSheetQPushButton());
+    setStyleSheet(styleSheetText());
     // The second list: the separator's light, dark and mid lines.
     tcUtilsApplication::applyWidgetPalette(m_line, style->palettePanel());
+}
+
+QString tr4cPanelConfiguration::styleSheetText()
+{
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    // The title's rules for the title only: the captions are labels too.
+    QString title = style->styleSheetLabelGreyBackground();
+    title.replace(QLatin1String("QLabel"), QLatin1String("QLabel#configurationPanelTitle"));
+    return style->styleSheetFrameDarkConfiguration() + QLatin1Char('\n') + title;
 }
 
 void tr4cPanelConfiguration::addRow()

@@ -27,6 +27,10 @@ public:
     QLabel* unit(int iRow) const { return m_units.value(iRow); }
     QPushButton* changeButton() const { return m_change; }
 
+    // The card's and its title's sheet, held by the panel or once by a
+    // widget around several panels.
+    static QString styleSheetText();
+
 protected:
     enum Kind { Kind_Change, Kind_Sensor };
 

@@ -27,12 +27,12 @@ void tr4cUtilsMessageBoxDecorator::decorate(QMessageBox* box)
     const QList<QLabel*> labels = box->findChildren<QLabel*>();
     for (QLabel* label : labels)
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
-    const QString buttonSheet = style->styleSheetQPushButton();
+    // The buttons' sheet once, on the box: Qt parses a copy per widget that
+    // holds one.
+    box->setStyleSheet(style->styleSheetQPushButton());
     const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-    for (QPushButton* button : buttons) {
-        button->setStyleSheet(buttonSheet);
+    for (QPushButton* button : buttons)
         button->setMinimumSize(75, 32);
-    }
 
     // A fixed 400-pixel gap in a new last row keeps short boxes readable.
     if (QGridLayout* grid = qobject_cast<QGridLayout*>(box->layout())) {

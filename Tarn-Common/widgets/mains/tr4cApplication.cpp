@@ -17,6 +17,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsMessageBoxDecorator.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
+#include "common/widgets/utils/tcPictureFormatPng.h"
 #include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
@@ -38,6 +39,7 @@ tr4cApplication::tr4cApplication(int& argc, char** argv) : QApplication(argc, ar
 
 void tr4cApplication::initialize()
 {
+    tcPictureFormatPng::install();
     tr4cTrackerProject* project = tr4cTrackerProject::instance();
     tr4cProjectConstants* constants = project->projectConstants();
     tcPointerChecker::checkPointer(this, constants);

@@ -260,13 +260,27 @@ tr4cPageConnection::tr4cPageConnection(QWidget* parent) : QFrame(parent)
 
     buildDiagram();
 
-    const QString groupBox = tr4cTrackerManagers::instance()->managerStyle()->styleSheetQGroupBox();
     for (QWidget* box : {static_cast<QWidget*>(m_inputA), static_cast<QWidget*>(m_inputB),
                          static_cast<QWidget*>(m_output), static_cast<QWidget*>(m_multiviewer),
-                         static_cast<QWidget*>(m_genlock)}) {
+                         static_cast<QWidget*>(m_genlock)})
         box->setMinimumWidth(220);
-        box->setStyleSheet(groupBox);
+    // The boxes', their combo boxes' and check boxes' sheets once, on the
+    // page: Qt parses a copy per widget that holds one. The controls' own
+    // copies (for when they stand alone) go before they are first polished.
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    const QStringList copies{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
+                             style->styleSheetComboList()};
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (copies.contains(widget->styleSheet()))
+            widget->setStyleSheet(QString());
     }
+    // The combo boxes' pop-up lists' rules, named for them, after the combo
+    // boxes' own.
+    QString lists = style->styleSheetComboList();
+    lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));
+    setStyleSheet(QStringList{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
+                              lists}
+                          .join(QLatin1Char('\n')));
 
     connect(m_genlock, &tr4cControlGenlock::signalGenlockModeChanged, this,
             &tr4cPageConnection::slotGenlockModeChanged);

@@ -16,6 +16,7 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "Tarn-Common/widgets/controls/tr4cControlFrameFormat.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
@@ -28,6 +29,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -239,12 +241,13 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
         setStyleSheet(styleSheetText());
     // The editors' and the speed control's own copies go: dropped before
     // they are first polished, they are never parsed.
-    for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed,
+                                                             m_format->comboBox(), m_format->comboBox()->listView(),
+                                                             m_comboMode->listView()})
         control->setStyleSheet(QString());
-    for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode}) {
-        label->setStyleSheet(look->styleSheetLabelTitle());
+    // The titles' rules come with the panel's sheet.
+    for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode})
         tcUtilsApplication::applyWidgetPalette(label, look->paletteLabel());
-    }
     // The editors' own captions in the same colours, legible on the dark
     // panel and dimmed with the editors while the animation runs. Set on
     // each caption: the panel's style sheet drops what a parent passes on.
@@ -272,9 +275,16 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
 QString tr4cPanelArea::styleSheetText()
 {
     tr4cManagerStyle_Tarn* look = managerStyle();
+    // The title labels' rules for the panel's own labels only: the editors'
+    // captions inside are labels too.
+    QString titles = look->styleSheetLabelTitle();
+    titles.replace(QLatin1String("QLabel"), QLatin1String(".Vek--tr4cPanelArea > QLabel"));
+    // The combo boxes' pop-up lists' rules, after the combo boxes' own.
+    QString lists = look->styleSheetComboList();
+    lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));
     return look->styleSheetFramePanelComplex() + QLatin1Char('\n') + look->styleSheetQToolButton() + QLatin1Char('\n')
            + look->styleSheetQComboBox() + QLatin1Char('\n') + look->styleSheetQDoubleSpinBox() + QLatin1Char('\n')
-           + look->styleSheetQSpinBox();
+           + look->styleSheetQSpinBox() + QLatin1Char('\n') + titles + QLatin1Char('\n') + lists;
 }
 
 void tr4cPanelArea::buildModeModel()

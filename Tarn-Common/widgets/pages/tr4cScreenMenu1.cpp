@@ -115,10 +115,9 @@ tr4cScreenMenu1::tr4cScreenMenu1(QMainWindow* parent) : QObject(parent)
     m_menuDebug->addAction(m_actionRefresh);
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    m_menuBar->setStyleSheet(style->styleSheetQMenuBar());
-    const QString menuSheet = style->styleSheetQMenu();
-    for (QMenu* menu : {m_menuFile, m_menuOptions, m_menuLanguage, m_menuHelp, m_menuDebug})
-        menu->setStyleSheet(menuSheet);
+    // The menus' sheet once, with the bar's: Qt parses a copy per widget
+    // that holds one, and the menus are the bar's children.
+    m_menuBar->setStyleSheet(style->styleSheetQMenuBar() + QLatin1Char('\n') + style->styleSheetQMenu());
 
     m_actionHelp->setVisible(false);
     m_actionChina->setVisible(true);

@@ -27,6 +27,37 @@ class tst_tr4cPictureReader : public QObject
     Q_OBJECT
 
 private slots:
+    // A device's JPEG and PNG are decoded by their own decoders: asked to
+    // guess the format, Qt loads every installed image plug-in. First, as
+    // the other cases' data are written through Qt's plug-ins.
+    void onlyTheFormatsDecoderIsLoaded()
+    {
+        const QByteArray jpeg = QByteArray::fromBase64(
+            "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMUFRUV"
+            "DA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+            "FBT/wAARCAAIAAgDAREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAABv/EABQQAQAAAAAAAAAAAAAAAAAAAAD/xAAUAQEAAAAAAAAA"
+            "AAAAAAAAAAAH/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAwDAQACEQMRAD8AJHgDv//Z");
+        const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAG0lEQVR4nGP4z8DwHwwZ/gPJ//8bGMAC//8DAKH8DXQ9uLxmAAAAAElFTkSuQmCC");
+        tr4cPictureReader reader(QSize(960, 540));
+        QCOMPARE(reader.read(png).pixelColor(2, 1), QColor(0, 255, 255));
+        const QImage picture = reader.read(jpeg);
+        QCOMPARE(picture.size(), QSize(8, 8));
+        QVERIFY(qAbs(picture.pixelColor(4, 4).blue() - 0xc0) <= 2);
+        QVERIFY(reader.read(QByteArray("not a picture")).isNull());
+
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QStringList plugins;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            if (line.contains("/imageformats/"))
+                plugins << QString::fromLatin1(line.mid(line.lastIndexOf('/') + 1));
+        }
+        plugins.removeDuplicates();
+        QVERIFY2(plugins.size() <= 1 && plugins.value(0, QStringLiteral("libqjpeg.so")) == QLatin1String("libqjpeg.so"),
+                 qPrintable(plugins.join(QLatin1Char(' '))));
+    }
+
     void bounds_data()
     {
         QTest::addColumn<QByteArray>("data");

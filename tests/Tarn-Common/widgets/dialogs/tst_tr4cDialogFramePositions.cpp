@@ -96,8 +96,9 @@ private slots:
         QVERIFY(holdsPalette(&dialog, style->paletteWindow()));
         QVERIFY(holdsPalette(dialog.findChild<QLabel*>(), style->paletteLabel()));
         QVERIFY(!style->styleSheetQPushButton().isEmpty());
-        QCOMPARE(dialog.buttonQuad()->styleSheet(), style->styleSheetQPushButton());
-        QCOMPARE(dialog.buttonCancel()->styleSheet(), style->styleSheetQPushButton());
+        QCOMPARE(dialog.styleSheet(), style->styleSheetQPushButton());
+        QVERIFY(dialog.buttonQuad()->styleSheet().isEmpty());
+        QVERIFY(dialog.buttonCancel()->styleSheet().isEmpty());
     }
 
 private:

@@ -218,7 +218,10 @@ private slots:
         QVERIFY(box.width() >= 400);
         QPushButton* ok = qobject_cast<QPushButton*>(box.button(QMessageBox::Ok));
         QVERIFY(ok->minimumSize().width() >= 75 && ok->minimumSize().height() >= 32);
-        QVERIFY(ok->styleSheet().contains(QLatin1String("qpushbutton_background.png")));
+        // The buttons' sheet once, on the box.
+        QVERIFY(box.styleSheet().contains(QLatin1String("qpushbutton_background.png")));
+        for (QAbstractButton* button : box.buttons())
+            QVERIFY(button->styleSheet().isEmpty());
         QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
     }
 

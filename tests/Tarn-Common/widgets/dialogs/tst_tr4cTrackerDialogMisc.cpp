@@ -221,14 +221,14 @@ private slots:
                      qPrintable(label->text()));
             QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(51, 54, 59));
         }
-        // A control's sheet is its own or, shared by a group of them, the
-        // nearest holder's.
+        // A control's sheet is its own or, shared by a group of them, held
+        // by a widget around them.
         const auto expectSheet = [](const auto& widgets, const QString& sheet) {
             for (QWidget* widget : widgets) {
                 QWidget* holder = widget;
-                while (holder && holder->styleSheet().isEmpty())
+                while (holder && !holder->styleSheet().contains(sheet))
                     holder = holder->parentWidget();
-                QVERIFY2(holder && holder->styleSheet().contains(sheet), qPrintable(widget->objectName()));
+                QVERIFY2(holder, qPrintable(widget->objectName()));
             }
         };
         expectSheet(dialog->findChildren<QPushButton*>(), style->styleSheetQPushButton());
@@ -236,6 +236,17 @@ private slots:
         expectSheet(dialog->findChildren<QLineEdit*>(), style->styleSheetQLineEdit());
         expectSheet(dialog->findChildren<QRadioButton*>(), style->styleSheetQRadioButton());
         expectSheet(dialog->findChildren<QGroupBox*>(), style->styleSheetQGroupBox());
+        // A sheet that several push or radio buttons share is held once, by
+        // the dialog: Qt parses and keeps a copy for every widget holding one.
+        const auto expectOnce = [dialog](const auto& buttons, const QString& sheet) {
+            if (buttons.size() < 2)
+                return;
+            QVERIFY(dialog->styleSheet().contains(sheet));
+            for (QWidget* button : buttons)
+                QVERIFY2(button->styleSheet().isEmpty(), qPrintable(button->objectName()));
+        };
+        expectOnce(dialog->findChildren<QPushButton*>(), style->styleSheetQPushButton());
+        expectOnce(dialog->findChildren<QRadioButton*>(), style->styleSheetQRadioButton());
         for (QProgressBar* bar : dialog->findChildren<QProgressBar*>())
             QCOMPARE(bar->palette().color(QPalette::Active, QPalette::Highlight), QColor(255, 132, 0));
         for (QTextEdit* text : dialog->findChildren<QTextEdit*>()) {
@@ -260,13 +271,20 @@ private slots:
             if (!QByteArray(panel->metaObject()->className()).startsWith("Vek::tr4cPanelConfiguration"))
                 continue;
             ++count;
-            QCOMPARE(panel->styleSheet(), style->styleSheetFrameDarkConfiguration());
+            // The cards' sheet is held once, by the dialog.
+            QVERIFY(panel->styleSheet().isEmpty());
+            QVERIFY(dialog->styleSheet().contains(style->styleSheetFrameDarkConfiguration()));
             if (panel->isVisibleTo(dialog)) {
                 const QPoint inside = panel->mapTo(dialog, QPoint(3, panel->height() / 2));
                 QVERIFY2(picture.pixelColor(inside) == QColor(9, 9, 9), panel->metaObject()->className());
             }
             const QLabel* title = panel->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-            QCOMPARE(title->styleSheet(), style->styleSheetLabelGreyBackground());
+            QCOMPARE(title->objectName(), QStringLiteral("configurationPanelTitle"));
+            QVERIFY(title->styleSheet().isEmpty());
+            // Drawn by the title's rules: its frame picture's dark inside.
+            const QPoint middle = title->mapTo(dialog, QPoint(title->width() / 2, 1));
+            if (panel->isVisibleTo(dialog))
+                QVERIFY2(picture.pixelColor(middle) != QColor(9, 9, 9), panel->metaObject()->className());
             const QFrame* line = nullptr;
             for (const QFrame* frame : panel->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (frame->frameShape() == QFrame::HLine)

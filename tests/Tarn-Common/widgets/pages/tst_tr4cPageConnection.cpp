@@ -179,7 +179,9 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i) {
             QCOMPARE(row->itemAtPosition(0, i + 1)->widget(), boxes.at(i));
             QCOMPARE(boxes.at(i)->minimumWidth(), 220);
-            QCOMPARE(boxes.at(i)->styleSheet(), m_style.style()->styleSheetQGroupBox());
+            // The boxes' sheet is held once, by the page.
+            QVERIFY(boxes.at(i)->styleSheet().isEmpty());
+            QVERIFY(page.styleSheet().contains(m_style.style()->styleSheetQGroupBox()));
             QCOMPARE(qobject_cast<QGroupBox*>(boxes.at(i))->title(), titles.at(i));
         }
         QCOMPARE(page.inputABox()->comboBox()->toolTip(), QStringLiteral("Select signal input type"));

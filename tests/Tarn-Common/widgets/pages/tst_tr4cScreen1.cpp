@@ -32,8 +32,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -55,7 +57,7 @@ constexpr int PresetSave = 1;
 constexpr int SetTrackSelect = 45;
 constexpr int SetMultiviewer = 36;
 // Widgets of the main window that hold a style sheet of their own.
-constexpr int SheetBound = 155;
+constexpr int SheetBound = 40;
 
 QList<int> request(const simRequestLogEntry& rEntry)
 {
@@ -246,6 +248,13 @@ private slots:
         QTest::newRow("area panel buttons") << "Vek::tr4cPanelArea" << "QToolButton";
         QTest::newRow("area panel editors") << "Vek::tr4cPanelArea" << "Vek::tr4cControlPositionSize";
         QTest::newRow("area panel speed") << "Vek::tr4cPanelArea" << "Vek::tr4cSpeed3";
+        QTest::newRow("area panel titles") << "Vek::tr4cPanelArea" << "QLabel";
+        QTest::newRow("area panel combo boxes") << "Vek::tr4cPanelArea" << "QComboBox";
+        QTest::newRow("connection boxes") << "Vek::tr4cPageConnection" << "QGroupBox";
+        QTest::newRow("connection combo boxes") << "Vek::tr4cPageConnection" << "QComboBox";
+        QTest::newRow("connection check boxes") << "Vek::tr4cPageConnection" << "QCheckBox";
+        QTest::newRow("connection pop-up lists") << "Vek::tr4cPageConnection" << "QListView";
+        QTest::newRow("area panel pop-up lists") << "Vek::tr4cPanelArea" << "QListView";
         QTest::newRow("speed buttons") << "Vek::tr4cSpeed3" << "QToolButton";
         QTest::newRow("speed box") << "Vek::tr4cSpeed3" << "QSpinBox";
         QTest::newRow("position boxes") << "Vek::tr4cControlPositionSize" << "QDoubleSpinBox";
@@ -274,6 +283,37 @@ private slots:
         }
         QVERIFY(panels > 0);
         QVERIFY(parts > 0);
+    }
+
+    // A pop-up list that takes its rules from its page or panel group is
+    // drawn as it was with a copy of its own.
+    void popUpListsAsWithTheirOwnSheet()
+    {
+        int lists = 0;
+        for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+            if (!widget->inherits("Vek::tr4cPageConnection") && !widget->inherits("Vek::tr4cPanelArea"))
+                continue;
+            for (QComboBox* combo : widget->findChildren<QComboBox*>()) {
+                auto* view = qobject_cast<QListView*>(combo->view());
+                if (!view || !view->styleSheet().isEmpty() || combo->count() < 2)
+                    continue;
+                ++lists;
+                // Drawn at a size of its own; its pop-up is not open.
+                const QSize minimum = view->minimumSize();
+                const QSize maximum = view->maximumSize();
+                view->setFixedSize(160, 24 * combo->count());
+                view->setCurrentIndex(view->model()->index(1, 0));
+                const QImage shared = view->grab().toImage();
+                view->setStyleSheet(m_style->styleSheetComboList());
+                const QImage own = view->grab().toImage();
+                view->setStyleSheet(QString());
+                view->setMinimumSize(minimum);
+                view->setMaximumSize(maximum);
+                QVERIFY(!shared.isNull());
+                QCOMPARE(shared, own);
+            }
+        }
+        QVERIFY(lists >= 4);
     }
 
     // The same, over the whole window (its dialogs included).

@@ -1,4 +1,5 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
@@ -114,6 +115,26 @@ private slots:
         }
         QCOMPARE(help.mid(0, 2), (QStringList{"About", "-"}));
         QCOMPARE(help.size(), 3); // and the picture
+    }
+
+    // The menus' dark sheet is held once, by the bar, and reaches every
+    // menu and submenu: Qt parses a copy per widget that holds one.
+    void menusShareTheBarsSheet()
+    {
+        tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+        QMenuBar* bar = m_window->menuBar();
+        QVERIFY(bar->styleSheet().contains(style->styleSheetQMenuBar()));
+        QVERIFY(bar->styleSheet().contains(style->styleSheetQMenu()));
+        const QList<QMenu*> menus = bar->findChildren<QMenu*>();
+        QCOMPARE(menus.size(), 5);
+        for (QMenu* menu : menus) {
+            QVERIFY2(menu->styleSheet().isEmpty(), qPrintable(menu->title()));
+            menu->resize(menu->sizeHint());
+            // Inside the black border, the top of the dark gradient.
+            const QColor inside = menu->grab().toImage().pixelColor(3, 3);
+            QVERIFY2(inside.red() >= 0x18 && inside.red() <= 0x1c && inside.red() == inside.blue(),
+                     qPrintable(menu->title() + QLatin1Char(' ') + inside.name()));
+        }
     }
 
     // The action of the current locale is checked, none for one that is not
