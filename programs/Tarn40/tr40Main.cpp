@@ -43,6 +43,7 @@ int tr40Main::run(int& argc, char** argv)
     QCommandLineParser parser;
 
     tcUtilsApplication::installMessageHandler();
+    tcUtilsApplication::readTimeZoneOnce();
     // Warnings only; VEK_LOG switches more on (README "Logs").
     tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});
 

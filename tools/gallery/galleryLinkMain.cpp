@@ -35,6 +35,8 @@
 #include "tests/Link/klTestWiring.h"
 #include "tools/simulator/simDevice.h"
 
+#include "common/utils/tcUtilsApplication.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLocale>
@@ -170,6 +172,8 @@ int screenPictures(klScreen1* pWindow, simDevice& rFirst, simDevice& rSecond, co
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the programs start.
+    Vek::tcUtilsApplication::readTimeZoneOnce();
     qputenv("VEK_NETWORKS", Networks);
     QApplication application(argc, argv);
     if (argc != 2) {

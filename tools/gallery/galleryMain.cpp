@@ -1231,6 +1231,8 @@ int screenPictures(const QDir& rFolder)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the programs start.
+    Vek::tcUtilsApplication::readTimeZoneOnce();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
     if (argc != 2) {
