@@ -346,12 +346,13 @@ private slots:
 
         QProcess process;
         sandbox.start(process, arguments);
+        // On to the first status poll after the read-back (one refresh
+        // interval later), so that a second discover or request would show.
         const bool reached = Vek::vekWaitFor([&] {
-            return controlRequests().size() >= 53 && unicastEthernetRequests() >= 2 && !firmwareDatagrams().isEmpty();
+            return controlRequests().size() > 53 && unicastEthernetRequests() >= 2 && !firmwareDatagrams().isEmpty();
         }, 30000);
-        // A little longer, so that a second discover or request would show.
-        QTest::qWait(300);
         stop(process);
+        handleArrived();
         QVERIFY2(reached, process.readAllStandardError().constData());
 
         QList<QList<int>> reads;
@@ -412,7 +413,7 @@ private slots:
         QProcess process;
         sandbox.start(process, arguments);
         QVERIFY(Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000));
-        QTest::qWait(200);
+        handleArrived();
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QVERIFY(process.exitCode() != 0);
         QVERIFY2(process.readAllStandardError().contains(message.toUtf8()), qPrintable(message));
