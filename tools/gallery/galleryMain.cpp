@@ -586,6 +586,20 @@ QWidget* sheet(const QList<QPair<QString, QPixmap>>& shots, int columns)
     return label;
 }
 
+// What the last step sent the device is answered and shown: nothing waits
+// in the engine, and the event loop has passed on what the answers changed.
+bool waitForDevice()
+{
+    QApplication::processEvents();
+    tr40ManagerProtocolTcp* client = s_scene->device->client();
+    const bool answered = waitInEventLoop([client]() {
+        return client->queueLength() == 0 && !client->isPending(tr40Telegram::Command_SetTrackSelect)
+            && !client->isPending(tr40Telegram::Command_GetTrackSelect);
+    });
+    QApplication::processEvents();
+    return answered;
+}
+
 QWidget* notReady()
 {
     QWidget* page = window(QStringLiteral("Device"));
@@ -630,7 +644,8 @@ QWidget* pageConfiguration()
     about->deviceDetails()->slotUpdateBackendDevice();
     // Opened as the menu opens it, so the licence is loaded.
     QPixmap aboutShot;
-    QTimer::singleShot(200, about, [&]() {
+    QTimer::singleShot(0, about, [&]() {
+        QApplication::processEvents();
         aboutShot = about->grab();
         about->accept();
     });
@@ -773,7 +788,7 @@ QWidget* pageMainWindow(int iTab)
         return notReady();
     s_main->window->content()->tabs()->setCurrentIndex(iTab);
     // The channel's selection goes to the device and may come back.
-    waitInEventLoop([]() { return false; }, 200);
+    waitForDevice();
     auto* label = new QLabel;
     label->setPixmap(s_main->window->grab());
     return label;
@@ -1186,7 +1201,7 @@ int screenPictures(const QDir& rFolder)
             window->resize(1366, 728);
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
-                waitInEventLoop([]() { return false; }, 100);
+                waitForDevice();
                 failures += !saveShot(window->grab(), folder, QLatin1String(tabFiles[tab]));
             }
             tabs->setCurrentIndex(0);
@@ -1194,7 +1209,9 @@ int screenPictures(const QDir& rFolder)
             auto* about = new tr4cDialogAbout(s_scene->device->window());
             about->deviceDetails()->slotUpdateBackendDevice();
             QPixmap aboutShot;
-            QTimer::singleShot(100, about, [&]() {
+            // Taken in its modal loop, once shown: exec() has loaded the licence.
+            QTimer::singleShot(0, about, [&]() {
+                QApplication::processEvents();
                 aboutShot = about->grab();
                 about->accept();
             });
