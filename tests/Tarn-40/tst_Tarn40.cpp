@@ -144,10 +144,10 @@ class tst_Tarn40 : public QObject
     }
 
     // The datagrams that reached the device's firmware side (UDP 18517).
-    QList<QByteArray> firmwareDatagrams() const
+    QList<QByteArray> firmwareDatagrams(simDevice* pDevice = nullptr) const
     {
         QList<QByteArray> datagrams;
-        for (const simFirmwareLogEntry& entry : m_device->firmware().requestLog()) {
+        for (const simFirmwareLogEntry& entry : (pDevice ? pDevice : m_device.get())->firmware().requestLog()) {
             if (entry.connection == 0)
                 datagrams.append(entry.message.encode());
         }
@@ -164,10 +164,10 @@ class tst_Tarn40 : public QObject
         return control;
     }
 
-    int unicastEthernetRequests() const
+    int unicastEthernetRequests(const simDevice* pDevice = nullptr) const
     {
         int count = 0;
-        for (const simRequestLogEntry& entry : m_device->requestLog()) {
+        for (const simRequestLogEntry& entry : (pDevice ? pDevice : m_device.get())->requestLog()) {
             if (entry.connection == 0 && entry.commandName == "ETH_REQ" && entry.raw.size() > 2
                 && quint8(entry.raw.at(2)) == 0x81)
                 ++count;
@@ -197,6 +197,8 @@ class tst_Tarn40 : public QObject
         std::unique_ptr<simDevice> device;
         std::unique_ptr<Sandbox> sandbox;
         QString address;
+        // Empty: "--address=" and the address.
+        QStringList arguments;
         QProcessEnvironment environment;
         std::unique_ptr<QProcess> process;
         QByteArray output;
@@ -248,7 +250,9 @@ class tst_Tarn40 : public QObject
             if (!action.isEmpty())
                 environment.insert("TARN40_DRIVER_ACTION", action);
             run.process = std::make_unique<QProcess>();
-            run.sandbox->start(*run.process, {QStringLiteral("--address=") + run.address}, environment);
+            run.sandbox->start(*run.process,
+                               run.arguments.isEmpty() ? QStringList{QStringLiteral("--address=") + run.address} : run.arguments,
+                               environment);
         }
         auto finished = [&done](const Run& run) {
             return done ? done(run) : run.process->state() == QProcess::NotRunning;
@@ -331,29 +335,34 @@ private slots:
     // option or as the next argument.
     void connectsToTheAddress_data()
     {
-        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("address");
-        QTest::newRow("joined with =") << QStringList{"--address=127.0.0.2"} << "127.0.0.2";
-        QTest::newRow("separate argument") << QStringList{"--address", "127.0.0.3"} << "127.0.0.3";
+        QTest::newRow("joined with =") << "127.0.0.2";
+        QTest::newRow("separate argument") << "127.0.0.3";
     }
     void connectsToTheAddress()
     {
-        QFETCH(QStringList, arguments);
         QFETCH(QString, address);
-        QVERIFY(startDevice(QHostAddress(address)));
-        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
-        QVERIFY(sandbox.isValid());
-
-        QProcess process;
-        sandbox.start(process, arguments);
-        // On to the first status poll after the read-back (one refresh
-        // interval later), so that a second discover or request would show.
-        const bool reached = Vek::vekWaitFor([&] {
-            return controlRequests().size() > 53 && unicastEthernetRequests() >= 2 && !firmwareDatagrams().isEmpty();
-        }, 30000);
-        stop(process);
-        handleArrived();
-        QVERIFY2(reached, process.readAllStandardError().constData());
+        // Both rows' programs run side by side, from the first row on.
+        if (!currentRun()) {
+            m_runs.clear();
+            QVERIFY(addRun(QStringLiteral("joined with ="), QStringLiteral(TARN40_PROGRAM)));
+            QVERIFY(addRun(QStringLiteral("separate argument"), QStringLiteral(TARN40_PROGRAM)));
+            Run& separate = *m_runs.at(QStringLiteral("separate argument"));
+            separate.arguments = QStringList{QStringLiteral("--address"), separate.address};
+            // On to the first status poll after the read-back (one refresh
+            // interval later), so that a second discover or request would show.
+            runTogether(m_runs, QString(), [this](const Run& run) {
+                simDevice* device = run.device.get();
+                return controlRequests(device).size() > 53 && unicastEthernetRequests(device) >= 2
+                    && !firmwareDatagrams(device).isEmpty();
+            });
+            handleArrived();
+        }
+        Run* run = currentRun();
+        QVERIFY(run);
+        QCOMPARE(run->address, address);
+        QVERIFY2(run->ended, run->errors.constData());
+        m_device = std::move(run->device);
 
         QList<QList<int>> reads;
         for (const simRequestLogEntry& entry : controlRequests().mid(0, 53))
@@ -463,6 +472,10 @@ private slots:
             }
             QVERIFY(runTogether(m_runs, QString()));
             handleArrived();
+            // A first start's settings, for the tables that start with them.
+            QFile first(m_runs.at(endingRows().at(1).row)->sandbox->settingsFile());
+            if (m_firstSettings.isEmpty() && first.open(QIODevice::ReadOnly))
+                m_firstSettings = first.readAll();
         }
         Run* run = currentRun();
         QVERIFY(run && run->ended);
