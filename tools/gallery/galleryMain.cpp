@@ -701,7 +701,16 @@ template <class Dialog>
 QPixmap fileDialogShot(Dialog* dialog, bool bDetails)
 {
     QPixmap picture;
-    QTimer::singleShot(300, dialog, [&]() {
+    QElapsedTimer waited;
+    waited.start();
+    auto* poll = new QTimer(dialog);
+    QObject::connect(poll, &QTimer::timeout, dialog, [&, poll]() {
+        // Once the folder is listed: the dialog schedules that as it opens.
+        auto* listed = dialog->template findChild<QListView*>(QStringLiteral("listviewmain"));
+        if ((!listed || !listed->model() || listed->model()->rowCount() <= 1) && waited.elapsed() < 3000)
+            return;
+        poll->stop();
+        poll->deleteLater();
         if (bDetails) {
             if (auto* button = dialog->template findChild<QToolButton*>(QStringLiteral("toolbuttondetails")))
                 button->click();
@@ -714,6 +723,7 @@ QPixmap fileDialogShot(Dialog* dialog, bool bDetails)
         picture = dialog->grab();
         dialog->reject();
     });
+    poll->start(10);
     dialog->resize(760, 460);
     dialog->getOpenFileName();
     return picture;
