@@ -28,6 +28,9 @@ export TMPDIR="$work/tmp"
 # to be a real one.
 export TARN40_DATA_DIRECTORY="$work/data-folder"
 export QT_QPA_PLATFORM=offscreen
+# The system's zone file named, so that it is read once and not at every
+# local time conversion (as the programs do for themselves).
+export TZ="${TZ-:/etc/localtime}"
 # The programs' start-up splash without its pauses; the tests that time
 # it take the variable away.
 export VEK_SPLASH_STEP_MS="${VEK_SPLASH_STEP_MS-0}"

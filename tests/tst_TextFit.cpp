@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -95,6 +97,28 @@ QStringList values(const QByteArray& rOutput, const QString& rKey)
     return result;
 }
 
+struct Language
+{
+    const char* locale;
+    const char* stored;
+};
+const Language Languages[] = {{"en_US", "English,UnitedStates"}, {"zh_CN", "Chinese,China"}, {"zh_TW", "Chinese,Taiwan"},
+                              {"pl_PL", "Polish,Poland"},        {"ja_JP", "Japanese,Japan"}};
+
+// Settings as the first start wrote them, in the language named.
+bool storeLanguage(const Sandbox& rSandbox, const QString& rProgram, const QByteArray& rFirstSettings,
+                   const QString& rStored)
+{
+    QByteArray text = rFirstSettings;
+    if (!text.contains("English,UnitedStates"))
+        return false;
+    text.replace("English,UnitedStates", rStored.toLatin1());
+    QFile settings(rSandbox.settingsFile(rProgram));
+    if (!QDir().mkpath(QFileInfo(settings).absolutePath()) || !settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return settings.write(text) == text.size();
+}
+
 } // namespace
 
 class tst_TextFit : public QObject
@@ -103,6 +127,66 @@ class tst_TextFit : public QObject
 
     // The settings file a first start of each program writes.
     QHash<QString, QByteArray> m_firstSettings;
+    // What the configuration program's runs printed, by locale: they run
+    // side by side at its first row, each against a device of its own (it
+    // talks to the device it is given only; the device manager finds every
+    // device on the network, so its runs stay one at a time).
+    QHash<QString, QByteArray> m_configurationOutputs;
+
+    // The first start's settings of the program.
+    bool firstSettings(const Sandbox& rSandbox, const QString& rProgram, const QStringList& rArguments, QByteArray* pOutput)
+    {
+        if (m_firstSettings.contains(rProgram))
+            return true;
+        if (!run(rSandbox, QStringLiteral("close"), rArguments, pOutput))
+            return false;
+        QFile first(rSandbox.settingsFile(rProgram));
+        if (!first.open(QIODevice::ReadOnly))
+            return false;
+        m_firstSettings.insert(rProgram, first.readAll());
+        return true;
+    }
+
+    void runConfigurationProgramInEveryLanguage()
+    {
+        struct Run
+        {
+            std::unique_ptr<simDevice> device;
+            std::unique_ptr<Sandbox> sandbox;
+            std::unique_ptr<QProcess> process;
+        };
+        std::vector<Run> runs;
+        for (const Language& language : Languages) {
+            Run run;
+            const QString address = QStringLiteral("127.0.0.%1").arg(10 + int(runs.size()));
+            run.device = std::make_unique<simDevice>();
+            QVERIFY(startDevice(*run.device, address));
+            run.sandbox = std::make_unique<Sandbox>(QStringLiteral(TARN40_DRIVER), QStringLiteral("Tarn40"));
+            QVERIFY(run.sandbox->isValid());
+            QVERIFY(storeLanguage(*run.sandbox, QStringLiteral("Tarn40"), m_firstSettings.value(QStringLiteral("Tarn40")),
+                                  QLatin1String(language.stored)));
+            run.process = std::make_unique<QProcess>();
+            run.sandbox->start(*run.process, QStringLiteral("fit"), {QStringLiteral("--address=") + address});
+            runs.push_back(std::move(run));
+        }
+        Vek::vekWaitFor([&] {
+            return std::all_of(runs.begin(), runs.end(), [](const Run& rRun) { return rRun.process->state() == QProcess::NotRunning; });
+        }, 240000);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            QProcess& process = *runs[i].process;
+            const bool ended = process.state() == QProcess::NotRunning;
+            if (!ended) {
+                process.kill();
+                process.waitForFinished(5000);
+            }
+            const bool passed = ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+            // As run() gives it; no output when the run failed.
+            const QByteArray output = QByteArray("exit ") + QByteArray::number(process.exitCode())
+                    + (process.exitStatus() == QProcess::NormalExit ? " normal\n" : " crashed\n")
+                    + process.readAllStandardError() + process.readAllStandardOutput();
+            m_configurationOutputs.insert(QLatin1String(Languages[i].locale), passed ? output : QByteArray("failed\n") + output);
+        }
+    }
 
 private slots:
     void textFits_data()
@@ -121,13 +205,7 @@ private slots:
                 QStringLiteral("session file"), QStringLiteral("firmware file"), QStringLiteral("retrieving data"),
                 QStringLiteral("transfer")};
         const QStringList manager{QStringLiteral("main window"), QStringLiteral("about")};
-        const struct
-        {
-            const char* locale;
-            const char* stored;
-        } languages[] = {{"en_US", "English,UnitedStates"}, {"zh_CN", "Chinese,China"}, {"zh_TW", "Chinese,Taiwan"},
-                         {"pl_PL", "Polish,Poland"},        {"ja_JP", "Japanese,Japan"}};
-        for (const auto& language : languages) {
+        for (const Language& language : Languages) {
             QTest::addRow("Tarn40 %s", language.locale)
                     << QStringLiteral(TARN40_DRIVER) << QStringLiteral("Tarn40") << QString::fromLatin1(language.locale)
                     << QString::fromLatin1(language.stored) << configuration;
@@ -157,22 +235,16 @@ private slots:
         // A first start writes the same file in every language: one start
         // per program gives it.
         QByteArray output;
-        if (!m_firstSettings.contains(program)) {
-            QVERIFY2(run(sandbox, QStringLiteral("close"), arguments, &output), output.constData());
-            QFile first(sandbox.settingsFile(program));
-            QVERIFY(first.open(QIODevice::ReadOnly));
-            m_firstSettings.insert(program, first.readAll());
+        QVERIFY2(firstSettings(sandbox, program, arguments, &output), output.constData());
+        if (program == QLatin1String("Tarn40")) {
+            if (!m_configurationOutputs.contains(locale))
+                runConfigurationProgramInEveryLanguage();
+            output = m_configurationOutputs.value(locale);
+            QVERIFY2(!output.isEmpty() && !output.startsWith("failed\n"), output.constData());
+        } else {
+            QVERIFY(storeLanguage(sandbox, program, m_firstSettings.value(program), stored));
+            QVERIFY2(run(sandbox, QStringLiteral("fit"), arguments, &output), output.constData());
         }
-        QByteArray text = m_firstSettings.value(program);
-        QVERIFY2(text.contains("English,UnitedStates"), text.constData());
-        text.replace("English,UnitedStates", stored.toLatin1());
-        QFile settings(sandbox.settingsFile(program));
-        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
-        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        settings.write(text);
-        settings.close();
-
-        QVERIFY2(run(sandbox, QStringLiteral("fit"), arguments, &output), output.constData());
         QCOMPARE(values(output, QStringLiteral("locale")).value(0), locale);
 
         // Every window at both sizes.

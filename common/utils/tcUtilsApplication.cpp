@@ -166,6 +166,15 @@ void tcUtilsApplication::installMessageHandler()
     qInstallMessageHandler(messageHandler);
 }
 
+void tcUtilsApplication::readTimeZoneOnce()
+{
+    // Without TZ the C library looks at /etc/localtime again on every
+    // conversion, and Qt converts on each check of a resource picture's date
+    // (every picture a style sheet names). The same zone, read once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 void tcUtilsApplication::registerCommonMetaTypes()
 {
     qRegisterMetaType<qint64>("qint64");

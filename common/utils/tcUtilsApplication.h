@@ -36,6 +36,9 @@ public:
     // "-name" switches it off, "all" switches every category on.
     static void setLogCategoriesFromEnvironment(const QStringList& defaults);
     static void installMessageHandler();
+    // Unless TZ names a zone, names the system's zone file, so that the C
+    // library reads it once rather than at each local time conversion.
+    static void readTimeZoneOnce();
 
     // The meta types and value converters both programs share; each
     // program registers its own beside them.

@@ -45,6 +45,7 @@ int tr40Main::run(int& argc, char** argv)
 
     tcUtilsMemory::useOneHeap();
     tcUtilsApplication::installMessageHandler();
+    tcUtilsApplication::readTimeZoneOnce();
     // Warnings only; VEK_LOG switches more on (README "Logs").
     tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});
 

@@ -50,6 +50,7 @@ void selectFirstDevice()
 int wlMain::run(int& argc, char** argv)
 {
     tcUtilsApplication::installMessageHandler();
+    tcUtilsApplication::readTimeZoneOnce();
     // Warnings only; VEK_LOG switches more on (README "Logs").
     tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});
 

@@ -181,7 +181,7 @@ private slots:
     {
         QTest::addColumn<QString>("logVariable");
         QTest::addColumn<QStringList>("categories");
-        QTest::addColumn<bool>("realSplash"); // else steps of 1 ms
+        QTest::addColumn<bool>("realSplash"); // else without its pauses
         QTest::newRow("quiet by default") << "" << QStringList{"warning"} << true;
         QTest::newRow("general") << "general" << QStringList{"general", "warning"} << false;
         QTest::newRow("general and model") << "general,model" << QStringList{"general", "model", "warning"} << false;
@@ -199,7 +199,7 @@ private slots:
         german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
         german.insert(QStringLiteral("VEK_LOG"), logVariable);
         // A user's splash: 101 steps of 10 ms.
-        german.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), realSplash ? QString() : QStringLiteral("1"));
+        german.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), realSplash ? QString() : QStringLiteral("0"));
         QElapsedTimer clock;
         clock.start();
         sandbox.start(process, QStringLiteral("close"), german);

@@ -21,7 +21,7 @@
 //   WNLINK_DRIVER_SHOTS     folder for screenshots of the main window and
 //                           of message boxes
 // It prints "driver: box=<text>" for every message box (and answers it),
-// "driver: splash" when it sees the splash, and once the main window shows
+// "driver: splash" when the splash shows, and once the main window shows
 // the splash's last progress value and whether it is still visible,
 // "driver: shown", the locale, version, application name and selection.
 
@@ -153,17 +153,14 @@ private:
 };
 
 // The start-up's refreshes (50 and 100 ms after the window shows) pass
-// first: they rebuild the device list, and a user does not act before.
+// first: they rebuild the device list, and a user does not act before. A
+// timer started now for the later one fires after both: timers that fire
+// together run in the order they end.
 void waitPastStartUpRefreshes(Script* script)
 {
-    auto* shown = new QElapsedTimer;
-    shown->start();
-    script->then([shown] {
-        if (shown->elapsed() < 1000)
-            return false;
-        delete shown;
-        return true;
-    });
+    auto passed = std::make_shared<bool>(false);
+    QTimer::singleShot(100, script, [passed] { *passed = true; });
+    script->then([passed] { return *passed; });
 }
 
 void describeDevices(Script* script, QWidget* window)
@@ -328,15 +325,48 @@ void act(QWidget* window)
     }
 }
 
+// The splash's progress, followed from its showing on: a splash without
+// pauses may come and go between two polls.
+int s_splashProgress = -1;
+
+class SplashWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        auto* splash = pEvent->type() == QEvent::Show ? qobject_cast<klSplash*>(pObject) : nullptr;
+        if (splash && !m_seen) {
+            m_seen = true;
+            say(QStringLiteral("splash"));
+            // Before the wiring: the splash runs between the window and it.
+            // Renamed rather than deleted: the menu keeps its pointer.
+            QWidget* window = tcTrackerGui::instance()->widget();
+            if (window && qEnvironmentVariable("WNLINK_DRIVER_ACTION") == QLatin1String("noabout")) {
+                if (QAction* about = window->findChild<QAction*>(QStringLiteral("MainMenuActionAbout")))
+                    about->setObjectName(QStringLiteral("removed"));
+            }
+            if (QProgressBar* bar = splash->findChild<QProgressBar*>()) {
+                s_splashProgress = bar->value();
+                connect(bar, &QProgressBar::valueChanged, this, [](int value) { s_splashProgress = value; });
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
 // Runs as the application object is made, before the entry goes on.
 void hook()
 {
+    QCoreApplication::instance()->installEventFilter(new SplashWatcher(QCoreApplication::instance()));
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer] {
-        static bool splashSeen = false;
-        static bool aboutRemoved = false;
-        static int splashProgress = -1;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
                 say(QStringLiteral("box=%1").arg(box->text()));
@@ -344,22 +374,8 @@ void hook()
                     box->grab().save(qEnvironmentVariable("WNLINK_DRIVER_SHOTS") + QStringLiteral("/box.png"));
                 box->button(QMessageBox::Ok)->click();
             }
-            if (qobject_cast<klSplash*>(widget) && widget->isVisible()) {
-                if (!splashSeen)
-                    say(QStringLiteral("splash"));
-                splashSeen = true;
-                if (QProgressBar* bar = widget->findChild<QProgressBar*>())
-                    splashProgress = bar->value();
-            }
         }
         QWidget* window = tcTrackerGui::instance()->widget();
-        if (window && !aboutRemoved && qEnvironmentVariable("WNLINK_DRIVER_ACTION") == QLatin1String("noabout")) {
-            // Before the wiring: the splash runs between the window and it.
-            // Renamed rather than deleted: the menu keeps its pointer.
-            aboutRemoved = true;
-            if (QAction* about = window->findChild<QAction*>(QStringLiteral("MainMenuActionAbout")))
-                about->setObjectName(QStringLiteral("removed"));
-        }
         if (!window || !window->isVisible())
             return;
         timer->stop();
@@ -368,7 +384,7 @@ void hook()
         bool splashVisible = false;
         for (QWidget* widget : QApplication::topLevelWidgets())
             splashVisible = splashVisible || (qobject_cast<klSplash*>(widget) && widget->isVisible());
-        say(QStringLiteral("splash-progress=%1 visible=%2").arg(splashProgress).arg(splashVisible));
+        say(QStringLiteral("splash-progress=%1 visible=%2").arg(s_splashProgress).arg(splashVisible));
         act(window);
     });
     timer->start();

@@ -129,6 +129,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWidget>
 
@@ -371,6 +372,9 @@ void answerModals(const QString& rPath)
 
 void session(QWidget* pWindow)
 {
+    // The output freeze that the loaded session's outputs cause: its length
+    // is checked elsewhere; here it only costs time.
+    Vek::tr4cTrackerManagers::instance()->managerProtocolTcp()->setFreezeInterval(200);
     answerModals(qEnvironmentVariable("TARN40_DRIVER_SESSION"));
     auto trigger = [pWindow](const char* pName) {
         pWindow->findChild<QAction*>(QLatin1String(pName))->trigger();
@@ -394,19 +398,27 @@ void session(QWidget* pWindow)
     std::fflush(stdout);
 
     // Closed once everything the load pushed has gone out and been answered,
-    // and the polls have read back what the device holds since (a second
-    // without anything but polls).
+    // and the polls have read back what the device holds since (two polls
+    // answered with nothing but polls going out).
+    Vek::tr40ManagerProtocolTcp* engine = Vek::tr4cTrackerManagers::instance()->managerProtocolTcp();
+    auto isQuiet = [engine] {
+        return engine->queueLength() == 0 && !engine->isPending(Vek::tr40Telegram::Command_SetAnimationStatus)
+            && !engine->isPending(Vek::tr40Telegram::Command_SetTrackSpeed)
+            && !engine->isPending(Vek::tr40Telegram::Command_GetTrackRectangle);
+    };
+    // The telegrams written while it was quiet: polls.
+    auto polls = std::make_shared<int>(0);
+    if (auto* socket = engine->findChild<QTcpSocket*>()) {
+        QObject::connect(socket, &QTcpSocket::bytesWritten, pWindow, [polls, isQuiet] {
+            *polls = isQuiet() ? *polls + 1 : 0;
+        });
+    }
     auto* wait = new QTimer(pWindow);
-    wait->setInterval(50);
-    auto quiet = std::make_shared<int>(0);
-    QObject::connect(wait, &QTimer::timeout, pWindow, [pWindow, wait, quiet, model] {
-        Vek::tr40ManagerProtocolTcp* engine = Vek::tr4cTrackerManagers::instance()->managerProtocolTcp();
-        *quiet = engine->queueLength() == 0 && !engine->isPending(Vek::tr40Telegram::Command_SetAnimationStatus)
-                        && !engine->isPending(Vek::tr40Telegram::Command_SetTrackSpeed)
-                        && !engine->isPending(Vek::tr40Telegram::Command_GetTrackRectangle)
-                ? *quiet + 1
-                : 0;
-        if (*quiet < 20)
+    wait->setInterval(20);
+    QObject::connect(wait, &QTimer::timeout, pWindow, [pWindow, wait, polls, model, engine, isQuiet] {
+        if (!isQuiet())
+            *polls = 0;
+        if (*polls < 2 || engine->isPending(Vek::tr40Telegram::Command_GetDeviceStatus))
             return;
         wait->stop();
         std::printf("driver: session-closing modified=%d\n", int(model->isModified()));

@@ -22,6 +22,10 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include <unistd.h>
@@ -56,6 +60,72 @@ public:
     QString snapshotFolder() const { return path("data/Tarn40/DumpInput"); }
 };
 
+// The tables whose rows run side by side.
+
+struct Ending
+{
+    const char* row;
+    const char* action;
+    bool withLink;
+    bool stored;
+};
+QList<Ending> endingRows()
+{
+    return {{"close, device manager running", "close", true, true},
+            {"close, no device manager", "close", false, true},
+            {"exit action", "exit", true, true}};
+}
+
+QList<QPair<const char*, const char*>> languageRows()
+{
+    return {{"File > Exit", "exit"}, {"close button", "close"}};
+}
+
+struct Leaving
+{
+    QByteArray row;
+    QString leave;
+    QString answers;
+    int questions;
+    bool stayed;
+    bool saved;
+};
+QList<Leaving> leavingRows()
+{
+    QList<Leaving> rows;
+    for (const char* leave : {"exit", "close"}) {
+        const QString way = QLatin1String(leave);
+        rows.append({QByteArray(leave) + ", Cancel then Discard", way, "cancel,discard", 2, true, false});
+        rows.append({QByteArray(leave) + ", Discard", way, "discard", 1, false, false});
+        rows.append({QByteArray(leave) + ", Save", way, "save", 1, false, true});
+    }
+    return rows;
+}
+
+QList<std::array<const char*, 4>> localeRows()
+{
+    return {{"Polish", "Polish,Poland", "pl_PL", "Polish,Poland"},
+            {"Chinese (Taiwan)", "Chinese,Taiwan", "zh_TW", "Chinese,Taiwan"},
+            {"German, not offered", "German,Germany", "en_US", "English,UnitedStates"}};
+}
+
+struct Configuration
+{
+    const char* row;
+    QByteArray content; // empty: no file
+    int interval;
+};
+QList<Configuration> configurationRows()
+{
+    return {{"first start", QByteArray(), 250},
+            {"Refresh 500", QByteArray("<!DOCTYPE Tarn40Configuration>\n"
+                                       "<Configuration Version=\"'1.0'\">\n"
+                                       " <Communication Refresh=\"500\"/>\n"
+                                       " <Paths Sessions=\"'/elsewhere'\"/>\n"
+                                       "</Configuration>\n"), 500},
+            {"not XML", QByteArray("Refresh=500 \x01\x02 <<<"), 250}};
+}
+
 } // namespace
 
 class tst_Tarn40 : public QObject
@@ -74,30 +144,30 @@ class tst_Tarn40 : public QObject
     }
 
     // The datagrams that reached the device's firmware side (UDP 18517).
-    QList<QByteArray> firmwareDatagrams() const
+    QList<QByteArray> firmwareDatagrams(simDevice* pDevice = nullptr) const
     {
         QList<QByteArray> datagrams;
-        for (const simFirmwareLogEntry& entry : m_device->firmware().requestLog()) {
+        for (const simFirmwareLogEntry& entry : (pDevice ? pDevice : m_device.get())->firmware().requestLog()) {
             if (entry.connection == 0)
                 datagrams.append(entry.message.encode());
         }
         return datagrams;
     }
 
-    QList<simRequestLogEntry> controlRequests() const
+    QList<simRequestLogEntry> controlRequests(const simDevice* pDevice = nullptr) const
     {
         QList<simRequestLogEntry> control;
-        for (const simRequestLogEntry& entry : m_device->requestLog()) {
+        for (const simRequestLogEntry& entry : (pDevice ? pDevice : m_device.get())->requestLog()) {
             if (entry.connection > 0)
                 control.append(entry);
         }
         return control;
     }
 
-    int unicastEthernetRequests() const
+    int unicastEthernetRequests(const simDevice* pDevice = nullptr) const
     {
         int count = 0;
-        for (const simRequestLogEntry& entry : m_device->requestLog()) {
+        for (const simRequestLogEntry& entry : (pDevice ? pDevice : m_device.get())->requestLog()) {
             if (entry.connection == 0 && entry.commandName == "ETH_REQ" && entry.raw.size() > 2
                 && quint8(entry.raw.at(2)) == 0x81)
                 ++count;
@@ -106,11 +176,11 @@ class tst_Tarn40 : public QObject
     }
 
     // The gaps between the status polls, in milliseconds.
-    QList<qint64> pollGaps() const
+    QList<qint64> pollGaps(const simDevice* pDevice = nullptr) const
     {
         QList<qint64> gaps;
         QDateTime previous;
-        for (const simRequestLogEntry& entry : controlRequests()) {
+        for (const simRequestLogEntry& entry : controlRequests(pDevice)) {
             if (entry.command != StatusPoll)
                 continue;
             if (previous.isValid())
@@ -118,6 +188,96 @@ class tst_Tarn40 : public QObject
             previous = entry.time;
         }
         return gaps;
+    }
+
+    // One row's run of a program, started beside the other rows' runs, each
+    // against a device of its own.
+    struct Run
+    {
+        std::unique_ptr<simDevice> device;
+        std::unique_ptr<Sandbox> sandbox;
+        QString address;
+        // Empty: "--address=" and the address.
+        QStringList arguments;
+        QProcessEnvironment environment;
+        std::unique_ptr<QProcess> process;
+        QByteArray output;
+        QByteArray errors;
+        int exitCode = -1;
+        bool ended = false;
+        // What the table needs of its own: an expected figure, an earlier
+        // run's output, the device manager's server and what it got.
+        int number = 0;
+        QByteArray earlier;
+        std::unique_ptr<QLocalServer> link;
+        int connections = 0;
+        QByteArray received;
+    };
+    // The runs of the current test function's table, by row; they and their
+    // devices stay until the next function.
+    std::map<QString, std::unique_ptr<Run>> m_runs;
+    QString m_runsFunction;
+
+    // The current row's run, once the first row has made (and run) them all.
+    Run* currentRun()
+    {
+        const auto found = m_runs.find(QString::fromLatin1(QTest::currentDataTag()));
+        return found == m_runs.end() ? nullptr : found->second.get();
+    }
+
+    // A run of the program with a sandbox and a device (127.0.0.2 on, one
+    // per run of the table); false when either is missing.
+    bool addRun(const QString& row, const QString& program, const QProcessEnvironment& environment = {})
+    {
+        auto run = std::make_unique<Run>();
+        run->address = QStringLiteral("127.0.0.%1").arg(2 + m_runs.size());
+        run->device = std::make_unique<simDevice>();
+        run->sandbox = std::make_unique<Sandbox>(program);
+        run->environment = environment;
+        const bool made = run->device->start(QHostAddress(run->address)) && run->sandbox->isValid();
+        m_runs[row] = std::move(run);
+        return made;
+    }
+
+    // Starts each run's program (the driver with its action) and lets all run
+    // until the condition holds for each or, without one, until each ended.
+    static bool runTogether(const std::map<QString, std::unique_ptr<Run>>& runs, const QString& action,
+                            const std::function<bool(const Run&)>& done = {})
+    {
+        for (const auto& entry : runs) {
+            Run& run = *entry.second;
+            QProcessEnvironment environment = run.environment;
+            if (!action.isEmpty())
+                environment.insert("TARN40_DRIVER_ACTION", action);
+            run.process = std::make_unique<QProcess>();
+            run.sandbox->start(*run.process,
+                               run.arguments.isEmpty() ? QStringList{QStringLiteral("--address=") + run.address} : run.arguments,
+                               environment);
+        }
+        auto finished = [&done](const Run& run) {
+            return done ? done(run) : run.process->state() == QProcess::NotRunning;
+        };
+        const bool all = Vek::vekWaitFor([&] {
+            return std::all_of(runs.begin(), runs.end(), [&](const auto& entry) { return finished(*entry.second); });
+        }, 60000);
+        for (const auto& entry : runs) {
+            Run& run = *entry.second;
+            run.ended = finished(run);
+            stop(*run.process);
+            run.output = run.process->readAllStandardOutput();
+            run.errors = run.process->readAllStandardError();
+            run.exitCode = run.process->exitStatus() == QProcess::NormalExit ? run.process->exitCode() : -1;
+        }
+        return all;
+    }
+
+    // Handles what has arrived (from a process that ended: all it sent).
+    static void handleArrived()
+    {
+        for (int pass = 0; pass < 100; ++pass) {
+            if (!QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+                break;
+        }
     }
 
     static void stop(QProcess& process)
@@ -152,9 +312,22 @@ private slots:
         QVERIFY(QFileInfo(QStringLiteral(TARN40_DRIVER)).isExecutable());
     }
 
+    void init()
+    {
+        if (m_runsFunction != QLatin1String(QTest::currentTestFunction())) {
+            m_runs.clear();
+            m_runsFunction = QString::fromLatin1(QTest::currentTestFunction());
+        }
+    }
+
     void cleanup()
     {
         m_device.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        m_runs.clear();
     }
 
     // The address reaches the control connection (53 reads in order), the
@@ -162,28 +335,34 @@ private slots:
     // option or as the next argument.
     void connectsToTheAddress_data()
     {
-        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("address");
-        QTest::newRow("joined with =") << QStringList{"--address=127.0.0.2"} << "127.0.0.2";
-        QTest::newRow("separate argument") << QStringList{"--address", "127.0.0.3"} << "127.0.0.3";
+        QTest::newRow("joined with =") << "127.0.0.2";
+        QTest::newRow("separate argument") << "127.0.0.3";
     }
     void connectsToTheAddress()
     {
-        QFETCH(QStringList, arguments);
         QFETCH(QString, address);
-        QVERIFY(startDevice(QHostAddress(address)));
-        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
-        QVERIFY(sandbox.isValid());
-
-        QProcess process;
-        sandbox.start(process, arguments);
-        const bool reached = Vek::vekWaitFor([&] {
-            return controlRequests().size() >= 53 && unicastEthernetRequests() >= 2 && !firmwareDatagrams().isEmpty();
-        }, 30000);
-        // A little longer, so that a second discover or request would show.
-        QTest::qWait(300);
-        stop(process);
-        QVERIFY2(reached, process.readAllStandardError().constData());
+        // Both rows' programs run side by side, from the first row on.
+        if (!currentRun()) {
+            m_runs.clear();
+            QVERIFY(addRun(QStringLiteral("joined with ="), QStringLiteral(TARN40_PROGRAM)));
+            QVERIFY(addRun(QStringLiteral("separate argument"), QStringLiteral(TARN40_PROGRAM)));
+            Run& separate = *m_runs.at(QStringLiteral("separate argument"));
+            separate.arguments = QStringList{QStringLiteral("--address"), separate.address};
+            // On to the first status poll after the read-back (one refresh
+            // interval later), so that a second discover or request would show.
+            runTogether(m_runs, QString(), [this](const Run& run) {
+                simDevice* device = run.device.get();
+                return controlRequests(device).size() > 53 && unicastEthernetRequests(device) >= 2
+                    && !firmwareDatagrams(device).isEmpty();
+            });
+            handleArrived();
+        }
+        Run* run = currentRun();
+        QVERIFY(run);
+        QCOMPARE(run->address, address);
+        QVERIFY2(run->ended, run->errors.constData());
+        m_device = std::move(run->device);
 
         QList<QList<int>> reads;
         for (const simRequestLogEntry& entry : controlRequests().mid(0, 53))
@@ -243,7 +422,7 @@ private slots:
         QProcess process;
         sandbox.start(process, arguments);
         QVERIFY(Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000));
-        QTest::qWait(200);
+        handleArrived();
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QVERIFY(process.exitCode() != 0);
         QVERIFY2(process.readAllStandardError().contains(message.toUtf8()), qPrintable(message));
@@ -259,58 +438,64 @@ private slots:
     // connection and no bytes.
     void endings_data()
     {
-        QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("withLink");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("close, device manager running") << "close" << true << true;
-        QTest::newRow("close, no device manager") << "close" << false << true;
-        QTest::newRow("exit action") << "exit" << true << true;
+        for (const Ending& ending : endingRows())
+            QTest::newRow(ending.row) << ending.withLink << ending.stored;
     }
     void endings()
     {
-        QFETCH(QString, action);
         QFETCH(bool, withLink);
         QFETCH(bool, stored);
-        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
-        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
-        QVERIFY(sandbox.isValid());
-
-        qputenv("TMPDIR", QFile::encodeName(sandbox.path("tmp")));
-        QLocalServer link;
-        QList<QLocalSocket*> connections;
-        QByteArray received;
-        if (withLink) {
-            QVERIFY(link.listen(QStringLiteral("WnLink")));
-            QVERIFY(link.fullServerName().startsWith(sandbox.path("tmp")));
-            connect(&link, &QLocalServer::newConnection, this, [&] {
-                while (QLocalSocket* socket = link.nextPendingConnection()) {
-                    connections.append(socket);
-                    connect(socket, &QLocalSocket::readyRead, this, [&received, socket] { received += socket->readAll(); });
-                }
-            });
+        // The rows' programs run side by side, from the first row on.
+        if (!currentRun()) {
+            m_runs.clear();
+            for (const Ending& ending : endingRows()) {
+                QProcessEnvironment environment;
+                environment.insert("TARN40_DRIVER_ACTION", ending.action);
+                QVERIFY(addRun(ending.row, QStringLiteral(TARN40_DRIVER), environment));
+                if (!ending.withLink)
+                    continue;
+                Run* run = m_runs.at(ending.row).get();
+                qputenv("TMPDIR", QFile::encodeName(run->sandbox->path("tmp")));
+                run->link = std::make_unique<QLocalServer>();
+                const bool listening = run->link->listen(QStringLiteral("WnLink"));
+                qunsetenv("TMPDIR");
+                QVERIFY(listening);
+                QVERIFY(run->link->fullServerName().startsWith(run->sandbox->path("tmp")));
+                connect(run->link.get(), &QLocalServer::newConnection, this, [this, run] {
+                    while (QLocalSocket* socket = run->link->nextPendingConnection()) {
+                        ++run->connections;
+                        connect(socket, &QLocalSocket::readyRead, this, [run, socket] { run->received += socket->readAll(); });
+                    }
+                });
+            }
+            QVERIFY(runTogether(m_runs, QString()));
+            handleArrived();
+            // A first start's settings, for the tables that start with them.
+            QFile first(m_runs.at(endingRows().at(1).row)->sandbox->settingsFile());
+            if (m_firstSettings.isEmpty() && first.open(QIODevice::ReadOnly))
+                m_firstSettings = first.readAll();
         }
-        qunsetenv("TMPDIR");
-
-        QByteArray output;
-        QByteArray errors;
-        int exitCode = -1;
-        QVERIFY(drive(sandbox, action, &output, &errors, &exitCode));
-        QCOMPARE(exitCode, 0);
+        Run* run = currentRun();
+        QVERIFY(run && run->ended);
+        const QByteArray& output = run->output;
+        const QByteArray& errors = run->errors;
+        QCOMPARE(run->exitCode, 0);
         QVERIFY2(output.contains("driver: version=1.0.13932"), output.constData());
         // The protocol code can freeze the windows and ask to reconnect.
         QVERIFY2(output.contains("driver: interface=widgets"), output.constData());
         // The dark look: Fusion, 11-pixel font, message boxes decorated.
         QVERIFY2(output.contains("driver: look=fusion 11 decorated"), output.constData());
         QVERIFY2(output.contains("driver: icons=own"), output.constData());
-        QCOMPARE(QFile::exists(sandbox.settingsFile()), stored);
+        QCOMPARE(QFile::exists(run->sandbox->settingsFile()), stored);
         QCOMPARE(errors.contains("Bye, bye ..."), stored);
         if (withLink) {
-            QTest::qWait(100);
-            QCOMPARE(connections.size(), 1);
-            QCOMPARE(received, QByteArray());
+            QCOMPARE(run->connections, 1);
+            QCOMPARE(run->received, QByteArray());
         }
         // The program came up fully either way.
-        QVERIFY(QFile::exists(sandbox.configurationFile()));
+        QVERIFY(QFile::exists(run->sandbox->configurationFile()));
     }
 
     // The start-up wiring brings the device's values to the configuration
@@ -428,35 +613,46 @@ private slots:
     void languageFromTheMenu_data()
     {
         QTest::addColumn<QString>("leave");
-        QTest::newRow("File > Exit") << "exit";
-        QTest::newRow("close button") << "close";
+        for (const auto& row : languageRows())
+            QTest::newRow(row.first) << row.second;
     }
     void languageFromTheMenu()
     {
-        QFETCH(QString, leave);
-        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
-        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
-        QVERIFY(sandbox.isValid());
-        QByteArray output;
-        QByteArray errors;
-        int exitCode = -1;
-        QProcessEnvironment extra;
-        extra.insert(QStringLiteral("TARN40_DRIVER_LEAVE"), leave);
-        QVERIFY(drive(sandbox, QStringLiteral("polish"), &output, &errors, &exitCode, extra));
-        QCOMPARE(exitCode, 0);
+        // The rows' programs run side by side, from the first row on: the
+        // choice, then the next start.
+        if (!currentRun()) {
+            m_runs.clear();
+            for (const auto& row : languageRows()) {
+                QProcessEnvironment extra;
+                extra.insert(QStringLiteral("TARN40_DRIVER_LEAVE"), row.second);
+                QVERIFY(addRun(row.first, QStringLiteral(TARN40_DRIVER), extra));
+            }
+            QVERIFY(runTogether(m_runs, QStringLiteral("polish")));
+            for (auto& entry : m_runs) {
+                Run& run = *entry.second;
+                QCOMPARE(run.exitCode, 0);
+                run.earlier = run.output;
+                QFile file(run.sandbox->settingsFile());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                run.number = file.readAll().contains("Polish,Poland");
+                run.environment = QProcessEnvironment();
+            }
+            QVERIFY(runTogether(m_runs, QStringLiteral("close")));
+        }
+        Run* run = currentRun();
+        QVERIFY(run && run->ended);
+        const QByteArray& output = run->earlier;
         QVERIFY2(output.contains("driver: locale=en_US"), output.constData());
         QVERIFY2(output.contains(QStringLiteral("driver: polish-tabs=Połączenie|Kanał A|Kanał B\n").toUtf8()),
                  output.constData());
         QVERIFY2(output.contains("driver: polish-dialog=Anuluj\n"), output.constData());
-        QFile file(sandbox.settingsFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("Polish,Poland"));
+        // Stored as it was left.
+        QVERIFY(run->number);
 
-        QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode));
-        QCOMPARE(exitCode, 0);
-        QVERIFY2(output.contains("driver: locale=pl_PL"), output.constData());
-        QVERIFY2(output.contains(QStringLiteral("driver: tabs=Połączenie|Kanał A|Kanał B\n").toUtf8()),
-                 output.constData());
+        QCOMPARE(run->exitCode, 0);
+        QVERIFY2(run->output.contains("driver: locale=pl_PL"), run->output.constData());
+        QVERIFY2(run->output.contains(QStringLiteral("driver: tabs=Połączenie|Kanał A|Kanał B\n").toUtf8()),
+                 run->output.constData());
     }
 
     // An edited session is asked about on either way out, as Load asks:
@@ -465,43 +661,42 @@ private slots:
     // the device, asks nothing.
     void leavingAsksAboutTheSession_data()
     {
-        QTest::addColumn<QString>("leave");
-        QTest::addColumn<QString>("answers");
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("stayed");
         QTest::addColumn<bool>("saved");
-        for (const char* leave : {"exit", "close"}) {
-            QTest::addRow("%s, Cancel then Discard", leave) << leave << "cancel,discard" << 2 << true << false;
-            QTest::addRow("%s, Discard", leave) << leave << "discard" << 1 << false << false;
-            QTest::addRow("%s, Save", leave) << leave << "save" << 1 << false << true;
-        }
+        for (const Leaving& row : leavingRows())
+            QTest::newRow(row.row.constData()) << row.questions << row.stayed << row.saved;
     }
     void leavingAsksAboutTheSession()
     {
-        QFETCH(QString, leave);
-        QFETCH(QString, answers);
         QFETCH(int, questions);
         QFETCH(bool, stayed);
         QFETCH(bool, saved);
-        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
-        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
-        QVERIFY(sandbox.isValid());
-        const QString file = sandbox.path("home/left.tarn40session");
-        QProcessEnvironment extra;
-        extra.insert(QStringLiteral("TARN40_DRIVER_LEAVE"), leave);
-        extra.insert(QStringLiteral("TARN40_DRIVER_ANSWERS"), answers);
-        extra.insert(QStringLiteral("TARN40_DRIVER_SESSION"), file);
-        QByteArray output;
-        QByteArray errors;
-        int exitCode = -1;
-        QVERIFY2(drive(sandbox, QStringLiteral("leave"), &output, &errors, &exitCode, extra), (output + errors).constData());
-        QCOMPARE(exitCode, 0);
+        // The rows' programs run side by side, from the first row on.
+        if (!currentRun()) {
+            m_runs.clear();
+            for (const Leaving& row : leavingRows()) {
+                QProcessEnvironment extra;
+                extra.insert(QStringLiteral("TARN40_DRIVER_LEAVE"), row.leave);
+                extra.insert(QStringLiteral("TARN40_DRIVER_ANSWERS"), row.answers);
+                QVERIFY(addRun(QString::fromLatin1(row.row), QStringLiteral(TARN40_DRIVER), extra));
+                Run& run = *m_runs.at(QString::fromLatin1(row.row));
+                run.environment.insert(QStringLiteral("TARN40_DRIVER_SESSION"), run.sandbox->path("home/left.tarn40session"));
+            }
+            QVERIFY(runTogether(m_runs, QStringLiteral("leave")));
+        }
+        Run* run = currentRun();
+        QVERIFY(run);
+        const QByteArray& output = run->output;
+        const QByteArray& errors = run->errors;
+        QVERIFY2(run->ended, (output + errors).constData());
+        QCOMPARE(run->exitCode, 0);
         QVERIFY2(output.contains("driver: leave-read modified=0\ndriver: leave-edited modified=1\n"), output.constData());
         QCOMPARE(output.count("driver: leave-question=Session not saved "), questions);
         QCOMPARE(output.contains("driver: leave-stayed\n"), stayed);
-        QCOMPARE(QFile::exists(file), saved);
+        QCOMPARE(QFile::exists(run->sandbox->path("home/left.tarn40session")), saved);
         // Left the way the window's closing leaves: settings stored.
-        QVERIFY(QFile::exists(sandbox.settingsFile()));
+        QVERIFY(QFile::exists(run->sandbox->settingsFile()));
         QVERIFY(errors.contains("Bye, bye ..."));
     }
 
@@ -552,45 +747,45 @@ private slots:
     // offered gives US English, which is then what is stored.
     void storedLocale_data()
     {
-        QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("inUse");
         QTest::addColumn<QString>("storedAfter");
-        QTest::newRow("Polish") << "Polish,Poland" << "pl_PL" << "Polish,Poland";
-        QTest::newRow("Chinese (Taiwan)") << "Chinese,Taiwan" << "zh_TW" << "Chinese,Taiwan";
-        QTest::newRow("German, not offered") << "German,Germany" << "en_US" << "English,UnitedStates";
+        for (const auto& row : localeRows())
+            QTest::newRow(row[0]) << row[2] << row[3];
     }
     void storedLocale()
     {
-        QFETCH(QString, stored);
         QFETCH(QString, inUse);
         QFETCH(QString, storedAfter);
-        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
-        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
-        QVERIFY(sandbox.isValid());
-
-        QByteArray output;
-        QByteArray errors;
-        int exitCode = -1;
-        // A first run writes a settings file in the current form, the same
-        // for every row.
-        if (m_firstSettings.isEmpty()) {
-            QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode));
-            QFile first(sandbox.settingsFile());
-            QVERIFY(first.open(QIODevice::ReadOnly));
-            m_firstSettings = first.readAll();
+        // The rows' programs run side by side, from the first row on.
+        if (!currentRun()) {
+            m_runs.clear();
+            // A first run writes a settings file in the current form, the
+            // same for every row.
+            if (m_firstSettings.isEmpty()) {
+                QVERIFY(addRun(QStringLiteral("first"), QStringLiteral(TARN40_DRIVER)));
+                QVERIFY(runTogether(m_runs, QStringLiteral("close")));
+                QFile first(m_runs.at(QStringLiteral("first"))->sandbox->settingsFile());
+                QVERIFY(first.open(QIODevice::ReadOnly));
+                m_firstSettings = first.readAll();
+                m_runs.clear();
+            }
+            for (const auto& row : localeRows()) {
+                QVERIFY(addRun(QString::fromLatin1(row[0]), QStringLiteral(TARN40_DRIVER)));
+                QByteArray text = m_firstSettings;
+                QVERIFY2(text.contains("English,UnitedStates"), text.constData());
+                text.replace("English,UnitedStates", row[1]);
+                QFile file(m_runs.at(QString::fromLatin1(row[0]))->sandbox->settingsFile());
+                QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(text);
+            }
+            QVERIFY(runTogether(m_runs, QStringLiteral("close")));
         }
-        QByteArray text = m_firstSettings;
-        QVERIFY2(text.contains("English,UnitedStates"), text.constData());
-        text.replace("English,UnitedStates", stored.toUtf8());
-        QFile file(sandbox.settingsFile());
-        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        file.close();
-
-        QVERIFY(drive(sandbox, QStringLiteral("close"), &output, &errors, &exitCode));
-        QCOMPARE(exitCode, 0);
-        QVERIFY2(output.contains("driver: locale=" + inUse.toUtf8()), output.constData());
+        Run* run = currentRun();
+        QVERIFY(run && run->ended);
+        QCOMPARE(run->exitCode, 0);
+        QVERIFY2(run->output.contains("driver: locale=" + inUse.toUtf8()), run->output.constData());
+        QFile file(run->sandbox->settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains(storedAfter.toUtf8()));
     }
@@ -600,48 +795,47 @@ private slots:
     // "Refresh"), and rewritten when it is not XML.
     void configurationFile_data()
     {
-        QTest::addColumn<QByteArray>("content"); // empty: no file
         QTest::addColumn<int>("interval");
-        QTest::newRow("first start") << QByteArray() << 250;
-        QTest::newRow("Refresh 500") << QByteArray("<!DOCTYPE Tarn40Configuration>\n"
-                                                   "<Configuration Version=\"'1.0'\">\n"
-                                                   " <Communication Refresh=\"500\"/>\n"
-                                                   " <Paths Sessions=\"'/elsewhere'\"/>\n"
-                                                   "</Configuration>\n") << 500;
-        QTest::newRow("not XML") << QByteArray("Refresh=500 \x01\x02 <<<") << 250;
+        for (const Configuration& row : configurationRows())
+            QTest::newRow(row.row) << row.interval;
     }
     void configurationFile()
     {
-        QFETCH(QByteArray, content);
         QFETCH(int, interval);
-        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
-        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
-        QVERIFY(sandbox.isValid());
-        if (!content.isEmpty()) {
-            QFile file(sandbox.configurationFile());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+        // The rows' programs run side by side, from the first row on.
+        if (!currentRun()) {
+            m_runs.clear();
+            QProcessEnvironment quiet;
+            quiet.insert(QStringLiteral("VEK_LOG"), QString());
+            for (const Configuration& row : configurationRows()) {
+                QVERIFY(addRun(row.row, QStringLiteral(TARN40_PROGRAM), quiet));
+                Run& run = *m_runs.at(row.row);
+                run.number = row.interval;
+                if (!row.content.isEmpty()) {
+                    QFile file(run.sandbox->configurationFile());
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write(row.content);
+                }
+            }
+            // Polls over about one and a half seconds once the read-back is
+            // through, five gaps at least for the median.
+            runTogether(m_runs, QString(), [this](const Run& run) {
+                return pollGaps(run.device.get()).size() >= qMax(5, 1500 / run.number);
+            });
         }
-
-        QProcess process;
-        QProcessEnvironment quiet;
-        quiet.insert(QStringLiteral("VEK_LOG"), QString());
-        sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, quiet);
-        // Polls over about one and a half seconds once the read-back is
-        // through, five gaps at least for the median.
-        const bool polled = Vek::vekWaitFor([&] { return pollGaps().size() >= qMax(5, 1500 / interval); }, 30000);
-        stop(process);
-        const QByteArray errors = process.readAllStandardError();
-        QVERIFY2(polled, errors.constData());
+        Run* run = currentRun();
+        QVERIFY(run);
+        const QByteArray& errors = run->errors;
+        QVERIFY2(run->ended, errors.constData());
         // Quiet by default: no debug lines.
         QVERIFY2(!errors.contains(" [D]"), errors.constData());
 
-        QList<qint64> gaps = pollGaps();
+        QList<qint64> gaps = pollGaps(run->device.get());
         std::sort(gaps.begin(), gaps.end());
         const qint64 median = gaps.at(gaps.size() / 2);
         QVERIFY2(median > interval * 7 / 10 && median < interval * 14 / 10, qPrintable(QString::number(median)));
 
-        QFile file(sandbox.configurationFile());
+        QFile file(run->sandbox->configurationFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
         QVERIFY2(written.startsWith("<!DOCTYPE Tarn40Configuration>"), written.constData());
@@ -649,7 +843,7 @@ private slots:
                  written.constData());
         // The data folder stand-in is where sessions and pictures go; a
         // file's own Paths are not taken over.
-        QVERIFY2(written.contains(QStringLiteral("Sessions=\"'%1/Sessions'\"").arg(sandbox.path("data-folder")).toUtf8()),
+        QVERIFY2(written.contains(QStringLiteral("Sessions=\"'%1/Sessions'\"").arg(run->sandbox->path("data-folder")).toUtf8()),
                  written.constData());
         QVERIFY(written.contains("MinResolution=\"256,144\""));
     }

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QWidget>
 #include <QtTest>
 
@@ -317,6 +318,33 @@ private slots:
         tcUtilsLogStream::setEnabled(true);
         tcUtilsLogStream() << "A" << '\n';
         QCOMPARE(file.size(), size + 2);
+    }
+
+    // Without TZ the system's zone file is named, which gives the same zone
+    // and local times; a TZ of the user's is kept.
+    void timeZoneReadOnce()
+    {
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        const QByteArray saved = qgetenv("TZ");
+        qunsetenv("TZ");
+        const QDateTime instant = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+        const QString local = instant.toLocalTime().toString(Qt::ISODate);
+        const QByteArray zone = QTimeZone::systemTimeZoneId();
+        tcUtilsApplication::readTimeZoneOnce();
+        const QByteArray named = qgetenv("TZ");
+        const QString localAfter = instant.toLocalTime().toString(Qt::ISODate);
+        const QByteArray zoneAfter = QTimeZone::systemTimeZoneId();
+        qputenv("TZ", "Pacific/Auckland");
+        tcUtilsApplication::readTimeZoneOnce();
+        const QByteArray kept = qgetenv("TZ");
+        if (wasSet)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        QCOMPARE(named, QByteArray(":/etc/localtime"));
+        QCOMPARE(localAfter, local);
+        QCOMPARE(zoneAfter, zone);
+        QCOMPARE(kept, QByteArray("Pacific/Auckland"));
     }
 
     void topLevelObjectsEndWithTheApplication()

@@ -35,7 +35,11 @@
 #include "tests/Link/klTestWiring.h"
 #include "tools/simulator/simDevice.h"
 
+#include "common/utils/tcUtilsApplication.h"
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLabel>
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QDir>
@@ -68,6 +72,37 @@ const klDataRuntimeDevice* device(int iDevice)
     klLockerRuntime locker;
     const klModelRuntime* model = klLockerRuntime::model();
     return model ? model->device(0, iDevice) : nullptr;
+}
+
+// Both devices known with what the pictures show, and listed with their types.
+bool devicesListed()
+{
+    for (int i = 0; i < 2; ++i) {
+        const klDataRuntimeDevice* entry = device(i);
+        if (!entry || entry->modelName().isEmpty() || (i == 0 && entry->presetName().size() < 4))
+            return false;
+    }
+    const QList<QWidget*> items = klUtilsApplication::findObject<klPanelDeviceSet>()->deviceList()->items();
+    if (items.size() < 2)
+        return false;
+    for (const QWidget* item : items) {
+        if (!item->isVisible())
+            return false;
+        for (const QLabel* label : item->findChildren<QLabel*>()) {
+            if (label->text() == QLatin1String("???"))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Handles what is pending, the updates and layouts it asks for included.
+void settle()
+{
+    for (int pass = 0; pass < 50; ++pass) {
+        if (!QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 bool save(QWidget* pWidget, const QDir& rFolder, const QString& rFile)
@@ -148,15 +183,12 @@ int screenPictures(klScreen1* pWindow, simDevice& rFirst, simDevice& rSecond, co
             pWindow->resize(1366, 728);
             // Both devices in the list, as the window shows them after a refresh.
             klUtilsApplication::findObject<klPanelDeviceSet>()->slotRefresh();
-            waitFor([] {
-                const QList<QWidget*> items = klUtilsApplication::findObject<klPanelDeviceSet>()->deviceList()->items();
-                return items.size() >= 2 && items.first()->isVisible() && items.last()->isVisible();
-            });
-            waitFor([] { return false; }, 300);
+            waitFor(devicesListed);
+            settle();
             failures += !save(pWindow, folder, QStringLiteral("wnlink_main.png"));
             about->loadLicense(locale);
             about->show();
-            waitFor([] { return false; }, 100);
+            settle();
             failures += !save(about, folder, QStringLiteral("wnlink_about.png"));
             about->hide();
         }
@@ -170,6 +202,8 @@ int screenPictures(klScreen1* pWindow, simDevice& rFirst, simDevice& rSecond, co
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the programs start.
+    Vek::tcUtilsApplication::readTimeZoneOnce();
     qputenv("VEK_NETWORKS", Networks);
     QApplication application(argc, argv);
     if (argc != 2) {
@@ -235,17 +269,17 @@ int main(int argc, char** argv)
     const QList<QWidget*> items = window->findChild<klPanelDeviceSet*>()->deviceList()->items();
     if (auto* item = items.isEmpty() ? nullptr : qobject_cast<klControlDeviceItem*>(items.first()))
         item->findChild<QToolButton*>()->click();
-    waitFor([] { return device(0) && device(0)->status() == klTypes::Connected; });
-    waitFor([] { return false; }, 300);
+    waitFor([] { return device(0) && device(0)->status() == klTypes::Connected && devicesListed(); });
+    settle();
     int failures = 0;
     failures += !save(window, folder, QStringLiteral("wnlink_main_natural.png"));
     window->resize(1440, 860);
-    waitFor([] { return false; }, 200);
+    settle();
     failures += !save(window, folder, QStringLiteral("wnlink_main.png"));
     klDialogAbout* about = window->findChild<klDialogAbout*>();
     about->loadLicense(QLocale(QLocale::English, QLocale::UnitedStates));
     about->show();
-    waitFor([] { return false; }, 200);
+    settle();
     failures += !save(about, folder, QStringLiteral("wnlink_about.png"));
     about->hide();
     failures += screenPictures(window, first, second, folder);

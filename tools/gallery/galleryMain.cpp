@@ -587,6 +587,20 @@ QWidget* sheet(const QList<QPair<QString, QPixmap>>& shots, int columns)
     return label;
 }
 
+// What the last step sent the device is answered and shown: nothing waits
+// in the engine, and the event loop has passed on what the answers changed.
+bool waitForDevice()
+{
+    QApplication::processEvents();
+    tr40ManagerProtocolTcp* client = s_scene->device->client();
+    const bool answered = waitInEventLoop([client]() {
+        return client->queueLength() == 0 && !client->isPending(tr40Telegram::Command_SetTrackSelect)
+            && !client->isPending(tr40Telegram::Command_GetTrackSelect);
+    });
+    QApplication::processEvents();
+    return answered;
+}
+
 QWidget* notReady()
 {
     QWidget* page = window(QStringLiteral("Device"));
@@ -631,7 +645,8 @@ QWidget* pageConfiguration()
     about->deviceDetails()->slotUpdateBackendDevice();
     // Opened as the menu opens it, so the licence is loaded.
     QPixmap aboutShot;
-    QTimer::singleShot(200, about, [&]() {
+    QTimer::singleShot(0, about, [&]() {
+        QApplication::processEvents();
         aboutShot = about->grab();
         about->accept();
     });
@@ -687,7 +702,16 @@ template <class Dialog>
 QPixmap fileDialogShot(Dialog* dialog, bool bDetails)
 {
     QPixmap picture;
-    QTimer::singleShot(300, dialog, [&]() {
+    QElapsedTimer waited;
+    waited.start();
+    auto* poll = new QTimer(dialog);
+    QObject::connect(poll, &QTimer::timeout, dialog, [&, poll]() {
+        // Once the folder is listed: the dialog schedules that as it opens.
+        auto* listed = dialog->template findChild<QListView*>(QStringLiteral("listviewmain"));
+        if ((!listed || !listed->model() || listed->model()->rowCount() <= 1) && waited.elapsed() < 3000)
+            return;
+        poll->stop();
+        poll->deleteLater();
         if (bDetails) {
             if (auto* button = dialog->template findChild<QToolButton*>(QStringLiteral("toolbuttondetails")))
                 button->click();
@@ -700,6 +724,7 @@ QPixmap fileDialogShot(Dialog* dialog, bool bDetails)
         picture = dialog->grab();
         dialog->reject();
     });
+    poll->start(10);
     dialog->resize(760, 460);
     dialog->getOpenFileName();
     return picture;
@@ -774,7 +799,7 @@ QWidget* pageMainWindow(int iTab)
         return notReady();
     s_main->window->content()->tabs()->setCurrentIndex(iTab);
     // The channel's selection goes to the device and may come back.
-    waitInEventLoop([]() { return false; }, 200);
+    waitForDevice();
     auto* label = new QLabel;
     label->setPixmap(s_main->window->grab());
     return label;
@@ -1187,7 +1212,7 @@ int screenPictures(const QDir& rFolder)
             window->resize(1366, 728);
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
-                waitInEventLoop([]() { return false; }, 100);
+                waitForDevice();
                 failures += !saveShot(window->grab(), folder, QLatin1String(tabFiles[tab]));
             }
             tabs->setCurrentIndex(0);
@@ -1195,7 +1220,9 @@ int screenPictures(const QDir& rFolder)
             auto* about = new tr4cDialogAbout(s_scene->device->window());
             about->deviceDetails()->slotUpdateBackendDevice();
             QPixmap aboutShot;
-            QTimer::singleShot(100, about, [&]() {
+            // Taken in its modal loop, once shown: exec() has loaded the licence.
+            QTimer::singleShot(0, about, [&]() {
+                QApplication::processEvents();
                 aboutShot = about->grab();
                 about->accept();
             });
@@ -1232,6 +1259,8 @@ int screenPictures(const QDir& rFolder)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the programs start.
+    Vek::tcUtilsApplication::readTimeZoneOnce();
     QApplication application(argc, argv);
     // The program's pictures through the program's own decoder.
     tcPictureFormatPng::install();
