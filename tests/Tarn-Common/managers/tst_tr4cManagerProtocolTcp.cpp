@@ -72,10 +72,15 @@ public:
     {
         m_rawCommands.append(int(eCommand));
         m_rawData.append(rData);
+        if (m_clock)
+            m_rawTimes.append(m_clock->elapsed());
     }
 
     QList<int> m_rawCommands;
     QList<QByteArray> m_rawData;
+    // When each picture was handed over, on this clock.
+    const QElapsedTimer* m_clock = nullptr;
+    QList<qint64> m_rawTimes;
 };
 
 bool anyTimerActive(const QObject& rEngine)
@@ -213,8 +218,9 @@ private slots:
         } else {
             QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
         }
-        // One report per attempt, none once it has ended.
-        QTest::qWait(2 * interval);
+        // One report per attempt, none once it has ended: the attempt's
+        // interval has run out twice over.
+        QTest::qWait(int(qMax<qint64>(0, 2 * interval - clock.elapsed())));
         QCOMPARE(failed.count(), fails ? 1 : 0);
         if (listener >= 0)
             ::close(listener);
@@ -772,52 +778,55 @@ private slots:
         QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
     }
 
-    // The three intervals at their real values.
-    void realConnectionInterval()
+    // The three intervals at their real values, run side by side: each
+    // engine has its own device, and each end is timed as it happens (the
+    // freeze runs the other engines' events between its rounds).
+    void realIntervals()
     {
-        tr4cScriptedServer server;
-        RecordingEngine engine;
-        QVERIFY(connectEngine(engine, server));
         QElapsedTimer elapsed;
-        elapsed.start();
-        engine.requestGetDeviceStatus();
-        QTRY_COMPARE_WITH_TIMEOUT(server.disconnections(), 1, 10000);
-        // Coarse timers may fire up to 5 % early.
-        QVERIFY2(elapsed.elapsed() >= 4750, QByteArray::number(elapsed.elapsed()).constData());
-    }
-
-    void realRawInterval()
-    {
-        tr4cScriptedServer server;
-        RecordingEngine engine;
-        QVERIFY(connectEngine(engine, server));
-        engine.requestDumpInput(1);
-        QTRY_COMPARE(server.envelopes().size(), 1);
-        server.send(chunk(picture(100)) + endMarker());
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QTRY_COMPARE_WITH_TIMEOUT(engine.m_rawData.size(), 1, 8000);
-        QVERIFY2(elapsed.elapsed() >= 2850, QByteArray::number(elapsed.elapsed()).constData());
-        QCOMPARE(engine.m_rawData.first(), picture(100));
-    }
-
-    void realFreezeInterval()
-    {
+        // The answer interval: a request the device never answers.
+        tr4cScriptedServer silentServer;
+        RecordingEngine silent;
+        QVERIFY(connectEngine(silent, silentServer));
+        qint64 closedAt = -1;
+        connect(socketOf(silent), &QTcpSocket::disconnected, this, [&]() {
+            if (closedAt < 0)
+                closedAt = elapsed.elapsed();
+        });
+        // The raw interval: a picture whose end the device never marks.
+        tr4cScriptedServer rawServer;
+        RecordingEngine raw;
+        raw.m_clock = &elapsed;
+        QVERIFY(connectEngine(raw, rawServer));
+        raw.requestDumpInput(1);
+        QTRY_COMPARE(rawServer.envelopes().size(), 1);
+        // The freeze: a setting that freezes the windows.
         QWidget window;
         window.show();
-        tr4cScriptedServer server;
-        RecordingEngine engine;
-        QVERIFY(connectEngine(engine, server));
+        tr4cScriptedServer freezeServer;
+        RecordingEngine freezing;
+        QVERIFY(connectEngine(freezing, freezeServer));
+
+        elapsed.start();
+        silent.requestGetDeviceStatus();
+        const qint64 rawSent = elapsed.elapsed();
+        rawServer.send(chunk(picture(100)) + endMarker());
         bool disabled = false;
         QTimer::singleShot(2000, this, [&]() { disabled = !window.isEnabled(); });
-        QElapsedTimer elapsed;
-        elapsed.start();
+        const qint64 freezeStart = elapsed.elapsed();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 2500$")));
-        engine.requestSetMappingLevel(2);
-        QVERIFY2(elapsed.elapsed() >= 2500, QByteArray::number(elapsed.elapsed()).constData());
+        freezing.requestSetMappingLevel(2);
+        QVERIFY2(elapsed.elapsed() - freezeStart >= 2500, QByteArray::number(elapsed.elapsed() - freezeStart).constData());
         QVERIFY(disabled);
         QVERIFY(window.isEnabled());
-        QVERIFY(anyTimerActive(engine));
+        QVERIFY(anyTimerActive(freezing));
+
+        QTRY_COMPARE_WITH_TIMEOUT(raw.m_rawData.size(), 1, 8000);
+        QCOMPARE(raw.m_rawData.first(), picture(100));
+        QTRY_COMPARE_WITH_TIMEOUT(silentServer.disconnections(), 1, 10000);
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY2(closedAt >= 4750, QByteArray::number(closedAt).constData());
+        QVERIFY2(raw.m_rawTimes.first() - rawSent >= 2850, QByteArray::number(raw.m_rawTimes.first() - rawSent).constData());
     }
 
 private:
