@@ -164,6 +164,8 @@ private slots:
     void init()
     {
         m_fixture.reset(new tr4cSimulatorFixture(s_device, m_window.data()));
+        // The tests know the device idle from the next status poll.
+        m_fixture->setRefresh(50);
         // The application's own user interface: it knows the main window.
         tr4cInterfaceGui::setInstance(&m_gui);
         tr4cTrackerDialogMisc::instance();
