@@ -642,11 +642,11 @@ private slots:
         tr4cScriptedServer server;
         server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
         RecordingEngine engine;
-        engine.setFreezeInterval(1000);
+        engine.setFreezeInterval(300);
         QVERIFY(connectEngine(engine, server));
 
         QTimer::singleShot(0, this, [&]() { engine.requestGetDeviceStatus(); });
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
         engine.requestSetOutputsConfiguration(3, 12);
         QCOMPARE(server.envelopes(), QList<QByteArray>() << hex("0008aa041b030c2a") << DeviceStatus);
         QVERIFY(!anyTimerActive(engine));
@@ -663,7 +663,7 @@ private slots:
         tr4cScriptedServer server;
         server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
         RecordingEngine engine;
-        engine.setFreezeInterval(1000);
+        engine.setFreezeInterval(500);
         // Short, yet long enough for an answer that the freeze's 100 ms
         // rounds pick up late on a loaded machine.
         engine.setConnectionInterval(1000);
@@ -678,7 +678,7 @@ private slots:
                 doneDuringTheFreeze = true;
         });
         probe.start();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 500$")));
         engine.requestGetDeviceStatus();
         engine.requestSetOutputsConfiguration(3, 12);
         engine.requestGetGenlockStatus();
