@@ -816,9 +816,10 @@ private slots:
         QCOMPARE(raw.m_rawData.first(), picture(100));
         QTRY_COMPARE_WITH_TIMEOUT(silentServer.disconnections(), 1, 10000);
         const qint64 closed = elapsed.elapsed();
-        // Coarse timers may fire up to 5 % early.
-        QVERIFY2(closed >= 4750, QByteArray::number(closed).constData());
-        QVERIFY2(rawEnded >= 2850, QByteArray::number(rawEnded).constData());
+        // Coarse timers may fire up to 5 % early, their due time cut to a
+        // whole millisecond.
+        QVERIFY2(closed >= 4750 - 1, QByteArray::number(closed).constData());
+        QVERIFY2(rawEnded >= 2850 - 1, QByteArray::number(rawEnded).constData());
     }
 
 private:
