@@ -24,6 +24,12 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setApplicationName(QStringLiteral("WnLink"));
+        // The getters' children run side by side; each row reads its own.
+        for (const auto& getter : getters()) {
+            auto* child = new QProcess(this);
+            child->start(QStringLiteral(TRACKER_CHILD), {getter.first});
+            m_children.insert(getter.first, child);
+        }
     }
 
     void constants_data()
@@ -149,18 +155,14 @@ private slots:
     {
         QTest::addColumn<QString>("getter");
         QTest::addColumn<QString>("owner");
-        for (const char* getter : {"managerMenu", "managerNetwork", "managerProcessControl", "managerSettings",
-                                   "managerStyle", "managerTranslator"})
-            QTest::newRow(getter) << getter << "Vek::klTrackerManagers";
-        QTest::newRow("builderManagers") << "builderManagers" << "Vek::klTrackerProject";
-        QTest::newRow("projectConstants") << "projectConstants" << "Vek::klTrackerProject";
+        for (const auto& getter : getters())
+            QTest::newRow(qPrintable(getter.first)) << getter.first << getter.second;
     }
     void uncheckedGetterEndsTheProcess()
     {
         QFETCH(QString, getter);
         QFETCH(QString, owner);
-        QProcess child;
-        child.start(QStringLiteral(TRACKER_CHILD), {getter});
+        QProcess& child = *m_children.value(getter);
         QVERIFY(child.waitForFinished(60000));
         const QString output = QString::fromUtf8(child.readAllStandardError());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -170,6 +172,21 @@ private slots:
         QVERIFY(output.contains(QStringLiteral("Application will be closed.")));
         QVERIFY(!output.contains(QStringLiteral("the getter returned")));
     }
+
+private:
+    // Each getter and the registry that owns it.
+    static QList<QPair<QString, QString>> getters()
+    {
+        QList<QPair<QString, QString>> all;
+        for (const char* getter : {"managerMenu", "managerNetwork", "managerProcessControl", "managerSettings",
+                                   "managerStyle", "managerTranslator"})
+            all.append({QString::fromLatin1(getter), QStringLiteral("Vek::klTrackerManagers")});
+        all.append({QStringLiteral("builderManagers"), QStringLiteral("Vek::klTrackerProject")});
+        all.append({QStringLiteral("projectConstants"), QStringLiteral("Vek::klTrackerProject")});
+        return all;
+    }
+
+    QHash<QString, QProcess*> m_children;
 };
 
 QTEST_GUILESS_MAIN(tst_klProjectConstants)

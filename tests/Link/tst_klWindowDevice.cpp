@@ -294,6 +294,8 @@ private slots:
     {
         simDevice* device = discover();
         device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer());
+        // The check that goes unanswered is waited out: short.
+        m_description->setCheckInterval(200);
         buttonRun()->click();
         QVERIFY(m_fixture->control()->isActive(s_first));
         QVERIFY(!buttonRun()->isEnabled());

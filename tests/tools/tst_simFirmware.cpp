@@ -326,8 +326,14 @@ private slots:
     {
         QFETCH(QByteArray, datagram);
         m_udp->writeDatagram(datagram, Device, DiscoverPort);
-        QVERIFY(discoverReply(300).isEmpty());
-        QCOMPARE(firmware().requestLog().size(), 1);
+        // A sound discover behind it: its reply is the only one that comes.
+        m_udp->writeDatagram(discover(), Device, DiscoverPort);
+        QTRY_COMPARE(firmware().requestLog().size(), 2);
+        QCOMPARE(discoverReply().size(), 156);
+        QVERIFY(!m_udp->hasPendingDatagrams());
+        QCOMPARE(firmware().requestLog().size(), 2);
+        QVERIFY(!firmware().requestLog().first().errors.isEmpty());
+        QVERIFY(firmware().requestLog().last().errors.isEmpty());
         QVERIFY(!firmware().protocolErrors().isEmpty());
     }
 

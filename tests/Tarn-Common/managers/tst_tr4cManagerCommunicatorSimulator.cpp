@@ -104,6 +104,10 @@ private slots:
     void init()
     {
         m_fixture.reset(new tr4cSimulatorFixture(s_device));
+        // The tests know the device idle from the next status poll; the one
+        // that times the polls keeps their real period.
+        if (qstrcmp(QTest::currentTestFunction(), "idleOnlyPolls") != 0)
+            m_fixture->setRefresh(50);
         QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
         QVERIFY(m_fixture->connect());
     }

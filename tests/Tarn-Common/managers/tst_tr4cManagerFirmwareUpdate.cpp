@@ -191,7 +191,7 @@ private slots:
         tr4cTrackerBackend::instance()->setModel(m_backend.get());
         m_manager.reset(new tr4cManagerFirmware(nullptr));
         m_manager->setStartDelay(10);
-        m_manager->setPauseDelay(5);
+        m_manager->setPauseDelay(1);
         m_manager->setRebootTimeout(3000);
         m_tcp.reset(new tr4cManagerFirmwareProtocolTcp(nullptr));
         QVERIFY(m_tcp->createSocket());

@@ -213,8 +213,9 @@ private slots:
         } else {
             QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
         }
-        // One report per attempt, none once it has ended.
-        QTest::qWait(2 * interval);
+        // One report per attempt, none once it has ended: the attempt's
+        // interval has run out twice over.
+        QTest::qWait(int(qMax<qint64>(0, 2 * interval - clock.elapsed())));
         QCOMPARE(failed.count(), fails ? 1 : 0);
         if (listener >= 0)
             ::close(listener);
@@ -636,11 +637,11 @@ private slots:
         tr4cScriptedServer server;
         server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
         RecordingEngine engine;
-        engine.setFreezeInterval(1000);
+        engine.setFreezeInterval(300);
         QVERIFY(connectEngine(engine, server));
 
         QTimer::singleShot(0, this, [&]() { engine.requestGetDeviceStatus(); });
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
         engine.requestSetOutputsConfiguration(3, 12);
         QCOMPARE(server.envelopes(), QList<QByteArray>() << hex("0008aa041b030c2a") << DeviceStatus);
         QVERIFY(!anyTimerActive(engine));
@@ -657,7 +658,7 @@ private slots:
         tr4cScriptedServer server;
         server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
         RecordingEngine engine;
-        engine.setFreezeInterval(1000);
+        engine.setFreezeInterval(500);
         // Short, yet long enough for an answer that the freeze's 100 ms
         // rounds pick up late on a loaded machine.
         engine.setConnectionInterval(1000);
@@ -672,7 +673,7 @@ private slots:
                 doneDuringTheFreeze = true;
         });
         probe.start();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 500$")));
         engine.requestGetDeviceStatus();
         engine.requestSetOutputsConfiguration(3, 12);
         engine.requestGetGenlockStatus();
@@ -772,52 +773,53 @@ private slots:
         QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
     }
 
-    // The three intervals at their real values.
-    void realConnectionInterval()
+    // The three intervals at their real values, run side by side: each
+    // engine has its own device (the freeze runs the other engines' events
+    // between its rounds).
+    void realIntervals()
     {
-        tr4cScriptedServer server;
-        RecordingEngine engine;
-        QVERIFY(connectEngine(engine, server));
         QElapsedTimer elapsed;
-        elapsed.start();
-        engine.requestGetDeviceStatus();
-        QTRY_COMPARE_WITH_TIMEOUT(server.disconnections(), 1, 10000);
-        // Coarse timers may fire up to 5 % early.
-        QVERIFY2(elapsed.elapsed() >= 4750, QByteArray::number(elapsed.elapsed()).constData());
-    }
-
-    void realRawInterval()
-    {
-        tr4cScriptedServer server;
-        RecordingEngine engine;
-        QVERIFY(connectEngine(engine, server));
-        engine.requestDumpInput(1);
-        QTRY_COMPARE(server.envelopes().size(), 1);
-        server.send(chunk(picture(100)) + endMarker());
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QTRY_COMPARE_WITH_TIMEOUT(engine.m_rawData.size(), 1, 8000);
-        QVERIFY2(elapsed.elapsed() >= 2850, QByteArray::number(elapsed.elapsed()).constData());
-        QCOMPARE(engine.m_rawData.first(), picture(100));
-    }
-
-    void realFreezeInterval()
-    {
+        // The answer interval: a request the device never answers.
+        tr4cScriptedServer silentServer;
+        RecordingEngine silent;
+        QVERIFY(connectEngine(silent, silentServer));
+        // The raw interval: a picture whose end the device never marks.
+        tr4cScriptedServer rawServer;
+        RecordingEngine raw;
+        QVERIFY(connectEngine(raw, rawServer));
+        raw.requestDumpInput(1);
+        QTRY_COMPARE(rawServer.envelopes().size(), 1);
+        // The freeze: a setting that freezes the windows.
         QWidget window;
         window.show();
-        tr4cScriptedServer server;
-        RecordingEngine engine;
-        QVERIFY(connectEngine(engine, server));
+        tr4cScriptedServer freezeServer;
+        RecordingEngine freezing;
+        QVERIFY(connectEngine(freezing, freezeServer));
+
+        elapsed.start();
+        silent.requestGetDeviceStatus();
+        const qint64 rawSent = elapsed.elapsed();
+        rawServer.send(chunk(picture(100)) + endMarker());
         bool disabled = false;
         QTimer::singleShot(2000, this, [&]() { disabled = !window.isEnabled(); });
-        QElapsedTimer elapsed;
-        elapsed.start();
+        const qint64 freezeStart = elapsed.elapsed();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 2500$")));
-        engine.requestSetMappingLevel(2);
-        QVERIFY2(elapsed.elapsed() >= 2500, QByteArray::number(elapsed.elapsed()).constData());
+        freezing.requestSetMappingLevel(2);
+        QVERIFY2(elapsed.elapsed() - freezeStart >= 2500, QByteArray::number(elapsed.elapsed() - freezeStart).constData());
         QVERIFY(disabled);
         QVERIFY(window.isEnabled());
-        QVERIFY(anyTimerActive(engine));
+        QVERIFY(anyTimerActive(freezing));
+
+        // Both end after the freeze: each is timed as the test sees it.
+        QTRY_COMPARE_WITH_TIMEOUT(raw.m_rawData.size(), 1, 8000);
+        const qint64 rawEnded = elapsed.elapsed() - rawSent;
+        QCOMPARE(raw.m_rawData.first(), picture(100));
+        QTRY_COMPARE_WITH_TIMEOUT(silentServer.disconnections(), 1, 10000);
+        const qint64 closed = elapsed.elapsed();
+        // Coarse timers may fire up to 5 % early, their due time cut to a
+        // whole millisecond.
+        QVERIFY2(closed >= 4750 - 1, QByteArray::number(closed).constData());
+        QVERIFY2(rawEnded >= 2850 - 1, QByteArray::number(rawEnded).constData());
     }
 
 private:

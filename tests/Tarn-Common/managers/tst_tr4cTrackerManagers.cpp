@@ -58,20 +58,28 @@ class tst_tr4cTrackerManagers : public QObject
 private slots:
     // Asking for what was never registered ends the process with the
     // allocation message, before the caller can use a null pointer.
+    // The children of all rows run side by side; each row reads its own.
+    void initTestCase()
+    {
+        for (const auto& getter : getters()) {
+            auto* child = new QProcess(this);
+            child->start(QStringLiteral(TRACKER_CHILD), {getter.first});
+            m_children.insert(getter.first, child);
+        }
+    }
+
     void uncheckedGetterEndsTheProcess_data()
     {
         QTest::addColumn<QString>("getter");
         QTest::addColumn<QString>("owner");
-        for (const Slot& entry : managerSlots())
-            QTest::newRow(entry.name) << QString::fromLatin1(entry.name) << "Vek::tr4cTrackerManagers";
-        QTest::newRow("projectConstants") << "projectConstants" << "Vek::tr4cTrackerProject";
+        for (const auto& getter : getters())
+            QTest::newRow(qPrintable(getter.first)) << getter.first << getter.second;
     }
     void uncheckedGetterEndsTheProcess()
     {
         QFETCH(QString, getter);
         QFETCH(QString, owner);
-        QProcess child;
-        child.start(QStringLiteral(TRACKER_CHILD), {getter});
+        QProcess& child = *m_children.value(getter);
         QVERIFY(child.waitForFinished(60000));
         const QString output = QString::fromUtf8(child.readAllStandardError());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -122,6 +130,19 @@ private slots:
         QCOMPARE(static_cast<void*>(project->builderRuntime()), &tokens[4]);
         QCOMPARE(static_cast<void*>(project->projectConstants()), &tokens[5]);
     }
+
+private:
+    // Each getter and the registry that owns it.
+    static QList<QPair<QString, QString>> getters()
+    {
+        QList<QPair<QString, QString>> all;
+        for (const Slot& entry : managerSlots())
+            all.append({QString::fromLatin1(entry.name), QStringLiteral("Vek::tr4cTrackerManagers")});
+        all.append({QStringLiteral("projectConstants"), QStringLiteral("Vek::tr4cTrackerProject")});
+        return all;
+    }
+
+    QHash<QString, QProcess*> m_children;
 };
 
 QTEST_GUILESS_MAIN(tst_tr4cTrackerManagers)

@@ -81,6 +81,8 @@ private slots:
     void init()
     {
         m_fixture.reset(new tr4cSimulatorFixture);
+        // The tests know the device idle from the next status poll.
+        m_fixture->setRefresh(50);
         QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
         QVERIFY(m_fixture->connect());
         QVERIFY(m_fixture->waitForReadBack());

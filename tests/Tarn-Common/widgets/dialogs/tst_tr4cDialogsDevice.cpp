@@ -126,6 +126,8 @@ private slots:
     void init()
     {
         m_fixture.reset(new tr4cSimulatorFixture(s_device, m_window.data()));
+        // The tests know the device idle from the next status poll.
+        m_fixture->setRefresh(50);
         QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
         m_presets.reset(new tr4cManagerPresets(nullptr));
         tr4cTrackerManagers::instance()->setManagerPresets(m_presets.data());

@@ -164,17 +164,17 @@ private slots:
         int asked = 0;
         QElapsedTimer elapsed;
         elapsed.start();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 1000$")));
-        tr4cInterfaceGui::halt(1000, [&](int iMilliseconds) {
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
+        tr4cInterfaceGui::halt(300, [&](int iMilliseconds) {
             ++asked;
             QThread::msleep(ulong(iMilliseconds));
             return false;
         });
         const qint64 took = elapsed.elapsed();
-        QCOMPARE(asked, 10);
-        QVERIFY2(took >= 1000, QByteArray::number(took).constData());
+        QCOMPARE(asked, 3);
+        QVERIFY2(took >= 300, QByteArray::number(took).constData());
         // Twice the freeze when each round is slept again after the wait.
-        QVERIFY2(took < 1800, QByteArray::number(took).constData());
+        QVERIFY2(took < 540, QByteArray::number(took).constData());
     }
 
     // Headless (no interface installed) the freeze only runs the events.

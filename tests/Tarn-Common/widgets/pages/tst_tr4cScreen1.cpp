@@ -166,6 +166,8 @@ private slots:
     void init()
     {
         m_fixture.reset(new tr4cSimulatorFixture(s_device, m_window.data()));
+        // The tests know the device idle from the next status poll.
+        m_fixture->setRefresh(50);
         // The application's own user interface: it knows the main window.
         tr4cInterfaceGui::setInstance(&m_gui);
         tr4cTrackerDialogMisc::instance();
@@ -754,12 +756,14 @@ private slots:
         runtime()->setModified(true);
         tr4cModalAnswerer answerer{QMessageBox::StandardButton(answer)};
         // Inside the application's loop, which the exit ends with 0; a
-        // loop still running after a while ends with 7.
-        QTimer::singleShot(0, m_menu.data(), &tr4cManagerMenu::slotExit);
+        // loop still running a while after the question ends with 7.
         QTimer stillRunning;
         stillRunning.setSingleShot(true);
         connect(&stillRunning, &QTimer::timeout, []() { QCoreApplication::exit(7); });
-        stillRunning.start(1000);
+        QTimer::singleShot(0, m_menu.data(), [&]() {
+            m_menu->slotExit();
+            stillRunning.start(300);
+        });
         const int code = QCoreApplication::exec();
         stillRunning.stop();
         QCOMPARE(code, running ? 7 : 0);

@@ -114,6 +114,15 @@ public:
         return true;
     }
 
+    // The status poll's period, read as the connection comes up: tests that
+    // know the device idle from the next poll make it short.
+    void setRefresh(int iMilliseconds)
+    {
+        tr4cDataConfigurationCommunication* communication = m_configuration->communication();
+        communication->setRefresh(iMilliseconds);
+        m_configuration->commit(*communication);
+    }
+
     // The nth connection (from 1) is up and its read-back is answered.
     bool waitForReadBack(int iNth = 1)
     {
