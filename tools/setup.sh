@@ -47,7 +47,7 @@ configure_and_build() {
 }
 
 install_missing
-# Both test builds take about 1.5 GB of cache, and full debug builds of
+# Both test builds take about 0.3 GB of cache, but full debug builds of
 # development folders share it: at ccache's default 5 GB these evict the test
 # builds' objects. The size goes into the cache's own configuration, so that
 # every build using the cache keeps to it; a size set by the user wins.
