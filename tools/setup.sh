@@ -39,9 +39,6 @@ mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR="$HOME/.cache/tarn40-cca
 # Paths inside the clone are hashed relative to it, so a clone in another
 # folder hits what an earlier clone compiled.
 export CCACHE_BASEDIR=$top CCACHE_NOHASHDIR=1
-# rcc writes each file's modification time into the compiled resources, and a
-# fresh clone's files are all new: one fixed time keeps them in the cache.
-export QT_RCC_SOURCE_DATE_OVERRIDE=${QT_RCC_SOURCE_DATE_OVERRIDE:-1}
 
 configure_and_build() {
     local dir=$1; shift
