@@ -57,6 +57,15 @@ function(vek_add_layer target)
         target_include_directories(${target}_plugin PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${target}_plugin PUBLIC ${plugin_libs})
         vek_hide_symbols(${target}_plugin)
+        # moc's output does not depend on the compile flags: the twin compiles
+        # what moc wrote for the layer instead of running moc again on the
+        # same headers.
+        set(autogen ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen)
+        set_source_files_properties(${autogen}/mocs_compilation.cpp PROPERTIES GENERATED ON)
+        set_target_properties(${target}_plugin PROPERTIES AUTOMOC OFF)
+        target_sources(${target}_plugin PRIVATE ${autogen}/mocs_compilation.cpp)
+        target_include_directories(${target}_plugin PRIVATE ${autogen}/include)
+        add_dependencies(${target}_plugin ${target}_autogen)
         if(NOT ARG_WIDGETS)
             set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${target}_plugin)
         endif()

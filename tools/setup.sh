@@ -47,6 +47,13 @@ configure_and_build() {
 }
 
 install_missing
+# Both test builds take about 0.3 GB of cache, but full debug builds of
+# development folders share it: at ccache's default 5 GB these evict the test
+# builds' objects. The size goes into the cache's own configuration, so that
+# every build using the cache keeps to it; a size set by the user wins.
+if [ -z "${CCACHE_MAXSIZE:-}" ] && [[ $(ccache --show-config 2>/dev/null) == *"(default) max_size"* ]]; then
+    ccache --max-size=20G >/dev/null 2>&1 || true
+fi
 # VEK_JOBS limits the build's and the test run's parallel jobs.
 jobs=${VEK_JOBS:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
