@@ -111,7 +111,11 @@ private slots:
         QVERIFY2(m_fixture->startDevice(), qPrintable(simulator().errorString()));
         QVERIFY(m_fixture->connect());
     }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        m_fixture.reset();
+        m_cleared.clear();
+    }
 
     // Connecting reads the whole device back in the fixed order, asks for
     // the network identity twice and sends no setting; afterwards the
@@ -233,8 +237,9 @@ private slots:
         setRuntimeFrame(0, 1, -1.0, 1.0, 1920.0, 1080.0);
         QCOMPARE(setsSent(), QList<QList<int>>());
         // The change raised the frame's flag on the device: the poll reads
-        // the frame back, and what is read is not sent again.
-        QTRY_VERIFY(requests(simulator().requestLog(connection(1))).contains(QList<int>({161, 1, 2})));
+        // the frame back (a fast poll may have done so before the log was
+        // last cleared), and what is read is not sent again.
+        QTRY_VERIFY((m_cleared + requests(simulator().requestLog(connection(1)))).contains(QList<int>({161, 1, 2})));
         QVERIFY(waitForIdle());
         QCOMPARE(setsSent(), QList<QList<int>>());
         QVERIFY(withinOnePixel(modelRect(runtime()->frame(0, 1)), QRect(0, 3240, 1920, 1080)));
@@ -504,6 +509,7 @@ private:
         for (const simRequestLogEntry& entry : simulator().requestLog(connection)) {
             if (s_setCommands.contains(entry.command))
                 result.append(request(entry));
+            m_cleared.append(request(entry));
         }
         simulator().clearRequestLog();
         return result;
@@ -527,6 +533,8 @@ private:
 
     QTemporaryDir m_data;
     QScopedPointer<tr4cSimulatorFixture> m_fixture;
+    // Every request that setsSent() took out of the device's log.
+    QList<QList<int>> m_cleared;
     tr4cTestStyle m_style;
 };
 
