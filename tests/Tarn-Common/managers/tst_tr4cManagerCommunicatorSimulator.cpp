@@ -221,6 +221,9 @@ private slots:
     {
         QVERIFY(waitForReadBack(1));
         simulator().clearRequestLog();
+        // No poll in flight: the first rectangle leaves at once instead of
+        // waiting, where the second would take its place.
+        QVERIFY(waitForIdle());
         const QRect deviceEnd = deviceRect(simulator(), 0, 1, "End");
         setRuntimeFrame(0, 1, -1.0, 1.0, 1920.0, 1080.0);
         setRuntimeAnimation(0, 1, 0.0, 0.0, 3840.0, 2160.0);
