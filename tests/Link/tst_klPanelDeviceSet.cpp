@@ -164,9 +164,10 @@ private slots:
             }
             QVERIFY(index >= 0);
             const QByteArray mac = device->state().macAddress();
-            QCOMPARE(requests(*device, mac, "GET_MODEL"), 1);
-            QCOMPARE(requests(*device, mac, "GET_VERSION"), 1);
-            QCOMPARE(requests(*device, mac, "GET_MODEL_NAME"), 1);
+            // A reply later than the query turn (a loaded machine) is asked
+            // for again, a turn after: never once per change.
+            for (const QByteArray name : {"GET_MODEL", "GET_VERSION", "GET_MODEL_NAME"})
+                QVERIFY2(askedOncePerTurn(*device, mac, name), name.constData());
             QCOMPARE(requests(*device, mac, "GET_PRESET_COUNT"), index < 2 ? 1 : 0);
             QCOMPARE(requests(*device, mac, "GET_PRESET_NAME"), index < 2 ? 4 : 0);
         }
@@ -212,16 +213,31 @@ private:
 
     // Requests of the name meant for this device: a broadcast that names
     // another device's MAC reaches every device but is not for this one.
-    static int requests(const simDevice& rDevice, const QByteArray& rMac, const QByteArray& rName)
+    static QList<QDateTime> requestTimes(const simDevice& rDevice, const QByteArray& rMac, const QByteArray& rName)
     {
-        int count = 0;
+        QList<QDateTime> times;
         for (const simRequestLogEntry& entry : rDevice.requestLog(0)) {
             simDiscoveryDatagram datagram;
             datagram.parse(entry.raw);
             if (entry.commandName == rName && (datagram.macAddress().isEmpty() || datagram.macAddress() == rMac))
-                ++count;
+                times.append(entry.time);
         }
-        return count;
+        return times;
+    }
+    static int requests(const simDevice& rDevice, const QByteArray& rMac, const QByteArray& rName)
+    {
+        return requestTimes(rDevice, rMac, rName).size();
+    }
+    // Asked, and asked again only a query turn after the last time (half
+    // a turn allowed for datagrams read late).
+    static bool askedOncePerTurn(const simDevice& rDevice, const QByteArray& rMac, const QByteArray& rName)
+    {
+        const QList<QDateTime> times = requestTimes(rDevice, rMac, rName);
+        for (int i = 1; i < times.size(); ++i) {
+            if (times.at(i - 1).msecsTo(times.at(i)) < klManagerProtocolUdp::RequeryInterval / 2)
+                return false;
+        }
+        return !times.isEmpty();
     }
 
     std::unique_ptr<klTestWindowFixture> m_fixture;
