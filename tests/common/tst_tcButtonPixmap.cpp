@@ -79,6 +79,50 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(5, 25)), 0);
     }
 
+    // Pictures given by file: each decoded by the paint that shows it, held
+    // while its state lasts; a pixmap given as such stays.
+    void picturesByFile_data()
+    {
+        QTest::addColumn<bool>("normalByFile");
+        QTest::addColumn<bool>("activeByFile");
+        QTest::addColumn<QList<int>>("held"); // before a paint, after it; normal, active, normal again
+        QTest::newRow("both by file") << true << true << QList<int>{0, 1, 0, 1, 0, 1};
+        QTest::newRow("normal by file") << true << false << QList<int>{1, 2, 1, 1, 1, 2};
+        QTest::newRow("active by file") << false << true << QList<int>{1, 1, 1, 2, 1, 1};
+    }
+    void picturesByFile()
+    {
+        QFETCH(bool, normalByFile);
+        QFETCH(bool, activeByFile);
+        QFETCH(QList<int>, held);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString red = folder.filePath(QStringLiteral("red.png"));
+        const QString blue = folder.filePath(QStringLiteral("blue.png"));
+        QVERIFY(filled(QSize(20, 20), Qt::red).save(red));
+        QVERIFY(filled(QSize(20, 20), Qt::blue).save(blue));
+
+        tcButtonPixmap button(nullptr);
+        button.resize(20, 20);
+        if (normalByFile)
+            button.setPicture(red);
+        else
+            button.setPixmap(filled(QSize(20, 20), Qt::red));
+        if (activeByFile)
+            button.setPictureActive(blue);
+        else
+            button.setPixmapActive(filled(QSize(20, 20), Qt::blue));
+
+        QList<int> counts;
+        for (bool active : {false, true, false}) {
+            button.setActive(active);
+            counts << button.heldPictureCount();
+            QCOMPARE(QColor::fromRgba(paint(button).pixel(10, 10)), QColor(active ? Qt::blue : Qt::red));
+            counts << button.heldPictureCount();
+        }
+        QCOMPARE(counts, held);
+    }
+
     // A click is a QAbstractButton click.
     void clicks()
     {

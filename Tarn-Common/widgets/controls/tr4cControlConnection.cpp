@@ -52,7 +52,7 @@ const QColor s_toolTipBlue(48, 140, 198);
 
 // Beyond what shows, a few layers' worth: about two states of each layer
 // at full size.
-QCache<QString, QPixmap> tr4cControlConnection::s_made(6 * 1024);
+QCache<QString, tr4cControlConnection::Made> tr4cControlConnection::s_made(6 * 1024);
 int tr4cControlConnection::s_decodeCount = 0;
 int tr4cControlConnection::s_paintInterval = 33;
 int tr4cControlConnection::s_keepDelay = 5000;
@@ -63,7 +63,7 @@ void tr4cControlConnection::dropUnshownPictures()
     const QList<QString> keys = s_made.keys();
     bool dropped = false;
     for (const QString& key : keys) {
-        if (s_made.object(key)->isDetached()) {
+        if (s_made.object(key)->pixmap.isDetached()) {
             s_made.remove(key);
             dropped = true;
         }
@@ -456,8 +456,46 @@ QString tr4cControlConnection::shownKey(const Picture& rPicture, const QSize& rS
     return QStringLiteral("%1@%2x%3@%4").arg(rPicture.key()).arg(rSize.width()).arg(rSize.height()).arg(dRatio);
 }
 
+qint64 tr4cControlConnection::shownPictureBytes() const
+{
+    qint64 bytes = 0;
+    for (const Made& made : m_shown)
+        bytes += qint64(made.pixmap.width()) * made.pixmap.height() * made.pixmap.depth() / 8;
+    return bytes;
+}
+
+tr4cControlConnection::Made tr4cControlConnection::cropped(const QPixmap& rPicture, double dRatio)
+{
+    // The part's corner on whole device-independent pixels, so that it is
+    // still drawn by a copy; at a fractional ratio the whole is kept.
+    const int step = qRound(dRatio);
+    if (!rPicture.hasAlphaChannel() || step < 1 || !qFuzzyCompare(dRatio, double(step)))
+        return {rPicture, QPoint()};
+    const QImage image = rPicture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    // Nothing to see: one transparent pixel stands for it.
+    if (right < 0)
+        left = top = right = bottom = 0;
+    left -= left % step;
+    top -= top % step;
+    QPixmap part = rPicture.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    part.setDevicePixelRatio(dRatio);
+    return {part, QPoint(left, top)};
+}
+
 void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture,
-                                 const Fit& rFit, QHash<QString, QPixmap>& rShown)
+                                 const Fit& rFit, QHash<QString, Made>& rShown)
 {
     if (!pPicture || pPicture->isNull())
         return;
@@ -465,30 +503,34 @@ void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, co
     const QSize size(qRound(pPicture->size.width() * rFit.scale * ratio),
                      qRound(pPicture->size.height() * rFit.scale * ratio));
     const QString key = shownKey(*pPicture, size, ratio);
-    QPixmap picture = rShown.value(key);
-    if (picture.isNull())
+    Made picture = rShown.value(key);
+    if (picture.pixmap.isNull())
         picture = m_shown.value(key);
-    if (picture.isNull()) {
-        if (const QPixmap* made = s_made.object(key))
+    if (picture.pixmap.isNull()) {
+        if (const Made* made = s_made.object(key))
             picture = *made;
     }
-    if (picture.isNull()) {
-        picture = pPicture->source();
+    if (picture.pixmap.isNull()) {
+        QPixmap whole = pPicture->source();
         ++s_decodeCount;
-        if (!picture.isNull() && picture.size() != size) {
-            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            picture.setDevicePixelRatio(ratio);
+        if (!whole.isNull() && whole.size() != size) {
+            whole = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            whole.setDevicePixelRatio(ratio);
         }
-        if (!picture.isNull()) {
-            const qint64 kib = qint64(picture.width()) * picture.height() * picture.depth() / 8 / 1024;
-            s_made.insert(key, new QPixmap(picture), int(std::max<qint64>(1, kib)));
+        if (!whole.isNull()) {
+            picture = cropped(whole, ratio);
+            const QPixmap& part = picture.pixmap;
+            const qint64 kib = qint64(part.width()) * part.height() * part.depth() / 8 / 1024;
+            s_made.insert(key, new Made(picture), int(std::max<qint64>(1, kib)));
         }
     }
-    if (picture.isNull())
+    if (picture.pixmap.isNull())
         return;
     rShown.insert(key, picture);
     // Whole pixels: a copy, never a resampling.
-    rPainter.drawPixmap(QPoint(qRound(rPosition.x() * rFit.scale), qRound(rPosition.y() * rFit.scale)), picture);
+    const QPoint offset(qRound(picture.offset.x() / ratio), qRound(picture.offset.y() / ratio));
+    rPainter.drawPixmap(QPoint(qRound(rPosition.x() * rFit.scale), qRound(rPosition.y() * rFit.scale)) + offset,
+                        picture.pixmap);
 }
 
 void tr4cControlConnection::paintEvent(QPaintEvent* event)
@@ -510,7 +552,7 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     // included) and kept while it shows; a paint only copies. Pictures
     // made recently stay shared between all panels, so a state or size
     // that comes back is not decoded again.
-    QHash<QString, QPixmap> shown;
+    QHash<QString, Made> shown;
     auto draw = [&](const QPoint& rPosition, const Picture* pPicture) {
         this->draw(painter, rPosition, pPicture, f, shown);
     };

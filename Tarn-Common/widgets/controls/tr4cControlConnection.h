@@ -97,6 +97,8 @@ public:
     QPixmap outputsPixmap(int iState) const { return m_outputsPixmaps.value(iState).decoded(); }
     // The pictures drawn by the last paint, at the size they show at.
     int shownPictureCount() const { return m_shown.size(); }
+    // Their pixels, for tests.
+    qint64 shownPictureBytes() const;
     // Pictures made (decoded and scaled) by all panels so far.
     static int decodeCount() { return s_decodeCount; }
     // Forgets the pictures made for earlier paints (those still shown stay
@@ -174,9 +176,18 @@ private:
         // What the shown copies are found by.
         QString key() const;
     };
+    // A picture as made for a paint: the part of it that is not wholly
+    // transparent (most of a layer is), and where that part lies in the
+    // whole, in device pixels.
+    struct Made
+    {
+        QPixmap pixmap;
+        QPoint offset;
+    };
+    static Made cropped(const QPixmap& rPicture, double dRatio);
     static QString shownKey(const Picture& rPicture, const QSize& rSize, double dRatio);
     void draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture, const Fit& rFit,
-              QHash<QString, QPixmap>& rShown);
+              QHash<QString, Made>& rShown);
 
     Picture m_background;
     int m_reservedRight = 0;
@@ -198,9 +209,9 @@ private:
     QMap<int, QRectF> m_connectorRects;
     // The pictures as last painted, by their source and the size and
     // device pixel ratio they were made for.
-    QHash<QString, QPixmap> m_shown;
+    QHash<QString, Made> m_shown;
     // Pictures made by any panel, in KiB, least recently used dropped first.
-    static QCache<QString, QPixmap> s_made;
+    static QCache<QString, Made> s_made;
     static int s_decodeCount;
     static int s_paintInterval;
     static int s_keepDelay;

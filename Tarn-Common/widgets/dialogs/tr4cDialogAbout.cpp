@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -74,8 +75,6 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : QDialog(parent)
     box->addWidget(m_close);
     m_close->setMinimumWidth(75);
 
-    m_sidePicture->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_side_graph.png")));
-    m_namePicture->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_app_name.png")));
     m_version->setText(QCoreApplication::applicationVersion());
     m_license->setReadOnly(true);
     m_license->setFocusPolicy(Qt::NoFocus);
@@ -106,6 +105,23 @@ QString tr4cDialogAbout::licensePath(const QString& rLocaleName)
 {
     const QString path = QStringLiteral(":/licenses/license_%1.html").arg(rLocaleName);
     return QFile::exists(path) ? path : QStringLiteral(":/licenses/license_en_US.html");
+}
+
+void tr4cDialogAbout::setVisible(bool bVisible)
+{
+    // Set before the dialog lays itself out for showing. Read past the
+    // pixmap cache, which would keep them after the dialog is closed.
+    if (bVisible && !isVisible()) {
+        m_sidePicture->setPixmap(
+                QPixmap::fromImage(QImageReader(QStringLiteral(":/pixmaps/about/about_screen_side_graph.png")).read()));
+        m_namePicture->setPixmap(
+                QPixmap::fromImage(QImageReader(QStringLiteral(":/pixmaps/about/about_screen_app_name.png")).read()));
+    }
+    QDialog::setVisible(bVisible);
+    if (!bVisible) {
+        m_sidePicture->clear();
+        m_namePicture->clear();
+    }
 }
 
 int tr4cDialogAbout::exec()

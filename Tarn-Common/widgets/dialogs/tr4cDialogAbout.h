@@ -10,6 +10,8 @@ namespace Vek {
 
 // Pictures, version and the licence in the current language (English
 // where a language has none of its own). The main window owns and runs it.
+// It is built at start-up and mostly hidden: its pictures are decoded while
+// it is shown only.
 class tr4cWidgetDeviceDetails;
 
 class tr4cDialogAbout : public QDialog
@@ -23,6 +25,8 @@ public:
     static QString licensePath(const QString& rLocaleName);
     // Follows the backend's Device item through the application's wiring.
     tr4cWidgetDeviceDetails* deviceDetails() const { return m_deviceDetails; }
+
+    void setVisible(bool bVisible) override;
 
 public slots:
     int exec() override;

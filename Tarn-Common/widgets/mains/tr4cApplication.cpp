@@ -21,6 +21,7 @@
 #include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcIconEngineFile.h"
 #include "common/widgets/utils/tcProxyStyle.h"
 
 #include <QFont>
@@ -73,7 +74,8 @@ void tr4cApplication::initialize()
     tr4cTrackerManagers::instance()->managerSettings()->load();
     initializeLanguage();
 
-    setWindowIcon(QIcon(QStringLiteral(":/pixmaps/icons/app_icon.png")));
+    // Asked for only when a window is made: read then, not held.
+    setWindowIcon(tcIconEngineFile::icon(QStringLiteral(":/pixmaps/icons/app_icon.png")));
     setApplicationVersion(QStringLiteral("1.0.%1").arg(BuildNumber));
 
     connect(this, &QGuiApplication::lastWindowClosed, this, &tr4cApplication::slotLastWindowClosed);

@@ -317,14 +317,14 @@ void tr4cPanelArea::setFrame(int iFrame)
     slotUpdateAnimation();
 }
 
-void tr4cPanelArea::setPixmap(const QPixmap& rPixmap)
+void tr4cPanelArea::setPicture(const QString& rPath)
 {
-    m_frameIcon->setPixmap(rPixmap);
+    m_frameIcon->setPicture(rPath);
 }
 
-void tr4cPanelArea::setPixmapActive(const QPixmap& rPixmap)
+void tr4cPanelArea::setPictureActive(const QString& rPath)
 {
-    m_frameIcon->setPixmapActive(rPixmap);
+    m_frameIcon->setPictureActive(rPath);
 }
 
 void tr4cPanelArea::retranslate()

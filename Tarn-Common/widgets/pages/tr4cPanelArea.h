@@ -43,8 +43,9 @@ public:
     void setTrack(int iTrack);
     // Stores the frame and refreshes the whole panel.
     void setFrame(int iFrame);
-    void setPixmap(const QPixmap& rPixmap);
-    void setPixmapActive(const QPixmap& rPixmap);
+    // The frame's pictures, by file: decoded when shown.
+    void setPicture(const QString& rPath);
+    void setPictureActive(const QString& rPath);
 
     void retranslate();
 

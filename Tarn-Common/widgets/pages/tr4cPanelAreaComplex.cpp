@@ -81,9 +81,8 @@ void tr4cPanelAreaComplex::setTrack(int iTrack)
         }
         for (int i = 0; i < PanelCount; ++i) {
             const QString letter = QLatin1String(s_letters[iTrack][i]);
-            m_panels[i]->setPixmap(QPixmap(QStringLiteral(":/pixmaps/frames/icon_frame_%1.png").arg(letter)));
-            m_panels[i]->setPixmapActive(
-                    QPixmap(QStringLiteral(":/pixmaps/frames/icon_frame_%1_active.png").arg(letter)));
+            m_panels[i]->setPicture(QStringLiteral(":/pixmaps/frames/icon_frame_%1.png").arg(letter));
+            m_panels[i]->setPictureActive(QStringLiteral(":/pixmaps/frames/icon_frame_%1_active.png").arg(letter));
         }
     }
     slotUpdateTrack();

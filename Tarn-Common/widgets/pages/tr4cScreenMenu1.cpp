@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QImageReader>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -107,10 +108,15 @@ tr4cScreenMenu1::tr4cScreenMenu1(QMainWindow* parent) : QObject(parent)
     m_menuHelp->addAction(m_actionAbout);
     m_menuHelp->addSeparator();
     m_labelPicture->setFixedSize(180, 180);
-    m_labelPicture->setPixmap(QPixmap(QStringLiteral(":/pixmaps/help/Help_QR_code.png")));
     m_actionPicture->setDefaultWidget(m_labelPicture);
     m_menuHelp->addAction(m_actionPicture);
     connect(m_menuHelp, &QMenu::aboutToShow, m_labelPicture, &QWidget::show);
+    // The code is decoded while the menu is open only (its size is fixed),
+    // past the pixmap cache, which would keep it.
+    connect(m_menuHelp, &QMenu::aboutToShow, m_labelPicture, [this] {
+        m_labelPicture->setPixmap(QPixmap::fromImage(QImageReader(QStringLiteral(":/pixmaps/help/Help_QR_code.png")).read()));
+    });
+    connect(m_menuHelp, &QMenu::aboutToHide, m_labelPicture, &QLabel::clear);
 
     m_menuDebug->addAction(m_actionRefresh);
 

@@ -8,6 +8,7 @@
 #include "common/utils/tcUtilsMemory.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -325,6 +326,63 @@ private slots:
         QCOMPARE(image.pixelColor(53, 63), QColor(Qt::green));
         QCOMPARE(image.pixelColor(73, 63), QColor(20, 20, 20));
         QCOMPARE(image.pixelColor(93, 63), QColor(20, 20, 20));
+    }
+
+    // Most of a layer is transparent: only the part that is not is held,
+    // and the panel shows exactly what the whole layer would.
+    void holdsTheVisiblePartOfLayers_data()
+    {
+        QTest::addColumn<QSize>("widget");
+        QTest::newRow("unscaled") << QSize(200, 100);
+        QTest::newRow("shrunk to half") << QSize(100, 50);
+        QTest::newRow("shrunk to 0.7") << QSize(140, 70);
+    }
+    void holdsTheVisiblePartOfLayers()
+    {
+        QFETCH(QSize, widget);
+        QImage background(200, 100, QImage::Format_RGB32);
+        for (int y = 0; y < background.height(); ++y) {
+            for (int x = 0; x < background.width(); ++x)
+                background.setPixelColor(x, y, QColor(x, y * 2, 90));
+        }
+        // A soft-edged, half-transparent spot in a wholly transparent layer.
+        QImage layer(200, 100, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter painter(&layer);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 200, 0, 160));
+            painter.drawEllipse(QRectF(121.5, 41.5, 23, 11));
+        }
+        const QPoint position(7, 3);
+
+        tr4cControlConnection control;
+        control.resize(widget);
+        control.setBackgroundPixmap(QPixmap::fromImage(background));
+        control.setInputsPosition(position);
+        control.setInput1Pixmap(0, QPixmap::fromImage(layer));
+        control.setInput1State(0);
+        const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        // The whole layer drawn over the background, as the panel fits them.
+        tr4cControlConnection plain;
+        plain.resize(widget);
+        plain.setBackgroundPixmap(QPixmap::fromImage(background));
+        QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        {
+            const double scale = double(widget.width()) / background.width();
+            QPainter painter(&expected);
+            const QSize size(qRound(layer.width() * scale), qRound(layer.height() * scale));
+            const QPixmap whole = QPixmap::fromImage(layer).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            painter.drawPixmap(QPoint(qRound(position.x() * scale), qRound(position.y() * scale)), whole);
+        }
+        QCOMPARE(shown, expected);
+
+        const qint64 backgroundBytes = qint64(widget.width()) * widget.height() * 4;
+        QCOMPARE(control.shownPictureCount(), 2);
+        QVERIFY2(control.shownPictureBytes() - backgroundBytes < backgroundBytes / 10,
+                 qPrintable(QString::number(control.shownPictureBytes())));
     }
 
     // A picture is decoded once for the size it shows at, by whichever

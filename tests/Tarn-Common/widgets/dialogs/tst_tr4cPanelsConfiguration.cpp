@@ -312,6 +312,33 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("licence")), qPrintable(shown));
     }
 
+    // The dialog is built at start-up and kept hidden: its pictures are
+    // decoded while it is shown, and no longer held once it is closed.
+    void aboutPicturesWhileShown()
+    {
+        QMainWindow window;
+        tr4cDialogAbout about(&window);
+        auto pictures = [&about] {
+            QList<QImage> images;
+            for (QLabel* label : about.findChildren<QLabel*>()) {
+                const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+                if (!pixmap.isNull())
+                    images << pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            }
+            return images;
+        };
+        const QList<QImage> expected{
+                QImage(QStringLiteral(":/pixmaps/about/about_screen_side_graph.png")).convertToFormat(QImage::Format_ARGB32),
+                QImage(QStringLiteral(":/pixmaps/about/about_screen_app_name.png")).convertToFormat(QImage::Format_ARGB32)};
+        QCOMPARE(pictures().size(), 0);
+        for (int round = 0; round < 2; ++round) {
+            about.show();
+            QCOMPARE(pictures(), expected);
+            about.hide();
+            QCOMPARE(pictures().size(), 0);
+        }
+    }
+
     // About: black window, grey captions, the licence on black, the device
     // details in framed boxes, and the values of a device shown in them.
     void aboutTakesTheLook()

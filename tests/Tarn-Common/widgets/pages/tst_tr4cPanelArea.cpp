@@ -590,6 +590,9 @@ private slots:
             tr4cPanelArea* panel = tabs.panel(i);
             QCOMPARE(panel->track(), track);
             QCOMPARE(panel->frame(), i);
+            // Pictures are decoded by the paint that shows them, and only
+            // the shown one is held.
+            QCOMPARE(panel->frameIcon()->heldPictureCount(), 0);
             tcButtonPixmap reference(nullptr);
             reference.setFixedSize(panel->frameIcon()->size());
             reference.setPixmap(QPixmap(QStringLiteral(":/pixmaps/frames/icon_frame_%1.png").arg(letter)));
@@ -597,6 +600,7 @@ private slots:
             reference.setActive(true);
             QCOMPARE(panel->frameIcon()->grab().toImage().convertToFormat(QImage::Format_ARGB32),
                      reference.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(panel->frameIcon()->heldPictureCount(), 1);
         }
         QCOMPARE(tabs.tabs()->tabPosition(), QTabWidget::East);
         QCOMPARE(tabs.tabs()->focusPolicy(), Qt::NoFocus);

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
+#include <QWidgetAction>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -115,6 +117,26 @@ private slots:
         }
         QCOMPARE(help.mid(0, 2), (QStringList{"About", "-"}));
         QCOMPARE(help.size(), 3); // and the picture
+    }
+
+    // The Help menu's code picture is decoded while the menu is open only.
+    void helpPictureWhileOpen()
+    {
+        english();
+        QMenu* help = m_window->menuBar()->actions().at(2)->menu();
+        QWidgetAction* action = qobject_cast<QWidgetAction*>(help->actions().constLast());
+        QVERIFY(action);
+        auto* label = qobject_cast<QLabel*>(action->defaultWidget());
+        QVERIFY(label);
+        const QImage code = QImage(QStringLiteral(":/pixmaps/help/Help_QR_code.png")).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+        for (int round = 0; round < 2; ++round) {
+            help->popup(QPoint(0, 0));
+            QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32), code);
+            QCOMPARE(label->size(), QSize(180, 180));
+            help->hide();
+            QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+        }
     }
 
     // The menus' dark sheet is held once, by the bar, and reaches every
