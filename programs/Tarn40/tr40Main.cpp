@@ -91,6 +91,8 @@ int tr40Main::run(int& argc, char** argv)
 
     tr4cTrackerDialogMisc::instance();
 
+    // Written while the splash shows, so the first paint finds it ready.
+    window->prepareBackingStore();
     splash->run(window);
 
     tr4cUtilsApplicationGui::wireGui();

@@ -12,10 +12,17 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/utils/tcFilterStatusBarWidth.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLayout>
+#include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolTip>
+#include <QWindow>
+
+#include <cstring>
 
 namespace Vek {
 
@@ -54,6 +61,56 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
 
     setWindowIcon(QPixmap(QStringLiteral(":/pixmaps/splashicons/wn_vexa_icon.png")));
     retranslate();
+}
+
+tr4cScreen1::~tr4cScreen1()
+{
+    finishBackingStore();
+}
+
+void tr4cScreen1::prepareBackingStore()
+{
+    if (isVisible() || m_backingStoreWriter)
+        return;
+    create();
+    QBackingStore* store = backingStore();
+    QWindow* handle = windowHandle();
+    if (!store || !handle || !handle->screen())
+        return;
+    // Maximised, the window fills the screen's free area inside its frame
+    // (the pages scroll where that is smaller than they are).
+    const QSize size = handle->screen()
+                               ->availableGeometry()
+                               .size()
+                               .shrunkBy(handle->frameMargins())
+                               .expandedTo(minimumSize())
+                               .boundedTo(maximumSize());
+    store->resize(size);
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    auto* image = static_cast<QImage*>(device);
+    uchar* bits = image->bits();
+    const size_t bytes = size_t(image->sizeInBytes());
+    m_preparedSize = size;
+    // Nothing else touches the pixels until the window shows.
+    m_backingStoreWriter = QThread::create([bits, bytes] { std::memset(bits, 0, bytes); });
+    m_backingStoreWriter->start();
+}
+
+void tr4cScreen1::finishBackingStore()
+{
+    if (!m_backingStoreWriter)
+        return;
+    m_backingStoreWriter->wait();
+    delete m_backingStoreWriter;
+    m_backingStoreWriter = nullptr;
+}
+
+void tr4cScreen1::setVisible(bool bVisible)
+{
+    finishBackingStore();
+    QMainWindow::setVisible(bVisible);
 }
 
 void tr4cScreen1::retranslate()

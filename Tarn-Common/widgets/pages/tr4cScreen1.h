@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class QThread;
+
 namespace Vek {
 
 class tr4cControlStatusBarContent;
@@ -18,6 +20,17 @@ class tr4cScreen1 : public QMainWindow
     Q_OBJECT
 public:
     explicit tr4cScreen1(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~tr4cScreen1() override;
+
+    // While the window is hidden: makes its backing store at the size the
+    // window has maximised and has a thread write all of it, so the first
+    // paint after showing does not wait for fresh memory page by page.
+    // Showing the window waits for the thread.
+    void prepareBackingStore();
+    // The size prepared; empty where the backing store is not one image.
+    QSize preparedBackingStoreSize() const { return m_preparedSize; }
+
+    void setVisible(bool bVisible) override;
 
     // Tab area, menu, status content, about dialog, presets panel.
     void retranslate();
@@ -36,11 +49,15 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    void finishBackingStore();
+
     tr4cScreenContent1* m_content = nullptr;
     tr4cScreenMenu1* m_menu = nullptr;
     tr4cControlStatusBarContent* m_statusContent = nullptr;
     tr4cDialogAbout* m_dialogAbout = nullptr;
     tr4cPanelPresets* m_panelPresets = nullptr;
+    QThread* m_backingStoreWriter = nullptr;
+    QSize m_preparedSize;
 };
 
 } // namespace Vek

@@ -31,6 +31,7 @@
 #include "tests/common/widgets/tcTestPixels.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -220,6 +221,44 @@ private slots:
         m_firmware.reset();
         m_firmwareTcp.reset();
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+    }
+
+    // The backing store written ahead is the one the first paint draws in,
+    // when the window shows maximised; shown at another size, the window
+    // makes a new one. Either way the first paint leaves nothing of the
+    // written pixels.
+    void backingStorePreparedWhileHidden_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("maximised") << true;
+        QTest::newRow("other size") << false;
+    }
+    void backingStorePreparedWhileHidden()
+    {
+        QFETCH(bool, maximised);
+        tr4cScreen1 window;
+        window.prepareBackingStore();
+        QBackingStore* store = window.backingStore();
+        QVERIFY(store);
+        QVERIFY(!window.preparedBackingStoreSize().isEmpty());
+        QCOMPARE(store->size(), window.preparedBackingStoreSize());
+        QCOMPARE(store->paintDevice()->devType(), int(QInternal::Image));
+        const uchar* prepared = static_cast<QImage*>(store->paintDevice())->constBits();
+
+        if (maximised) {
+            window.showMaximized();
+        } else {
+            window.resize(window.preparedBackingStoreSize() - QSize(100, 100));
+            window.show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(store->size(), window.size());
+        const auto* image = static_cast<QImage*>(store->paintDevice());
+        QCOMPARE(image->constBits() == prepared, maximised);
+        // Nothing of the zeros written ahead is left: the store holds what
+        // the window paints.
+        QCOMPARE(image->copy(QRect(QPoint(0, 0), window.size())).convertToFormat(QImage::Format_RGB32),
+                 window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // Where a page scrolls, its scroll bar is drawn in the window's dark
