@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 class QThread;
+class QTimer;
 
 namespace Vek {
 
@@ -32,6 +34,12 @@ public:
 
     void setVisible(bool bVisible) override;
 
+    // The window paints at most once per this many milliseconds: a burst of
+    // changes (a read-back's answers) is shown by one paint a frame, the
+    // last one at most a frame after the burst.
+    static int frameInterval() { return s_frameInterval; }
+    static void setFrameInterval(int iMilliseconds) { s_frameInterval = iMilliseconds; }
+
     // Tab area, menu, status content, about dialog, presets panel.
     void retranslate();
 
@@ -44,6 +52,7 @@ public slots:
     void slotShowAboutDialog();
 
 protected:
+    bool event(QEvent* pEvent) override;
     // Closing asks about an unsaved session as Load does; only Discard or
     // a successful Save lets the window close.
     void closeEvent(QCloseEvent* pEvent) override;
@@ -57,6 +66,9 @@ private:
     tr4cDialogAbout* m_dialogAbout = nullptr;
     tr4cPanelPresets* m_panelPresets = nullptr;
     QThread* m_backingStoreWriter = nullptr;
+    QTimer* m_frameTimer = nullptr;
+    QElapsedTimer m_lastUpdate;
+    static int s_frameInterval;
     QSize m_preparedSize;
 };
 

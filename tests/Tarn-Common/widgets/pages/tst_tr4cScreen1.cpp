@@ -42,6 +42,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -259,6 +260,44 @@ private slots:
         // the window paints.
         QCOMPARE(image->copy(QRect(QPoint(0, 0), window.size())).convertToFormat(QImage::Format_RGB32),
                  window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A burst of changes, as the answers of a read-back bring, is painted
+    // once a frame, not once a change; the last change is painted within a
+    // frame of the burst.
+    void burstOfChangesPaintsOncePerFrame()
+    {
+        QCOMPARE(tr4cScreen1::frameInterval(), 16);
+        struct Restore
+        {
+            ~Restore() { tr4cScreen1::setFrameInterval(16); }
+        } restore;
+        // Long enough that the whole burst falls within one frame.
+        tr4cScreen1::setFrameInterval(400);
+
+        struct Painted : QObject
+        {
+            QStringList messages;
+            bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+            {
+                if (pEvent->type() == QEvent::Paint)
+                    messages.append(static_cast<QStatusBar*>(pWatched)->currentMessage());
+                return false;
+            }
+        } painted;
+        QStatusBar* bar = m_window->statusBar();
+        bar->clearMessage();
+        QCoreApplication::processEvents();
+        bar->installEventFilter(&painted);
+        for (int i = 1; i <= 30; ++i) {
+            bar->showMessage(QString::number(i));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(painted.messages.size() <= 1, qPrintable(painted.messages.join(QLatin1Char(' '))));
+        QTRY_COMPARE(painted.messages.value(painted.messages.size() - 1), QStringLiteral("30"));
+        QVERIFY2(painted.messages.size() <= 2, qPrintable(painted.messages.join(QLatin1Char(' '))));
+        bar->removeEventFilter(&painted);
+        bar->clearMessage();
     }
 
     // Where a page scrolls, its scroll bar is drawn in the window's dark
