@@ -17,6 +17,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
+#include "Tarn-Common/widgets/mains/tr4cRefreshLater.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
@@ -519,6 +520,83 @@ private slots:
         const QByteArray signalText = "2" + signal.toLatin1();
         const QByteArray slotText = "1" + slot.toLatin1();
         QCOMPARE(QObject::disconnect(sender, signalText.constData(), target, slotText.constData()), connected);
+    }
+
+    // A refresh connected for later runs once the event loop is back, once
+    // for a burst of signals, and not at all for a receiver gone by then.
+    void refreshLaterCoalescesABurst()
+    {
+        QAction action;
+        QSignalSpy triggered(&action, &QAction::triggered);
+        QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(trigger())));
+        QVERIFY(!tr4cRefreshLater::connect(backend(), SIGNAL(signalNoSuch()), &action, SLOT(trigger())));
+        QVERIFY(!tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(noSuch())));
+        for (int i = 0; i < 5; ++i)
+            emit backend()->signalNotifyInput();
+        QCOMPARE(triggered.count(), 0);
+        QTRY_COMPARE(triggered.count(), 1);
+        emit backend()->signalNotifyInput();
+        QTRY_COMPARE(triggered.count(), 2);
+
+        auto* gone = new QAction;
+        QSignalSpy goneTriggered(gone, &QAction::triggered);
+        QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), gone, SLOT(trigger())));
+        emit backend()->signalNotifyInput();
+        delete gone;
+        QTRY_COMPARE(triggered.count(), 3);
+    }
+
+    // The widgets that only show what the device reports refresh after the
+    // answer that changed it, not within it; the others at once.
+    void deviceValuesRefreshAfterTheAnswer_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("later");
+        QTest::newRow("area panels, input") << "signalNotifyInput()" << "Vek::tr4cPanelArea"
+                                            << "slotUpdateBackendInput()" << true;
+        QTest::newRow("track views, input") << "signalNotifyInput()" << "Vek::tr4cControlTrackViewAnimation"
+                                            << "slotUpdateBackendInput()" << true;
+        QTest::newRow("connection page, genlock") << "signalNotifyGenlock()" << "Vek::tr4cPageConnection"
+                                                  << "slotUpdateBackendGenlock()" << true;
+        QTest::newRow("connection page, connectors") << "signalNotifyHardwareInputs1()" << "Vek::tr4cPageConnection"
+                                                     << "slotUpdateBackendHardwareInputs()" << true;
+        QTest::newRow("connection page, output") << "signalNotifyOutput()" << "Vek::tr4cPageConnection"
+                                                 << "slotUpdateBackendOutput()" << true;
+        QTest::newRow("tabs, input") << "signalNotifyInput()" << "Vek::tr4cScreenContent1"
+                                     << "slotUpdateBackendInput()" << true;
+        QTest::newRow("connection page, capabilities") << "signalNotifyDeviceCapabilities()"
+                                                       << "Vek::tr4cPageConnection"
+                                                       << "slotUpdateBackendDeviceCapabilities()" << false;
+        QTest::newRow("editing, communicator") << "signalNotifyCommunicator()" << "Vek::tr4cScreenContent1"
+                                               << "slotUpdateBackendCommunicator()" << false;
+    }
+    void deviceValuesRefreshAfterTheAnswer()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, receiver);
+        QFETCH(QString, slot);
+        QFETCH(bool, later);
+        const QList<QObject*> receivers = tr4cUtilsApplicationGui::findAllWidgets(receiver.toLatin1().constData());
+        QVERIFY(!receivers.isEmpty());
+        const QByteArray signalText = "2" + signal.toLatin1();
+        const QByteArray slotText = "1" + slot.toLatin1();
+        QObject* receiverObject = receivers.first();
+        const QList<tr4cRefreshLater*> laters = backend()->findChildren<tr4cRefreshLater*>(QString(), Qt::FindDirectChildrenOnly);
+        // (A disconnect tells whether the connection was there.)
+        const auto it = std::find_if(laters.begin(), laters.end(), [&](tr4cRefreshLater* pLater) {
+            if (pLater->receiver() != receiverObject || pLater->slot().methodSignature() != slot.toLatin1()
+                || !QObject::disconnect(backend(), signalText.constData(), pLater, SLOT(slotSchedule())))
+                return false;
+            QObject::connect(backend(), signalText.constData(), pLater, SLOT(slotSchedule()));
+            return true;
+        });
+        QCOMPARE(it != laters.end(), later);
+        QCOMPARE(QObject::disconnect(backend(), signalText.constData(), receiverObject, slotText.constData()), !later);
+        // Back as the wiring made it, for the tests after.
+        if (!later)
+            QObject::connect(backend(), signalText.constData(), receiverObject, slotText.constData());
     }
 
     // Both channel pages refresh from a runtime Track commit before the
