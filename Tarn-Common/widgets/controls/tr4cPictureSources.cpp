@@ -191,13 +191,9 @@ QImage tr4cPictureSources::takeScaled(const QString& rPath, const QSize& rSize)
         s.read.wait(&s.mutex);
     // Not started yet: the caller scales it now, the reader need not.
     s.queued.removeAll(job);
-    const QImage image = s.scaled.take(scaledKey(rPath, rSize));
-    if (!image.isNull()) {
-        // What the paint would have scaled and then dropped.
-        s.ready.remove(rPath);
-        s.queued.removeAll(Job{rPath, QSize()});
-    }
-    return image;
+    // The decoded source stays for the sizes the window passes through while
+    // it settles; what nobody takes is dropped with the other unused ones.
+    return s.scaled.take(scaledKey(rPath, rSize));
 }
 
 bool tr4cPictureSources::dropUnused()

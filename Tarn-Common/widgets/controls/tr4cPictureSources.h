@@ -24,8 +24,7 @@ public:
     // queued for decoding only: a paint is about to show it.
     static void prepareScaled(const QString& rPath, const QSize& rSize);
     // The picture scaled by the reader, waited for while the reader is on
-    // it; null where it was not asked for. Its decoded source is handed
-    // over with it.
+    // it; null where it was not asked for. Its decoded source stays held.
     static QImage takeScaled(const QString& rPath, const QSize& rSize);
     // Forgets the pictures read and never taken, and those still queued;
     // whether there were any.

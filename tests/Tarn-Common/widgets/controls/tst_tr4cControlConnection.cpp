@@ -529,9 +529,12 @@ private slots:
         while (tr4cPictureSources::isReading() && !deadline.hasExpired())
             QThread::msleep(1);
         QVERIFY(tr4cPictureSources::scaledReadyCount() > 0);
+        const int sources = tr4cPictureSources::readyCount();
         const QImage shown = control->grab().toImage();
         QCOMPARE(tr4cControlConnection::paintScaleCount(), scaled);
         QCOMPARE(tr4cPictureSources::scaledReadyCount(), 0);
+        // The decoded sources stay for the next size, not decoded again.
+        QCOMPARE(tr4cPictureSources::readyCount(), sources);
         apply(reference);
         const QImage expected = reference.grab().toImage();
         QCOMPARE(shown.size(), expected.size());
