@@ -48,12 +48,19 @@ static_assert(sizeof(s_connectorSources) / sizeof(s_connectorSources[0]) == tr4c
 
 const QColor s_toolTipBlue(48, 140, 198);
 
+int pictureKiB(const QPixmap& rPicture)
+{
+    const qint64 kib = qint64(rPicture.width()) * rPicture.height() * rPicture.depth() / 8 / 1024;
+    return int(std::max<qint64>(1, kib));
+}
+
 } // namespace
 
 // Beyond what shows, a few layers' worth: about two states of each layer
 // at full size.
 QCache<QString, tr4cControlConnection::Made> tr4cControlConnection::s_made(6 * 1024);
 int tr4cControlConnection::s_decodeCount = 0;
+int tr4cControlConnection::s_paintScaleCount = 0;
 int tr4cControlConnection::s_paintInterval = 33;
 int tr4cControlConnection::s_keepDelay = 5000;
 
@@ -159,6 +166,7 @@ void tr4cControlConnection::setBackgroundPicture(const QString& rPath)
 {
     m_background = Picture::fromPath(rPath);
     m_keepTimer->start(s_keepDelay);
+    prepareShownPictures();
     update();
 }
 
@@ -300,6 +308,7 @@ void tr4cControlConnection::schedulePaint()
     // A read-back switches the layers many times within a few milliseconds;
     // painting each state would make pictures never seen for more than a
     // frame. Within a frame of the last paint, the changes wait for the next.
+    prepareShownPictures();
     const qint64 since = m_lastPaint.isValid() ? m_lastPaint.elapsed() : s_paintInterval;
     if (since >= s_paintInterval)
         update();
@@ -393,6 +402,7 @@ void tr4cControlConnection::setReservedRight(int iPixels)
     if (m_reservedRight == iPixels)
         return;
     m_reservedRight = iPixels;
+    prepareShownPictures();
     update();
 }
 
@@ -494,14 +504,67 @@ tr4cControlConnection::Made tr4cControlConnection::cropped(const QPixmap& rPictu
     return {part, QPoint(left, top)};
 }
 
+QSize tr4cControlConnection::shownSize(const Picture& rPicture, const Fit& rFit) const
+{
+    const double ratio = devicePixelRatioF();
+    return QSize(qRound(rPicture.size.width() * rFit.scale * ratio), qRound(rPicture.size.height() * rFit.scale * ratio));
+}
+
+QList<QPair<QPoint, const tr4cControlConnection::Picture*>> tr4cControlConnection::shownLayers() const
+{
+    auto layer = [](const auto& rMap, auto key) {
+        auto it = rMap.constFind(key);
+        return it == rMap.constEnd() ? nullptr : &it.value();
+    };
+    QList<QPair<QPoint, const Picture*>> layers{
+        {QPoint(0, 0), &m_background},
+        {m_genlockPosition, layer(m_genlockPixmaps, m_genlockEnabled)},
+        {m_inputsPosition, layer(m_input1Pixmaps, m_input1State)},
+        {m_inputsPosition, layer(m_input2Pixmaps, m_input2State)},
+        {m_outputsPosition, layer(m_outputsPixmaps, m_outputsState)},
+        {m_outputsPosition, layer(m_outputsPixmaps, m_outputsOverlayState)},
+    };
+    for (auto it = m_ledColors.constBegin(); it != m_ledColors.constEnd(); ++it) {
+        auto position = m_ledPositions.constFind(it.key());
+        if (position != m_ledPositions.constEnd())
+            layers.append({position.value(), layer(m_ledPixmaps, it.value())});
+    }
+    return layers;
+}
+
+void tr4cControlConnection::prepareShownPictures()
+{
+    // Until the window shows, its size is not the one it will paint at.
+    if (!window()->isVisible())
+        return;
+    const Fit f = fit();
+    const double ratio = devicePixelRatioF();
+    for (const auto& layer : shownLayers()) {
+        const Picture* picture = layer.second;
+        if (!picture || picture->path.isEmpty())
+            continue;
+        const QSize size = shownSize(*picture, f);
+        const QString key = shownKey(*picture, size, ratio);
+        if (size != picture->size && !m_shown.contains(key) && !s_made.contains(key))
+            tr4cPictureSources::prepareScaled(picture->path, size);
+    }
+}
+
+void tr4cControlConnection::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The window's first paint follows its showing at once; the reader
+    // scales the panel meanwhile.
+    prepareShownPictures();
+}
+
 void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture,
                                  const Fit& rFit, QHash<QString, Made>& rShown)
 {
     if (!pPicture || pPicture->isNull())
         return;
     const double ratio = devicePixelRatioF();
-    const QSize size(qRound(pPicture->size.width() * rFit.scale * ratio),
-                     qRound(pPicture->size.height() * rFit.scale * ratio));
+    const QSize size = shownSize(*pPicture, rFit);
     const QString key = shownKey(*pPicture, size, ratio);
     Made picture = rShown.value(key);
     if (picture.pixmap.isNull())
@@ -511,17 +574,25 @@ void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, co
             picture = *made;
     }
     if (picture.pixmap.isNull()) {
-        QPixmap whole = pPicture->source();
-        ++s_decodeCount;
-        if (!whole.isNull() && whole.size() != size) {
-            whole = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            whole.setDevicePixelRatio(ratio);
+        // Scaled ahead by the reader where it could; otherwise here.
+        QPixmap whole;
+        if (!pPicture->path.isEmpty() && pPicture->size != size) {
+            whole = QPixmap::fromImage(tr4cPictureSources::takeScaled(pPicture->path, size));
+            if (!whole.isNull())
+                whole.setDevicePixelRatio(ratio);
         }
+        if (whole.isNull()) {
+            whole = pPicture->source();
+            if (!whole.isNull() && whole.size() != size) {
+                whole = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                whole.setDevicePixelRatio(ratio);
+                ++s_paintScaleCount;
+            }
+        }
+        ++s_decodeCount;
         if (!whole.isNull()) {
             picture = cropped(whole, ratio);
-            const QPixmap& part = picture.pixmap;
-            const qint64 kib = qint64(part.width()) * part.height() * part.depth() / 8 / 1024;
-            s_made.insert(key, new Made(picture), int(std::max<qint64>(1, kib)));
+            s_made.insert(key, new Made(picture), pictureKiB(picture.pixmap));
         }
     }
     if (picture.pixmap.isNull())
@@ -556,21 +627,8 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     auto draw = [&](const QPoint& rPosition, const Picture* pPicture) {
         this->draw(painter, rPosition, pPicture, f, shown);
     };
-    auto layer = [](const auto& rMap, auto key) {
-        auto it = rMap.constFind(key);
-        return it == rMap.constEnd() ? nullptr : &it.value();
-    };
-    draw(QPoint(0, 0), &m_background);
-    draw(m_genlockPosition, layer(m_genlockPixmaps, m_genlockEnabled));
-    draw(m_inputsPosition, layer(m_input1Pixmaps, m_input1State));
-    draw(m_inputsPosition, layer(m_input2Pixmaps, m_input2State));
-    draw(m_outputsPosition, layer(m_outputsPixmaps, m_outputsState));
-    draw(m_outputsPosition, layer(m_outputsPixmaps, m_outputsOverlayState));
-    for (auto it = m_ledColors.constBegin(); it != m_ledColors.constEnd(); ++it) {
-        auto position = m_ledPositions.constFind(it.key());
-        if (position != m_ledPositions.constEnd())
-            draw(position.value(), layer(m_ledPixmaps, it.value()));
-    }
+    for (const auto& layer : shownLayers())
+        draw(layer.first, layer.second);
     // What no longer shows is dropped, here and, once the panel has been
     // still for a while, from the pictures kept for all panels.
     m_shown.swap(shown);

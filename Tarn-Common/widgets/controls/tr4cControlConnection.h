@@ -3,7 +3,9 @@
 #include <QCache>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
@@ -101,6 +103,9 @@ public:
     qint64 shownPictureBytes() const;
     // Pictures made (decoded and scaled) by all panels so far.
     static int decodeCount() { return s_decodeCount; }
+    // Of those, the pictures a paint scaled itself, because the reader had
+    // not scaled them ahead.
+    static int paintScaleCount() { return s_paintScaleCount; }
     // Forgets the pictures made for earlier paints (those still shown stay
     // with their panels).
     static void clearMadePictures() { s_made.clear(); }
@@ -143,6 +148,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     static constexpr int Rows = 4;
@@ -186,6 +192,13 @@ private:
     };
     static Made cropped(const QPixmap& rPicture, double dRatio);
     static QString shownKey(const Picture& rPicture, const QSize& rSize, double dRatio);
+    // The picture's size on the screen, in device pixels.
+    QSize shownSize(const Picture& rPicture, const Fit& rFit) const;
+    // The layers the next paint shows, in their order.
+    QList<QPair<QPoint, const Picture*>> shownLayers() const;
+    // Has the reader scale the pictures given by file that the next paint
+    // shows and nobody has made at that size yet.
+    void prepareShownPictures();
     void draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture, const Fit& rFit,
               QHash<QString, Made>& rShown);
 
@@ -213,6 +226,7 @@ private:
     // Pictures made by any panel, in KiB, least recently used dropped first.
     static QCache<QString, Made> s_made;
     static int s_decodeCount;
+    static int s_paintScaleCount;
     static int s_paintInterval;
     static int s_keepDelay;
     QTimer* m_paintTimer = nullptr;

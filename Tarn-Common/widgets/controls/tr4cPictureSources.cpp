@@ -13,14 +13,29 @@ namespace Vek {
 
 namespace {
 
+// A file to decode, and scale where the size is valid.
+struct Job
+{
+    QString path;
+    QSize size;
+
+    bool operator==(const Job& rOther) const { return path == rOther.path && size == rOther.size; }
+};
+
+QString scaledKey(const QString& rPath, const QSize& rSize)
+{
+    return QStringLiteral("%1@%2x%3").arg(rPath).arg(rSize.width()).arg(rSize.height());
+}
+
 struct Store
 {
     QMutex mutex;
     // Woken whenever the reader has finished a file.
     QWaitCondition read;
     QHash<QString, QImage> ready;
-    QStringList queued;
-    QString reading;
+    QHash<QString, QImage> scaled;
+    QList<Job> queued;
+    Job reading;
     // Cleared by a drop while the file is read, set again by a new prepare.
     bool keepReading = false;
     bool running = false;
@@ -75,11 +90,33 @@ void tr4cPictureSources::prepare(const QString& rPath)
         return;
     Store& s = store();
     QMutexLocker locker(&s.mutex);
-    if (s.reading == rPath)
+    const Job job{rPath, QSize()};
+    if (s.reading == job)
         s.keepReading = true;
-    if (s.shutDown || s.ready.contains(rPath) || s.reading == rPath || s.queued.contains(rPath))
+    if (s.shutDown || s.ready.contains(rPath) || s.reading == job || s.queued.contains(job))
         return;
-    s.queued.append(rPath);
+    s.queued.append(job);
+    startReader();
+}
+
+void tr4cPictureSources::prepareScaled(const QString& rPath, const QSize& rSize)
+{
+    if (rPath.isEmpty() || rSize.isEmpty())
+        return;
+    Store& s = store();
+    QMutexLocker locker(&s.mutex);
+    const Job job{rPath, rSize};
+    if (s.reading == job)
+        s.keepReading = true;
+    if (s.shutDown || s.scaled.contains(scaledKey(rPath, rSize)) || s.reading == job || s.queued.contains(job))
+        return;
+    s.queued.prepend(job);
+    startReader();
+}
+
+void tr4cPictureSources::startReader()
+{
+    Store& s = store();
     if (s.running)
         return;
     s.running = true;
@@ -97,15 +134,30 @@ void tr4cPictureSources::readQueued()
     Store& s = store();
     QMutexLocker locker(&s.mutex);
     while (!s.queued.isEmpty()) {
-        const QString path = s.queued.takeFirst();
-        s.reading = path;
+        const Job job = s.queued.takeFirst();
+        s.reading = job;
         s.keepReading = true;
+        // A picture scaled ahead starts from the decoded one where it is held.
+        QImage source = s.ready.value(job.path);
+        const bool decode = source.isNull();
+        if (!decode && !job.size.isValid()) {
+            s.reading = Job();
+            continue;
+        }
         locker.unlock();
-        QImage image = read(path);
+        if (decode)
+            source = read(job.path);
+        QImage image = source;
+        if (job.size.isValid() && !source.isNull() && source.size() != job.size)
+            image = source.scaled(job.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         locker.relock();
-        if (!image.isNull() && s.keepReading)
-            s.ready.insert(path, image);
-        s.reading.clear();
+        if (!image.isNull() && s.keepReading) {
+            if (decode)
+                s.ready.insert(job.path, source);
+            if (job.size.isValid())
+                s.scaled.insert(scaledKey(job.path, job.size), image);
+        }
+        s.reading = Job();
         s.read.wakeAll();
     }
     s.running = false;
@@ -116,7 +168,7 @@ QImage tr4cPictureSources::take(const QString& rPath)
     Store& s = store();
     QMutexLocker locker(&s.mutex);
     // Reading it again here would only take longer.
-    while (!rPath.isEmpty() && s.reading == rPath)
+    while (!rPath.isEmpty() && s.reading.path == rPath)
         s.read.wait(&s.mutex);
     auto it = s.ready.find(rPath);
     if (it != s.ready.end()) {
@@ -124,19 +176,34 @@ QImage tr4cPictureSources::take(const QString& rPath)
         s.ready.erase(it);
         return image;
     }
-    s.queued.removeAll(rPath);
+    s.queued.removeAll(Job{rPath, QSize()});
     ++s.directReads;
     locker.unlock();
     return read(rPath);
+}
+
+QImage tr4cPictureSources::takeScaled(const QString& rPath, const QSize& rSize)
+{
+    Store& s = store();
+    QMutexLocker locker(&s.mutex);
+    const Job job{rPath, rSize};
+    while (s.reading == job)
+        s.read.wait(&s.mutex);
+    // Not started yet: the caller scales it now, the reader need not.
+    s.queued.removeAll(job);
+    // The decoded source stays for the sizes the window passes through while
+    // it settles; what nobody takes is dropped with the other unused ones.
+    return s.scaled.take(scaledKey(rPath, rSize));
 }
 
 bool tr4cPictureSources::dropUnused()
 {
     Store& s = store();
     QMutexLocker locker(&s.mutex);
-    const bool any = !s.queued.isEmpty() || !s.ready.isEmpty();
+    const bool any = !s.queued.isEmpty() || !s.ready.isEmpty() || !s.scaled.isEmpty();
     s.queued.clear();
     s.ready.clear();
+    s.scaled.clear();
     s.keepReading = false;
     return any;
 }
@@ -146,6 +213,13 @@ int tr4cPictureSources::readyCount()
     Store& s = store();
     QMutexLocker locker(&s.mutex);
     return s.ready.size();
+}
+
+int tr4cPictureSources::scaledReadyCount()
+{
+    Store& s = store();
+    QMutexLocker locker(&s.mutex);
+    return s.scaled.size();
 }
 
 bool tr4cPictureSources::isReading()

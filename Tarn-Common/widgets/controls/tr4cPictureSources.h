@@ -7,9 +7,10 @@ namespace Vek {
 
 // Pictures decoded from their files ahead of their first showing, by one
 // reader thread, so that the paint that first shows one only has to scale
-// it. Each decoded picture is handed over once and then forgotten; a
-// picture asked for before the reader has it is decoded by the caller, or
-// waited for while the reader is on it, so the answer is always at once.
+// it; where the size it shows at is known ahead, the reader scales it too.
+// Each decoded picture is handed over once and then forgotten; a picture
+// asked for before the reader has it is decoded by the caller, or waited
+// for while the reader is on it, so the answer is always at once.
 class tr4cPictureSources
 {
 public:
@@ -19,12 +20,20 @@ public:
     // The file's picture, in the format a pixmap keeps; null where the file
     // cannot be read.
     static QImage take(const QString& rPath);
+    // Queues the file's picture scaled to the size, ahead of the files
+    // queued for decoding only: a paint is about to show it.
+    static void prepareScaled(const QString& rPath, const QSize& rSize);
+    // The picture scaled by the reader, waited for while the reader is on
+    // it; null where it was not asked for. Its decoded source stays held.
+    static QImage takeScaled(const QString& rPath, const QSize& rSize);
     // Forgets the pictures read and never taken, and those still queued;
     // whether there were any.
     static bool dropUnused();
 
     // Pictures read ahead and not taken yet.
     static int readyCount();
+    // Scaled pictures made ahead and not taken yet.
+    static int scaledReadyCount();
     // True while the reader has files to read.
     static bool isReading();
     // Pictures decoded by callers of take(), because the reader had not
@@ -34,6 +43,8 @@ public:
 private:
     static QImage read(const QString& rPath);
     static void readQueued();
+    // Under the store's lock.
+    static void startReader();
     static void shutDown();
 };
 

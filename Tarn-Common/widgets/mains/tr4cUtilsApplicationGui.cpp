@@ -1,4 +1,5 @@
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
+#include "Tarn-Common/widgets/mains/tr4cRefreshLater.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
@@ -17,6 +18,9 @@
 #include <QDebug>
 #include <QMetaMethod>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Vek {
 
@@ -145,6 +149,24 @@ const QList<Row>& backendRows()
     return rows;
 }
 
+// The rows whose widgets only show what the device reports: they refresh
+// once the answer is handled and the next request is on its way, once for
+// a burst of answers.
+constexpr int LaterRows[] = {44, 45, 49, 50, 51, 52, 53, 54};
+
+bool refreshesLater(const Row& rRow)
+{
+    return std::find(std::begin(LaterRows), std::end(LaterRows), rRow.number) != std::end(LaterRows);
+}
+
+void connectOne(QObject* pSender, const Row& rRow, QObject* pReceiver)
+{
+    if (refreshesLater(rRow))
+        tr4cRefreshLater::connect(pSender, rRow.signal, pReceiver, rRow.slot);
+    else
+        QObject::connect(pSender, rRow.signal, pReceiver, rRow.slot);
+}
+
 #undef TR4C_FIRST
 #undef TR4C_NAMED
 #undef TR4C_FIRST_APP
@@ -206,7 +228,7 @@ void connectWithWarning(QObject* pSender, const Row& rRow)
                    << (rRow.receiverClass ? rRow.receiverClass : "") << rRow.slot + 1;
         return;
     }
-    QObject::connect(pSender, rRow.signal, receiver, rRow.slot);
+    connectOne(pSender, rRow, receiver);
 }
 
 void connectToAll(QObject* pSender, const Row& rRow)
@@ -214,7 +236,7 @@ void connectToAll(QObject* pSender, const Row& rRow)
     if (!pSender)
         return;
     for (QObject* receiver : tr4cUtilsApplicationGui::findAllWidgets(rRow.receiverClass))
-        QObject::connect(pSender, rRow.signal, receiver, rRow.slot);
+        connectOne(pSender, rRow, receiver);
 }
 
 void connectRow(QObject* pSender, const Row& rRow)

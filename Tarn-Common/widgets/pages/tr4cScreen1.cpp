@@ -15,9 +15,12 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolTip>
 
 namespace Vek {
+
+int tr4cScreen1::s_frameInterval = 16;
 
 tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
@@ -27,12 +30,20 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     checker.add(m_statusContent);
     checker.add(m_dialogAbout);
     checker.add(m_panelPresets);
+    checker.add(m_frameTimer);
     m_content = new tr4cScreenContent1(this);
     m_menu = new tr4cScreenMenu1(this);
     m_statusContent = new tr4cControlStatusBarContent(this);
     m_dialogAbout = new tr4cDialogAbout(this);
     m_panelPresets = new tr4cPanelPresets(this);
+    m_frameTimer = new QTimer(this);
     checker.check();
+
+    m_frameTimer->setSingleShot(true);
+    connect(m_frameTimer, &QTimer::timeout, this, [this] {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &request);
+    });
 
     setCentralWidget(m_content);
     setContentsMargins(9, 9, 9, 0);
@@ -54,6 +65,23 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
 
     setWindowIcon(QPixmap(QStringLiteral(":/pixmaps/splashicons/wn_vexa_icon.png")));
     retranslate();
+}
+
+bool tr4cScreen1::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::UpdateRequest) {
+        // Within a frame of the last paint, the changes wait for the timer;
+        // until that paint, Qt asks no more.
+        const qint64 since = m_lastUpdate.isValid() ? m_lastUpdate.elapsed() : s_frameInterval;
+        if (since < s_frameInterval) {
+            if (!m_frameTimer->isActive())
+                m_frameTimer->start(int(s_frameInterval - since));
+            return true;
+        }
+        m_frameTimer->stop();
+        m_lastUpdate.start();
+    }
+    return QMainWindow::event(pEvent);
 }
 
 void tr4cScreen1::retranslate()

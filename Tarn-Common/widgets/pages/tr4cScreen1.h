@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+
+class QTimer;
 
 namespace Vek {
 
@@ -19,6 +22,12 @@ class tr4cScreen1 : public QMainWindow
 public:
     explicit tr4cScreen1(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
+    // The window paints at most once per this many milliseconds: a burst of
+    // changes (a read-back's answers) is shown by one paint a frame, the
+    // last one at most a frame after the burst.
+    static int frameInterval() { return s_frameInterval; }
+    static void setFrameInterval(int iMilliseconds) { s_frameInterval = iMilliseconds; }
+
     // Tab area, menu, status content, about dialog, presets panel.
     void retranslate();
 
@@ -31,6 +40,7 @@ public slots:
     void slotShowAboutDialog();
 
 protected:
+    bool event(QEvent* pEvent) override;
     // Closing asks about an unsaved session as Load does; only Discard or
     // a successful Save lets the window close.
     void closeEvent(QCloseEvent* pEvent) override;
@@ -41,6 +51,9 @@ private:
     tr4cControlStatusBarContent* m_statusContent = nullptr;
     tr4cDialogAbout* m_dialogAbout = nullptr;
     tr4cPanelPresets* m_panelPresets = nullptr;
+    QTimer* m_frameTimer = nullptr;
+    QElapsedTimer m_lastUpdate;
+    static int s_frameInterval;
 };
 
 } // namespace Vek

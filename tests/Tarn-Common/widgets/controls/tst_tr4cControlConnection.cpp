@@ -515,6 +515,91 @@ private slots:
         QCOMPARE(tr4cPictureSources::directReadCount(), before + 1);
     }
 
+    // On a shown panel, the pictures the next paint shows are scaled by the
+    // reader as soon as their size or state is known: the paint only copies
+    // them, and they look as if the paint had scaled them.
+    void picturesAreScaledAhead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("resized") << "size";
+        QTest::newRow("other state") << "state";
+        QTest::newRow("reserved strip") << "strip";
+    }
+    void picturesAreScaledAhead()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Gradients, so that a scaling done otherwise would show.
+        auto gradient = [&dir](const QString& rName, const QSize& rSize, int iHue) {
+            QImage image(rSize, QImage::Format_RGB32);
+            for (int y = 0; y < rSize.height(); ++y) {
+                for (int x = 0; x < rSize.width(); ++x)
+                    image.setPixelColor(x, y, QColor::fromHsv(iHue, 40 + (x * 7) % 215, 40 + (y * 13) % 215));
+            }
+            const QString path = dir.filePath(rName + QStringLiteral(".png"));
+            return image.save(path) ? path : QString();
+        };
+        const QString background = gradient("background", QSize(400, 200), 200);
+        const QStringList states{gradient("state0", QSize(100, 100), 20), gradient("state1", QSize(100, 100), 90)};
+        QVERIFY(!background.isEmpty() && !states.contains(QString()));
+        tr4cControlConnection::clearMadePictures();
+        tr4cPictureSources::dropUnused();
+
+        auto build = [&](tr4cControlConnection& rControl, bool bFiles) {
+            if (bFiles) {
+                rControl.setBackgroundPicture(background);
+                for (int state = 0; state < states.size(); ++state)
+                    rControl.setInput1Picture(state, states.at(state));
+            } else {
+                rControl.setBackgroundPixmap(QPixmap(background));
+                for (int state = 0; state < states.size(); ++state)
+                    rControl.setInput1Pixmap(state, QPixmap(states.at(state)));
+            }
+            rControl.setInputsPosition(QPoint(100, 50));
+            rControl.resize(200, 100);
+        };
+        // A child, so that its size changes at once, as in the main window.
+        QWidget window;
+        window.resize(400, 300);
+        auto* control = new tr4cControlConnection(&window);
+        build(*control, true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(control->paintCount() > 0);
+        QTRY_VERIFY(!tr4cPictureSources::isReading());
+
+        // The same panel from pixmaps, which the paint scales itself.
+        tr4cControlConnection reference;
+        build(reference, false);
+        auto apply = [&change](tr4cControlConnection& rControl) {
+            if (change == QLatin1String("size"))
+                rControl.resize(300, 150);
+            else if (change == QLatin1String("state"))
+                rControl.setInput1State(1);
+            else
+                rControl.setReservedRight(60);
+        };
+        const int scaled = tr4cControlConnection::paintScaleCount();
+        apply(*control);
+        // No events: the window's own paint waits until the reader is done.
+        QDeadlineTimer deadline(5000);
+        while (tr4cPictureSources::isReading() && !deadline.hasExpired())
+            QThread::msleep(1);
+        QVERIFY(tr4cPictureSources::scaledReadyCount() > 0);
+        const int sources = tr4cPictureSources::readyCount();
+        const QImage shown = control->grab().toImage();
+        QCOMPARE(tr4cControlConnection::paintScaleCount(), scaled);
+        QCOMPARE(tr4cPictureSources::scaledReadyCount(), 0);
+        // The decoded sources stay for the next size, not decoded again.
+        QCOMPARE(tr4cPictureSources::readyCount(), sources);
+        apply(reference);
+        const QImage expected = reference.grab().toImage();
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY(tr4cControlConnection::paintScaleCount() > scaled);
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    }
+
     // Once the panels are still, only the pictures they show are kept; a
     // state shown again afterwards is made again, and shows right.
     void keepsOnlyShownPicturesWhenStill()

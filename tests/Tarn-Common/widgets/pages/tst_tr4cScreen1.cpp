@@ -17,6 +17,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
+#include "Tarn-Common/widgets/mains/tr4cRefreshLater.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
@@ -41,6 +42,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -220,6 +222,44 @@ private slots:
         m_firmware.reset();
         m_firmwareTcp.reset();
         m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
+    }
+
+    // A burst of changes, as the answers of a read-back bring, is painted
+    // once a frame, not once a change; the last change is painted within a
+    // frame of the burst.
+    void burstOfChangesPaintsOncePerFrame()
+    {
+        QCOMPARE(tr4cScreen1::frameInterval(), 16);
+        struct Restore
+        {
+            ~Restore() { tr4cScreen1::setFrameInterval(16); }
+        } restore;
+        // Long enough that the whole burst falls within one frame.
+        tr4cScreen1::setFrameInterval(400);
+
+        struct Painted : QObject
+        {
+            QStringList messages;
+            bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+            {
+                if (pEvent->type() == QEvent::Paint)
+                    messages.append(static_cast<QStatusBar*>(pWatched)->currentMessage());
+                return false;
+            }
+        } painted;
+        QStatusBar* bar = m_window->statusBar();
+        bar->clearMessage();
+        QCoreApplication::processEvents();
+        bar->installEventFilter(&painted);
+        for (int i = 1; i <= 30; ++i) {
+            bar->showMessage(QString::number(i));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(painted.messages.size() <= 1, qPrintable(painted.messages.join(QLatin1Char(' '))));
+        QTRY_COMPARE(painted.messages.value(painted.messages.size() - 1), QStringLiteral("30"));
+        QVERIFY2(painted.messages.size() <= 2, qPrintable(painted.messages.join(QLatin1Char(' '))));
+        bar->removeEventFilter(&painted);
+        bar->clearMessage();
     }
 
     // Where a page scrolls, its scroll bar is drawn in the window's dark
@@ -441,6 +481,83 @@ private slots:
         const QByteArray signalText = "2" + signal.toLatin1();
         const QByteArray slotText = "1" + slot.toLatin1();
         QCOMPARE(QObject::disconnect(sender, signalText.constData(), target, slotText.constData()), connected);
+    }
+
+    // A refresh connected for later runs once the event loop is back, once
+    // for a burst of signals, and not at all for a receiver gone by then.
+    void refreshLaterCoalescesABurst()
+    {
+        QAction action;
+        QSignalSpy triggered(&action, &QAction::triggered);
+        QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(trigger())));
+        QVERIFY(!tr4cRefreshLater::connect(backend(), SIGNAL(signalNoSuch()), &action, SLOT(trigger())));
+        QVERIFY(!tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(noSuch())));
+        for (int i = 0; i < 5; ++i)
+            emit backend()->signalNotifyInput();
+        QCOMPARE(triggered.count(), 0);
+        QTRY_COMPARE(triggered.count(), 1);
+        emit backend()->signalNotifyInput();
+        QTRY_COMPARE(triggered.count(), 2);
+
+        auto* gone = new QAction;
+        QSignalSpy goneTriggered(gone, &QAction::triggered);
+        QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), gone, SLOT(trigger())));
+        emit backend()->signalNotifyInput();
+        delete gone;
+        QTRY_COMPARE(triggered.count(), 3);
+    }
+
+    // The widgets that only show what the device reports refresh after the
+    // answer that changed it, not within it; the others at once.
+    void deviceValuesRefreshAfterTheAnswer_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("later");
+        QTest::newRow("area panels, input") << "signalNotifyInput()" << "Vek::tr4cPanelArea"
+                                            << "slotUpdateBackendInput()" << true;
+        QTest::newRow("track views, input") << "signalNotifyInput()" << "Vek::tr4cControlTrackViewAnimation"
+                                            << "slotUpdateBackendInput()" << true;
+        QTest::newRow("connection page, genlock") << "signalNotifyGenlock()" << "Vek::tr4cPageConnection"
+                                                  << "slotUpdateBackendGenlock()" << true;
+        QTest::newRow("connection page, connectors") << "signalNotifyHardwareInputs1()" << "Vek::tr4cPageConnection"
+                                                     << "slotUpdateBackendHardwareInputs()" << true;
+        QTest::newRow("connection page, output") << "signalNotifyOutput()" << "Vek::tr4cPageConnection"
+                                                 << "slotUpdateBackendOutput()" << true;
+        QTest::newRow("tabs, input") << "signalNotifyInput()" << "Vek::tr4cScreenContent1"
+                                     << "slotUpdateBackendInput()" << true;
+        QTest::newRow("connection page, capabilities") << "signalNotifyDeviceCapabilities()"
+                                                       << "Vek::tr4cPageConnection"
+                                                       << "slotUpdateBackendDeviceCapabilities()" << false;
+        QTest::newRow("editing, communicator") << "signalNotifyCommunicator()" << "Vek::tr4cScreenContent1"
+                                               << "slotUpdateBackendCommunicator()" << false;
+    }
+    void deviceValuesRefreshAfterTheAnswer()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, receiver);
+        QFETCH(QString, slot);
+        QFETCH(bool, later);
+        const QList<QObject*> receivers = tr4cUtilsApplicationGui::findAllWidgets(receiver.toLatin1().constData());
+        QVERIFY(!receivers.isEmpty());
+        const QByteArray signalText = "2" + signal.toLatin1();
+        const QByteArray slotText = "1" + slot.toLatin1();
+        QObject* receiverObject = receivers.first();
+        const QList<tr4cRefreshLater*> laters = backend()->findChildren<tr4cRefreshLater*>(QString(), Qt::FindDirectChildrenOnly);
+        // (A disconnect tells whether the connection was there.)
+        const auto it = std::find_if(laters.begin(), laters.end(), [&](tr4cRefreshLater* pLater) {
+            if (pLater->receiver() != receiverObject || pLater->slot().methodSignature() != slot.toLatin1()
+                || !QObject::disconnect(backend(), signalText.constData(), pLater, SLOT(slotSchedule())))
+                return false;
+            QObject::connect(backend(), signalText.constData(), pLater, SLOT(slotSchedule()));
+            return true;
+        });
+        QCOMPARE(it != laters.end(), later);
+        QCOMPARE(QObject::disconnect(backend(), signalText.constData(), receiverObject, slotText.constData()), !later);
+        // Back as the wiring made it, for the tests after.
+        if (!later)
+            QObject::connect(backend(), signalText.constData(), receiverObject, slotText.constData());
     }
 
     // Both channel pages refresh from a runtime Track commit before the
