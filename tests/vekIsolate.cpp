@@ -104,6 +104,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: vek-isolate <program> [arguments]\n");
         return 2;
     }
+    // A program named by a relative path is found from here, not from the
+    // working directory the test gets.
+    std::string program = argv[1];
+    if (program.find('/') != std::string::npos) {
+        if (char* absolute = realpath(argv[1], nullptr)) {
+            program = absolute;
+            free(absolute);
+        }
+    }
     const char* tmp = getenv("TMPDIR");
     std::string work = std::string(tmp && *tmp ? tmp : "/tmp") + "/vek-test.XXXXXX";
     if (!mkdtemp(&work[0])) {
@@ -151,6 +160,7 @@ int main(int argc, char** argv)
             action.sa_handler = SIG_DFL;
             for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
                 sigaction(signal, &action, nullptr);
+            argv[1] = &program[0];
             execvp(argv[1], argv + 1);
             std::fprintf(stderr, "vek-isolate: %s: %s\n", argv[1], std::strerror(errno));
             _exit(127);

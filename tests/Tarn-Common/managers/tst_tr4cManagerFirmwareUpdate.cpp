@@ -14,6 +14,7 @@
 
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
 
+#include <QProcess>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -154,6 +155,8 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     std::unique_ptr<tr4cManagerCommunicator> m_communicator;
     std::unique_ptr<Recorder> m_gui;
     std::unique_ptr<simFirmwareDevice> m_device;
+    // A row run side by side in another process (see initTestCase).
+    std::unique_ptr<QProcess> m_side;
 
     int tcpPort()
     {
@@ -523,16 +526,42 @@ private slots:
     {
         QTest::addColumn<bool>("deviceBack");
         QTest::addColumn<int>("atLeast");
+        // the reboot wait of 5000, start and pauses short (timed below)
+        QTest::newRow("device not back") << false << 5000;
         // start 4000, three pauses of 1000, then 1000 after the device is back
         QTest::newRow("device back") << true << 8000;
-        // the reboot wait of 5000, start and pauses short (timed above)
-        QTest::newRow("device not back") << false << 5000;
+    }
+
+    // A whole run of the suite runs the longest wait side by side with the
+    // rest: its row in a copy of this program, isolated as every test is,
+    // started with the first test.
+    void initTestCase()
+    {
+        if (QCoreApplication::arguments().size() > 1 || !qEnvironmentVariableIsEmpty("VEK_SIDE_ROW"))
+            return;
+        m_side.reset(new QProcess);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VEK_SIDE_ROW"), QStringLiteral("1"));
+        m_side->setProcessEnvironment(environment);
+        m_side->setProcessChannelMode(QProcess::MergedChannels);
+        m_side->start(QStringLiteral(VEK_ISOLATE),
+                      {QCoreApplication::applicationFilePath(), QStringLiteral("realTimings:device back")});
+        QVERIFY(m_side->waitForStarted());
     }
 
     void realTimings()
     {
         QFETCH(bool, deviceBack);
         QFETCH(int, atLeast);
+        if (deviceBack && m_side) {
+            const std::unique_ptr<QProcess> side = std::move(m_side);
+            QVERIFY(Vek::vekWaitFor([&] { return side->state() == QProcess::NotRunning; }, 60000));
+            const QByteArray output = side->readAll();
+            QVERIFY2(side->exitStatus() == QProcess::NormalExit && side->exitCode() == 0, output.constData());
+            QVERIFY2(output.contains("PASS   : tst_tr4cManagerFirmwareUpdate::realTimings(device back)"),
+                     output.constData());
+            return;
+        }
         tr4cTestFirmwareFile file;
         file.blocks[1] = {0x20000, 0x02000000, 0x00000000};
         QVERIFY(prepare(file));
