@@ -13,8 +13,8 @@
 #include "tools/simulator/simFirmwareDevice.h"
 
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
+#include "tests/vekSideRun.h"
 
-#include <QProcess>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -155,8 +155,7 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     std::unique_ptr<tr4cManagerCommunicator> m_communicator;
     std::unique_ptr<Recorder> m_gui;
     std::unique_ptr<simFirmwareDevice> m_device;
-    // A row run side by side in another process (see initTestCase).
-    std::unique_ptr<QProcess> m_side;
+    Vek::vekSideRun m_side;
 
     int tcpPort()
     {
@@ -532,36 +531,14 @@ private slots:
         QTest::newRow("device back") << true << 8000;
     }
 
-    // A whole run of the suite runs the longest wait side by side with the
-    // rest: its row in a copy of this program, isolated as every test is,
-    // started with the first test.
-    void initTestCase()
-    {
-        if (QCoreApplication::arguments().size() > 1 || !qEnvironmentVariableIsEmpty("VEK_SIDE_ROW"))
-            return;
-        m_side.reset(new QProcess);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VEK_SIDE_ROW"), QStringLiteral("1"));
-        m_side->setProcessEnvironment(environment);
-        m_side->setProcessChannelMode(QProcess::MergedChannels);
-        m_side->start(QStringLiteral(VEK_ISOLATE),
-                      {QCoreApplication::applicationFilePath(), QStringLiteral("realTimings:device back")});
-        QVERIFY(m_side->waitForStarted());
-    }
+    // The longest wait runs side by side with the rest.
+    void initTestCase() { QVERIFY(m_side.start({QStringLiteral("realTimings:device back")})); }
 
     void realTimings()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QFETCH(bool, deviceBack);
         QFETCH(int, atLeast);
-        if (deviceBack && m_side) {
-            const std::unique_ptr<QProcess> side = std::move(m_side);
-            QVERIFY(Vek::vekWaitFor([&] { return side->state() == QProcess::NotRunning; }, 60000));
-            const QByteArray output = side->readAll();
-            QVERIFY2(side->exitStatus() == QProcess::NormalExit && side->exitCode() == 0, output.constData());
-            QVERIFY2(output.contains("PASS   : tst_tr4cManagerFirmwareUpdate::realTimings(device back)"),
-                     output.constData());
-            return;
-        }
         tr4cTestFirmwareFile file;
         file.blocks[1] = {0x20000, 0x02000000, 0x00000000};
         QVERIFY(prepare(file));

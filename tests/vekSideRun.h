@@ -1,0 +1,89 @@
+#pragma once
+
+// Test functions that mostly wait out real intervals, run side by side with
+// the rest of their test: when the whole test runs under the suite's
+// isolation, initTestCase starts a copy of the test program for them,
+// isolated the same way (a network namespace, folders and device addresses
+// of its own), and each of them, when its turn comes, checks what the copy
+// reported instead of running again. A test started with arguments (a
+// function or row by hand) runs everything itself.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+#include <QtCore/QStringList>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+namespace Vek {
+
+class vekSideRun
+{
+public:
+    // Starts the copy for the named functions, when the whole test runs.
+    bool start(const QStringList& rFunctions)
+    {
+        const QString isolate = qEnvironmentVariable("VEK_ISOLATE");
+        if (isolate.isEmpty() || QCoreApplication::arguments().size() > 1 || qEnvironmentVariableIsSet("VEK_SIDE_RUN"))
+            return true;
+        m_process.reset(new QProcess);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VEK_SIDE_RUN"), QStringLiteral("1"));
+        m_process->setProcessEnvironment(environment);
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        m_process->start(isolate, QStringList{QCoreApplication::applicationFilePath()} + rFunctions);
+        m_functions = rFunctions;
+        return m_process->waitForStarted();
+    }
+
+    // True when the copy runs the current function or row; it is then
+    // waited for.
+    bool ranAside()
+    {
+        return m_process && !current().isEmpty()
+               && vekWaitFor([this] { return m_process->state() == QProcess::NotRunning; }, 600000);
+    }
+
+    // Whether the copy passed the current function or row, with what it
+    // wrote.
+    bool passed(QByteArray* pOutput)
+    {
+        m_output += m_process->readAll();
+        *pOutput = m_output;
+        if (m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0)
+            return false;
+        // "function" or "function:row", as in the copy's report
+        QByteArray passed = "::" + current().toUtf8();
+        const int colon = passed.indexOf(':', 2);
+        passed = colon < 0 ? passed + '(' : passed.left(colon) + '(' + passed.mid(colon + 1) + ')';
+        for (const QByteArray& line : m_output.split('\n')) {
+            if (line.startsWith("PASS   : ") && line.contains(passed))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString current() const
+    {
+        const QString function = QString::fromLatin1(QTest::currentTestFunction());
+        const QString row = function + QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag());
+        return m_functions.contains(function) ? function : m_functions.contains(row) ? row : QString();
+    }
+
+    std::unique_ptr<QProcess> m_process;
+    QStringList m_functions;
+    QByteArray m_output;
+};
+
+} // namespace Vek
+
+// At the start of a function the copy may run: passes or fails with it.
+#define VEK_SIDE_RUN_CHECK(side)                                  \
+    do {                                                          \
+        if ((side).ranAside()) {                                  \
+            QByteArray vek_output;                                \
+            QVERIFY2((side).passed(&vek_output), vek_output.constData()); \
+            return;                                               \
+        }                                                         \
+    } while (false)
