@@ -50,17 +50,22 @@ public:
     {
         m_output += m_process->readAll();
         *pOutput = m_output;
-        if (m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0)
+        if (m_process->exitStatus() != QProcess::NormalExit)
             return false;
         // "function" or "function:row", as in the copy's report
-        QByteArray passed = "::" + current().toUtf8();
-        const int colon = passed.indexOf(':', 2);
-        passed = colon < 0 ? passed + '(' : passed.left(colon) + '(' + passed.mid(colon + 1) + ')';
+        QByteArray name = "::" + current().toUtf8();
+        const int colon = name.indexOf(':', 2);
+        name = colon < 0 ? name + '(' : name.left(colon) + '(' + name.mid(colon + 1) + ')';
+        bool passed = false;
         for (const QByteArray& line : m_output.split('\n')) {
-            if (line.startsWith("PASS   : ") && line.contains(passed))
-                return true;
+            if (!line.contains(name))
+                continue;
+            if (line.startsWith("PASS   : "))
+                passed = true;
+            else if (line.startsWith("FAIL!  : ") || line.startsWith("XPASS  : "))
+                return false;
         }
-        return false;
+        return passed;
     }
 
 private:

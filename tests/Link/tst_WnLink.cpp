@@ -7,6 +7,8 @@
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -99,6 +101,7 @@ class tst_WnLink : public QObject
     Q_OBJECT
 
     std::vector<std::unique_ptr<simDevice>> m_devices;
+    Vek::vekSideRun m_side;
 
     simDevice* startDevice(const char* address)
     {
@@ -134,6 +137,8 @@ private slots:
     {
         QVERIFY(QFileInfo(QStringLiteral(WNLINK_DRIVER)).isExecutable());
         QVERIFY(QFileInfo(QStringLiteral(PLUGIN_FOLDER)).isDir());
+        // The run with the real splash runs side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("freshStart:quiet by default")}));
     }
     void cleanup()
     {
@@ -188,6 +193,7 @@ private slots:
     }
     void freshStart()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QFETCH(QString, logVariable);
         QFETCH(QStringList, categories);
         QFETCH(bool, realSplash);

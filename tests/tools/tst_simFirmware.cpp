@@ -1,5 +1,7 @@
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTcpSocket>
@@ -85,6 +87,7 @@ class tst_simFirmware : public QObject
     std::unique_ptr<QUdpSocket> m_udp;
     std::unique_ptr<QTcpSocket> m_tcp;
     QByteArray m_received;
+    Vek::vekSideRun m_side;
 
     simFirmwareDevice& firmware() { return m_device->firmware(); }
 
@@ -131,6 +134,9 @@ class tst_simFirmware : public QObject
     }
 
 private slots:
+    // The reboot waits run side by side with the rest.
+    void initTestCase() { QVERIFY(m_side.start({QStringLiteral("rebootFaults")})); }
+
     void init()
     {
         m_device.reset(new simDevice);
@@ -380,6 +386,7 @@ private slots:
     }
     void rebootFaults()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QFETCH(int, delay);
         firmware().setRebootDelay(delay);
         m_udp->writeDatagram(discover(), Device, DiscoverPort);

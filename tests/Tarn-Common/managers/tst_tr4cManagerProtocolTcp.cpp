@@ -6,6 +6,7 @@
 #include "tests/Tarn-Common/support/tr4cScriptedServer.h"
 #include "tests/Tarn-Common/support/tr4cTestFrames.h"
 #include "tests/Tarn-Common/support/tr4cTraceTail.h"
+#include "tests/vekSideRun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,6 +128,9 @@ private slots:
         tr4cInterfaceGui::setInstance(&m_gui);
         // The freeze's plain "halt:" lines are expected below.
         tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
+        // The real intervals and the freeze run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("realIntervals"),
+                              QStringLiteral("queuedOutputsConfigurationAnsweredDuringTheFreeze")}));
     }
     void cleanupTestCase() { tr4cInterfaceGui::setInstance(nullptr); }
 
@@ -653,6 +657,7 @@ private slots:
     // freeze, and no answer timer is left to drop the connection after it.
     void queuedOutputsConfigurationAnsweredDuringTheFreeze()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QWidget window;
         window.show();
         tr4cScriptedServer server;
@@ -778,6 +783,7 @@ private slots:
     // between its rounds).
     void realIntervals()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QElapsedTimer elapsed;
         // The answer interval: a request the device never answers.
         tr4cScriptedServer silentServer;
@@ -824,6 +830,7 @@ private slots:
 
 private:
     tr4cInterfaceGui_Widgets m_gui;
+    Vek::vekSideRun m_side;
 };
 
 QTEST_MAIN(tst_tr4cManagerProtocolTcp)
