@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryFile>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -26,11 +27,16 @@ public:
         const QString isolate = qEnvironmentVariable("VEK_ISOLATE");
         if (isolate.isEmpty() || QCoreApplication::arguments().size() > 1 || qEnvironmentVariableIsSet("VEK_SIDE_RUN"))
             return true;
+        if (!m_output.open())
+            return false;
         m_process.reset(new QProcess);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VEK_SIDE_RUN"), QStringLiteral("1"));
         m_process->setProcessEnvironment(environment);
+        // Into a file: a full pipe would stop the copy while this test
+        // does not read.
         m_process->setProcessChannelMode(QProcess::MergedChannels);
+        m_process->setStandardOutputFile(m_output.fileName());
         m_process->start(isolate, QStringList{QCoreApplication::applicationFilePath()} + rFunctions);
         m_functions = rFunctions;
         return m_process->waitForStarted();
@@ -48,8 +54,8 @@ public:
     // wrote.
     bool passed(QByteArray* pOutput)
     {
-        m_output += m_process->readAll();
-        *pOutput = m_output;
+        m_output.seek(0);
+        *pOutput = m_output.readAll();
         if (m_process->exitStatus() != QProcess::NormalExit)
             return false;
         // "function" or "function:row", as in the copy's report
@@ -57,7 +63,7 @@ public:
         const int colon = name.indexOf(':', 2);
         name = colon < 0 ? name + '(' : name.left(colon) + '(' + name.mid(colon + 1) + ')';
         bool passed = false;
-        for (const QByteArray& line : m_output.split('\n')) {
+        for (const QByteArray& line : pOutput->split('\n')) {
             if (!line.contains(name))
                 continue;
             if (line.startsWith("PASS   : "))
@@ -78,7 +84,7 @@ private:
 
     std::unique_ptr<QProcess> m_process;
     QStringList m_functions;
-    QByteArray m_output;
+    QTemporaryFile m_output;
 };
 
 } // namespace Vek
