@@ -16,6 +16,8 @@
 #include "tests/Link/klTestWindowFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocalSocket>
@@ -49,6 +51,12 @@ class tst_klWindowDevice : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The waits for a program and for a check run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("runButton"), QStringLiteral("timedOutCheck")}));
+    }
+
     void init()
     {
         m_fixture = std::make_unique<klTestWindowFixture>();
@@ -254,6 +262,7 @@ private slots:
 
     void runButton()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QFETCH(bool, pluginConnected);
         QFETCH(int, occupied);
         QFETCH(int, requests);
@@ -322,6 +331,7 @@ private slots:
 
     void timedOutCheck()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QFETCH(bool, selectOther);
         QFETCH(QString, trigger);
         simDevice* device = discover();
@@ -679,6 +689,8 @@ private slots:
     }
 
 private:
+    Vek::vekSideRun m_side;
+
     // Each layout request reaches the next parent up in a round of its own.
     // The list's queued pass, then the layouts it asks for.
     static void settleLayouts()

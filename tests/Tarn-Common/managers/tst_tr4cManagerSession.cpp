@@ -25,6 +25,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QAction>
 #include <QDomDocument>
 #include <QLineEdit>
@@ -272,6 +274,8 @@ private slots:
         QVERIFY(m_files.isValid());
         installTestConstants(m_data.path());
         tr4cTypes::registerMetaTypes();
+        // The failed loads' waits run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("failedLoadKeepsSession")}));
         tr4cUtilsApplication::registerConverters();
         tr4cBuilderTrackerData().build();
         tr4cTrackerProject::instance()->setBuilderRuntime(&m_builderRuntime);
@@ -547,6 +551,7 @@ private slots:
     }
     void failedLoadKeepsSession()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QFETCH(QString, kind);
         QFETCH(bool, modified);
         const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
@@ -663,6 +668,8 @@ private slots:
     }
 
 private:
+    Vek::vekSideRun m_side;
+
     tr4cModelRuntime* runtime() const { return tr4cTrackerRuntime::instance()->model(); }
     tr4cManagerSession* session() const { return m_fixture->session(); }
     simDevice& device() { return m_fixture->device(); }
