@@ -156,6 +156,7 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     std::unique_ptr<Recorder> m_gui;
     std::unique_ptr<simFirmwareDevice> m_device;
     Vek::vekSideRun m_side;
+    Vek::vekSideRun m_sideB;
 
     int tcpPort()
     {
@@ -531,12 +532,18 @@ private slots:
         QTest::newRow("device back") << true << 8000;
     }
 
-    // The longest wait runs side by side with the rest.
-    void initTestCase() { QVERIFY(m_side.start({QStringLiteral("realTimings:device back")})); }
+    // The two real-timing runs run side by side with the rest, each in a
+    // copy of its own.
+    void initTestCase()
+    {
+        QVERIFY(m_side.start({QStringLiteral("realTimings:device back")}));
+        QVERIFY(m_sideB.start({QStringLiteral("realTimings:device not back")}));
+    }
 
     void realTimings()
     {
         VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SIDE_RUN_CHECK(m_sideB);
         QFETCH(bool, deviceBack);
         QFETCH(int, atLeast);
         tr4cTestFirmwareFile file;
