@@ -7,6 +7,8 @@
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -99,6 +101,7 @@ class tst_WnLink : public QObject
     Q_OBJECT
 
     std::vector<std::unique_ptr<simDevice>> m_devices;
+    Vek::vekSideRun m_side;
 
     simDevice* startDevice(const char* address)
     {
@@ -134,6 +137,8 @@ private slots:
     {
         QVERIFY(QFileInfo(QStringLiteral(WNLINK_DRIVER)).isExecutable());
         QVERIFY(QFileInfo(QStringLiteral(PLUGIN_FOLDER)).isDir());
+        // The run with the real splash runs side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("freshStart:quiet by default")}));
     }
     void cleanup()
     {
@@ -172,69 +177,6 @@ private slots:
         QVERIFY2(thirdOutput.contains("driver: shown"), thirdOutput.constData());
         QVERIFY(values(thirdOutput, QStringLiteral("box")).isEmpty());
         QCOMPARE(third.exitCode(), 0);
-    }
-
-    // A German system still starts in US English, after the whole splash;
-    // closing writes the settings and says goodbye before finalizing. Only
-    // warnings print by default; VEK_LOG switches categories on.
-    void freshStart_data()
-    {
-        QTest::addColumn<QString>("logVariable");
-        QTest::addColumn<QStringList>("categories");
-        QTest::addColumn<bool>("realSplash"); // else without its pauses
-        QTest::newRow("quiet by default") << "" << QStringList{"warning"} << true;
-        QTest::newRow("general") << "general" << QStringList{"general", "warning"} << false;
-        QTest::newRow("general and model") << "general,model" << QStringList{"general", "model", "warning"} << false;
-    }
-    void freshStart()
-    {
-        QFETCH(QString, logVariable);
-        QFETCH(QStringList, categories);
-        QFETCH(bool, realSplash);
-        Sandbox sandbox;
-        QVERIFY(sandbox.isValid());
-        QProcess process;
-        QProcessEnvironment german;
-        german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-        german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-        german.insert(QStringLiteral("VEK_LOG"), logVariable);
-        // A user's splash: 101 steps of 10 ms.
-        german.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), realSplash ? QString() : QStringLiteral("0"));
-        QElapsedTimer clock;
-        clock.start();
-        sandbox.start(process, QStringLiteral("close"), german);
-        QVERIFY(finish(process));
-        if (realSplash)
-            QVERIFY2(clock.elapsed() >= 1010, QByteArray::number(clock.elapsed()).constData());
-        const QByteArray output = process.readAllStandardOutput();
-        const QByteArray errors = process.readAllStandardError();
-        QVERIFY2(process.exitCode() == 0, (output + errors.right(3000)).constData());
-        QVERIFY2(output.contains("driver: splash"), output.constData());
-        // The splash ran to its end and was gone when the window showed.
-        QCOMPARE(values(output, QStringLiteral("splash-progress")), QStringList{QStringLiteral("100 visible=0")});
-        QCOMPARE(values(output, QStringLiteral("locale")), QStringList{QStringLiteral("en_US")});
-        QCOMPARE(values(output, QStringLiteral("version")), QStringList{QStringLiteral("1.0.13932")});
-        QCOMPARE(values(output, QStringLiteral("name")), QStringList{QStringLiteral("WnLink")});
-        QCOMPARE(values(output, QStringLiteral("selection")), QStringList{QStringLiteral("0,0")});
-        QVERIFY(QFileInfo(sandbox.settingsFile()).isFile());
-
-        // "file:line:category [D]", or "file:line: [D]" for plain lines,
-        // which belong to "general".
-        static const QRegularExpression logLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*)? \\[[DW]\\]"));
-        for (const QString& line : QString::fromUtf8(errors).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch match = logLine.match(line);
-            if (!match.hasMatch())
-                continue;
-            const QString category = match.captured(1).isEmpty() ? QStringLiteral("general") : match.captured(1);
-            QVERIFY2(categories.contains(category), qPrintable(line));
-        }
-        const int bye = errors.indexOf("Bye, bye ...");
-        if (categories.contains(QStringLiteral("general"))) {
-            QVERIFY2(bye >= 0, errors.right(2000).constData());
-            QVERIFY(errors.indexOf("Finalize") > bye);
-        } else {
-            QVERIFY2(bye < 0 && !errors.contains("Finalize"), errors.constData());
-        }
     }
 
     // Polish chosen in the menu is stored when the program ends and comes
@@ -402,6 +344,71 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(received, QByteArray("show"));
     }
+
+    // A German system still starts in US English, after the whole splash;
+    // closing writes the settings and says goodbye before finalizing. Only
+    // warnings print by default; VEK_LOG switches categories on.
+    void freshStart_data()
+    {
+        QTest::addColumn<QString>("logVariable");
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<bool>("realSplash"); // else without its pauses
+        QTest::newRow("quiet by default") << "" << QStringList{"warning"} << true;
+        QTest::newRow("general") << "general" << QStringList{"general", "warning"} << false;
+        QTest::newRow("general and model") << "general,model" << QStringList{"general", "model", "warning"} << false;
+    }
+    void freshStart()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QFETCH(QString, logVariable);
+        QFETCH(QStringList, categories);
+        QFETCH(bool, realSplash);
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        QProcess process;
+        QProcessEnvironment german;
+        german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        german.insert(QStringLiteral("VEK_LOG"), logVariable);
+        // A user's splash: 101 steps of 10 ms.
+        german.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), realSplash ? QString() : QStringLiteral("0"));
+        QElapsedTimer clock;
+        clock.start();
+        sandbox.start(process, QStringLiteral("close"), german);
+        QVERIFY(finish(process));
+        if (realSplash)
+            QVERIFY2(clock.elapsed() >= 1010, QByteArray::number(clock.elapsed()).constData());
+        const QByteArray output = process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        QVERIFY2(process.exitCode() == 0, (output + errors.right(3000)).constData());
+        QVERIFY2(output.contains("driver: splash"), output.constData());
+        // The splash ran to its end and was gone when the window showed.
+        QCOMPARE(values(output, QStringLiteral("splash-progress")), QStringList{QStringLiteral("100 visible=0")});
+        QCOMPARE(values(output, QStringLiteral("locale")), QStringList{QStringLiteral("en_US")});
+        QCOMPARE(values(output, QStringLiteral("version")), QStringList{QStringLiteral("1.0.13932")});
+        QCOMPARE(values(output, QStringLiteral("name")), QStringList{QStringLiteral("WnLink")});
+        QCOMPARE(values(output, QStringLiteral("selection")), QStringList{QStringLiteral("0,0")});
+        QVERIFY(QFileInfo(sandbox.settingsFile()).isFile());
+
+        // "file:line:category [D]", or "file:line: [D]" for plain lines,
+        // which belong to "general".
+        static const QRegularExpression logLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*)? \\[[DW]\\]"));
+        for (const QString& line : QString::fromUtf8(errors).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = logLine.match(line);
+            if (!match.hasMatch())
+                continue;
+            const QString category = match.captured(1).isEmpty() ? QStringLiteral("general") : match.captured(1);
+            QVERIFY2(categories.contains(category), qPrintable(line));
+        }
+        const int bye = errors.indexOf("Bye, bye ...");
+        if (categories.contains(QStringLiteral("general"))) {
+            QVERIFY2(bye >= 0, errors.right(2000).constData());
+            QVERIFY(errors.indexOf("Finalize") > bye);
+        } else {
+            QVERIFY2(bye < 0 && !errors.contains("Finalize"), errors.constData());
+        }
+    }
+
 };
 
 QTEST_GUILESS_MAIN(tst_WnLink)

@@ -14,6 +14,8 @@
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
@@ -84,6 +86,8 @@ private slots:
         klTypes::registerMetaTypes();
         tcTrackerConverter::instance()->registerConverter(&m_addresses);
         tcTrackerConverter::instance()->registerConverter(&m_macs);
+        // The real query intervals run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("untypedDeviceIsNotFlooded")}));
     }
 
     void init()
@@ -209,54 +213,6 @@ private slots:
         QTRY_COMPARE(requests(*device, "GET_MODEL").size(), 1);
         QCOMPARE(requests(*device, "GET_VERSION").size(), 1);
         QCOMPARE(requests(*device, "GET_MODEL_NAME").size(), 1);
-    }
-
-    // A device whose model reply never comes is asked again a second
-    // apart, a few times, then only on later changes and never more often;
-    // what it did answer is not asked again.
-    void untypedDeviceIsNotFlooded()
-    {
-        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
-        simDevice* device = startDevice(s_first);
-        device->injectDiscoveryFault("GET_MODEL", simFault::noAnswer());
-        // Counted as they come: the device's log keeps only the latest.
-        int models = 0;
-        int versions = 0;
-        int names = 0;
-        QElapsedTimer clock;
-        QList<qint64> times;
-        connect(device, &simDevice::signalRequest, this, [&](const simRequestLogEntry& rEntry) {
-            models += rEntry.commandName == "GET_MODEL";
-            versions += rEntry.commandName == "GET_VERSION";
-            names += rEntry.commandName == "GET_MODEL_NAME";
-            if (rEntry.commandName == "GET_MODEL")
-                times.append(clock.elapsed());
-        });
-        followDevices(0);
-        clock.start();
-        m_manager->refresh(0);
-        QTRY_COMPARE_WITH_TIMEOUT(models, klManagerNetwork::MaxQueryAttempts, 6000);
-        QTest::qWait(1500);
-        QCOMPARE(models, klManagerNetwork::MaxQueryAttempts);
-        for (int i = 1; i < times.size(); ++i)
-            QVERIFY2(times.at(i) - times.at(i - 1) >= klManagerProtocolUdp::RequeryInterval - 20,
-                     qPrintable(QStringLiteral("asked again after %1 ms").arg(times.at(i) - times.at(i - 1))));
-        QCOMPARE(versions, 1);
-        QCOMPARE(names, 1);
-        QVERIFY(entry(0)->deviceType().isEmpty());
-        QCOMPARE(entry(0)->versionA(), 0x00030107);
-
-        // Later device changes ask again for the model alone, once the
-        // second has passed.
-        models = 0;
-        versions = 0;
-        names = 0;
-        for (int i = 0; i < 5; ++i)
-            m_manager->updateDevices(0);
-        QTRY_COMPARE(models, 1);
-        QTest::qWait(100);
-        QCOMPARE(models, 1);
-        QCOMPARE(versions + names, 0);
     }
 
     // The devices of a large network are asked a round at a time, each
@@ -481,7 +437,58 @@ private slots:
         QCOMPARE(first->address(), s_loopbackBroadcast);
     }
 
+    // A device whose model reply never comes is asked again a second
+    // apart, a few times, then only on later changes and never more often;
+    // what it did answer is not asked again.
+    void untypedDeviceIsNotFlooded()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        device->injectDiscoveryFault("GET_MODEL", simFault::noAnswer());
+        // Counted as they come: the device's log keeps only the latest.
+        int models = 0;
+        int versions = 0;
+        int names = 0;
+        QElapsedTimer clock;
+        QList<qint64> times;
+        connect(device, &simDevice::signalRequest, this, [&](const simRequestLogEntry& rEntry) {
+            models += rEntry.commandName == "GET_MODEL";
+            versions += rEntry.commandName == "GET_VERSION";
+            names += rEntry.commandName == "GET_MODEL_NAME";
+            if (rEntry.commandName == "GET_MODEL")
+                times.append(clock.elapsed());
+        });
+        followDevices(0);
+        clock.start();
+        m_manager->refresh(0);
+        QTRY_COMPARE_WITH_TIMEOUT(models, klManagerNetwork::MaxQueryAttempts, 6000);
+        QTest::qWait(1500);
+        QCOMPARE(models, klManagerNetwork::MaxQueryAttempts);
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) - times.at(i - 1) >= klManagerProtocolUdp::RequeryInterval - 20,
+                     qPrintable(QStringLiteral("asked again after %1 ms").arg(times.at(i) - times.at(i - 1))));
+        QCOMPARE(versions, 1);
+        QCOMPARE(names, 1);
+        QVERIFY(entry(0)->deviceType().isEmpty());
+        QCOMPARE(entry(0)->versionA(), 0x00030107);
+
+        // Later device changes ask again for the model alone, once the
+        // second has passed.
+        models = 0;
+        versions = 0;
+        names = 0;
+        for (int i = 0; i < 5; ++i)
+            m_manager->updateDevices(0);
+        QTRY_COMPARE(models, 1);
+        QTest::qWait(100);
+        QCOMPARE(models, 1);
+        QCOMPARE(versions + names, 0);
+    }
+
 private:
+    Vek::vekSideRun m_side;
+
     simDevice* startDevice(const QHostAddress& rAddress)
     {
         m_devices.emplace_back(new simDevice);

@@ -16,6 +16,8 @@
 #include "tests/Link/klTestWindowFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocalSocket>
@@ -49,6 +51,12 @@ class tst_klWindowDevice : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The waits for a program and for a check run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("runButton"), QStringLiteral("timedOutCheck")}));
+    }
+
     void init()
     {
         m_fixture = std::make_unique<klTestWindowFixture>();
@@ -238,56 +246,6 @@ private slots:
         }
     }
 
-    // The run button, one path a row: what reaches the device, whether the
-    // program is asked for and whether the lock message shows.
-    void runButton_data()
-    {
-        QTest::addColumn<bool>("pluginConnected");
-        QTest::addColumn<int>("occupied");
-        QTest::addColumn<int>("requests");
-        QTest::addColumn<bool>("invoked");
-        QTest::addColumn<int>("boxes");
-        QTest::newRow("plug-in connected: at once") << true << 0 << 0 << true << 0;
-        QTest::newRow("device free") << false << 0 << 1 << true << 0;
-        QTest::newRow("device held") << false << 1 << 1 << false << 1;
-    }
-
-    void runButton()
-    {
-        QFETCH(bool, pluginConnected);
-        QFETCH(int, occupied);
-        QFETCH(int, requests);
-        QFETCH(bool, invoked);
-        QFETCH(int, boxes);
-        simDevice* device = discover();
-        if (pluginConnected)
-            plugin()->connectionUp(s_first);
-        device->setValue(QStringLiteral("OccupiedCount"), occupied);
-        device->clearRequestLog();
-        plugin()->m_calls.clear();
-        tr4cModalAnswerer answerer(QMessageBox::Ok);
-
-        buttonRun()->click();
-        if (invoked) {
-            QTRY_VERIFY(!plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
-            QCOMPARE(plugin()->calls(), (QStringList{QStringLiteral("releaseConnection efbe:55aa 127.0.0.2"),
-                                                     QStringLiteral("controlProcessName efbe:55aa")}));
-        } else {
-            QTRY_COMPARE(answerer.count(), boxes);
-        }
-        QTest::qWait(100);
-        QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), requests);
-        QCOMPARE(answerer.count(), boxes);
-        if (boxes) {
-            QCOMPARE(answerer.seen().first().title, QStringLiteral("Device is locked"));
-            QCOMPARE(answerer.seen().first().text, QStringLiteral("The device is being used by another user."));
-            QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
-            // Held until the check's time-out gives the address back.
-            QVERIFY(m_fixture->control()->isActive(s_first));
-            QTRY_VERIFY(!m_fixture->control()->isActive(s_first));
-        }
-    }
-
     // No reply: the address is given back after the check's time-out, and
     // the button is usable again.
     void noReply()
@@ -305,58 +263,6 @@ private slots:
 
         klControlDeviceDescription fresh(nullptr);
         QCOMPARE(fresh.checkInterval(), 3000);
-    }
-
-    // The time-out ends the request and gives back the address it checked,
-    // even when another device is selected by then: no reply that comes
-    // later starts the program, whatever sent its request.
-    void timedOutCheck_data()
-    {
-        QTest::addColumn<bool>("selectOther");
-        QTest::addColumn<QString>("trigger");
-        QTest::newRow("re-check") << false << "re-check";
-        QTest::newRow("request with the start flag") << false << "start flag";
-        QTest::newRow("preset connection dropped") << false << "drop";
-        QTest::newRow("other device selected meanwhile") << true << "re-check";
-    }
-
-    void timedOutCheck()
-    {
-        QFETCH(bool, selectOther);
-        QFETCH(QString, trigger);
-        simDevice* device = discover();
-        m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
-        QTRY_COMPARE(items().size(), 2);
-        device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer(), 1);
-        // The check that goes unanswered is waited out: short.
-        m_description->setCheckInterval(200);
-        buttonRun()->click();
-        QVERIFY(m_fixture->control()->isActive(s_first));
-        if (selectOther)
-            m_fixture->select(0, 1);
-        QTRY_VERIFY(!m_description->isChecking());
-        m_description->setCheckInterval(1000);
-        QVERIFY(!m_fixture->control()->isActive(s_first));
-        QVERIFY(!m_fixture->control()->isActive(s_second));
-        m_fixture->select(0, 0);
-        QVERIFY(buttonRun()->isEnabled());
-
-        // The description's slot runs before the spy's.
-        QSignalSpy replies(m_fixture->network(), &klManagerNetwork::signalUdpEthernetRequestFinished);
-        if (trigger == QLatin1String("drop")) {
-            plugin()->connectionUp(s_first);
-            plugin()->connectionDown(s_first);
-        } else {
-            m_fixture->network()->ethernetRequest(0, 0, trigger == QLatin1String("start flag"));
-        }
-        QVERIFY(replies.wait());
-        QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
-        QVERIFY(!m_fixture->control()->isActive(s_first));
-        QVERIFY(buttonRun()->isEnabled());
-
-        // A new click is a new request.
-        buttonRun()->click();
-        QTRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
     }
 
     // A re-check sent during the user's check lowers the start flag: its
@@ -678,7 +584,113 @@ private slots:
         QCOMPARE(labels.at(7)->text(), QStringLiteral("Found:"));
     }
 
+    // The run button, one path a row: what reaches the device, whether the
+    // program is asked for and whether the lock message shows.
+    void runButton_data()
+    {
+        QTest::addColumn<bool>("pluginConnected");
+        QTest::addColumn<int>("occupied");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("invoked");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("plug-in connected: at once") << true << 0 << 0 << true << 0;
+        QTest::newRow("device free") << false << 0 << 1 << true << 0;
+        QTest::newRow("device held") << false << 1 << 1 << false << 1;
+    }
+
+    void runButton()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QFETCH(bool, pluginConnected);
+        QFETCH(int, occupied);
+        QFETCH(int, requests);
+        QFETCH(bool, invoked);
+        QFETCH(int, boxes);
+        simDevice* device = discover();
+        if (pluginConnected)
+            plugin()->connectionUp(s_first);
+        device->setValue(QStringLiteral("OccupiedCount"), occupied);
+        device->clearRequestLog();
+        plugin()->m_calls.clear();
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
+
+        buttonRun()->click();
+        if (invoked) {
+            QTRY_VERIFY(!plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
+            QCOMPARE(plugin()->calls(), (QStringList{QStringLiteral("releaseConnection efbe:55aa 127.0.0.2"),
+                                                     QStringLiteral("controlProcessName efbe:55aa")}));
+        } else {
+            QTRY_COMPARE(answerer.count(), boxes);
+        }
+        QTest::qWait(100);
+        QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), requests);
+        QCOMPARE(answerer.count(), boxes);
+        if (boxes) {
+            QCOMPARE(answerer.seen().first().title, QStringLiteral("Device is locked"));
+            QCOMPARE(answerer.seen().first().text, QStringLiteral("The device is being used by another user."));
+            QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
+            // Held until the check's time-out gives the address back.
+            QVERIFY(m_fixture->control()->isActive(s_first));
+            QTRY_VERIFY(!m_fixture->control()->isActive(s_first));
+        }
+    }
+
+    // The time-out ends the request and gives back the address it checked,
+    // even when another device is selected by then: no reply that comes
+    // later starts the program, whatever sent its request.
+    void timedOutCheck_data()
+    {
+        QTest::addColumn<bool>("selectOther");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("re-check") << false << "re-check";
+        QTest::newRow("request with the start flag") << false << "start flag";
+        QTest::newRow("preset connection dropped") << false << "drop";
+        QTest::newRow("other device selected meanwhile") << true << "re-check";
+    }
+
+    void timedOutCheck()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QFETCH(bool, selectOther);
+        QFETCH(QString, trigger);
+        simDevice* device = discover();
+        m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
+        QTRY_COMPARE(items().size(), 2);
+        device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer(), 1);
+        // The check that goes unanswered is waited out: short.
+        m_description->setCheckInterval(200);
+        buttonRun()->click();
+        QVERIFY(m_fixture->control()->isActive(s_first));
+        if (selectOther)
+            m_fixture->select(0, 1);
+        QTRY_VERIFY(!m_description->isChecking());
+        m_description->setCheckInterval(1000);
+        QVERIFY(!m_fixture->control()->isActive(s_first));
+        QVERIFY(!m_fixture->control()->isActive(s_second));
+        m_fixture->select(0, 0);
+        QVERIFY(buttonRun()->isEnabled());
+
+        // The description's slot runs before the spy's.
+        QSignalSpy replies(m_fixture->network(), &klManagerNetwork::signalUdpEthernetRequestFinished);
+        if (trigger == QLatin1String("drop")) {
+            plugin()->connectionUp(s_first);
+            plugin()->connectionDown(s_first);
+        } else {
+            m_fixture->network()->ethernetRequest(0, 0, trigger == QLatin1String("start flag"));
+        }
+        QVERIFY(replies.wait());
+        QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
+        QVERIFY(!m_fixture->control()->isActive(s_first));
+        QVERIFY(buttonRun()->isEnabled());
+
+        // A new click is a new request.
+        buttonRun()->click();
+        QTRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
+    }
+
 private:
+    Vek::vekSideRun m_side;
+
     // Each layout request reaches the next parent up in a round of its own.
     // The list's queued pass, then the layouts it asks for.
     static void settleLayouts()

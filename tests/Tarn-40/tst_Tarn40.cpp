@@ -11,6 +11,8 @@
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QLocalServer>
@@ -216,6 +218,7 @@ class tst_Tarn40 : public QObject
     // The runs of the current test function's table, by row; they and their
     // devices stay until the next function.
     std::map<QString, std::unique_ptr<Run>> m_runs;
+    Vek::vekSideRun m_side;
     QString m_runsFunction;
 
     // The current row's run, once the first row has made (and run) them all.
@@ -310,6 +313,8 @@ private slots:
     {
         QVERIFY(QFileInfo(QStringLiteral(TARN40_PROGRAM)).isExecutable());
         QVERIFY(QFileInfo(QStringLiteral(TARN40_DRIVER)).isExecutable());
+        // The real splash and the configuration file's polls run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("startWaitsForTheSplash"), QStringLiteral("configurationFile"), QStringLiteral("configurationFileReadOnlyFolder")}));
     }
 
     void init()
@@ -377,26 +382,6 @@ private slots:
         QCOMPARE(firmwareDatagrams().first().toHex(), discover.toHex());
         // Sound to the device, which answered it.
         QCOMPARE(m_device->firmware().protocolErrors(), QStringList());
-    }
-
-    // A user's start waits out the splash (101 steps of 10 ms) before the
-    // window shows and the device is asked; tests shorten it.
-    void startWaitsForTheSplash()
-    {
-        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
-        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
-        QVERIFY(sandbox.isValid());
-        QProcessEnvironment real;
-        real.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), QString());
-        QProcess process;
-        QElapsedTimer clock;
-        clock.start();
-        sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, real);
-        const bool asked = Vek::vekWaitFor([&] { return !controlRequests().isEmpty(); }, 30000);
-        const qint64 took = clock.elapsed();
-        stop(process);
-        QVERIFY2(asked, process.readAllStandardError().constData());
-        QVERIFY2(took >= 1010, QByteArray::number(took).constData());
     }
 
     // Qt's parser ends these before any window or connection.
@@ -790,101 +775,6 @@ private slots:
         QVERIFY(file.readAll().contains(storedAfter.toUtf8()));
     }
 
-    // The configuration file beside the program: written with the defaults
-    // at the first start, read at the next (the poll interval follows its
-    // "Refresh"), and rewritten when it is not XML.
-    void configurationFile_data()
-    {
-        QTest::addColumn<int>("interval");
-        for (const Configuration& row : configurationRows())
-            QTest::newRow(row.row) << row.interval;
-    }
-    void configurationFile()
-    {
-        QFETCH(int, interval);
-        // The rows' programs run side by side, from the first row on.
-        if (!currentRun()) {
-            m_runs.clear();
-            QProcessEnvironment quiet;
-            quiet.insert(QStringLiteral("VEK_LOG"), QString());
-            for (const Configuration& row : configurationRows()) {
-                QVERIFY(addRun(row.row, QStringLiteral(TARN40_PROGRAM), quiet));
-                Run& run = *m_runs.at(row.row);
-                run.number = row.interval;
-                if (!row.content.isEmpty()) {
-                    QFile file(run.sandbox->configurationFile());
-                    QVERIFY(file.open(QIODevice::WriteOnly));
-                    file.write(row.content);
-                }
-            }
-            // Polls over about one and a half seconds once the read-back is
-            // through, five gaps at least for the median.
-            runTogether(m_runs, QString(), [this](const Run& run) {
-                return pollGaps(run.device.get()).size() >= qMax(5, 1500 / run.number);
-            });
-        }
-        Run* run = currentRun();
-        QVERIFY(run);
-        const QByteArray& errors = run->errors;
-        QVERIFY2(run->ended, errors.constData());
-        // Quiet by default: no debug lines.
-        QVERIFY2(!errors.contains(" [D]"), errors.constData());
-
-        QList<qint64> gaps = pollGaps(run->device.get());
-        std::sort(gaps.begin(), gaps.end());
-        const qint64 median = gaps.at(gaps.size() / 2);
-        QVERIFY2(median > interval * 7 / 10 && median < interval * 14 / 10, qPrintable(QString::number(median)));
-
-        QFile file(run->sandbox->configurationFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray written = file.readAll();
-        QVERIFY2(written.startsWith("<!DOCTYPE Tarn40Configuration>"), written.constData());
-        QVERIFY2(written.contains(QStringLiteral("<Communication Refresh=\"%1\"/>").arg(interval).toUtf8()),
-                 written.constData());
-        // The data folder stand-in is where sessions and pictures go; a
-        // file's own Paths are not taken over.
-        QVERIFY2(written.contains(QStringLiteral("Sessions=\"'%1/Sessions'\"").arg(run->sandbox->path("data-folder")).toUtf8()),
-                 written.constData());
-        QVERIFY(written.contains("MinResolution=\"256,144\""));
-    }
-
-    // An install folder that cannot be written: the configuration goes to
-    // the user's configuration folder instead, and nothing is lost.
-    void configurationFileReadOnlyFolder()
-    {
-        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
-        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
-        QVERIFY(sandbox.isValid());
-        // A read-only bind mount of the program folder in a mount namespace
-        // of its own: permissions alone do not stop root.
-        const QString wrapper = QStringLiteral(
-                "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"");
-        QProcess probe;
-        probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), wrapper,
-                                                 sandbox.path("bin"), QStringLiteral("true")});
-        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
-            QSKIP("no mount namespace here");
-
-        QProcess process;
-        process.setProcessEnvironment(sandbox.environment());
-        process.setWorkingDirectory(sandbox.path("cwd"));
-        process.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), wrapper,
-                                                   sandbox.path("bin"), sandbox.program(),
-                                                   QStringLiteral("--address=127.0.0.2")});
-        auto written = [&] {
-            QDirIterator it(sandbox.path("config"), {QStringLiteral("tarn40.configuration")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            return it.hasNext() ? it.next() : QString();
-        };
-        const bool found = Vek::vekWaitFor([&] { return !written().isEmpty() && pollGaps().size() >= 2; }, 30000);
-        stop(process);
-        QVERIFY2(found, process.readAllStandardError().constData());
-        QVERIFY(!QFile::exists(sandbox.configurationFile()));
-        QFile file(written());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().startsWith("<!DOCTYPE Tarn40Configuration>"));
-    }
-
     // At exit the snapshot a track names is removed; a file elsewhere that a
     // track names (a session may name any path) is kept.
     void backgroundPictures()
@@ -939,6 +829,125 @@ private slots:
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("Other")), dir.filePath(QStringLiteral("Linked"))));
         QCOMPARE(tr40Main::isSnapshotPath(dir.filePath(path), dir.filePath(QStringLiteral("DumpInput"))), snapshot);
     }
+
+    // A user's start waits out the splash (101 steps of 10 ms) before the
+    // window shows and the device is asked; tests shorten it.
+    void startWaitsForTheSplash()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
+        QVERIFY(sandbox.isValid());
+        QProcessEnvironment real;
+        real.insert(QStringLiteral("VEK_SPLASH_STEP_MS"), QString());
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, real);
+        const bool asked = Vek::vekWaitFor([&] { return !controlRequests().isEmpty(); }, 30000);
+        const qint64 took = clock.elapsed();
+        stop(process);
+        QVERIFY2(asked, process.readAllStandardError().constData());
+        QVERIFY2(took >= 1010, QByteArray::number(took).constData());
+    }
+
+    // The configuration file beside the program: written with the defaults
+    // at the first start, read at the next (the poll interval follows its
+    // "Refresh"), and rewritten when it is not XML.
+    void configurationFile_data()
+    {
+        QTest::addColumn<int>("interval");
+        for (const Configuration& row : configurationRows())
+            QTest::newRow(row.row) << row.interval;
+    }
+    void configurationFile()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QFETCH(int, interval);
+        // The rows' programs run side by side, from the first row on.
+        if (!currentRun()) {
+            m_runs.clear();
+            QProcessEnvironment quiet;
+            quiet.insert(QStringLiteral("VEK_LOG"), QString());
+            for (const Configuration& row : configurationRows()) {
+                QVERIFY(addRun(row.row, QStringLiteral(TARN40_PROGRAM), quiet));
+                Run& run = *m_runs.at(row.row);
+                run.number = row.interval;
+                if (!row.content.isEmpty()) {
+                    QFile file(run.sandbox->configurationFile());
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write(row.content);
+                }
+            }
+            // Polls over about one and a half seconds once the read-back is
+            // through, five gaps at least for the median.
+            runTogether(m_runs, QString(), [this](const Run& run) {
+                return pollGaps(run.device.get()).size() >= qMax(5, 1500 / run.number);
+            });
+        }
+        Run* run = currentRun();
+        QVERIFY(run);
+        const QByteArray& errors = run->errors;
+        QVERIFY2(run->ended, errors.constData());
+        // Quiet by default: no debug lines.
+        QVERIFY2(!errors.contains(" [D]"), errors.constData());
+
+        QList<qint64> gaps = pollGaps(run->device.get());
+        std::sort(gaps.begin(), gaps.end());
+        const qint64 median = gaps.at(gaps.size() / 2);
+        QVERIFY2(median > interval * 7 / 10 && median < interval * 14 / 10, qPrintable(QString::number(median)));
+
+        QFile file(run->sandbox->configurationFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY2(written.startsWith("<!DOCTYPE Tarn40Configuration>"), written.constData());
+        QVERIFY2(written.contains(QStringLiteral("<Communication Refresh=\"%1\"/>").arg(interval).toUtf8()),
+                 written.constData());
+        // The data folder stand-in is where sessions and pictures go; a
+        // file's own Paths are not taken over.
+        QVERIFY2(written.contains(QStringLiteral("Sessions=\"'%1/Sessions'\"").arg(run->sandbox->path("data-folder")).toUtf8()),
+                 written.constData());
+        QVERIFY(written.contains("MinResolution=\"256,144\""));
+    }
+
+    // An install folder that cannot be written: the configuration goes to
+    // the user's configuration folder instead, and nothing is lost.
+    void configurationFileReadOnlyFolder()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
+        QVERIFY(sandbox.isValid());
+        // A read-only bind mount of the program folder in a mount namespace
+        // of its own: permissions alone do not stop root.
+        const QString wrapper = QStringLiteral(
+                "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"");
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), wrapper,
+                                                 sandbox.path("bin"), QStringLiteral("true")});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            QSKIP("no mount namespace here");
+
+        QProcess process;
+        process.setProcessEnvironment(sandbox.environment());
+        process.setWorkingDirectory(sandbox.path("cwd"));
+        process.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), wrapper,
+                                                   sandbox.path("bin"), sandbox.program(),
+                                                   QStringLiteral("--address=127.0.0.2")});
+        auto written = [&] {
+            QDirIterator it(sandbox.path("config"), {QStringLiteral("tarn40.configuration")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            return it.hasNext() ? it.next() : QString();
+        };
+        const bool found = Vek::vekWaitFor([&] { return !written().isEmpty() && pollGaps().size() >= 2; }, 30000);
+        stop(process);
+        QVERIFY2(found, process.readAllStandardError().constData());
+        QVERIFY(!QFile::exists(sandbox.configurationFile()));
+        QFile file(written());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("<!DOCTYPE Tarn40Configuration>"));
+    }
+
 };
 
 QTEST_GUILESS_MAIN(tst_Tarn40)

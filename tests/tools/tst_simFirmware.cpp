@@ -1,5 +1,7 @@
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTcpSocket>
@@ -85,6 +87,7 @@ class tst_simFirmware : public QObject
     std::unique_ptr<QUdpSocket> m_udp;
     std::unique_ptr<QTcpSocket> m_tcp;
     QByteArray m_received;
+    Vek::vekSideRun m_side;
 
     simFirmwareDevice& firmware() { return m_device->firmware(); }
 
@@ -131,6 +134,9 @@ class tst_simFirmware : public QObject
     }
 
 private slots:
+    // The reboot waits run side by side with the rest.
+    void initTestCase() { QVERIFY(m_side.start({QStringLiteral("rebootFaults")})); }
+
     void init()
     {
         m_device.reset(new simDevice);
@@ -372,35 +378,6 @@ private slots:
         QCOMPARE(firmware().protocolErrors(), QStringList());
     }
 
-    void rebootFaults_data()
-    {
-        QTest::addColumn<int>("delay");
-        QTest::newRow("never comes back") << -1;
-        QTest::newRow("comes back late") << 800;
-    }
-    void rebootFaults()
-    {
-        QFETCH(int, delay);
-        firmware().setRebootDelay(delay);
-        m_udp->writeDatagram(discover(), Device, DiscoverPort);
-        QVERIFY(!discoverReply().isEmpty());
-        QVERIFY(connectTcp());
-        QElapsedTimer elapsed;
-        elapsed.start();
-        send(relocate(0x02000000, 0x00000000, 0x100));
-        QTRY_VERIFY(firmware().isRebooting());
-        // Not answered while away.
-        m_udp->writeDatagram(discover(), Device, DiscoverPort);
-        if (delay < 0) {
-            QVERIFY(discoverReply(1200).isEmpty());
-            QVERIFY(firmware().isRebooting());
-        } else {
-            QCOMPARE(discoverReply().size(), 156);
-            QVERIFY2(elapsed.elapsed() >= delay - 10, qPrintable(QString::number(elapsed.elapsed())));
-            QVERIFY(!m_udp->hasPendingDatagrams());
-        }
-    }
-
     void shortDiscoverReply()
     {
         firmware().injectDiscoverFault(simFirmwareFault::shortReply(100));
@@ -532,6 +509,37 @@ private slots:
         QCOMPARE(memory.read(0x1000, 4096), QByteArray(4096, 'c'));
         QCOMPARE(memory.read(0x2000, 16), QByteArray(16, 'd'));
     }
+
+    void rebootFaults_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::newRow("never comes back") << -1;
+        QTest::newRow("comes back late") << 800;
+    }
+    void rebootFaults()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QFETCH(int, delay);
+        firmware().setRebootDelay(delay);
+        m_udp->writeDatagram(discover(), Device, DiscoverPort);
+        QVERIFY(!discoverReply().isEmpty());
+        QVERIFY(connectTcp());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        send(relocate(0x02000000, 0x00000000, 0x100));
+        QTRY_VERIFY(firmware().isRebooting());
+        // Not answered while away.
+        m_udp->writeDatagram(discover(), Device, DiscoverPort);
+        if (delay < 0) {
+            QVERIFY(discoverReply(1200).isEmpty());
+            QVERIFY(firmware().isRebooting());
+        } else {
+            QCOMPARE(discoverReply().size(), 156);
+            QVERIFY2(elapsed.elapsed() >= delay - 10, qPrintable(QString::number(elapsed.elapsed())));
+            QVERIFY(!m_udp->hasPendingDatagrams());
+        }
+    }
+
 };
 
 QTEST_GUILESS_MAIN(tst_simFirmware)

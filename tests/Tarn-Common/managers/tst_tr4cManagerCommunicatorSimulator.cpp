@@ -10,6 +10,7 @@
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
+#include "tests/vekSideRun.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,6 +100,8 @@ private slots:
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
+        // The freeze and the take-over's waits run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("outputEditDuringAPoll"), QStringLiteral("syncAfterTakeOver")}));
     }
 
     void init()
@@ -299,6 +302,7 @@ private slots:
     }
     void syncAfterTakeOver()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QFETCH(int, freeze);
         client()->setFreezeInterval(freeze);
         // A lost connection would ask; the answer keeps the test from waiting.
@@ -360,6 +364,7 @@ private slots:
     // the connection afterwards.
     void outputEditDuringAPoll()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QWidget* window = m_fixture->window();
         tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
@@ -539,6 +544,7 @@ private:
     // Every request that setsSent() took out of the device's log.
     QList<QList<int>> m_cleared;
     tr4cTestStyle m_style;
+    Vek::vekSideRun m_side;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)

@@ -5,6 +5,8 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "tools/simulator/simFirmwareMessage.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTcpServer>
@@ -42,7 +44,15 @@ class tst_tr4cManagerFirmwareProtocol : public QObject
         return tr4cLockerBackend::model()->firmware()->tcpPort();
     }
 
+    Vek::vekSideRun m_side;
+
 private slots:
+    void initTestCase()
+    {
+        // The discovery's waits run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("discoverReplies")}));
+    }
+
     void init()
     {
         m_backend.reset(new tr4cModelBackend);
@@ -52,47 +62,6 @@ private slots:
     {
         tr4cTrackerBackend::instance()->setModel(nullptr);
         m_backend.reset();
-    }
-
-    void discoverReplies_data()
-    {
-        QTest::addColumn<QByteArray>("datagram");
-        QTest::addColumn<int>("port");
-
-        QTest::newRow("port 0x1234 at offset 28") << discoverReply(0x1234) << 4660;
-        QTest::newRow("port 0 ignored") << discoverReply(0) << -1;
-        QTest::newRow("short reply ignored") << discoverReply(0x1234).left(100) << -1;
-        QByteArray request = discoverReply(0x1234);
-        request[1] = 0;
-        QTest::newRow("request type ignored") << request << -1;
-        QByteArray other = discoverReply(0x1234);
-        other[2] = char(0x0A);
-        other[3] = char(0x01);
-        QTest::newRow("other message ignored") << other << -1;
-        QTest::newRow("header only ignored") << discoverReply(0x1234).left(8) << -1;
-    }
-
-    void discoverReplies()
-    {
-        QFETCH(QByteArray, datagram);
-        QFETCH(int, port);
-        tr4cManagerFirmwareProtocolUdp manager(nullptr);
-        manager.setAddress(Peer);
-        QVERIFY(manager.bind(QHostAddress::LocalHost));
-        QSignalSpy notified(m_backend.get(), &tr4cModelBackend::signalNotifyFirmware);
-
-        QUdpSocket device;
-        QVERIFY(device.bind(Peer, 0));
-        // Twice: a rebooted device announces itself again.
-        for (int i = 0; i < 2; ++i) {
-            QCOMPARE(device.writeDatagram(datagram, QHostAddress::LocalHost, tr4cManagerFirmwareProtocolUdp::Port),
-                     qint64(datagram.size()));
-            if (port > 0)
-                QTRY_COMPARE(notified.count(), i + 1);
-        }
-        QTest::qWait(port > 0 ? 0 : 200);
-        QCOMPARE(tcpPort(), port);
-        QCOMPARE(notified.count(), port > 0 ? 2 : 0);
     }
 
     void discoverQueue()
@@ -315,6 +284,49 @@ private slots:
         QCOMPARE(simFirmwareMessage::word(relocate, 20), 0x100u);
         QCOMPARE(simFirmwareMessage::word(relocate, 24), 1u);
     }
+
+    void discoverReplies_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<int>("port");
+
+        QTest::newRow("port 0x1234 at offset 28") << discoverReply(0x1234) << 4660;
+        QTest::newRow("port 0 ignored") << discoverReply(0) << -1;
+        QTest::newRow("short reply ignored") << discoverReply(0x1234).left(100) << -1;
+        QByteArray request = discoverReply(0x1234);
+        request[1] = 0;
+        QTest::newRow("request type ignored") << request << -1;
+        QByteArray other = discoverReply(0x1234);
+        other[2] = char(0x0A);
+        other[3] = char(0x01);
+        QTest::newRow("other message ignored") << other << -1;
+        QTest::newRow("header only ignored") << discoverReply(0x1234).left(8) << -1;
+    }
+
+    void discoverReplies()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QFETCH(QByteArray, datagram);
+        QFETCH(int, port);
+        tr4cManagerFirmwareProtocolUdp manager(nullptr);
+        manager.setAddress(Peer);
+        QVERIFY(manager.bind(QHostAddress::LocalHost));
+        QSignalSpy notified(m_backend.get(), &tr4cModelBackend::signalNotifyFirmware);
+
+        QUdpSocket device;
+        QVERIFY(device.bind(Peer, 0));
+        // Twice: a rebooted device announces itself again.
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(device.writeDatagram(datagram, QHostAddress::LocalHost, tr4cManagerFirmwareProtocolUdp::Port),
+                     qint64(datagram.size()));
+            if (port > 0)
+                QTRY_COMPARE(notified.count(), i + 1);
+        }
+        QTest::qWait(port > 0 ? 0 : 200);
+        QCOMPARE(tcpPort(), port);
+        QCOMPARE(notified.count(), port > 0 ? 2 : 0);
+    }
+
 };
 
 QTEST_GUILESS_MAIN(tst_tr4cManagerFirmwareProtocol)

@@ -13,6 +13,7 @@
 #include "tools/simulator/simFirmwareDevice.h"
 
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
+#include "tests/vekSideRun.h"
 
 #include <QTcpSocket>
 #include <QtTest>
@@ -154,6 +155,8 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     std::unique_ptr<tr4cManagerCommunicator> m_communicator;
     std::unique_ptr<Recorder> m_gui;
     std::unique_ptr<simFirmwareDevice> m_device;
+    Vek::vekSideRun m_side;
+    Vek::vekSideRun m_sideB;
 
     int tcpPort()
     {
@@ -523,14 +526,24 @@ private slots:
     {
         QTest::addColumn<bool>("deviceBack");
         QTest::addColumn<int>("atLeast");
+        // the reboot wait of 5000, start and pauses short (timed below)
+        QTest::newRow("device not back") << false << 5000;
         // start 4000, three pauses of 1000, then 1000 after the device is back
         QTest::newRow("device back") << true << 8000;
-        // the reboot wait of 5000, start and pauses short (timed above)
-        QTest::newRow("device not back") << false << 5000;
+    }
+
+    // The two real-timing runs run side by side with the rest, each in a
+    // copy of its own.
+    void initTestCase()
+    {
+        QVERIFY(m_side.start({QStringLiteral("realTimings:device back")}));
+        QVERIFY(m_sideB.start({QStringLiteral("realTimings:device not back")}));
     }
 
     void realTimings()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SIDE_RUN_CHECK(m_sideB);
         QFETCH(bool, deviceBack);
         QFETCH(int, atLeast);
         tr4cTestFirmwareFile file;

@@ -6,6 +6,7 @@
 #include "tests/Tarn-Common/support/tr4cScriptedServer.h"
 #include "tests/Tarn-Common/support/tr4cTestFrames.h"
 #include "tests/Tarn-Common/support/tr4cTraceTail.h"
+#include "tests/vekSideRun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,6 +128,11 @@ private slots:
         tr4cInterfaceGui::setInstance(&m_gui);
         // The freeze's plain "halt:" lines are expected below.
         tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
+        // The real intervals, and the freeze and the connection attempts, run
+        // side by side with the rest, each in a copy of its own.
+        QVERIFY(m_side.start({QStringLiteral("realIntervals")}));
+        QVERIFY(m_sideB.start({QStringLiteral("queuedOutputsConfigurationAnsweredDuringTheFreeze"),
+                               QStringLiteral("connectAttempts")}));
     }
     void cleanupTestCase() { tr4cInterfaceGui::setInstance(nullptr); }
 
@@ -145,80 +151,6 @@ private slots:
         QCOMPARE(engine.port(), -1);
         QVERIFY(engine.address().isNull());
         QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
-    }
-
-    // A connection attempt ends: refused at once, or given up after the
-    // connection interval when the device never answers the connect (a
-    // listener whose queue is full drops it); one that comes up reports no
-    // failure.
-    void connectAttempts_data()
-    {
-        QTest::addColumn<QString>("peer");
-        QTest::addColumn<bool>("fails");
-        QTest::newRow("refused") << "nobody" << true;
-        QTest::newRow("no answer") << "full" << true;
-        QTest::newRow("accepted") << "server" << false;
-    }
-    void connectAttempts()
-    {
-        QFETCH(QString, peer);
-        QFETCH(bool, fails);
-        const int interval = 400;
-        const QHostAddress local(QStringLiteral("127.0.0.1"));
-        quint16 port = 0;
-        QTcpServer server;
-        std::vector<std::unique_ptr<QTcpSocket>> fillers;
-        int listener = -1;
-        if (peer == QLatin1String("server")) {
-            QVERIFY(server.listen(local));
-            port = server.serverPort();
-        } else {
-            listener = ::socket(AF_INET, SOCK_STREAM, 0);
-            QVERIFY(listener >= 0);
-            sockaddr_in address {};
-            address.sin_family = AF_INET;
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-            socklen_t length = sizeof(address);
-            QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-            port = ntohs(address.sin_port);
-            if (peer == QLatin1String("nobody")) {
-                ::close(listener);
-                listener = -1;
-            } else {
-                QCOMPARE(::listen(listener, 0), 0);
-                // Never accepted: once the queue is full a connect hangs.
-                for (int i = 0; i < 4; ++i) {
-                    fillers.emplace_back(new QTcpSocket);
-                    fillers.back()->connectToHost(local, port);
-                }
-                QTRY_VERIFY(std::count_if(fillers.begin(), fillers.end(), [](const auto& rSocket) {
-                                return rSocket->state() == QAbstractSocket::ConnectedState;
-                            }) >= 1);
-            }
-        }
-        tr4cManagerProtocolTcp engine;
-        QVERIFY(engine.createSocket());
-        engine.setConnectionInterval(interval);
-        QSignalSpy failed(&engine, &tr4cManagerProtocolTcp::signalConnectFailed);
-        QElapsedTimer clock;
-        clock.start();
-        engine.connectToHost(local, port);
-        if (fails) {
-            QVERIFY(failed.wait(5000));
-            QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
-            // A coarse timer may fire up to 5 % early.
-            if (peer == QLatin1String("full"))
-                QVERIFY2(clock.elapsed() >= interval * 95 / 100 - 5, qPrintable(QString::number(clock.elapsed())));
-        } else {
-            QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
-        }
-        // One report per attempt, none once it has ended: the attempt's
-        // interval has run out twice over.
-        QTest::qWait(int(qMax<qint64>(0, 2 * interval - clock.elapsed())));
-        QCOMPARE(failed.count(), fails ? 1 : 0);
-        if (listener >= 0)
-            ::close(listener);
     }
 
     // One telegram in flight: the others wait and each answer releases the
@@ -648,45 +580,6 @@ private slots:
         QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
     }
 
-    // Command 27 written from the queue, that is from inside the read
-    // handler: its answer is read and the next telegram written during the
-    // freeze, and no answer timer is left to drop the connection after it.
-    void queuedOutputsConfigurationAnsweredDuringTheFreeze()
-    {
-        QWidget window;
-        window.show();
-        tr4cScriptedServer server;
-        server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
-        RecordingEngine engine;
-        engine.setFreezeInterval(500);
-        // Short, yet long enough for an answer that the freeze's 100 ms
-        // rounds pick up late on a loaded machine.
-        engine.setConnectionInterval(1000);
-        QVERIFY(connectEngine(engine, server));
-
-        bool doneDuringTheFreeze = false;
-        QTimer probe;
-        probe.setInterval(20);
-        connect(&probe, &QTimer::timeout, this, [&]() {
-            if (!window.isEnabled() && server.envelopes().size() == 3 && engine.queueLength() == 0
-                && !engine.isPending(tr40Telegram::Command_GetGenlockStatus))
-                doneDuringTheFreeze = true;
-        });
-        probe.start();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 500$")));
-        engine.requestGetDeviceStatus();
-        engine.requestSetOutputsConfiguration(3, 12);
-        engine.requestGetGenlockStatus();
-        QTRY_VERIFY(doneDuringTheFreeze);
-        QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus << hex("0008aa041b030c2a") << GenlockStatus);
-        QTRY_VERIFY(window.isEnabled());
-        // Longer than an answer timer started after the freeze would run.
-        QTest::qWait(1500);
-        QCOMPARE(server.disconnections(), 0);
-        QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
-        QVERIFY(!anyTimerActive(engine));
-    }
-
     // A setting waiting in the queue is replaced where it stands by a newer
     // one of the same target; the one in flight is never touched, and a
     // setting never moves past what may change its meaning. Each row sends
@@ -773,11 +666,127 @@ private slots:
         QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
     }
 
+    // A connection attempt ends: refused at once, or given up after the
+    // connection interval when the device never answers the connect (a
+    // listener whose queue is full drops it); one that comes up reports no
+    // failure.
+    void connectAttempts_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("refused") << "nobody" << true;
+        QTest::newRow("no answer") << "full" << true;
+        QTest::newRow("accepted") << "server" << false;
+    }
+    void connectAttempts()
+    {
+        VEK_SIDE_RUN_CHECK(m_sideB);
+        QFETCH(QString, peer);
+        QFETCH(bool, fails);
+        const int interval = 400;
+        const QHostAddress local(QStringLiteral("127.0.0.1"));
+        quint16 port = 0;
+        QTcpServer server;
+        std::vector<std::unique_ptr<QTcpSocket>> fillers;
+        int listener = -1;
+        if (peer == QLatin1String("server")) {
+            QVERIFY(server.listen(local));
+            port = server.serverPort();
+        } else {
+            listener = ::socket(AF_INET, SOCK_STREAM, 0);
+            QVERIFY(listener >= 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+            socklen_t length = sizeof(address);
+            QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+            port = ntohs(address.sin_port);
+            if (peer == QLatin1String("nobody")) {
+                ::close(listener);
+                listener = -1;
+            } else {
+                QCOMPARE(::listen(listener, 0), 0);
+                // Never accepted: once the queue is full a connect hangs.
+                for (int i = 0; i < 4; ++i) {
+                    fillers.emplace_back(new QTcpSocket);
+                    fillers.back()->connectToHost(local, port);
+                }
+                QTRY_VERIFY(std::count_if(fillers.begin(), fillers.end(), [](const auto& rSocket) {
+                                return rSocket->state() == QAbstractSocket::ConnectedState;
+                            }) >= 1);
+            }
+        }
+        tr4cManagerProtocolTcp engine;
+        QVERIFY(engine.createSocket());
+        engine.setConnectionInterval(interval);
+        QSignalSpy failed(&engine, &tr4cManagerProtocolTcp::signalConnectFailed);
+        QElapsedTimer clock;
+        clock.start();
+        engine.connectToHost(local, port);
+        if (fails) {
+            QVERIFY(failed.wait(5000));
+            QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+            // A coarse timer may fire up to 5 % early.
+            if (peer == QLatin1String("full"))
+                QVERIFY2(clock.elapsed() >= interval * 95 / 100 - 5, qPrintable(QString::number(clock.elapsed())));
+        } else {
+            QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        }
+        // One report per attempt, none once it has ended: the attempt's
+        // interval has run out twice over.
+        QTest::qWait(int(qMax<qint64>(0, 2 * interval - clock.elapsed())));
+        QCOMPARE(failed.count(), fails ? 1 : 0);
+        if (listener >= 0)
+            ::close(listener);
+    }
+
+    // Command 27 written from the queue, that is from inside the read
+    // handler: its answer is read and the next telegram written during the
+    // freeze, and no answer timer is left to drop the connection after it.
+    void queuedOutputsConfigurationAnsweredDuringTheFreeze()
+    {
+        VEK_SIDE_RUN_CHECK(m_sideB);
+        QWidget window;
+        window.show();
+        tr4cScriptedServer server;
+        server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
+        RecordingEngine engine;
+        engine.setFreezeInterval(500);
+        // Short, yet long enough for an answer that the freeze's 100 ms
+        // rounds pick up late on a loaded machine.
+        engine.setConnectionInterval(1000);
+        QVERIFY(connectEngine(engine, server));
+
+        bool doneDuringTheFreeze = false;
+        QTimer probe;
+        probe.setInterval(20);
+        connect(&probe, &QTimer::timeout, this, [&]() {
+            if (!window.isEnabled() && server.envelopes().size() == 3 && engine.queueLength() == 0
+                && !engine.isPending(tr40Telegram::Command_GetGenlockStatus))
+                doneDuringTheFreeze = true;
+        });
+        probe.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 500$")));
+        engine.requestGetDeviceStatus();
+        engine.requestSetOutputsConfiguration(3, 12);
+        engine.requestGetGenlockStatus();
+        QTRY_VERIFY(doneDuringTheFreeze);
+        QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus << hex("0008aa041b030c2a") << GenlockStatus);
+        QTRY_VERIFY(window.isEnabled());
+        // Longer than an answer timer started after the freeze would run.
+        QTest::qWait(1500);
+        QCOMPARE(server.disconnections(), 0);
+        QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(!anyTimerActive(engine));
+    }
+
     // The three intervals at their real values, run side by side: each
     // engine has its own device (the freeze runs the other engines' events
     // between its rounds).
     void realIntervals()
     {
+        VEK_SIDE_RUN_CHECK(m_side);
         QElapsedTimer elapsed;
         // The answer interval: a request the device never answers.
         tr4cScriptedServer silentServer;
@@ -824,6 +833,8 @@ private slots:
 
 private:
     tr4cInterfaceGui_Widgets m_gui;
+    Vek::vekSideRun m_side;
+    Vek::vekSideRun m_sideB;
 };
 
 QTEST_MAIN(tst_tr4cManagerProtocolTcp)

@@ -25,6 +25,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QAction>
 #include <QDomDocument>
 #include <QLineEdit>
@@ -272,6 +274,8 @@ private slots:
         QVERIFY(m_files.isValid());
         installTestConstants(m_data.path());
         tr4cTypes::registerMetaTypes();
+        // The failed loads' waits run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("failedLoadKeepsSession")}));
         tr4cUtilsApplication::registerConverters();
         tr4cBuilderTrackerData().build();
         tr4cTrackerProject::instance()->setBuilderRuntime(&m_builderRuntime);
@@ -532,66 +536,6 @@ private slots:
         QCOMPARE(contents(s1), before);
     }
 
-    // A file that cannot be read as a session keeps the session, its path
-    // and its modified flag, and the session is still pushed to the device.
-    void failedLoadKeepsSession_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("modified");
-        QTest::newRow("corrupt file") << "corrupt" << true;
-        QTest::newRow("corrupt file, session unmodified") << "corrupt" << false;
-        QTest::newRow("configuration file renamed") << "configuration" << true;
-        QTest::newRow("another root under the session type") << "root" << true;
-        QTest::newRow("empty file") << "empty" << true;
-        QTest::newRow("missing file") << "missing" << false;
-    }
-    void failedLoadKeepsSession()
-    {
-        QFETCH(QString, kind);
-        QFETCH(bool, modified);
-        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
-        const QString s2 = m_files.filePath(QStringLiteral("s2.tarn40session"));
-        moveFrame(1, 1, 0.3, -0.3);
-        setGpo(1, 6);
-        // The device's answers to the edits are read back first.
-        QVERIFY(waitForIdle());
-        QVERIFY(session()->saveFile(s1));
-        if (kind == QLatin1String("corrupt")) {
-            const QByteArray whole = contents(s1);
-            QVERIFY(write(s2, whole.left(whole.size() / 2)));
-        } else if (kind == QLatin1String("configuration")) {
-            tr4cModelConfiguration configuration;
-            QCOMPARE(tcModelDataSerializer(QStringLiteral("Tarn40Configuration"), s2, &configuration).save(), 0);
-        } else if (kind == QLatin1String("root")) {
-            QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Settings Version=\"1.0.0\"/>\n"));
-        } else if (kind == QLatin1String("empty")) {
-            QVERIFY(write(s2, QByteArray()));
-        }
-        if (modified) {
-            moveFrame(1, 1, -0.9, 0.9);
-            setTriggers(1, 3, 4);
-        }
-        QVERIFY(waitForIdle());
-        QCOMPARE(runtime()->isModified(), modified);
-        tr4cModelRuntime before;
-        before.copyFrom(*runtime());
-        // Changed on the device behind the application's back: the sync
-        // after the failed load puts the session's value back.
-        device().state().setValue(QStringLiteral("Gpo2/Triggers"), 1);
-        device().state().setValue(simDeviceState::frameKey(2, 2, "StartLeft"), 7);
-
-        QVERIFY(!session()->loadFile(s2));
-        QVERIFY(!session()->isLoading());
-        tr4cModalAnswerer answerer{QMessageBox::Discard};
-        session()->slotProjectLoad(s2);
-        QCOMPARE(answerer.count(), modified ? 1 : 0);
-        QVERIFY2(sessionDifference(*runtime(), before).isEmpty(), qPrintable(sessionDifference(*runtime(), before)));
-        QCOMPARE(runtime()->path(), s1);
-        QCOMPARE(runtime()->isModified(), modified);
-        QVERIFY(waitForIdle());
-        QVERIFY2(deviceDifference(device(), before).isEmpty(), qPrintable(deviceDifference(device(), before)));
-    }
-
     // isLoading is true only inside loadFile, where the status poll sends
     // nothing.
     void loadingOnlyInsideLoad()
@@ -662,7 +606,70 @@ private slots:
         QVERIFY(session()->loadFile(s1));
     }
 
+    // A file that cannot be read as a session keeps the session, its path
+    // and its modified flag, and the session is still pushed to the device.
+    void failedLoadKeepsSession_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("corrupt file") << "corrupt" << true;
+        QTest::newRow("corrupt file, session unmodified") << "corrupt" << false;
+        QTest::newRow("configuration file renamed") << "configuration" << true;
+        QTest::newRow("another root under the session type") << "root" << true;
+        QTest::newRow("empty file") << "empty" << true;
+        QTest::newRow("missing file") << "missing" << false;
+    }
+    void failedLoadKeepsSession()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QFETCH(QString, kind);
+        QFETCH(bool, modified);
+        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
+        const QString s2 = m_files.filePath(QStringLiteral("s2.tarn40session"));
+        moveFrame(1, 1, 0.3, -0.3);
+        setGpo(1, 6);
+        // The device's answers to the edits are read back first.
+        QVERIFY(waitForIdle());
+        QVERIFY(session()->saveFile(s1));
+        if (kind == QLatin1String("corrupt")) {
+            const QByteArray whole = contents(s1);
+            QVERIFY(write(s2, whole.left(whole.size() / 2)));
+        } else if (kind == QLatin1String("configuration")) {
+            tr4cModelConfiguration configuration;
+            QCOMPARE(tcModelDataSerializer(QStringLiteral("Tarn40Configuration"), s2, &configuration).save(), 0);
+        } else if (kind == QLatin1String("root")) {
+            QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Settings Version=\"1.0.0\"/>\n"));
+        } else if (kind == QLatin1String("empty")) {
+            QVERIFY(write(s2, QByteArray()));
+        }
+        if (modified) {
+            moveFrame(1, 1, -0.9, 0.9);
+            setTriggers(1, 3, 4);
+        }
+        QVERIFY(waitForIdle());
+        QCOMPARE(runtime()->isModified(), modified);
+        tr4cModelRuntime before;
+        before.copyFrom(*runtime());
+        // Changed on the device behind the application's back: the sync
+        // after the failed load puts the session's value back.
+        device().state().setValue(QStringLiteral("Gpo2/Triggers"), 1);
+        device().state().setValue(simDeviceState::frameKey(2, 2, "StartLeft"), 7);
+
+        QVERIFY(!session()->loadFile(s2));
+        QVERIFY(!session()->isLoading());
+        tr4cModalAnswerer answerer{QMessageBox::Discard};
+        session()->slotProjectLoad(s2);
+        QCOMPARE(answerer.count(), modified ? 1 : 0);
+        QVERIFY2(sessionDifference(*runtime(), before).isEmpty(), qPrintable(sessionDifference(*runtime(), before)));
+        QCOMPARE(runtime()->path(), s1);
+        QCOMPARE(runtime()->isModified(), modified);
+        QVERIFY(waitForIdle());
+        QVERIFY2(deviceDifference(device(), before).isEmpty(), qPrintable(deviceDifference(device(), before)));
+    }
+
 private:
+    Vek::vekSideRun m_side;
+
     tr4cModelRuntime* runtime() const { return tr4cTrackerRuntime::instance()->model(); }
     tr4cManagerSession* session() const { return m_fixture->session(); }
     simDevice& device() { return m_fixture->device(); }

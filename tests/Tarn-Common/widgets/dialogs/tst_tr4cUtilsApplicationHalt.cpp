@@ -2,6 +2,8 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/utils/tcUtilsApplication.h"
 
+#include "tests/vekSideRun.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -17,7 +19,12 @@ class tst_tr4cUtilsApplicationHalt : public QObject
     Q_OBJECT
 private slots:
     // The freeze's plain "halt:" lines are expected below.
-    void initTestCase() { tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true); }
+    void initTestCase()
+    {
+        tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
+        // The longest freezes run side by side with the rest.
+        QVERIFY(m_side.start({QStringLiteral("haltRunsWholePasses"), QStringLiteral("haltKeepsTimersRunning")}));
+    }
 
     void init() { tr4cInterfaceGui::setInstance(&m_gui); }
     void cleanup() { tr4cInterfaceGui::setInstance(nullptr); }
@@ -62,67 +69,6 @@ private slots:
         tr4cUtilsApplication::halt(200);
         QVERIFY(!doomed);
         QVERIFY(kept.isEnabled());
-    }
-
-    // Timers go on firing during the freeze while every window stays
-    // disabled; all are enabled again afterwards.
-    void haltKeepsTimersRunning()
-    {
-        QWidget first;
-        QWidget second;
-        first.show();
-        second.show();
-        int ticks = 0;
-        bool allDisabled = true;
-        QTimer timer;
-        timer.setInterval(50);
-        connect(&timer, &QTimer::timeout, this, [&]() {
-            ++ticks;
-            allDisabled = allDisabled && !first.isEnabled() && !second.isEnabled();
-        });
-        timer.start();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
-        tr4cUtilsApplication::halt(300);
-        timer.stop();
-        QVERIFY2(ticks >= 2, QByteArray::number(ticks).constData());
-        QVERIFY(allDisabled);
-        QVERIFY(first.isEnabled());
-        QVERIFY(second.isEnabled());
-    }
-
-    // Passes of 100 ms, the value rounded up: (ms - 1) / 100 + 1, none for 0.
-    void haltRunsWholePasses_data()
-    {
-        QTest::addColumn<int>("milliseconds");
-        QTest::addColumn<int>("passes");
-        QTest::newRow("0: none") << 0 << 0;
-        QTest::newRow("1: one") << 1 << 1;
-        QTest::newRow("100: one") << 100 << 1;
-        QTest::newRow("101: two") << 101 << 2;
-        QTest::newRow("250: three") << 250 << 3;
-        QTest::newRow("300: three") << 300 << 3;
-    }
-    void haltRunsWholePasses()
-    {
-        QFETCH(int, milliseconds);
-        QFETCH(int, passes);
-        QWidget window;
-        window.show();
-        // A zero timer fires once in each pass's event processing.
-        int seen = 0;
-        QTimer counter;
-        counter.setInterval(0);
-        connect(&counter, &QTimer::timeout, this, [&]() { ++seen; });
-        counter.start();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: %1$").arg(milliseconds)));
-        QElapsedTimer elapsed;
-        elapsed.start();
-        tr4cUtilsApplication::halt(milliseconds);
-        const qint64 took = elapsed.elapsed();
-        counter.stop();
-        QCOMPARE(seen, passes);
-        QVERIFY2(took >= passes * 100, QByteArray::number(took).constData());
-        QVERIFY(window.isEnabled());
     }
 
     // A wait given to the freeze takes the place of its sleep while it has
@@ -195,8 +141,72 @@ private slots:
         QVERIFY(window.isEnabled());
     }
 
+    // Timers go on firing during the freeze while every window stays
+    // disabled; all are enabled again afterwards.
+    void haltKeepsTimersRunning()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QWidget first;
+        QWidget second;
+        first.show();
+        second.show();
+        int ticks = 0;
+        bool allDisabled = true;
+        QTimer timer;
+        timer.setInterval(50);
+        connect(&timer, &QTimer::timeout, this, [&]() {
+            ++ticks;
+            allDisabled = allDisabled && !first.isEnabled() && !second.isEnabled();
+        });
+        timer.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: 300$")));
+        tr4cUtilsApplication::halt(300);
+        timer.stop();
+        QVERIFY2(ticks >= 2, QByteArray::number(ticks).constData());
+        QVERIFY(allDisabled);
+        QVERIFY(first.isEnabled());
+        QVERIFY(second.isEnabled());
+    }
+
+    // Passes of 100 ms, the value rounded up: (ms - 1) / 100 + 1, none for 0.
+    void haltRunsWholePasses_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<int>("passes");
+        QTest::newRow("0: none") << 0 << 0;
+        QTest::newRow("1: one") << 1 << 1;
+        QTest::newRow("100: one") << 100 << 1;
+        QTest::newRow("101: two") << 101 << 2;
+        QTest::newRow("250: three") << 250 << 3;
+        QTest::newRow("300: three") << 300 << 3;
+    }
+    void haltRunsWholePasses()
+    {
+        VEK_SIDE_RUN_CHECK(m_side);
+        QFETCH(int, milliseconds);
+        QFETCH(int, passes);
+        QWidget window;
+        window.show();
+        // A zero timer fires once in each pass's event processing.
+        int seen = 0;
+        QTimer counter;
+        counter.setInterval(0);
+        connect(&counter, &QTimer::timeout, this, [&]() { ++seen; });
+        counter.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("halt: %1$").arg(milliseconds)));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        tr4cUtilsApplication::halt(milliseconds);
+        const qint64 took = elapsed.elapsed();
+        counter.stop();
+        QCOMPARE(seen, passes);
+        QVERIFY2(took >= passes * 100, QByteArray::number(took).constData());
+        QVERIFY(window.isEnabled());
+    }
+
 private:
     tr4cInterfaceGui_Widgets m_gui;
+    Vek::vekSideRun m_side;
 };
 
 QTEST_MAIN(tst_tr4cUtilsApplicationHalt)
