@@ -179,7 +179,7 @@ endfunction()
 # run: a fresh build folder has no timings for ctest to order by, and a long
 # test started last runs on alone at the end.
 function(vek_register_test name)
-    add_test(NAME ${name} COMMAND vek-isolate ${ARGN})
+    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/isolate.sh $<TARGET_FILE:vek-isolate> ${ARGN})
     if(name IN_LIST VEK_LONG_TESTS)
         set_tests_properties(${name} PROPERTIES COST 1000)
     endif()
