@@ -474,34 +474,19 @@ qint64 tr4cControlConnection::shownPictureBytes() const
     return bytes;
 }
 
-tr4cControlConnection::Made tr4cControlConnection::cropped(const QPixmap& rPicture, double dRatio)
+tr4cControlConnection::Made tr4cControlConnection::cropped(const QPixmap& rPicture, double dRatio, QRect visible)
 {
     // The part's corner on whole device-independent pixels, so that it is
     // still drawn by a copy; at a fractional ratio the whole is kept.
     const int step = qRound(dRatio);
     if (!rPicture.hasAlphaChannel() || step < 1 || !qFuzzyCompare(dRatio, double(step)))
         return {rPicture, QPoint()};
-    const QImage image = rPicture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    // Nothing to see: one transparent pixel stands for it.
-    if (right < 0)
-        left = top = right = bottom = 0;
-    left -= left % step;
-    top -= top % step;
-    QPixmap part = rPicture.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    if (!visible.isValid())
+        visible = tr4cPictureSources::visibleRect(rPicture.toImage());
+    const QPoint corner(visible.left() - visible.left() % step, visible.top() - visible.top() % step);
+    QPixmap part = rPicture.copy(QRect(corner, visible.bottomRight()));
     part.setDevicePixelRatio(dRatio);
-    return {part, QPoint(left, top)};
+    return {part, corner};
 }
 
 QSize tr4cControlConnection::shownSize(const Picture& rPicture, const Fit& rFit) const
@@ -576,8 +561,10 @@ void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, co
     if (picture.pixmap.isNull()) {
         // Scaled ahead by the reader where it could; otherwise here.
         QPixmap whole;
+        // Where the reader scaled it, it found the visible part as well.
+        QRect visible;
         if (!pPicture->path.isEmpty() && pPicture->size != size) {
-            whole = QPixmap::fromImage(tr4cPictureSources::takeScaled(pPicture->path, size));
+            whole = QPixmap::fromImage(tr4cPictureSources::takeScaled(pPicture->path, size, &visible));
             if (!whole.isNull())
                 whole.setDevicePixelRatio(ratio);
         }
@@ -591,7 +578,7 @@ void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, co
         }
         ++s_decodeCount;
         if (!whole.isNull()) {
-            picture = cropped(whole, ratio);
+            picture = cropped(whole, ratio, visible);
             s_made.insert(key, new Made(picture), pictureKiB(picture.pixmap));
         }
     }

@@ -190,7 +190,8 @@ private:
         QPixmap pixmap;
         QPoint offset;
     };
-    static Made cropped(const QPixmap& rPicture, double dRatio);
+    // visible: the part found ahead by the reader; found here where invalid.
+    static Made cropped(const QPixmap& rPicture, double dRatio, QRect visible);
     static QString shownKey(const Picture& rPicture, const QSize& rSize, double dRatio);
     // The picture's size on the screen, in device pixels.
     QSize shownSize(const Picture& rPicture, const Fit& rFit) const;

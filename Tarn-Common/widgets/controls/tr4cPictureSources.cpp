@@ -9,6 +9,8 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <algorithm>
+
 namespace Vek {
 
 namespace {
@@ -27,13 +29,20 @@ QString scaledKey(const QString& rPath, const QSize& rSize)
     return QStringLiteral("%1@%2x%3").arg(rPath).arg(rSize.width()).arg(rSize.height());
 }
 
+// A picture scaled ahead, with its part that is not wholly transparent.
+struct Scaled
+{
+    QImage image;
+    QRect visible;
+};
+
 struct Store
 {
     QMutex mutex;
     // Woken whenever the reader has finished a file.
     QWaitCondition read;
     QHash<QString, QImage> ready;
-    QHash<QString, QImage> scaled;
+    QHash<QString, Scaled> scaled;
     QList<Job> queued;
     Job reading;
     // Cleared by a drop while the file is read, set again by a new prepare.
@@ -148,14 +157,19 @@ void tr4cPictureSources::readQueued()
         if (decode)
             source = read(job.path);
         QImage image = source;
-        if (job.size.isValid() && !source.isNull() && source.size() != job.size)
-            image = source.scaled(job.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QRect visible;
+        if (job.size.isValid() && !source.isNull()) {
+            if (source.size() != job.size)
+                image = source.scaled(job.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (image.hasAlphaChannel())
+                visible = visibleRect(image);
+        }
         locker.relock();
         if (!image.isNull() && s.keepReading) {
             if (decode)
                 s.ready.insert(job.path, source);
             if (job.size.isValid())
-                s.scaled.insert(scaledKey(job.path, job.size), image);
+                s.scaled.insert(scaledKey(job.path, job.size), Scaled{image, visible});
         }
         s.reading = Job();
         s.read.wakeAll();
@@ -182,7 +196,7 @@ QImage tr4cPictureSources::take(const QString& rPath)
     return read(rPath);
 }
 
-QImage tr4cPictureSources::takeScaled(const QString& rPath, const QSize& rSize)
+QImage tr4cPictureSources::takeScaled(const QString& rPath, const QSize& rSize, QRect* pVisible)
 {
     Store& s = store();
     QMutexLocker locker(&s.mutex);
@@ -193,7 +207,31 @@ QImage tr4cPictureSources::takeScaled(const QString& rPath, const QSize& rSize)
     s.queued.removeAll(job);
     // The decoded source stays for the sizes the window passes through while
     // it settles; what nobody takes is dropped with the other unused ones.
-    return s.scaled.take(scaledKey(rPath, rSize));
+    const Scaled scaled = s.scaled.take(scaledKey(rPath, rSize));
+    if (pVisible)
+        *pVisible = scaled.visible;
+    return scaled.image;
+}
+
+QRect tr4cPictureSources::visibleRect(const QImage& rImage)
+{
+    const QImage image = rImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    // Nothing to see: one transparent pixel stands for it.
+    if (right < 0)
+        return QRect(0, 0, 1, 1);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 bool tr4cPictureSources::dropUnused()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace Vek {
@@ -25,7 +26,12 @@ public:
     static void prepareScaled(const QString& rPath, const QSize& rSize);
     // The picture scaled by the reader, waited for while the reader is on
     // it; null where it was not asked for. Its decoded source stays held.
-    static QImage takeScaled(const QString& rPath, const QSize& rSize);
+    // With pVisible, also its part that is not wholly transparent (invalid
+    // where the picture has no alpha channel).
+    static QImage takeScaled(const QString& rPath, const QSize& rSize, QRect* pVisible = nullptr);
+    // The smallest rectangle holding every pixel that is not wholly
+    // transparent; the first pixel where there is none.
+    static QRect visibleRect(const QImage& rImage);
     // Forgets the pictures read and never taken, and those still queued;
     // whether there were any.
     static bool dropUnused();
