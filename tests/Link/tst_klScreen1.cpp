@@ -262,6 +262,11 @@ private slots:
         QVERIFY(dialog->licenseBrowser()->toPlainText().contains(QStringLiteral("licence")));
         dialog->licenseBrowser()->clear();
         dialog->loadLicense(QLocale(QLocale::Polish, QLocale::Poland));
+        QCOMPARE(dialog->licenseBrowser()->source(), QUrl::fromLocalFile(QStringLiteral(":/licenses/license_pl_PL.html")));
+        QVERIFY(dialog->licenseBrowser()->toPlainText().contains(QStringLiteral("Licencja oprogramowania")));
+        dialog->loadLicense(QLocale(QLocale::Japanese, QLocale::Japan));
+        QVERIFY(dialog->licenseBrowser()->toPlainText().contains(QStringLiteral("ソフトウェア使用許諾")));
+        dialog->loadLicense(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(dialog->licenseBrowser()->source(), english);
 
         // Opened from the window, closed with Close.
@@ -276,7 +281,7 @@ private slots:
         m_window->slotShowAboutDialog();
         QVERIFY(shown);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog->licenseBrowser()->source(), english);
+        QCOMPARE(dialog->licenseBrowser()->source(), QUrl::fromLocalFile(QStringLiteral(":/licenses/license_pl_PL.html")));
         QVERIFY(!dialog->licenseBrowser()->toPlainText().isEmpty());
     }
 

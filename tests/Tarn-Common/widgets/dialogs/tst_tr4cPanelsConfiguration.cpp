@@ -284,8 +284,10 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("path");
-        QTest::newRow("en_US own") << "en_US" << ":/licenses/license_en_US.html";
-        QTest::newRow("ja_JP falls back") << "ja_JP" << ":/licenses/license_en_US.html";
+        for (const char* locale : {"en_US", "ja_JP", "pl_PL", "zh_CN", "zh_TW"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 own").arg(QLatin1String(locale))))
+                    << locale << QStringLiteral(":/licenses/license_%1.html").arg(QLatin1String(locale));
+        QTest::newRow("de_DE falls back") << "de_DE" << ":/licenses/license_en_US.html";
     }
     void aboutLicense()
     {
