@@ -1193,6 +1193,8 @@ int screenPictures(const QDir& rFolder)
                                QLocale(QLocale::Japanese, QLocale::Japan)};
     tr40ManagerTranslator translator(nullptr);
     translator.setFilePrefixes({QStringLiteral("Tarn40")});
+    // The About dialog takes its licence's language from the tracked one.
+    tr4cTrackerManagers::instance()->setManagerTranslator(&translator);
     tr4cScreen1* window = s_main->window.get();
     QTabWidget* tabs = window->content()->tabs();
     const char* tabFiles[] = {"main_connection.png", "main_channel_a.png", "main_channel_b.png"};
@@ -1251,6 +1253,7 @@ int screenPictures(const QDir& rFolder)
     translator.setLanguage(QLocale::English, QLocale::UnitedStates);
     window->retranslate();
     tr4cTrackerDialogMisc::instance()->retranslate();
+    tr4cTrackerManagers::instance()->setManagerTranslator(&s_scene->translator);
     return failures;
 }
 
