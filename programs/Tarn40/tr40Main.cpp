@@ -39,6 +39,14 @@
 
 namespace Vek {
 
+namespace {
+
+// How long the device waits for the main window's first paint; a window
+// the platform does not show (started minimised) is not waited for longer.
+constexpr int FirstPaintWaitMilliseconds = 500;
+
+} // namespace
+
 int tr40Main::run(int& argc, char** argv)
 {
     QCommandLineParser parser;
@@ -100,20 +108,24 @@ int tr40Main::run(int& argc, char** argv)
 
     window->showMaximized();
 
-    tr40ManagerProtocolTcp* protocolTcp = managers->managerProtocolTcp();
-    protocolTcp->createSocket();
-    protocolTcp->connectToHost(QHostAddress(parser.value(address)), wnipManagerProtocolUdp::Port);
+    // The device is asked once the window is painted.
+    const QHostAddress device(parser.value(address));
+    window->callWhenPainted(FirstPaintWaitMilliseconds, [managers, device] {
+        tr40ManagerProtocolTcp* protocolTcp = managers->managerProtocolTcp();
+        protocolTcp->createSocket();
+        protocolTcp->connectToHost(device, wnipManagerProtocolUdp::Port);
 
-    tr4cManagerProtocolUdp* protocolUdp = managers->managerProtocolUdp();
-    protocolUdp->setAddress(QHostAddress(parser.value(address)));
-    protocolUdp->bind(QHostAddress(QHostAddress::Any));
+        tr4cManagerProtocolUdp* protocolUdp = managers->managerProtocolUdp();
+        protocolUdp->setAddress(device);
+        protocolUdp->bind(QHostAddress(QHostAddress::Any));
 
-    managers->managerFirmwareProtocolTcp()->createSocket();
+        managers->managerFirmwareProtocolTcp()->createSocket();
 
-    tr4cManagerFirmwareProtocolUdp* firmwareUdp = managers->managerFirmwareProtocolUdp();
-    firmwareUdp->setAddress(QHostAddress(parser.value(address)));
-    firmwareUdp->bind(QHostAddress(QHostAddress::Any));
-    firmwareUdp->discover();
+        tr4cManagerFirmwareProtocolUdp* firmwareUdp = managers->managerFirmwareProtocolUdp();
+        firmwareUdp->setAddress(device);
+        firmwareUdp->bind(QHostAddress(QHostAddress::Any));
+        firmwareUdp->discover();
+    });
 
     managers->managerConfiguration()->store();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
@@ -10,14 +11,22 @@ namespace Vek {
 // the sender's signal came before: a device's answers change the models
 // many times in a row, and the widget that shows them needs the last state
 // only. The answer that changed it is handled, and the next request sent,
-// before the widget refreshes. Lives as long as the sender.
+// before the widget refreshes. A user's input is delivered only after every
+// refresh still waiting, so no edit starts from a value the widget has not
+// shown yet. Lives as long as the sender.
 class tr4cRefreshLater : public QObject
 {
     Q_OBJECT
 public:
+    ~tr4cRefreshLater() override;
+
     // False where the sender has no such signal or the receiver no such
     // slot (SIGNAL() and SLOT() texts); nothing is connected then.
     static bool connect(QObject* pSender, const char* pSignal, QObject* pReceiver, const char* pSlot);
+
+    // Every refresh still waiting, now.
+    static void deliverWaiting();
+    static int waitingCount() { return s_waiting.size(); }
 
     QObject* receiver() const { return m_receiver; }
     QMetaMethod slot() const { return m_slot; }
@@ -28,10 +37,12 @@ public slots:
 private:
     tr4cRefreshLater(QObject* pSender, QObject* pReceiver, const QMetaMethod& rSlot);
     void deliver();
+    static void watchInput();
 
     QPointer<QObject> m_receiver;
     QMetaMethod m_slot;
     bool m_pending = false;
+    static QList<tr4cRefreshLater*> s_waiting;
 };
 
 } // namespace Vek

@@ -149,14 +149,19 @@ const QList<Row>& backendRows()
     return rows;
 }
 
-// The rows whose widgets only show what the device reports: they refresh
-// once the answer is handled and the next request is on its way, once for
-// a burst of answers.
-constexpr int LaterRows[] = {44, 45, 49, 50, 51, 52, 53, 54};
+// The menu actions (rows below 12) act at once. Of the model rows, these
+// refresh within the signal: a track commit refreshes both pages before
+// the communicator reacts to it, the device's track choice turns the tabs
+// before anything else answers it, and the connection state decides what
+// may be edited. The others refresh once the answer is handled and the next
+// request is on its way, once for a burst of answers, and before any input
+// the user gives.
+constexpr int AtOnceRows[] = {22, 23, 43, 66, 67, 68, 77, 78};
 
 bool refreshesLater(const Row& rRow)
 {
-    return std::find(std::begin(LaterRows), std::end(LaterRows), rRow.number) != std::end(LaterRows);
+    return rRow.number >= 12
+           && std::find(std::begin(AtOnceRows), std::end(AtOnceRows), rRow.number) == std::end(AtOnceRows);
 }
 
 void connectOne(QObject* pSender, const Row& rRow, QObject* pReceiver)
@@ -270,7 +275,7 @@ int trackOf(QObject* pWidget)
 }
 
 // Rows 28 and 29: the frame and animation signals of the widget's track;
-// other tracks connect nothing.
+// other tracks connect nothing. Both refresh later.
 void connectPerTrack(tr4cModelRuntime* pRuntime, const char* pClassName, bool bAnimationFirst)
 {
     const char* animation[] = {SIGNAL(signalNotifyAnimation0()), SIGNAL(signalNotifyAnimation1())};
@@ -283,10 +288,10 @@ void connectPerTrack(tr4cModelRuntime* pRuntime, const char* pClassName, bool bA
             continue;
         const bool withAnimation = hasMethod(widget, slotAnimation);
         if (bAnimationFirst && withAnimation)
-            QObject::connect(pRuntime, animation[track], widget, slotAnimation);
-        QObject::connect(pRuntime, frame[track], widget, slotFrame);
+            tr4cRefreshLater::connect(pRuntime, animation[track], widget, slotAnimation);
+        tr4cRefreshLater::connect(pRuntime, frame[track], widget, slotFrame);
         if (!bAnimationFirst && withAnimation)
-            QObject::connect(pRuntime, animation[track], widget, slotAnimation);
+            tr4cRefreshLater::connect(pRuntime, animation[track], widget, slotAnimation);
     }
 }
 

@@ -67,8 +67,25 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     retranslate();
 }
 
+void tr4cScreen1::callWhenPainted(int iWaitMilliseconds, std::function<void()> function)
+{
+    m_whenPainted = std::move(function);
+    QTimer::singleShot(iWaitMilliseconds, this, &tr4cScreen1::callPainted);
+}
+
+void tr4cScreen1::callPainted()
+{
+    const std::function<void()> function = std::move(m_whenPainted);
+    m_whenPainted = nullptr;
+    if (function)
+        function();
+}
+
 bool tr4cScreen1::event(QEvent* pEvent)
 {
+    // After the paint and its flush to the screen.
+    if (pEvent->type() == QEvent::Paint && m_whenPainted)
+        QMetaObject::invokeMethod(this, &tr4cScreen1::callPainted, Qt::QueuedConnection);
     if (pEvent->type() == QEvent::UpdateRequest) {
         // Within a frame of the last paint, the changes wait for the timer;
         // until that paint, Qt asks no more.

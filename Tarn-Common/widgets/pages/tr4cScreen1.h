@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 
+#include <functional>
+
 class QTimer;
 
 namespace Vek {
@@ -28,6 +30,13 @@ public:
     static int frameInterval() { return s_frameInterval; }
     static void setFrameInterval(int iMilliseconds) { s_frameInterval = iMilliseconds; }
 
+    // Calls the function once, from the event loop, right after the
+    // window's first paint, or after the wait where the platform shows
+    // nothing (a window started minimised): the device's read-back then
+    // does not wait on that paint. Not called when the application ends
+    // before.
+    void callWhenPainted(int iWaitMilliseconds, std::function<void()> function);
+
     // Tab area, menu, status content, about dialog, presets panel.
     void retranslate();
 
@@ -46,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    void callPainted();
+
     tr4cScreenContent1* m_content = nullptr;
     tr4cScreenMenu1* m_menu = nullptr;
     tr4cControlStatusBarContent* m_statusContent = nullptr;
@@ -53,6 +64,7 @@ private:
     tr4cPanelPresets* m_panelPresets = nullptr;
     QTimer* m_frameTimer = nullptr;
     QElapsedTimer m_lastUpdate;
+    std::function<void()> m_whenPainted;
     static int s_frameInterval;
 };
 

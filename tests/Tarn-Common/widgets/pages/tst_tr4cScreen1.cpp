@@ -46,7 +46,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <functional>
 
 using namespace Vek;
 
@@ -91,6 +94,25 @@ void collectWarnings(QtMsgType eType, const QMessageLogContext&, const QString& 
 // simulated device: tabs, channel choice, presets panel, presets manager,
 // the wiring's receivers and call order, the menu's commands and the
 // language change.
+// Calls a function as an event of one type reaches the watched object.
+class EventProbe : public QObject
+{
+public:
+    EventProbe(QEvent::Type type, std::function<void()> function) : m_type(type), m_function(std::move(function)) {}
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == m_type)
+            m_function();
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_function;
+};
+
 class tst_tr4cScreen1 : public QObject
 {
     Q_OBJECT
@@ -130,6 +152,29 @@ class tst_tr4cScreen1 : public QObject
     QList<simRequestLogEntry> requests() const { return m_fixture->requests(); }
 
     QAction* action(const QString& rName) const { return m_window->findChild<QAction*>(rName); }
+
+    enum class Wired { No, AtOnce, Later };
+
+    // How the signal reaches the receiver's slot: directly, through a
+    // refresh for later, or not. (A disconnect tells whether a connection
+    // was there; it is made again.)
+    static Wired wiring(QObject* pSender, const QString& rSignal, QObject* pReceiver, const QString& rSlot)
+    {
+        const QByteArray signalText = "2" + rSignal.toLatin1();
+        const QByteArray slotText = "1" + rSlot.toLatin1();
+        if (QObject::disconnect(pSender, signalText.constData(), pReceiver, slotText.constData())) {
+            QObject::connect(pSender, signalText.constData(), pReceiver, slotText.constData());
+            return Wired::AtOnce;
+        }
+        for (tr4cRefreshLater* later : pSender->findChildren<tr4cRefreshLater*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (later->receiver() == pReceiver && later->slot().methodSignature() == rSlot.toLatin1()
+                && QObject::disconnect(pSender, signalText.constData(), later, SLOT(slotSchedule()))) {
+                QObject::connect(pSender, signalText.constData(), later, SLOT(slotSchedule()));
+                return Wired::Later;
+            }
+        }
+        return Wired::No;
+    }
 
     void clickTab(int iIndex)
     {
@@ -478,9 +523,7 @@ private slots:
         }
         QVERIFY(target);
         QObject* sender = backend ? static_cast<QObject*>(this->backend()) : static_cast<QObject*>(runtime());
-        const QByteArray signalText = "2" + signal.toLatin1();
-        const QByteArray slotText = "1" + slot.toLatin1();
-        QCOMPARE(QObject::disconnect(sender, signalText.constData(), target, slotText.constData()), connected);
+        QCOMPARE(wiring(sender, signal, target, slot) != Wired::No, connected);
     }
 
     // A refresh connected for later runs once the event loop is back, once
@@ -507,57 +550,129 @@ private slots:
         QTRY_COMPARE(triggered.count(), 3);
     }
 
-    // The widgets that only show what the device reports refresh after the
-    // answer that changed it, not within it; the others at once.
+    // A user's input reaches the widgets only after the refreshes still
+    // waiting, so no edit starts from a value a widget has not shown yet;
+    // the waiting refresh then does not come again.
+    void inputDeliversWaitingRefreshesFirst_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::newRow("mouse press") << int(QEvent::MouseButtonPress);
+        QTest::newRow("key press") << int(QEvent::KeyPress);
+        QTest::newRow("wheel") << int(QEvent::Wheel);
+    }
+    void inputDeliversWaitingRefreshesFirst()
+    {
+        QFETCH(int, input);
+        QAction action;
+        QSignalSpy triggered(&action, &QAction::triggered);
+        QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(trigger())));
+        QWidget target;
+        int refreshesAtInput = -1;
+        EventProbe probe(QEvent::Type(input), [&] { refreshesAtInput = triggered.count(); });
+        target.installEventFilter(&probe);
+
+        emit backend()->signalNotifyInput();
+        emit backend()->signalNotifyInput();
+        QCOMPARE(triggered.count(), 0);
+        QVERIFY(tr4cRefreshLater::waitingCount() > 0);
+        if (input == QEvent::MouseButtonPress) {
+            QTest::mousePress(&target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        } else if (input == QEvent::KeyPress) {
+            QTest::keyPress(&target, Qt::Key_A);
+        } else {
+            QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&target, &wheel);
+        }
+        QCOMPARE(refreshesAtInput, 1);
+        QCOMPARE(tr4cRefreshLater::waitingCount(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // The start asks the device once the window is painted: the function
+    // comes right after the first paint, once; where nothing paints the
+    // window, after the wait.
+    void callWhenPaintedFollowsThePaint()
+    {
+        int paints = 0;
+        EventProbe probe(QEvent::Paint, [&] { ++paints; });
+        m_window->installEventFilter(&probe);
+        QList<int> calls;
+        m_window->callWhenPainted(60000, [&] { calls.append(paints); });
+        QCOMPARE(calls, QList<int>());
+        m_window->update();
+        QTRY_COMPARE(calls.size(), 1);
+        QVERIFY(calls.first() >= 1);
+        m_window->update();
+        QTRY_VERIFY(paints > calls.first());
+        QCoreApplication::processEvents();
+        QCOMPARE(calls.size(), 1);
+
+        m_window->hide();
+        QElapsedTimer waited;
+        waited.start();
+        m_window->callWhenPainted(100, [&] { calls.append(paints); });
+        QTRY_COMPARE(calls.size(), 2);
+        QVERIFY(waited.elapsed() >= 90);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    }
+
+    // The widgets that show the models' values refresh after the answer
+    // that changed them, not within it. At once: what the communicator's
+    // reaction depends on (a track commit, the device's track choice) and
+    // the connection state that decides what may be edited.
     void deviceValuesRefreshAfterTheAnswer_data()
     {
+        QTest::addColumn<bool>("fromBackend");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("receiver");
         QTest::addColumn<QString>("slot");
         QTest::addColumn<bool>("later");
-        QTest::newRow("area panels, input") << "signalNotifyInput()" << "Vek::tr4cPanelArea"
-                                            << "slotUpdateBackendInput()" << true;
-        QTest::newRow("track views, input") << "signalNotifyInput()" << "Vek::tr4cControlTrackViewAnimation"
-                                            << "slotUpdateBackendInput()" << true;
-        QTest::newRow("connection page, genlock") << "signalNotifyGenlock()" << "Vek::tr4cPageConnection"
-                                                  << "slotUpdateBackendGenlock()" << true;
-        QTest::newRow("connection page, connectors") << "signalNotifyHardwareInputs1()" << "Vek::tr4cPageConnection"
-                                                     << "slotUpdateBackendHardwareInputs()" << true;
-        QTest::newRow("connection page, output") << "signalNotifyOutput()" << "Vek::tr4cPageConnection"
-                                                 << "slotUpdateBackendOutput()" << true;
-        QTest::newRow("tabs, input") << "signalNotifyInput()" << "Vek::tr4cScreenContent1"
-                                     << "slotUpdateBackendInput()" << true;
-        QTest::newRow("connection page, capabilities") << "signalNotifyDeviceCapabilities()"
-                                                       << "Vek::tr4cPageConnection"
-                                                       << "slotUpdateBackendDeviceCapabilities()" << false;
-        QTest::newRow("editing, communicator") << "signalNotifyCommunicator()" << "Vek::tr4cScreenContent1"
-                                               << "slotUpdateBackendCommunicator()" << false;
+        const auto row = [](const char* pName, bool bBackend, const char* pSignal, const char* pReceiver,
+                            const char* pSlot, bool bLater) {
+            QTest::newRow(pName) << bBackend << pSignal << pReceiver << pSlot << bLater;
+        };
+        row("area panels, input", true, "signalNotifyInput()", "Vek::tr4cPanelArea", "slotUpdateBackendInput()", true);
+        row("track views, input", true, "signalNotifyInput()", "Vek::tr4cControlTrackViewAnimation",
+            "slotUpdateBackendInput()", true);
+        row("connection page, genlock", true, "signalNotifyGenlock()", "Vek::tr4cPageConnection",
+            "slotUpdateBackendGenlock()", true);
+        row("connection page, connectors", true, "signalNotifyHardwareInputs1()", "Vek::tr4cPageConnection",
+            "slotUpdateBackendHardwareInputs()", true);
+        row("connection page, output", true, "signalNotifyOutput()", "Vek::tr4cPageConnection",
+            "slotUpdateBackendOutput()", true);
+        row("connection page, capabilities", true, "signalNotifyDeviceCapabilities()", "Vek::tr4cPageConnection",
+            "slotUpdateBackendDeviceCapabilities()", true);
+        row("tabs, input", true, "signalNotifyInput()", "Vek::tr4cScreenContent1", "slotUpdateBackendInput()", true);
+        row("device details", true, "signalNotifyDevice()", "Vek::tr4cWidgetDeviceDetails",
+            "slotUpdateBackendDevice()", true);
+        row("connection page, runtime input", false, "signalNotifySignalInput1()", "Vek::tr4cPageConnection",
+            "slotUpdateInput()", true);
+        row("multiviewer control", false, "signalNotifyMultiviewer0()", "Vek::tr4cControlMultiviewer",
+            "slotUpdateMultiviewer()", true);
+        row("triggers panel", false, "signalNotifyTriggers1()", "Vek::tr4cPanelConfigurationTriggers",
+            "slotUpdateRuntimeTriggers()", true);
+        row("track page, track commit", false, "signalNotifyTrack()", "Vek::tr4cPageTrack", "slotUpdateTrack()", false);
+        row("tabs, track choice", true, "signalNotifyTrackSelect()", "Vek::tr4cScreenContent1",
+            "slotUpdateBackendTrackSelect()", false);
+        row("editing, communicator", true, "signalNotifyCommunicator()", "Vek::tr4cScreenContent1",
+            "slotUpdateBackendCommunicator()", false);
+        row("status bar, communicator", true, "signalNotifyCommunicator()", "Vek::tr4cControlStatusBarContent",
+            "slotUpdateBackendCommunicator()", false);
     }
     void deviceValuesRefreshAfterTheAnswer()
     {
+        QFETCH(bool, fromBackend);
         QFETCH(QString, signal);
         QFETCH(QString, receiver);
         QFETCH(QString, slot);
         QFETCH(bool, later);
         const QList<QObject*> receivers = tr4cUtilsApplicationGui::findAllWidgets(receiver.toLatin1().constData());
         QVERIFY(!receivers.isEmpty());
-        const QByteArray signalText = "2" + signal.toLatin1();
-        const QByteArray slotText = "1" + slot.toLatin1();
-        QObject* receiverObject = receivers.first();
-        const QList<tr4cRefreshLater*> laters = backend()->findChildren<tr4cRefreshLater*>(QString(), Qt::FindDirectChildrenOnly);
-        // (A disconnect tells whether the connection was there.)
-        const auto it = std::find_if(laters.begin(), laters.end(), [&](tr4cRefreshLater* pLater) {
-            if (pLater->receiver() != receiverObject || pLater->slot().methodSignature() != slot.toLatin1()
-                || !QObject::disconnect(backend(), signalText.constData(), pLater, SLOT(slotSchedule())))
-                return false;
-            QObject::connect(backend(), signalText.constData(), pLater, SLOT(slotSchedule()));
-            return true;
-        });
-        QCOMPARE(it != laters.end(), later);
-        QCOMPARE(QObject::disconnect(backend(), signalText.constData(), receiverObject, slotText.constData()), !later);
-        // Back as the wiring made it, for the tests after.
-        if (!later)
-            QObject::connect(backend(), signalText.constData(), receiverObject, slotText.constData());
+        QObject* sender = fromBackend ? static_cast<QObject*>(backend()) : static_cast<QObject*>(runtime());
+        QCOMPARE(wiring(sender, signal, receivers.first(), slot), later ? Wired::Later : Wired::AtOnce);
     }
 
     // Both channel pages refresh from a runtime Track commit before the
@@ -772,10 +887,14 @@ private slots:
         device.setPresetName(names);
         backend()->commit(device);
         tr4cPanelPresets* panel = m_window->panelPresets();
-        QStringList texts;
-        for (int number = 1; number <= 4; ++number)
-            texts.append(panel->buttonPreset(number)->text());
-        QCOMPARE(texts, shown);
+        const auto texts = [panel] {
+            QStringList buttons;
+            for (int number = 1; number <= 4; ++number)
+                buttons.append(panel->buttonPreset(number)->text());
+            return buttons;
+        };
+        // The panel refreshes once the commit is handled.
+        QTRY_COMPARE(texts(), shown);
     }
 
     // "Preset 2": the device gets the load of slot 2 and then the whole
