@@ -8,7 +8,7 @@
 // written beside it), against a device simulated in this process on
 // 127.0.0.2. Marks, from the moment the process is started:
 // - window: the device sees the control connection; the program opens it
-//   right after showing its main window maximised;
+//   right after the first paint of its main window, shown maximised;
 // - read-back: the device has answered the 53 reads of a new connection;
 // - first poll: the device has answered the first status poll, which the
 //   poll timer sends one refresh interval (250 ms) after the connection.
