@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
 
 namespace Vek {
 
@@ -40,9 +41,14 @@ protected:
     }
 };
 
-} // namespace
+// Never destroyed: a sender may go after the static objects at exit.
+QList<tr4cRefreshLater*>& waiting()
+{
+    static auto* s_waiting = new QList<tr4cRefreshLater*>;
+    return *s_waiting;
+}
 
-QList<tr4cRefreshLater*> tr4cRefreshLater::s_waiting;
+} // namespace
 
 tr4cRefreshLater::tr4cRefreshLater(QObject* pSender, QObject* pReceiver, const QMetaMethod& rSlot)
     : QObject(pSender), m_receiver(pReceiver), m_slot(rSlot)
@@ -51,7 +57,7 @@ tr4cRefreshLater::tr4cRefreshLater(QObject* pSender, QObject* pReceiver, const Q
 
 tr4cRefreshLater::~tr4cRefreshLater()
 {
-    s_waiting.removeOne(this);
+    waiting().removeOne(this);
 }
 
 bool tr4cRefreshLater::connect(QObject* pSender, const char* pSignal, QObject* pReceiver, const char* pSlot)
@@ -84,7 +90,7 @@ void tr4cRefreshLater::slotSchedule()
     if (m_pending)
         return;
     m_pending = true;
-    s_waiting.append(this);
+    waiting().append(this);
     QMetaObject::invokeMethod(this, &tr4cRefreshLater::deliver, Qt::QueuedConnection);
 }
 
@@ -94,19 +100,24 @@ void tr4cRefreshLater::deliver()
     if (!m_pending)
         return;
     m_pending = false;
-    s_waiting.removeOne(this);
+    waiting().removeOne(this);
     if (m_receiver)
         m_slot.invoke(m_receiver, Qt::DirectConnection);
+}
+
+int tr4cRefreshLater::waitingCount()
+{
+    return waiting().size();
 }
 
 void tr4cRefreshLater::deliverWaiting()
 {
     // A refresh may change models and so schedule others: those too, for
     // a few rounds, so a refresh that schedules itself cannot hold input.
-    for (int round = 0; round < 8 && !s_waiting.isEmpty(); ++round) {
-        const QList<tr4cRefreshLater*> waiting = s_waiting;
-        for (tr4cRefreshLater* later : waiting) {
-            if (s_waiting.contains(later))
+    for (int pass = 0; pass < 8 && !waiting().isEmpty(); ++pass) {
+        const QList<tr4cRefreshLater*> round = waiting();
+        for (tr4cRefreshLater* later : round) {
+            if (waiting().contains(later))
                 later->deliver();
         }
     }

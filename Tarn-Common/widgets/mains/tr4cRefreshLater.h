@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
@@ -26,7 +25,7 @@ public:
 
     // Every refresh still waiting, now.
     static void deliverWaiting();
-    static int waitingCount() { return s_waiting.size(); }
+    static int waitingCount();
 
     QObject* receiver() const { return m_receiver; }
     QMetaMethod slot() const { return m_slot; }
@@ -42,7 +41,6 @@ private:
     QPointer<QObject> m_receiver;
     QMetaMethod m_slot;
     bool m_pending = false;
-    static QList<tr4cRefreshLater*> s_waiting;
 };
 
 } // namespace Vek
