@@ -48,10 +48,14 @@ static_assert(sizeof(s_connectorSources) / sizeof(s_connectorSources[0]) == tr4c
 
 const QColor s_toolTipBlue(48, 140, 198);
 
+qint64 pictureBytes(const QPixmap& rPicture)
+{
+    return qint64(rPicture.width()) * rPicture.height() * rPicture.depth() / 8;
+}
+
 int pictureKiB(const QPixmap& rPicture)
 {
-    const qint64 kib = qint64(rPicture.width()) * rPicture.height() * rPicture.depth() / 8 / 1024;
-    return int(std::max<qint64>(1, kib));
+    return int(std::max<qint64>(1, pictureBytes(rPicture) / 1024));
 }
 
 } // namespace
@@ -470,7 +474,7 @@ qint64 tr4cControlConnection::shownPictureBytes() const
 {
     qint64 bytes = 0;
     for (const Made& made : m_shown)
-        bytes += qint64(made.pixmap.width()) * made.pixmap.height() * made.pixmap.depth() / 8;
+        bytes += pictureBytes(made.pixmap);
     return bytes;
 }
 

@@ -282,17 +282,9 @@ private slots:
         // Long enough that the whole burst falls within one frame.
         tr4cScreen1::setFrameInterval(400);
 
-        struct Painted : QObject
-        {
-            QStringList messages;
-            bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-            {
-                if (pEvent->type() == QEvent::Paint)
-                    messages.append(static_cast<QStatusBar*>(pWatched)->currentMessage());
-                return false;
-            }
-        } painted;
         QStatusBar* bar = m_window->statusBar();
+        QStringList messages;
+        EventProbe painted(QEvent::Paint, [&] { messages.append(bar->currentMessage()); });
         bar->clearMessage();
         QCoreApplication::processEvents();
         bar->installEventFilter(&painted);
@@ -300,9 +292,9 @@ private slots:
             bar->showMessage(QString::number(i));
             QCoreApplication::processEvents();
         }
-        QVERIFY2(painted.messages.size() <= 1, qPrintable(painted.messages.join(QLatin1Char(' '))));
-        QTRY_COMPARE(painted.messages.value(painted.messages.size() - 1), QStringLiteral("30"));
-        QVERIFY2(painted.messages.size() <= 2, qPrintable(painted.messages.join(QLatin1Char(' '))));
+        QVERIFY2(messages.size() <= 1, qPrintable(messages.join(QLatin1Char(' '))));
+        QTRY_COMPARE(messages.value(messages.size() - 1), QStringLiteral("30"));
+        QVERIFY2(messages.size() <= 2, qPrintable(messages.join(QLatin1Char(' '))));
         bar->removeEventFilter(&painted);
         bar->clearMessage();
     }
