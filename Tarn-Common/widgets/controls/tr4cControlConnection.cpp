@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -597,9 +598,12 @@ void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, co
 
 void tr4cControlConnection::paintEvent(QPaintEvent* event)
 {
-    Q_UNUSED(event)
     m_painting = true;
     m_lastPaint.start();
+    // A paint of the whole panel, for whatever reason, shows the changes
+    // that waited for the next frame: that frame need not paint again.
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        m_paintTimer->stop();
     ++m_paintCount;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
