@@ -132,9 +132,13 @@ private slots:
         m_engine->connectToHost(m_engine->address(), m_engine->port());
         QTRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
         QTRY_COMPARE(m_device.connections().size(), 1);
+        // A whole answer in time: under load the short interval above could
+        // end this exchange too.
+        m_engine->setConnectionInterval(5000);
         m_engine->requestGetTrackSelect();
         QVERIFY(anyTimerActive(*m_engine));
         QTRY_VERIFY(!anyTimerActive(*m_engine));
+        QCOMPARE(m_device.connections().size(), 1);
         const int connection = m_device.connections().first();
         QCOMPARE(commands(m_device.requestLog(connection)), QList<int>() << tr40Telegram::Command_GetTrackSelect);
         QCOMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
