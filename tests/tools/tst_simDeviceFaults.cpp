@@ -185,17 +185,25 @@ private slots:
         QCOMPARE(m_client.received().mid(8, 2), QByteArray::fromHex("ffd8"));
     }
 
+    // Short latencies are waited out past the timer; never an answer early.
+    void latencyDelaysEveryAnswer_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::newRow("200 ms") << 200;
+        QTest::newRow("2 ms") << 2;
+        QTest::newRow("1 ms") << 1;
+    }
     void latencyDelaysEveryAnswer()
     {
-        const int latency = 200;
+        QFETCH(int, latency);
         m_device.setLatency(latency);
         DiscoveryClient discovery;
         QVERIFY(discovery.bind());
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < 3; ++round) {
             QElapsedTimer clock;
             clock.start();
             QCOMPARE(m_client.request(46).command, 46);
-            QVERIFY2(clock.elapsed() >= latency, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.nsecsElapsed() >= latency * qint64(1000000), qPrintable(QString::number(clock.nsecsElapsed())));
         }
         QElapsedTimer clock;
         clock.start();

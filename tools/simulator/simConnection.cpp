@@ -6,6 +6,7 @@
 #include "tools/simulator/simPicture.h"
 
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 namespace Vek {
@@ -14,6 +15,9 @@ namespace {
 
 // More unanswered bytes than this and the device gives up on the peer.
 constexpr int MaximumBuffer = 1 << 20;
+
+constexpr qint64 NanosecondsPerMillisecond = 1000000;
+constexpr qint64 SpinNanoseconds = 200000;
 
 QByteArray joined(const QList<QByteArray>& rPieces)
 {
@@ -111,6 +115,8 @@ void simConnection::processBuffer()
 
 void simConnection::handleEnvelope(const QByteArray& rEnvelope)
 {
+    // The latency runs from the request, the device's own work within it.
+    m_due = QDeadlineTimer(m_device->latency(), Qt::PreciseTimer);
     const QByteArray package = rEnvelope.mid(2);
     simControlFrame request;
     const int status = request.parse(package);
@@ -205,8 +211,6 @@ void simConnection::handleEnvelope(const QByteArray& rEnvelope)
         break;
     }
 
-    if (!steps.isEmpty())
-        steps.first().delay += m_device->latency();
     m_plan = steps;
     m_busy = true;
     advance();
@@ -214,6 +218,22 @@ void simConnection::handleEnvelope(const QByteArray& rEnvelope)
 
 void simConnection::advance()
 {
+    // Timers and sleeps wake late, by up to a millisecond: a timer wakes the
+    // device a millisecond early, a sleep takes it close to the time and the
+    // last fraction is waited out.
+    const qint64 left = m_due.remainingTimeNSecs();
+    if (left > 0 && !m_closing) {
+        if (left >= 2 * NanosecondsPerMillisecond) {
+            QTimer::singleShot(int(left / NanosecondsPerMillisecond) - 1, Qt::PreciseTimer, this,
+                               &simConnection::slotResume);
+            return;
+        }
+        const qint64 sleep = left - SpinNanoseconds;
+        if (sleep > 0)
+            QThread::usleep(sleep / 1000);
+        while (!m_due.hasExpired()) {
+        }
+    }
     while (!m_plan.isEmpty() && !m_closing) {
         Step& next = m_plan.first();
         if (next.delay > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -56,6 +57,7 @@ private:
     QByteArray m_buffer;
     QVector<bool> m_flags;
     QList<Step> m_plan;
+    QDeadlineTimer m_due; // when the answer to the current request may leave
     bool m_busy = false;
     bool m_closing = false;
 };

@@ -85,7 +85,9 @@ public:
     // no answer and partial answer (a cut datagram) apply there.
     void injectDiscoveryFault(const QByteArray& rCommandName, const simFault& rFault, int iTimes = -1);
     void clearFaults();
-    // A delay before every answer and reply, in milliseconds.
+    // A delay before every answer and reply, in milliseconds. An answer on
+    // the control connection leaves this long after its request came in,
+    // to within tens of microseconds (a benchmark's floor).
     void setLatency(int iMilliseconds);
     int latency() const;
 
