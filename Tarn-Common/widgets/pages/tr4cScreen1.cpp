@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
@@ -67,6 +68,14 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     retranslate();
 }
 
+int tr4cScreen1::currentFrameInterval()
+{
+    const tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    if (managers->hasManagerProtocolTcp() && managers->managerProtocolTcpBase()->queueLength() > BacklogTelegrams)
+        return qMax(s_frameInterval, BacklogFrameInterval);
+    return s_frameInterval;
+}
+
 void tr4cScreen1::callWhenPainted(int iWaitMilliseconds, std::function<void()> function)
 {
     m_whenPainted = std::move(function);
@@ -89,10 +98,11 @@ bool tr4cScreen1::event(QEvent* pEvent)
     if (pEvent->type() == QEvent::UpdateRequest) {
         // Within a frame of the last paint, the changes wait for the timer;
         // until that paint, Qt asks no more.
-        const qint64 since = m_lastUpdate.isValid() ? m_lastUpdate.elapsed() : s_frameInterval;
-        if (since < s_frameInterval) {
+        const int interval = currentFrameInterval();
+        const qint64 since = m_lastUpdate.isValid() ? m_lastUpdate.elapsed() : interval;
+        if (since < interval) {
             if (!m_frameTimer->isActive())
-                m_frameTimer->start(int(s_frameInterval - since));
+                m_frameTimer->start(int(interval - since));
             return true;
         }
         m_frameTimer->stop();

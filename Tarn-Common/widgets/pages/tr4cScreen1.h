@@ -30,6 +30,13 @@ public:
     static int frameInterval() { return s_frameInterval; }
     static void setFrameInterval(int iMilliseconds) { s_frameInterval = iMilliseconds; }
 
+    // Each paint holds the device's next answer back: while more telegrams
+    // than BacklogTelegrams wait for the device (a read-back, a session
+    // pushed), the window paints at most once per BacklogFrameInterval.
+    static constexpr int BacklogTelegrams = 8;
+    static constexpr int BacklogFrameInterval = 100;
+    static int currentFrameInterval();
+
     // Calls the function once, from the event loop, right after the
     // window's first paint, or after the wait where the platform shows
     // nothing (a window started minimised): the device's read-back then

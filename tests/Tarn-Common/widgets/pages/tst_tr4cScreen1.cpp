@@ -299,6 +299,48 @@ private slots:
         bar->clearMessage();
     }
 
+    // While telegrams pile up for a slow device, the window paints at the
+    // slower pace, and at its frame pace again once they are sent.
+    void backlogSlowsThePaints()
+    {
+        tr40ManagerProtocolTcp* client = m_fixture->client();
+        struct Restore
+        {
+            simDevice& device;
+            ~Restore() { device.setLatency(0); }
+        } restore{simulator()};
+        simulator().setLatency(100);
+        for (int i = 0; i < 2 * tr4cScreen1::BacklogTelegrams; ++i)
+            client->requestGetGenlockStatus();
+        QCOMPARE(tr4cScreen1::currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
+
+        QStatusBar* bar = m_window->statusBar();
+        QElapsedTimer clock;
+        QList<qint64> paints;
+        EventProbe painted(QEvent::Paint, [&] { paints.append(clock.elapsed()); });
+        bar->installEventFilter(&painted);
+        clock.start();
+        for (int i = 1; clock.elapsed() < 500; ++i) {
+            bar->showMessage(QString::number(i));
+            QTest::qWait(5);
+        }
+        bar->removeEventFilter(&painted);
+        // Each answer takes the device 100 ms: the backlog lasted throughout.
+        QVERIFY(client->queueLength() > tr4cScreen1::BacklogTelegrams);
+        QVERIFY(paints.size() >= 2);
+        QStringList gaps;
+        for (int i = 1; i < paints.size(); ++i)
+            gaps.append(QString::number(paints.at(i) - paints.at(i - 1)));
+        for (int i = 1; i < paints.size(); ++i)
+            QVERIFY2(paints.at(i) - paints.at(i - 1) >= tr4cScreen1::BacklogFrameInterval * 4 / 5,
+                     qPrintable(gaps.join(QLatin1Char(' '))));
+
+        simulator().setLatency(0);
+        QVERIFY(waitIdle());
+        QCOMPARE(tr4cScreen1::currentFrameInterval(), tr4cScreen1::frameInterval());
+        bar->clearMessage();
+    }
+
     // Where a page scrolls, its scroll bar is drawn in the window's dark
     // colours, not the platform's light ones.
     void scrollBarIsDark()
