@@ -314,17 +314,19 @@ private slots:
             client->requestGetGenlockStatus();
         QCOMPARE(tr4cScreen1::currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
 
+        // A paint of the window starts with the window itself; its children
+        // follow, a whole window's paint later.
         QStatusBar* bar = m_window->statusBar();
         QElapsedTimer clock;
         QList<qint64> paints;
         EventProbe painted(QEvent::Paint, [&] { paints.append(clock.elapsed()); });
-        bar->installEventFilter(&painted);
+        m_window->installEventFilter(&painted);
         clock.start();
         for (int i = 1; clock.elapsed() < 500; ++i) {
             bar->showMessage(QString::number(i));
             QTest::qWait(5);
         }
-        bar->removeEventFilter(&painted);
+        m_window->removeEventFilter(&painted);
         // Each answer takes the device 100 ms: the backlog lasted throughout.
         QVERIFY(client->queueLength() > tr4cScreen1::BacklogTelegrams);
         QVERIFY(paints.size() >= 2);
