@@ -70,10 +70,15 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
 
 int tr4cScreen1::currentFrameInterval()
 {
+    // A backlog lasts until nothing waits: the last answers of a read-back
+    // are shown together, right after it.
     const tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-    if (managers->hasManagerProtocolTcp() && managers->managerProtocolTcpBase()->queueLength() > BacklogTelegrams)
-        return qMax(s_frameInterval, BacklogFrameInterval);
-    return s_frameInterval;
+    const int waiting = managers->hasManagerProtocolTcp() ? managers->managerProtocolTcpBase()->queueLength() : 0;
+    if (waiting > BacklogTelegrams)
+        m_backlog = true;
+    else if (waiting == 0)
+        m_backlog = false;
+    return m_backlog ? qMax(s_frameInterval, BacklogFrameInterval) : s_frameInterval;
 }
 
 void tr4cScreen1::callWhenPainted(int iWaitMilliseconds, std::function<void()> function)

@@ -30,12 +30,13 @@ public:
     static int frameInterval() { return s_frameInterval; }
     static void setFrameInterval(int iMilliseconds) { s_frameInterval = iMilliseconds; }
 
-    // Each paint holds the device's next answer back: while more telegrams
+    // Each paint holds the device's next answer back: once more telegrams
     // than BacklogTelegrams wait for the device (a read-back, a session
-    // pushed), the window paints at most once per BacklogFrameInterval.
+    // pushed), the window paints at most once per BacklogFrameInterval,
+    // until none waits.
     static constexpr int BacklogTelegrams = 8;
-    static constexpr int BacklogFrameInterval = 100;
-    static int currentFrameInterval();
+    static constexpr int BacklogFrameInterval = 200;
+    int currentFrameInterval();
 
     // Calls the function once, from the event loop, right after the
     // window's first paint, or after the wait where the platform shows
@@ -71,6 +72,7 @@ private:
     tr4cPanelPresets* m_panelPresets = nullptr;
     QTimer* m_frameTimer = nullptr;
     QElapsedTimer m_lastUpdate;
+    bool m_backlog = false;
     std::function<void()> m_whenPainted;
     static int s_frameInterval;
 };

@@ -300,7 +300,7 @@ private slots:
     }
 
     // While telegrams pile up for a slow device, the window paints at the
-    // slower pace, and at its frame pace again once they are sent.
+    // slower pace until none waits, then at its frame pace again.
     void backlogSlowsThePaints()
     {
         tr40ManagerProtocolTcp* client = m_fixture->client();
@@ -310,9 +310,9 @@ private slots:
             ~Restore() { device.setLatency(0); }
         } restore{simulator()};
         simulator().setLatency(100);
-        for (int i = 0; i < 2 * tr4cScreen1::BacklogTelegrams; ++i)
+        for (int i = 0; i < 3 * tr4cScreen1::BacklogTelegrams; ++i)
             client->requestGetGenlockStatus();
-        QCOMPARE(tr4cScreen1::currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
+        QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
 
         // A paint of the window starts with the window itself; its children
         // follow, a whole window's paint later.
@@ -322,7 +322,7 @@ private slots:
         EventProbe painted(QEvent::Paint, [&] { paints.append(clock.elapsed()); });
         m_window->installEventFilter(&painted);
         clock.start();
-        for (int i = 1; clock.elapsed() < 500; ++i) {
+        for (int i = 1; clock.elapsed() < 3 * tr4cScreen1::BacklogFrameInterval; ++i) {
             bar->showMessage(QString::number(i));
             QTest::qWait(5);
         }
@@ -337,9 +337,13 @@ private slots:
             QVERIFY2(paints.at(i) - paints.at(i - 1) >= tr4cScreen1::BacklogFrameInterval * 4 / 5,
                      qPrintable(gaps.join(QLatin1Char(' '))));
 
+        // Down to a few, the backlog still lasts; it ends with the last.
+        QTRY_VERIFY(client->queueLength() <= tr4cScreen1::BacklogTelegrams);
+        QVERIFY(client->queueLength() > 0);
+        QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
         simulator().setLatency(0);
         QVERIFY(waitIdle());
-        QCOMPARE(tr4cScreen1::currentFrameInterval(), tr4cScreen1::frameInterval());
+        QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::frameInterval());
         bar->clearMessage();
     }
 
