@@ -40,6 +40,8 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     m_frameTimer = new QTimer(this);
     checker.check();
 
+    // The user's input, in this window or its dialogs.
+    QCoreApplication::instance()->installEventFilter(this);
     m_frameTimer->setSingleShot(true);
     connect(m_frameTimer, &QTimer::timeout, this, [this] {
         QEvent request(QEvent::UpdateRequest);
@@ -78,7 +80,10 @@ int tr4cScreen1::currentFrameInterval()
         m_backlog = true;
     else if (waiting == 0)
         m_backlog = false;
-    return m_backlog ? qMax(s_frameInterval, BacklogFrameInterval) : s_frameInterval;
+    // What the user does is shown at the frame pace.
+    if (!m_backlog || (m_lastInput.isValid() && m_lastInput.elapsed() < BacklogFrameInterval))
+        return s_frameInterval;
+    return qMax(s_frameInterval, BacklogFrameInterval);
 }
 
 void tr4cScreen1::callWhenPainted(int iWaitMilliseconds, std::function<void()> function)
@@ -93,6 +98,21 @@ void tr4cScreen1::callPainted()
     m_whenPainted = nullptr;
     if (function)
         function();
+}
+
+bool tr4cScreen1::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        m_lastInput.start();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
 }
 
 bool tr4cScreen1::event(QEvent* pEvent)

@@ -33,7 +33,8 @@ public:
     // Each paint holds the device's next answer back: once more telegrams
     // than BacklogTelegrams wait for the device (a read-back, a session
     // pushed), the window paints at most once per BacklogFrameInterval,
-    // until none waits.
+    // until none waits; within BacklogFrameInterval of a user's input it
+    // keeps the frame pace.
     static constexpr int BacklogTelegrams = 8;
     static constexpr int BacklogFrameInterval = 200;
     int currentFrameInterval();
@@ -58,6 +59,7 @@ public slots:
 
 protected:
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // Closing asks about an unsaved session as Load does; only Discard or
     // a successful Save lets the window close.
     void closeEvent(QCloseEvent* pEvent) override;
@@ -73,6 +75,7 @@ private:
     QTimer* m_frameTimer = nullptr;
     QElapsedTimer m_lastUpdate;
     bool m_backlog = false;
+    QElapsedTimer m_lastInput;
     std::function<void()> m_whenPainted;
     static int s_frameInterval;
 };

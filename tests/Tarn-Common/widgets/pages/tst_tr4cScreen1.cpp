@@ -312,7 +312,8 @@ private slots:
         simulator().setLatency(100);
         for (int i = 0; i < 3 * tr4cScreen1::BacklogTelegrams; ++i)
             client->requestGetGenlockStatus();
-        QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
+        // Once an earlier test's input is long enough ago.
+        QTRY_COMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
 
         // A paint of the window starts with the window itself; its children
         // follow, a whole window's paint later.
@@ -336,6 +337,11 @@ private slots:
         for (int i = 1; i < paints.size(); ++i)
             QVERIFY2(paints.at(i) - paints.at(i - 1) >= tr4cScreen1::BacklogFrameInterval * 4 / 5,
                      qPrintable(gaps.join(QLatin1Char(' '))));
+
+        // What the user does is shown at the frame pace, for a while.
+        QTest::keyClick(m_window.data(), Qt::Key_Shift);
+        QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::frameInterval());
+        QTRY_COMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
 
         // Down to a few, the backlog still lasts; it ends with the last.
         QTRY_VERIFY(client->queueLength() <= tr4cScreen1::BacklogTelegrams);
