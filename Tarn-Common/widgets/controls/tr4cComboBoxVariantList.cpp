@@ -4,6 +4,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cProxyComboBox.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QListView>
 
@@ -19,7 +20,8 @@ tr4cComboBoxVariantList::tr4cComboBoxVariantList(QWidget* parent) : tcComboBoxVa
     checker.check();
 
     setView(m_view);
-    m_view->setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetComboList());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            m_view, tr4cTrackerManagers::instance()->managerStyle()->styleSheetComboList());
     setModel(m_proxy);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), m_proxy, &tr4cProxyComboBox::slotCurrentIndex);
 }

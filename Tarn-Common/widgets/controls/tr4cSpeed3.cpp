@@ -5,6 +5,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -58,7 +59,8 @@ tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
 
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
     // Set once here for the buttons and the box rather than on each of them.
-    setStyleSheet(style->styleSheetQToolButton() + QLatin1Char('\n') + style->styleSheetQSpinBox());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            this, style->styleSheetQToolButton() + QLatin1Char('\n') + style->styleSheetQSpinBox());
     for (QToolButton* button : m_buttons) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(button, &QToolButton::clicked, this, &tr4cSpeed3::slotChangeSpeed);

@@ -7,6 +7,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,7 +22,7 @@
 
 namespace Vek {
 
-tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : QDialog(parent)
+tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : tcDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -87,7 +88,7 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : QDialog(parent)
     for (QLabel* label : {m_notice, m_versionCaption, m_version})
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     tcUtilsApplication::applyWidgetPalette(m_license, style->paletteAboutText());
-    m_close->setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(m_close, style->styleSheetQPushButton());
 
     retranslate();
 }
@@ -117,7 +118,7 @@ void tr4cDialogAbout::setVisible(bool bVisible)
         m_namePicture->setPixmap(
                 QPixmap::fromImage(QImageReader(QStringLiteral(":/pixmaps/about/about_screen_app_name.png")).read()));
     }
-    QDialog::setVisible(bVisible);
+    tcDialog::setVisible(bVisible);
     if (!bVisible) {
         m_sidePicture->clear();
         m_namePicture->clear();
@@ -128,7 +129,7 @@ int tr4cDialogAbout::exec()
 {
     const QLocale locale = tr4cTrackerManagers::instance()->managerTranslatorBase()->locale();
     m_license->setSource(QUrl::fromLocalFile(licensePath(locale.name())));
-    return QDialog::exec();
+    return tcDialog::exec();
 }
 
 } // namespace Vek

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +14,7 @@ namespace Vek {
 // it is shown only.
 class tr4cWidgetDeviceDetails;
 
-class tr4cDialogAbout : public QDialog
+class tr4cDialogAbout : public tcDialog
 {
     Q_OBJECT
 public:

@@ -13,13 +13,14 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcScrollArea.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QPushButton>
 
 namespace Vek {
 
-tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(parent)
+tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : tcDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -88,8 +89,9 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
     // panels' copies go before they are first polished, so are never parsed.
     for (QWidget* panel : std::initializer_list<QWidget*>{m_deviceName, m_outputSdi3g, m_firmware, m_network,
                                                            m_triggers, m_temperature, m_fan})
-        panel->setStyleSheet(QString());
-    setStyleSheet(style->styleSheetQPushButton() + QLatin1Char('\n') + tr4cPanelConfiguration::styleSheetText());
+        tcUtilsStyleSheetHold::setStyleSheet(panel, QString());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            this, style->styleSheetQPushButton() + QLatin1Char('\n') + tr4cPanelConfiguration::styleSheetText());
     scroll->setBarPalette(style->paletteScrollBar());
 
     retranslate();
@@ -98,7 +100,7 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : QDialog(pare
 void tr4cDialogConfiguration::showEvent(QShowEvent* event)
 {
     tcScrollArea::fitToScreen(this);
-    QDialog::showEvent(event);
+    tcDialog::showEvent(event);
 }
 
 void tr4cDialogConfiguration::retranslate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QPushButton;
 
@@ -16,7 +16,7 @@ class tr4cPanelConfigurationTriggers;
 
 // The frame around the configuration panels: 800 pixels wide, the panels
 // stacked, 800 pixels high where the screen has room, scrolled below. The fan panel is built and translated but never shown.
-class tr4cDialogConfiguration : public QDialog
+class tr4cDialogConfiguration : public tcDialog
 {
     Q_OBJECT
 public:

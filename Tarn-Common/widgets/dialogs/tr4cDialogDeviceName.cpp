@@ -5,6 +5,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@
 
 namespace Vek {
 
-tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : QDialog(parent)
+tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : tcDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -52,10 +53,10 @@ tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : QDialog(parent)
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
-    m_name->setStyleSheet(style->styleSheetQLineEdit());
+    tcUtilsStyleSheetHold::setStyleSheet(m_name, style->styleSheetQLineEdit());
     // The buttons' sheet once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQPushButton());
 
     retranslate();
     slotTextChanged(m_name->text());

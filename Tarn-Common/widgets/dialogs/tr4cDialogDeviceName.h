@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +10,7 @@ namespace Vek {
 
 // Renames the device: the name goes out through the communicator, which
 // reads it back afterwards.
-class tr4cDialogDeviceName : public QDialog
+class tr4cDialogDeviceName : public tcDialog
 {
     Q_OBJECT
 public:

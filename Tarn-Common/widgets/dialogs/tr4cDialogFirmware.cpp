@@ -10,6 +10,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +21,7 @@
 
 namespace Vek {
 
-tr4cDialogFirmware::tr4cDialogFirmware(QWidget* parent) : QDialog(parent)
+tr4cDialogFirmware::tr4cDialogFirmware(QWidget* parent) : tcDialog(parent)
 {
     tcPointerChecker checker(this);
     checker.add(m_layout);
@@ -92,18 +93,18 @@ tr4cDialogFirmware::tr4cDialogFirmware(QWidget* parent) : QDialog(parent)
         tcUtilsApplication::applyWidgetPalette(row.first, style->paletteLabel());
         tcUtilsApplication::applyWidgetPalette(row.second, style->paletteLabel());
     }
-    m_groupBox->setStyleSheet(style->styleSheetQGroupBox());
+    tcUtilsStyleSheetHold::setStyleSheet(m_groupBox, style->styleSheetQGroupBox());
     // The buttons' sheet once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQPushButton());
     // The selector's parts, by the names it gives them.
     tcUtilsApplication::applyWidgetPalette(m_fileSelector->findChild<QLabel*>(QStringLiteral("label")),
                                            style->paletteLabel());
     if (QLineEdit* field = m_fileSelector->findChild<QLineEdit*>(QStringLiteral("lineedit")))
-        field->setStyleSheet(style->styleSheetQLineEdit());
+        tcUtilsStyleSheetHold::setStyleSheet(field, style->styleSheetQLineEdit());
     for (const char* name : {"button", "buttonclear"}) {
         if (QToolButton* button = m_fileSelector->findChild<QToolButton*>(QLatin1String(name)))
-            button->setStyleSheet(style->styleSheetQToolButton());
+            tcUtilsStyleSheetHold::setStyleSheet(button, style->styleSheetQToolButton());
     }
 
     retranslate();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -15,7 +15,7 @@ class tr4cFileSelector;
 // the versions the device reports, and Update, which hands over to the
 // firmware manager. It only reads the backend model; the selector loads the
 // file and records its path.
-class tr4cDialogFirmware : public QDialog
+class tr4cDialogFirmware : public tcDialog
 {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -50,7 +51,7 @@ void writeRectangle(int iTrack, const GridRow& rRow, Find find)
 
 } // namespace
 
-tr4cDialogFramePositions::tr4cDialogFramePositions(QWidget* parent) : QDialog(parent)
+tr4cDialogFramePositions::tr4cDialogFramePositions(QWidget* parent) : tcDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -73,7 +74,7 @@ tr4cDialogFramePositions::tr4cDialogFramePositions(QWidget* parent) : QDialog(pa
         button->setMinimumHeight(30);
     // The buttons' sheet once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQPushButton());
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
     connect(m_buttonQuad, &QPushButton::clicked, this, &tr4cDialogFramePositions::slotPositionQuad);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QGridLayout;
 class QLabel;
@@ -11,7 +11,7 @@ namespace Vek {
 // Resets the frames of both tracks to a default layout in one step; the
 // one layout offered is a 2 x 2 grid, each animation ending where its
 // frame starts.
-class tr4cDialogFramePositions : public QDialog
+class tr4cDialogFramePositions : public tcDialog
 {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcEditIPv4.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +18,7 @@
 
 namespace Vek {
 
-tr4cDialogNetwork::tr4cDialogNetwork(QWidget* parent) : QDialog(parent)
+tr4cDialogNetwork::tr4cDialogNetwork(QWidget* parent) : tcDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -81,12 +82,14 @@ tr4cDialogNetwork::tr4cDialogNetwork(QWidget* parent) : QDialog(parent)
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     // The group carries its octet fields' sheet, one parsed copy for all.
-    m_group->setStyleSheet(style->styleSheetQGroupBox() + QLatin1Char('\n') + style->styleSheetQLineEdit());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            m_group, style->styleSheetQGroupBox() + QLatin1Char('\n') + style->styleSheetQLineEdit());
     for (QLabel* label : {m_explanation, m_labelAddress, m_labelMask, m_labelGateway})
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     // The buttons' sheets once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    setStyleSheet(style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            this, style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();
     updateWidgets();
@@ -111,7 +114,7 @@ void tr4cDialogNetwork::retranslate()
 int tr4cDialogNetwork::exec()
 {
     slotUpdateBackendDevice();
-    return QDialog::exec();
+    return tcDialog::exec();
 }
 
 void tr4cDialogNetwork::slotUpdateBackendDevice()

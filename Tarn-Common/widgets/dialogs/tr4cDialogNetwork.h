@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,7 +14,7 @@ class tcEditIPv4;
 // The device's network settings: DHCP or a static address, mask and
 // gateway, sent as discovery telegrams. Reloads from the backend at each
 // run, so a cancelled edit never shows again.
-class tr4cDialogNetwork : public QDialog
+class tr4cDialogNetwork : public tcDialog
 {
     Q_OBJECT
 public:

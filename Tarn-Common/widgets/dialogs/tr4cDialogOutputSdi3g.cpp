@@ -8,6 +8,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@
 
 namespace Vek {
 
-tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : QDialog(parent)
+tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : tcDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -55,7 +56,8 @@ tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : QDialog(parent)
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     // The buttons' sheets once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    setStyleSheet(style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            this, style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();
     slotUpdateBackendSdi3gOutput();

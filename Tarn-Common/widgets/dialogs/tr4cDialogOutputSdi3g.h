@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QPushButton;
 class QRadioButton;
@@ -9,7 +9,7 @@ namespace Vek {
 
 // Chooses the SDI 3G output type. Save writes the backend item; the
 // communicator turns that into the device's mapping-level request.
-class tr4cDialogOutputSdi3g : public QDialog
+class tr4cDialogOutputSdi3g : public tcDialog
 {
     Q_OBJECT
 public:

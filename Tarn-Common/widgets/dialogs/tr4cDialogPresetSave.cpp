@@ -7,8 +7,9 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/utils/tcUtilsElide.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcUtilsElide.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +21,7 @@
 
 namespace Vek {
 
-tr4cDialogPresetSave::tr4cDialogPresetSave(QWidget* parent) : QDialog(parent)
+tr4cDialogPresetSave::tr4cDialogPresetSave(QWidget* parent) : tcDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -73,11 +74,12 @@ tr4cDialogPresetSave::tr4cDialogPresetSave(QWidget* parent) : QDialog(parent)
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_warning, style->paletteLabel());
     tcUtilsApplication::applyWidgetPalette(m_labelName, style->paletteLabel());
-    m_group->setStyleSheet(style->styleSheetQGroupBox());
-    m_name->setStyleSheet(style->styleSheetQLineEdit());
+    tcUtilsStyleSheetHold::setStyleSheet(m_group, style->styleSheetQGroupBox());
+    tcUtilsStyleSheetHold::setStyleSheet(m_name, style->styleSheetQLineEdit());
     // The buttons' sheets once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    setStyleSheet(style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            this, style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();
     slotTextChanged(m_name->text());
@@ -92,6 +94,11 @@ void tr4cDialogPresetSave::retranslate()
     m_group->setTitle(tr("Select device slot"));
     m_save->setText(tr("Save"));
     m_cancel->setText(tr("Cancel"));
+    fitMinimumHeight();
+}
+
+void tr4cDialogPresetSave::fitMinimumHeight()
+{
     // The wrapped warning is tallest at the narrowest width; a window's
     // minimum height does not follow its width by itself.
     layout()->activate();
@@ -103,7 +110,7 @@ int tr4cDialogPresetSave::exec()
     m_name->setFocus(Qt::OtherFocusReason);
     m_name->setText(presetName(m_selectedSlot));
     m_name->selectAll();
-    return QDialog::exec();
+    return tcDialog::exec();
 }
 
 void tr4cDialogPresetSave::slotUpdateBackendDevice()
@@ -140,13 +147,13 @@ void tr4cDialogPresetSave::showNames()
 
 void tr4cDialogPresetSave::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    tcDialog::showEvent(event);
     showNames();
 }
 
 void tr4cDialogPresetSave::resizeEvent(QResizeEvent* event)
 {
-    QDialog::resizeEvent(event);
+    tcDialog::resizeEvent(event);
     showNames();
 }
 

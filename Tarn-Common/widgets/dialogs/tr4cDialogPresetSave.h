@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +13,7 @@ namespace Vek {
 // Stores the device's current state into one of its four preset slots under
 // a new name. The slot buttons show the device's preset names and follow
 // the backend while hidden; the chosen slot is kept between runs.
-class tr4cDialogPresetSave : public QDialog
+class tr4cDialogPresetSave : public tcDialog
 {
     Q_OBJECT
 public:
@@ -35,8 +35,10 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void styleSheetsSet() override { fitMinimumHeight(); }
 
 private:
+    void fitMinimumHeight();
     void showNames();
     // The slot button's text without the escaping of its ampersands.
     QString presetName(int iSlot) const;

@@ -11,7 +11,7 @@
 
 namespace Vek {
 
-tr4cDialogRetrievingData::tr4cDialogRetrievingData(QWidget* parent) : QDialog(parent)
+tr4cDialogRetrievingData::tr4cDialogRetrievingData(QWidget* parent) : tcDialog(parent)
 {
     // No title-bar buttons: only the communicator closes it.
     setWindowFlags((windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint);

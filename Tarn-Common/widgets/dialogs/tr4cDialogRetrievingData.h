@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QLabel;
 class QProgressBar;
@@ -9,7 +9,7 @@ namespace Vek {
 
 // The busy window shown while a picture is read from the device. Modal
 // while visible, but shown without a nested event loop.
-class tr4cDialogRetrievingData : public QDialog
+class tr4cDialogRetrievingData : public tcDialog
 {
     Q_OBJECT
 public:

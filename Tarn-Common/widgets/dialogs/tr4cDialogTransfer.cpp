@@ -5,6 +5,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -14,7 +15,7 @@
 
 namespace Vek {
 
-tr4cDialogTransfer::tr4cDialogTransfer(QWidget* parent) : QDialog(parent)
+tr4cDialogTransfer::tr4cDialogTransfer(QWidget* parent) : tcDialog(parent)
 {
     tcPointerChecker checker(this);
     checker.add(m_layout);
@@ -42,7 +43,7 @@ tr4cDialogTransfer::tr4cDialogTransfer(QWidget* parent) : QDialog(parent)
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_textEdit, style->paletteTransferText());
     tcUtilsApplication::applyWidgetPalette(m_progressBar, style->paletteProgressBar());
-    m_buttonCancel->setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(m_buttonCancel, style->styleSheetQPushButton());
 
     connect(m_buttonCancel, &QPushButton::clicked, this, &tr4cDialogTransfer::slotCancel);
     retranslate();
@@ -82,7 +83,7 @@ QSize tr4cDialogTransfer::minimumSizeHint() const
 void tr4cDialogTransfer::reject()
 {
     if (m_cancelConfirmed) {
-        QDialog::reject();
+        tcDialog::reject();
         return;
     }
     confirmCancel();
@@ -100,7 +101,7 @@ void tr4cDialogTransfer::showEvent(QShowEvent* pEvent)
     // same showing.
     if (!pEvent->spontaneous())
         m_cancelConfirmed = false;
-    QDialog::showEvent(pEvent);
+    tcDialog::showEvent(pEvent);
 }
 
 void tr4cDialogTransfer::closeEvent(QCloseEvent* pEvent)
@@ -109,7 +110,7 @@ void tr4cDialogTransfer::closeEvent(QCloseEvent* pEvent)
         pEvent->ignore();
         return;
     }
-    QDialog::closeEvent(pEvent);
+    tcDialog::closeEvent(pEvent);
 }
 
 bool tr4cDialogTransfer::confirmCancel()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 
 class QGridLayout;
 class QProgressBar;
@@ -15,7 +15,7 @@ namespace Vek {
 // signalCancel() and hides it at the end. Stopping is confirmed first; once
 // the user has said Yes during a showing, nothing asks again and Escape or
 // the close button close the window.
-class tr4cDialogTransfer : public QDialog
+class tr4cDialogTransfer : public tcDialog
 {
     Q_OBJECT
 public:

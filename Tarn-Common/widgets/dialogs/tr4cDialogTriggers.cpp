@@ -8,6 +8,7 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -43,7 +44,7 @@ QPixmap triggerPixmap(const char* pName, bool bSelected)
 
 } // namespace
 
-tr4cDialogTriggers::tr4cDialogTriggers(QWidget* parent) : QDialog(parent)
+tr4cDialogTriggers::tr4cDialogTriggers(QWidget* parent) : tcDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -130,14 +131,14 @@ tr4cDialogTriggers::tr4cDialogTriggers(QWidget* parent) : QDialog(parent)
     // The groups carry their buttons' sheet: one parsed copy per group
     // rather than one per button.
     const QString groupSheet = style->styleSheetQGroupBox() + QLatin1Char('\n') + style->styleSheetQToolButton();
-    m_groupTriggers->setStyleSheet(groupSheet);
-    m_groupGpo->setStyleSheet(groupSheet);
+    tcUtilsStyleSheetHold::setStyleSheet(m_groupTriggers, groupSheet);
+    tcUtilsStyleSheetHold::setStyleSheet(m_groupGpo, groupSheet);
     tcUtilsApplication::applyWidgetPalette(m_explanation, style->paletteLabel());
     for (QLabel* label : m_frameLabels + m_gpoLabels)
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     // The buttons' sheet once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQPushButton());
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
 
     retranslate();
@@ -225,7 +226,7 @@ int tr4cDialogTriggers::exec()
 {
     slotUpdateRuntimeGpoOutputs();
     slotUpdateRuntimeTriggers();
-    return QDialog::exec();
+    return tcDialog::exec();
 }
 
 void tr4cDialogTriggers::slotSave()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/widgets/dialogs/tcDialog.h"
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -19,7 +19,7 @@ namespace Vek {
 // animation, and the level of the two GPO outputs (built, kept hidden).
 // Reads the runtime model at construction and at each run; Save writes the
 // items back and sends each frame's track speed with its new mask.
-class tr4cDialogTriggers : public QDialog
+class tr4cDialogTriggers : public tcDialog
 {
     Q_OBJECT
 public:

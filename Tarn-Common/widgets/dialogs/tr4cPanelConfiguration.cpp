@@ -5,9 +5,10 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHLineWidget.h"
+#include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/controls/tcLabelElided.h"
 #include "common/widgets/controls/tcWidthPreferred.h"
-#include "common/widgets/controls/tcHSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -56,7 +57,7 @@ tr4cPanelConfiguration::tr4cPanelConfiguration(QWidget* parent, Kind eKind) : QF
     }
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    setStyleSheet(styleSheetText());
+    tcUtilsStyleSheetHold::setStyleSheet(this, styleSheetText());
     // The second list: the separator's light, dark and mid lines.
     tcUtilsApplication::applyWidgetPalette(m_line, style->palettePanel());
 }

@@ -18,6 +18,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "common/widgets/managers/tcTrackerGui.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
 #include <QGroupBox>
@@ -357,14 +358,14 @@ private slots:
                 QVERIFY2(label->palette().color(QPalette::Active, QPalette::WindowText) == QColor(158, 165, 181),
                          qPrintable(label->text()));
         }
-        QCOMPARE(about.findChild<QPushButton*>()->styleSheet(), style->styleSheetQPushButton());
+        QCOMPARE(tcUtilsStyleSheetHold::styleSheet(about.findChild<QPushButton*>()), style->styleSheetQPushButton());
         tr4cWidgetDeviceDetails* details = about.deviceDetails();
         QVERIFY(details);
         QCOMPARE(details->parentWidget(), &about);
         const QList<QGroupBox*> groups = details->findChildren<QGroupBox*>();
         QCOMPARE(groups.size(), 3);
         for (QGroupBox* group : groups)
-            QCOMPARE(group->styleSheet(), style->styleSheetQGroupBox());
+            QCOMPARE(tcUtilsStyleSheetHold::styleSheet(group), style->styleSheetQGroupBox());
     }
 };
 

@@ -108,6 +108,15 @@ private slots:
             QVERIFY(!dialog->isVisible());
             QCOMPARE(m_window->findChildren<QDialog*>().count(dialog), 1);
             QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+            // Hidden and never shown, no widget in it is under a style sheet:
+            // Qt would keep rules, a palette and a font for each.
+            QList<QWidget*> widgets = dialog->findChildren<QWidget*>();
+            widgets.prepend(dialog);
+            for (QWidget* widget : qAsConst(widgets)) {
+                QVERIFY2(widget->styleSheet().isEmpty() && widget->style() == QApplication::style(),
+                         qPrintable(QStringLiteral("%1 > %2").arg(QLatin1String(dialog->metaObject()->className()),
+                                                                  QLatin1String(widget->metaObject()->className()))));
+            }
         }
     }
 
@@ -210,6 +219,10 @@ private slots:
     {
         QFETCH(int, index);
         QDialog* dialog = trackedDialogs(m_window.data()).at(index);
+        // As the user sees it: the sheets are set when it is first shown.
+        dialog->show();
+        const auto hide = qScopeGuard([dialog] { dialog->hide(); });
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         tr4cManagerStyle_Tarn* style = m_style.style();
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(dialog->palette().color(group, QPalette::Window), QColor(Qt::black));

@@ -1,0 +1,20 @@
+#include "common/widgets/dialogs/tcDialog.h"
+
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+
+namespace Vek {
+
+tcDialog::tcDialog(QWidget* parent) : QDialog(parent)
+{
+    tcUtilsStyleSheetHold::holdUntilShown(this);
+}
+
+void tcDialog::setVisible(bool bVisible)
+{
+    // Before Qt sizes the dialog: the sheets change its size hints.
+    if (bVisible && tcUtilsStyleSheetHold::release(this))
+        styleSheetsSet();
+    QDialog::setVisible(bVisible);
+}
+
+} // namespace Vek
