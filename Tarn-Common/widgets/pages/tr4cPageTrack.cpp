@@ -17,6 +17,7 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QImage>
@@ -53,6 +54,8 @@ bool isValidSelection(int iFrame, int iRectangle)
 
 tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
 {
+    // Its style sheets wait until it is first shown.
+    tcUtilsStyleSheetHold::holdUntilShown(this);
     tcPointerChecker checker(this);
     checker.add(m_layout);
     checker.add(m_multiviewer);
@@ -72,8 +75,9 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
     m_areas->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setMinimumHeight(700);
     // Added to the panel's own sheet for its buttons, which this would replace.
-    m_multiviewer->setStyleSheet(m_multiviewer->styleSheet() + QLatin1Char('\n')
-                                 + tr4cTrackerManagers::instance()->managerStyle()->styleSheetQGroupBox());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            m_multiviewer, tcUtilsStyleSheetHold::styleSheet(m_multiviewer) + QLatin1Char('\n')
+                                   + tr4cTrackerManagers::instance()->managerStyle()->styleSheetQGroupBox());
 
     for (const Handle& handle : s_handles) {
         const QString base = QStringLiteral(":/pixmaps/mouse/mouse_%1_").arg(QLatin1String(handle.name));
@@ -87,6 +91,14 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
     m_multiviewer->setTitle(tr("Multiviewer"));
     m_multiviewer->retranslate();
     m_areas->retranslate();
+}
+
+void tr4cPageTrack::setVisible(bool bVisible)
+{
+    // Before Qt lays the page out for showing.
+    if (bVisible)
+        tcUtilsStyleSheetHold::release(this);
+    QFrame::setVisible(bVisible);
 }
 
 void tr4cPageTrack::setTrack(int iTrack)

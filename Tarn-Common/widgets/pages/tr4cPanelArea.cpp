@@ -25,6 +25,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcButtonPixmap.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -238,13 +239,13 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
     // One sheet for the panel and its buttons and boxes: Qt parses and caches
     // a sheet per widget that holds one.
     if (bOwnStyleSheet)
-        setStyleSheet(styleSheetText());
+        tcUtilsStyleSheetHold::setStyleSheet(this, styleSheetText());
     // The editors' and the speed control's own copies go: dropped before
     // they are first polished, they are never parsed.
     for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed,
                                                              m_format->comboBox(), m_format->comboBox()->listView(),
                                                              m_comboMode->listView()})
-        control->setStyleSheet(QString());
+        tcUtilsStyleSheetHold::setStyleSheet(control, QString());
     // The titles' rules come with the panel's sheet.
     for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode})
         tcUtilsApplication::applyWidgetPalette(label, look->paletteLabel());

@@ -10,6 +10,7 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcProxyStyleUpright.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QSignalBlocker>
@@ -46,7 +47,7 @@ tr4cPanelAreaComplex::tr4cPanelAreaComplex(QWidget* parent) : QFrame(parent)
         m_tabs->addTab(panel, QString());
     // The panels' sheet once, on the tabs' page stack that holds only them:
     // not on the tab widget, whose tab bar scrolls with tool buttons.
-    m_panels[0]->parentWidget()->setStyleSheet(tr4cPanelArea::styleSheetText());
+    tcUtilsStyleSheetHold::setStyleSheet(m_panels[0]->parentWidget(), tr4cPanelArea::styleSheetText());
     m_tabs->setIconSize(QSize(24, 24));
     m_tabs->setFocusPolicy(Qt::NoFocus);
     // Chinese and Japanese tab texts stand upright on the side tabs.

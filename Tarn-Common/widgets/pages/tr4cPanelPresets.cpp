@@ -8,9 +8,10 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/utils/tcUtilsElide.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/controls/tcVLineWidget.h"
+#include "common/widgets/utils/tcUtilsElide.h"
+#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -72,7 +73,8 @@ tr4cPanelPresets::tr4cPanelPresets(QWidget* parent) : QFrame(parent, Qt::WindowF
         button->setFocusPolicy(Qt::NoFocus);
     }
     // The buttons' sheet goes with the panel's: one parsed copy, not one per button.
-    setStyleSheet(style->styleSheetFramePanelPresets() + QLatin1Char('\n') + style->styleSheetQPushButton());
+    tcUtilsStyleSheetHold::setStyleSheet(
+            this, style->styleSheetFramePanelPresets() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     connect(m_buttonPreset1, &QPushButton::clicked, this, &tr4cPanelPresets::slotPreset1Load);
     connect(m_buttonPreset2, &QPushButton::clicked, this, &tr4cPanelPresets::slotPreset2Load);

@@ -79,7 +79,8 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
     // smaller window (a laptop's screen).
     for (QWidget* page : {static_cast<QWidget*>(m_pageConnection), static_cast<QWidget*>(m_pageTrackA),
                           static_cast<QWidget*>(m_pageTrackB)}) {
-        auto* scroll = new tcScrollArea(page, m_tabs);
+        // The channels' pages wait behind their tabs until first shown.
+        auto* scroll = new tcScrollArea(page, m_tabs, page != m_pageConnection);
         tcPointerChecker::checkPointer(this, scroll);
         scroll->setBarPalette(tr4cTrackerManagers::instance()->managerStyle()->paletteScrollBar());
         m_tabs->addTab(scroll, QString());

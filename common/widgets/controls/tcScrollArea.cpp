@@ -9,16 +9,44 @@
 
 namespace Vek {
 
-tcScrollArea::tcScrollArea(QWidget* pPage, QWidget* parent) : QScrollArea(parent)
+tcScrollArea::tcScrollArea(QWidget* pPage, QWidget* parent, bool bWhenShown) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    viewport()->setAutoFillBackground(false);
+    m_waitingPage = pPage;
+    if (bWhenShown)
+        pPage->hide();
+    else
+        takePage();
+}
+
+void tcScrollArea::takePage()
+{
+    QWidget* page = m_waitingPage;
+    if (!page)
+        return;
+    m_waitingPage = nullptr;
     // QScrollArea makes its page paint a background of its own; the page
     // keeps what it had, over the window's or the tab's.
-    const bool fills = pPage->autoFillBackground();
-    setWidget(pPage);
-    pPage->setAutoFillBackground(fills);
-    viewport()->setAutoFillBackground(false);
+    const bool fills = page->autoFillBackground();
+    setWidget(page);
+    page->setAutoFillBackground(fills);
+}
+
+void tcScrollArea::setVisible(bool bVisible)
+{
+    // Before Qt lays the area out for showing.
+    if (bVisible)
+        takePage();
+    QScrollArea::setVisible(bVisible);
+}
+
+void tcScrollArea::showEvent(QShowEvent* pEvent)
+{
+    // Shown with its window rather than by itself.
+    takePage();
+    QScrollArea::showEvent(pEvent);
 }
 
 void tcScrollArea::setBarPalette(const QList<tcPaletteItem*>& items)
@@ -46,10 +74,11 @@ QSize tcScrollArea::sizeHint() const
 {
     // QScrollArea keeps the first hint it saw; a page's hint changes with
     // its language.
-    if (!widget())
+    const QWidget* shown = m_waitingPage ? m_waitingPage.data() : widget();
+    if (!shown)
         return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
-    const QSize page = widget()->sizeHint().expandedTo(widget()->minimumSize()) + QSize(frame, frame);
+    const QSize page = shown->sizeHint().expandedTo(shown->minimumSize()) + QSize(frame, frame);
     return page.expandedTo(QSize(0, m_preferredHeight));
 }
 

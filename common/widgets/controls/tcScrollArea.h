@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
 
 namespace Vek {
@@ -14,7 +15,9 @@ namespace Vek {
 class tcScrollArea : public QScrollArea
 {
 public:
-    tcScrollArea(QWidget* pPage, QWidget* parent);
+    // bWhenShown: the page waits, hidden where it is, until the area is
+    // first shown (a page behind a tab, whose style sheets wait with it).
+    tcScrollArea(QWidget* pPage, QWidget* parent, bool bWhenShown = false);
 
     // Sizes a window that holds scroll areas to its preferred size, as
     // much of it as the screen it opens on has room for (less a title bar).
@@ -28,8 +31,15 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    void setVisible(bool bVisible) override;
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
+    void takePage();
+
+    QPointer<QWidget> m_waitingPage;
     int m_preferredHeight = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
+#include <QEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -10,6 +11,23 @@ namespace {
 // Dynamic properties: the root's hold, and a widget's kept sheet.
 const char* const HoldProperty = "_vek_styleSheetHold";
 const char* const KeptProperty = "_vek_styleSheetKept";
+
+// Releases a root shown with its window or page, which Qt shows without a
+// call of its own: then only after Qt laid it out.
+class ReleaseWhenShown : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show && pWatched == parent()) {
+            tcUtilsStyleSheetHold::release(static_cast<QWidget*>(pWatched));
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 bool isHeld(const QWidget* pWidget)
 {
@@ -25,6 +43,7 @@ bool isHeld(const QWidget* pWidget)
 void tcUtilsStyleSheetHold::holdUntilShown(QWidget* pRoot)
 {
     pRoot->setProperty(HoldProperty, true);
+    pRoot->installEventFilter(new ReleaseWhenShown(pRoot));
 }
 
 void tcUtilsStyleSheetHold::setStyleSheet(QWidget* pWidget, const QString& sheet)
@@ -48,6 +67,11 @@ bool tcUtilsStyleSheetHold::release(QWidget* pRoot)
     if (!pRoot->property(HoldProperty).toBool())
         return false;
     pRoot->setProperty(HoldProperty, QVariant());
+    // Qt applies a sheet set on a widget that a sheet above already styles
+    // when it polishes the widget; widgets in it polished before (a size
+    // hint polishes) would keep the rules they had. Polished, the sheet
+    // restyles the widget and all in it at once.
+    pRoot->ensurePolished();
     QList<QWidget*> widgets = pRoot->findChildren<QWidget*>();
     widgets.prepend(pRoot);
     // findChildren lists a widget before the widgets in it.

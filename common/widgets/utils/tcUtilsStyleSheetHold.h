@@ -13,7 +13,9 @@ class tcUtilsStyleSheetHold
 {
 public:
     // From now on the sheets of pRoot and of the widgets in it wait for
-    // release(pRoot).
+    // release(pRoot), or for pRoot's first showing. A root that can call
+    // release() before Qt lays it out for showing (setVisible) saves a
+    // second layout.
     static void holdUntilShown(QWidget* pRoot);
 
     // Sets the widget's sheet at once, or keeps it while a holding root is

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -17,7 +18,7 @@ const QString TallButton = QStringLiteral("QPushButton { min-height: 80px; }");
 
 bool underSheet(const QWidget* pWidget)
 {
-    return pWidget->style() != QApplication::style();
+    return pWidget->style()->inherits("QStyleSheetStyle");
 }
 
 // A dialog that counts the calls after its sheets are set.
@@ -100,6 +101,39 @@ private slots:
             QVERIFY(tcUtilsStyleSheetHold::release(inner));
             QCOMPARE(frame->styleSheet(), RedFrame);
         }
+    }
+
+    // A root put under a styled widget before its release: the sheets reach
+    // the widgets in it that were polished before (a size hint polishes).
+    void releasedUnderAStyledWidget()
+    {
+        QWidget outer;
+        outer.setStyleSheet(TallButton);
+        auto* root = new QWidget(&outer);
+        auto* frame = new QFrame(root);
+        frame->setGeometry(0, 0, 40, 40);
+        tcUtilsStyleSheetHold::holdUntilShown(root);
+        tcUtilsStyleSheetHold::setStyleSheet(root, RedFrame);
+        frame->ensurePolished();
+        QVERIFY(tcUtilsStyleSheetHold::release(root));
+        QCOMPARE(frame->grab().toImage().pixelColor(20, 20), QColor(Qt::red));
+    }
+
+    // A held widget shown with its window, without a call of its own,
+    // takes its sheets when it shows.
+    void releasedWhenShownWithItsWindow()
+    {
+        QWidget window;
+        auto* page = new QWidget(&window);
+        auto* frame = new QFrame(page);
+        frame->setGeometry(0, 0, 40, 40);
+        tcUtilsStyleSheetHold::holdUntilShown(page);
+        tcUtilsStyleSheetHold::setStyleSheet(frame, RedFrame);
+        window.resize(60, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(frame->styleSheet(), RedFrame);
+        QTRY_COMPARE(frame->grab().toImage().pixelColor(20, 20), QColor(Qt::red));
     }
 
     // A dialog takes its sheets before Qt sizes it for its first showing.

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTranslator>
@@ -113,7 +114,7 @@ private slots:
             QList<QWidget*> widgets = dialog->findChildren<QWidget*>();
             widgets.prepend(dialog);
             for (QWidget* widget : qAsConst(widgets)) {
-                QVERIFY2(widget->styleSheet().isEmpty() && widget->style() == QApplication::style(),
+                QVERIFY2(widget->styleSheet().isEmpty() && !widget->style()->inherits("QStyleSheetStyle"),
                          qPrintable(QStringLiteral("%1 > %2").arg(QLatin1String(dialog->metaObject()->className()),
                                                                   QLatin1String(widget->metaObject()->className()))));
             }

@@ -21,6 +21,7 @@
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
@@ -174,6 +175,18 @@ class tst_tr4cScreen1 : public QObject
             }
         }
         return Wired::No;
+    }
+
+    // Shows each channel's tab once, as a user would, and goes back to the
+    // tab that was shown. The tab widget's signals are blocked: the device
+    // is not told of the channels chosen.
+    static void showChannelTabs(QTabWidget* pTabs)
+    {
+        const QSignalBlocker blocker(pTabs);
+        const int current = pTabs->currentIndex();
+        for (int tab = 1; tab < pTabs->count(); ++tab)
+            pTabs->setCurrentIndex(tab);
+        pTabs->setCurrentIndex(current);
     }
 
     void clickTab(int iIndex)
@@ -418,10 +431,46 @@ private slots:
         QVERIFY(parts > 0);
     }
 
+    // A channel's page is under no style sheet until its tab is first shown:
+    // Qt would keep rules, a palette and a font for each of its widgets.
+    void channelPagesWaitForTheirTabs()
+    {
+        tr4cScreenContent1 screen;
+        screen.resize(1200, 800);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const auto widgetsOf = [](tr4cPageTrack* pPage) {
+            QList<QWidget*> widgets = pPage->findChildren<QWidget*>();
+            widgets.prepend(pPage);
+            return widgets;
+        };
+        for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
+            QVERIFY(!screen.pageTrack(track)->isVisible());
+            for (QWidget* widget : widgetsOf(screen.pageTrack(track)))
+                QVERIFY2(widget->styleSheet().isEmpty() && !widget->style()->inherits("QStyleSheetStyle"),
+                         widget->metaObject()->className());
+        }
+
+        {
+            const QSignalBlocker blocker(screen.tabs());
+            screen.tabs()->setCurrentIndex(1);
+        }
+        tr4cPageTrack* shown = screen.pageTrack(0);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(qobject_cast<QScrollArea*>(screen.tabs()->currentWidget())->widget(), shown);
+        for (QWidget* widget : widgetsOf(shown))
+            QVERIFY2(widget->style()->inherits("QStyleSheetStyle"), widget->metaObject()->className());
+        QVERIFY(shown->panelMultiviewer()->styleSheet().contains(m_style->styleSheetQGroupBox()));
+        // The other channel's page still waits.
+        for (QWidget* widget : widgetsOf(screen.pageTrack(1)))
+            QVERIFY2(!widget->style()->inherits("QStyleSheetStyle"), widget->metaObject()->className());
+    }
+
     // A pop-up list that takes its rules from its page or panel group is
     // drawn as it was with a copy of its own.
     void popUpListsAsWithTheirOwnSheet()
     {
+        showChannelTabs(tabs());
         int lists = 0;
         for (QWidget* widget : m_window->findChildren<QWidget*>()) {
             if (!widget->inherits("Vek::tr4cPageConnection") && !widget->inherits("Vek::tr4cPanelArea"))
