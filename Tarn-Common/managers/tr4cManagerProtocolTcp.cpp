@@ -57,7 +57,6 @@
 #include "common/utils/tcUtilsLogStream.h"
 #include "wnip/telegrams/wnipTelegramTcp_Control.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <QTcpSocket>
 #include <QTimer>
@@ -73,6 +72,14 @@ void trace(const char* pLabel, const QString& rData)
 {
     tcUtilsLogStream() << pLabel << ": " << rData << '\n';
 }
+
+// Counts a handler in for as long as it runs.
+struct Depth
+{
+    int& depth;
+    explicit Depth(int& rDepth) : depth(rDepth) { ++depth; }
+    ~Depth() { --depth; }
+};
 
 void traceBytes(const char* pLabel, const QByteArray& rBytes)
 {
@@ -389,8 +396,9 @@ void tr4cManagerProtocolTcp::freeze(quint64 iExchange)
 {
     if (m_reading > 0) {
         // Inside the read handler the socket announces no new bytes, so the
-        // answer would stay unread for the whole freeze and time out: the
-        // freeze waits until the handler has returned.
+        // answer would stay unread for the whole freeze and time out; and no
+        // timer's handler runs the events of a freeze: the freeze waits
+        // until the handler has returned.
         QMetaObject::invokeMethod(this, [this, iExchange]() { freeze(iExchange); }, Qt::QueuedConnection);
         return;
     }
@@ -400,7 +408,15 @@ void tr4cManagerProtocolTcp::freeze(quint64 iExchange)
     tr4cInterfaceGui::halt(m_freezeInterval, [self](int iMilliseconds) {
         if (!self || !self->m_socket || self->m_socket->state() != QAbstractSocket::ConnectedState)
             return false;
-        return self->m_socket->waitForReadyRead(iMilliseconds);
+        if (!self->m_socket->waitForReadyRead(iMilliseconds))
+            return false;
+        // No event runs within the round: the answer read is handled here,
+        // and a freeze it starts waits for this one to end.
+        if (self->m_answerScheduled) {
+            const Depth reading(self->m_reading);
+            self->handleReceived();
+        }
+        return true;
     });
     // Events ran meanwhile: the engine may be gone, the answer in and the
     // next telegram written (with its own timer), or the connection gone.
@@ -411,20 +427,15 @@ void tr4cManagerProtocolTcp::freeze(quint64 iExchange)
 
 void tr4cManagerProtocolTcp::slotReadSocket()
 {
-    struct Depth
-    {
-        int& depth;
-        explicit Depth(int& rDepth) : depth(rDepth) { ++depth; }
-        ~Depth() { --depth; }
-    } reading(m_reading);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const Depth reading(m_reading);
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
-        // The connection went while events ran, and its exchange with it:
-        // what it left unread belongs to no telegram of ours.
+        // What a closed connection left unread belongs to no telegram of ours.
         if (m_socket)
             m_socket->readAll();
         return;
     }
+    // The bytes are here: whatever runs before the answer is handled, its
+    // time is over.
     m_connectionTimer->stop();
 
     while (m_socket && m_socket->bytesAvailable() > 0) {
@@ -452,6 +463,29 @@ void tr4cManagerProtocolTcp::slotReadSocket()
         return;
     }
 
+    // Events pending now (a click among them) run before the answer is
+    // handled, but after this handler has returned: a dialog they open
+    // runs its loop outside it, where the socket still announces its bytes.
+    if (m_answerScheduled)
+        return;
+    m_answerScheduled = true;
+    QMetaObject::invokeMethod(this, [this]() {
+        // A freeze may have handled it already.
+        if (m_answerScheduled)
+            handleReceived();
+    }, Qt::QueuedConnection);
+}
+
+void tr4cManagerProtocolTcp::handleReceived()
+{
+    m_answerScheduled = false;
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
+        // The connection went meanwhile, and its exchange with it.
+        m_receiveBuffer.clear();
+        return;
+    }
+    if (m_rawMode)
+        return;
     const int result = processAnswer(m_receiveBuffer);
     if (result == -1 || result == -2) {
         // Wait for the rest, but not for ever: an answer that stays
@@ -501,6 +535,7 @@ void tr4cManagerProtocolTcp::abortRawTransfer(const QString& rReason)
 
 void tr4cManagerProtocolTcp::slotTimeoutRaw()
 {
+    const Depth timing(m_reading);
     slotReadSocket();
     // The last read may have broken a limit, or the connection gone.
     if (!m_rawMode)

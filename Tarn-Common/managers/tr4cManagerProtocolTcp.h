@@ -243,6 +243,9 @@ private:
     // Traces the request line, wraps the telegram and hands it over.
     void sendRequest(const tr40Telegram& rTelegram, const QString& rText);
     void writeNext();
+    // Handles the answer read by slotReadSocket, once the events pending
+    // at the read have run.
+    void handleReceived();
     // Puts the setting in the place of a waiting one of the same target;
     // false when there is none it may replace.
     bool replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage);
@@ -273,8 +276,11 @@ private:
     tr4cRawChunkReader m_rawChunkReader;
     // Counts the writes, so that a late freeze knows its own exchange.
     quint64 m_exchange = 0;
-    // Depth of slotReadSocket: inside it the socket announces no new bytes.
+    // Depth of slotReadSocket and slotTimeoutRaw: inside the first the
+    // socket announces no new bytes, and neither runs a freeze.
     int m_reading = 0;
+    // handleReceived is on its way.
+    bool m_answerScheduled = false;
 
     int m_freezeInterval = FreezeInterval;
     qint64 m_maxRawChunkBytes = MaxRawChunkBytes;

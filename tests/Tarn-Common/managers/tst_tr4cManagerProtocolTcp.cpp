@@ -180,6 +180,8 @@ private slots:
 
         server.send(tr4cScriptedServer::accepted());
         QTRY_COMPARE(trace.lines(QStringLiteral("read")).size(), 3);
+        // The answer is handled once the events pending at its read have run.
+        QTRY_VERIFY(!engine.isPending(tr40Telegram::Command_GetTrackSelect));
         // Idle again: the next telegram goes out at once.
         engine.requestGetGenlockConfiguration();
         QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02a7a7"));
