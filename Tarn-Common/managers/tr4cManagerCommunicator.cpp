@@ -221,7 +221,14 @@ void tr4cManagerCommunicator::onConnectionLost(bool bFirmwareUpdate)
     // The user closed it, or the firmware update did.
     if (!wanted || bFirmwareUpdate)
         return;
-    offerReconnect();
+    // The loss is reported from inside the socket's handler: the question
+    // waits until it has returned, so the socket is not used from within.
+    QMetaObject::invokeMethod(this, [this]() {
+        // Connected again meanwhile, or the user asked for a connection.
+        if (m_connected || m_deviceConnected)
+            return;
+        offerReconnect();
+    }, Qt::QueuedConnection);
 }
 
 void tr4cManagerCommunicator::offerReconnect()

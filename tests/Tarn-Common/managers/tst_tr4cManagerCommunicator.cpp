@@ -312,6 +312,8 @@ private slots:
 
         tr4cModalAnswerer answerer{QMessageBox::StandardButton(answer)};
         setBackendConnected(false);
+        // Asked once the reporting handler has returned.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(answerer.count(), questions);
         if (questions)
             QCOMPARE(answerer.seen().first().title, QStringLiteral("Connection timeout"));
@@ -319,6 +321,7 @@ private slots:
         QTRY_COMPARE(m_server->connections(), connections);
         // A second report of the loss asks nothing more.
         setBackendConnected(false);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(answerer.count(), questions);
     }
 
