@@ -239,6 +239,13 @@ void tr4cManagerCommunicator::offerReconnect()
         connectToDevice();
 }
 
+void tr4cManagerCommunicator::offerReconnectAfterUpdate()
+{
+    tr4cInterfaceGui* gui = tr4cInterfaceGui::instance();
+    if (gui && gui->reconnectAfterUpdate())
+        connectToDevice();
+}
+
 void tr4cManagerCommunicator::connectToDevice()
 {
     m_connected = true;

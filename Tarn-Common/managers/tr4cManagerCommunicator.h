@@ -47,6 +47,9 @@ public:
     // Asks whether to connect again and, on Yes, connects. Without a user
     // interface nobody answers yes.
     void offerReconnect();
+    // Asks, after a completed firmware update has restarted the device,
+    // whether to connect to it again and, on Yes, connects.
+    void offerReconnectAfterUpdate();
     // The poll period in use, in milliseconds.
     int syncInterval() const;
     bool isSyncActive() const;

@@ -67,6 +67,12 @@ int firmwarePort()
     return item ? item->tcpPort() : 0;
 }
 
+// A port the firmware side could have named.
+bool isKnownPort(int iPort)
+{
+    return iPort > 0 && iPort <= 65535;
+}
+
 // The firmware dialog raised it so that the update's closing of the control
 // connection asks nothing; once the update is over a loss asks again.
 void clearFirmwareUpdateFlag()
@@ -89,9 +95,11 @@ tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent)
     m_discoverTimer->setSingleShot(true);
     m_discoverTimer->setInterval(DefaultDiscoverTimeout);
     connect(m_discoverTimer, &QTimer::timeout, this, [this] {
-        TC_WARNING() << "firmware update not started: no firmware port";
+        TC_WARNING() << "firmware update not started: the firmware side does not answer";
         clearFirmwareUpdateFlag();
-        gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed);
+        // Shown once the timer's handler has returned.
+        QMetaObject::invokeMethod(
+                this, [] { gui()->message(tr4cInterfaceFirmwareUpdate::Message_NotAnswering); }, Qt::QueuedConnection);
     });
     m_rebootTimer->setSingleShot(true);
     m_rebootTimer->setInterval(DefaultRebootTimeout);
@@ -198,12 +206,12 @@ void tr4cManagerFirmware::startUpdate()
 {
     if (m_running || m_discoverTimer->isActive())
         return;
-    if (firmwarePort() <= 0) {
+    if (!isKnownPort(firmwarePort())) {
         // The device's firmware side did not answer the discover at
         // start-up; it may now.
         tr4cManagerFirmwareProtocolUdp* udp = tr4cTrackerManagers::instance()->managerFirmwareProtocolUdp();
         if (udp)
-            udp->discover();
+            udp->discoverAgain();
         m_discoverTimer->start();
         return;
     }
@@ -226,7 +234,7 @@ void tr4cManagerFirmware::begin()
             m_relocationAddresses = item->relocationAddress();
         }
     }
-    if (port <= 0) {
+    if (!isKnownPort(port)) {
         TC_WARNING() << "firmware update not started: no firmware port";
         clearFirmwareUpdateFlag();
         gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed);
@@ -529,12 +537,20 @@ void tr4cManagerFirmware::end()
     m_running = false;
     if (result != Result_CompletedUnconfirmed)
         restoreConnections();
-    switch (result) {
+    // The notice and the question run loops of their own: they wait until
+    // the handler that ended the update (the connection's or a timer's) has
+    // returned.
+    QMetaObject::invokeMethod(this, [result] { tell(result); }, Qt::QueuedConnection);
+}
+
+void tr4cManagerFirmware::tell(int iResult)
+{
+    switch (iResult) {
     case Result_Completed:
         gui()->message(tr4cInterfaceFirmwareUpdate::Message_Completed);
         // The device is back from its reboot.
         if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator())
-            communicator->offerReconnect();
+            communicator->offerReconnectAfterUpdate();
         break;
     case Result_CompletedUnconfirmed:
         gui()->message(tr4cInterfaceFirmwareUpdate::Message_CompletedResetDevice);
@@ -566,7 +582,7 @@ void tr4cManagerFirmware::slotUpdateBackendFirmware()
 {
     // The discover reply the start waits for.
     if (m_discoverTimer->isActive()) {
-        if (firmwarePort() > 0) {
+        if (isKnownPort(firmwarePort())) {
             m_discoverTimer->stop();
             begin();
         }

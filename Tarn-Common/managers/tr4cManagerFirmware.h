@@ -87,7 +87,7 @@ public:
     // Runs one update of the loaded file to the port discovery reported;
     // nothing while an update runs. Without a known port the discover goes
     // out again and the update starts once the reply has come; none in
-    // time fails it. The file and its layout are taken at the start, once.
+    // time tells the user that the firmware side does not answer. The file and its layout are taken at the start, once.
     void startUpdate();
 
     bool isRunning() const { return m_running; }
@@ -136,6 +136,8 @@ private:
     void relocate(int iSkipStage, int iNextStage);
     void disconnectAndEnd();
     void end();
+    // The closing notice of the result, and what follows it.
+    static void tell(int iResult);
     quint32 chunkAddress() const;
 
     int m_stage = Stage_End;

@@ -48,6 +48,17 @@ void tr4cManagerFirmwareProtocolUdp::discover()
     slotWriteSocket(discoverDatagram(), 0);
 }
 
+void tr4cManagerFirmwareProtocolUdp::discoverAgain()
+{
+    // A discover that got no reply keeps the manager busy for good, and an
+    // equal one would only wait behind it: this one goes out now.
+    wnipDatagram entry;
+    entry.datagram = discoverDatagram();
+    m_queue.removeAll(entry);
+    m_busy = false;
+    send(entry);
+}
+
 void tr4cManagerFirmwareProtocolUdp::slotWriteSocket(const QByteArray& rDatagram, int iPause)
 {
     wnipDatagram entry;

@@ -33,6 +33,8 @@ public:
     bool bind(const QHostAddress& address);
     // Sends one discover request to the destination.
     void discover();
+    // Sends it now, also while an unanswered one holds the manager busy.
+    void discoverAgain();
 
     bool isBusy() const { return m_busy; }
     QList<wnipDatagram> queue() const { return m_queue; }

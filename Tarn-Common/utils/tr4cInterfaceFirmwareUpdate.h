@@ -19,6 +19,8 @@ public:
         Message_CompletedResetDevice,
         Message_Failed,
         Message_Cancelled,
+        // The firmware side did not answer the discover: nothing started.
+        Message_NotAnswering,
     };
     Q_ENUM(Message)
 

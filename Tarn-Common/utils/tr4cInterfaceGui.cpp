@@ -35,6 +35,11 @@ bool tr4cInterfaceGui::reconnectFailed()
     return false;
 }
 
+bool tr4cInterfaceGui::reconnectAfterUpdate()
+{
+    return false;
+}
+
 void tr4cInterfaceGui::retrievingData(bool) {}
 
 tr4cInterfaceGui::SessionAnswer tr4cInterfaceGui::sessionNotSaved()

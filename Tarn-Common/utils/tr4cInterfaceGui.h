@@ -36,6 +36,9 @@ public:
     virtual bool connectionLost();
     // Asked after an attempt to connect failed: true to try again.
     virtual bool reconnectFailed();
+    // Asked after a completed firmware update restarted the device: true
+    // to connect again.
+    virtual bool reconnectAfterUpdate();
     // Shows or hides that data is being retrieved from the device.
     virtual void retrievingData(bool bActive);
     // Asked before unsaved session changes are dropped; a question that

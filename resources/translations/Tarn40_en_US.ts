@@ -611,6 +611,20 @@ Do you want to try again?</source>
         <source>Firmware update was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device restarts with its new firmware.
+Do you want to connect to it again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device restarted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s firmware update service does not answer.
+No firmware update was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

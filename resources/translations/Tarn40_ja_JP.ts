@@ -624,6 +624,22 @@ Do you want to try again?</source>
         <source>Firmware update was cancelled.</source>
         <translation>ファームウェアの更新は取り消されました。</translation>
     </message>
+    <message>
+        <source>The device restarts with its new firmware.
+Do you want to connect to it again?</source>
+        <translation>デバイスは新しいファームウェアで再起動しています。
+もう一度接続しますか？</translation>
+    </message>
+    <message>
+        <source>Device restarted</source>
+        <translation>デバイスの再起動</translation>
+    </message>
+    <message>
+        <source>The device&apos;s firmware update service does not answer.
+No firmware update was started.</source>
+        <translation>デバイスのファームウェア更新サービスが応答しません。
+ファームウェアの更新は開始されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -624,6 +624,22 @@ Czy chcesz spróbować ponownie?</translation>
         <source>Firmware update was cancelled.</source>
         <translation>Aktualizacja oprogramowania układowego została anulowana.</translation>
     </message>
+    <message>
+        <source>The device restarts with its new firmware.
+Do you want to connect to it again?</source>
+        <translation>Urządzenie uruchamia się ponownie z nowym oprogramowaniem układowym.
+Czy chcesz ponownie się z nim połączyć?</translation>
+    </message>
+    <message>
+        <source>Device restarted</source>
+        <translation>Urządzenie uruchomione ponownie</translation>
+    </message>
+    <message>
+        <source>The device&apos;s firmware update service does not answer.
+No firmware update was started.</source>
+        <translation>Usługa aktualizacji oprogramowania układowego urządzenia nie odpowiada.
+Aktualizacja nie została rozpoczęta.</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

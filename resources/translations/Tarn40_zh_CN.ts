@@ -624,6 +624,22 @@ Do you want to try again?</source>
         <source>Firmware update was cancelled.</source>
         <translation>固件更新已取消。</translation>
     </message>
+    <message>
+        <source>The device restarts with its new firmware.
+Do you want to connect to it again?</source>
+        <translation>设备正在以新固件重新启动。
+是否重新连接到该设备？</translation>
+    </message>
+    <message>
+        <source>Device restarted</source>
+        <translation>设备已重新启动</translation>
+    </message>
+    <message>
+        <source>The device&apos;s firmware update service does not answer.
+No firmware update was started.</source>
+        <translation>设备的固件更新服务没有响应。
+未开始固件更新。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -624,6 +624,22 @@ Do you want to try again?</source>
         <source>Firmware update was cancelled.</source>
         <translation>韌體更新已取消。</translation>
     </message>
+    <message>
+        <source>The device restarts with its new firmware.
+Do you want to connect to it again?</source>
+        <translation>裝置正在以新韌體重新啟動。
+是否重新連線到該裝置？</translation>
+    </message>
+    <message>
+        <source>Device restarted</source>
+        <translation>裝置已重新啟動</translation>
+    </message>
+    <message>
+        <source>The device&apos;s firmware update service does not answer.
+No firmware update was started.</source>
+        <translation>裝置的韌體更新服務沒有回應。
+未開始韌體更新。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -574,7 +574,7 @@ private slots:
         QVERIFY2(output.contains("driver: firmware-file=loaded\n"), output.constData());
         QVERIFY2(output.contains("driver: firmware-transfer=shown\n"), output.constData());
         QVERIFY2(output.contains("driver: firmware-message=Firmware update is completed.\n"), output.constData());
-        QVERIFY2(output.contains("driver: firmware-question=Connection lost!|Do you want to reconnect?\n"), output.constData());
+        QVERIFY2(output.contains("driver: firmware-question=The device restarts with its new firmware.|Do you want to connect to it again?\n"), output.constData());
         QVERIFY2(output.contains("driver: firmware-reconnected=Connected\n"), output.constData());
         QMap<int, int> perConnection;
         for (const simRequestLogEntry& entry : controlRequests())

@@ -6,7 +6,6 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
-#include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
@@ -181,17 +180,9 @@ void tr4cDialogFirmware::slotUpdateBackendFirmware()
 
 void tr4cDialogFirmware::slotUpdate()
 {
-    int port = -1;
-    if (const auto* firmware =
-                tr4cUtilsModel::lookup<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.firmware(); }).second)
-        port = firmware->tcpPort();
-    // Without the device's firmware port nothing would start, and the flag
-    // below would silence every later reconnect offer for good.
-    if (port < 1 || port > 65535) {
-        tr4cDialogMessageBox::firmwareUpdateFailed();
-        return;
-    }
-    // Nothing clears it: the update ends with the device restarting.
+    // The manager asks the device for its firmware port when none is known
+    // yet, and says so itself when the firmware side does not answer; the
+    // flag goes down again then.
     tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.communicator(); },
                                             [](tr4cModelBackend& m, tr4cDataBackendCommunicator& rItem) {
                                                 rItem.setFirmwareUpdate(true);

@@ -33,6 +33,15 @@ bool tr4cDialogMessageBox::reconnectFailed(QWidget* parent)
     return answer == QMessageBox::Yes;
 }
 
+bool tr4cDialogMessageBox::reconnectAfterUpdate(QWidget* parent)
+{
+    const int answer = tcUtilsMessageBox::question(
+            tr("The device restarts with its new firmware.\nDo you want to connect to it again?"),
+            tr("Device restarted"), QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+            tcUtilsMessageBox::parentWidget(parent));
+    return answer == QMessageBox::Yes;
+}
+
 void tr4cDialogMessageBox::firmwareUpdateCompleted()
 {
     tcUtilsMessageBox::informationOk(tr("Firmware update is completed."), QObject::tr("Information"));
@@ -53,6 +62,13 @@ void tr4cDialogMessageBox::firmwareUpdateFailed()
 void tr4cDialogMessageBox::firmwareUpdateCancelled()
 {
     tcUtilsMessageBox::informationOk(tr("Firmware update was cancelled."), QObject::tr("Information"));
+}
+
+void tr4cDialogMessageBox::firmwareNotAnswering()
+{
+    tcUtilsMessageBox::informationOk(
+            tr("The device's firmware update service does not answer.\nNo firmware update was started."),
+            QObject::tr("Information"));
 }
 
 void tr4cDialogMessageBox::invalidFirmwareFile()

@@ -18,12 +18,16 @@ public:
     static bool connectionTimeout(QWidget* parent = nullptr);
     // Asked after a reconnection attempt failed.
     static bool reconnectFailed(QWidget* parent = nullptr);
+    // Asked after a completed firmware update, as the device restarts.
+    static bool reconnectAfterUpdate(QWidget* parent = nullptr);
 
     // Notices with the single button Ok.
     static void firmwareUpdateCompleted();
     static void firmwareUpdateCompletedReset();
     static void firmwareUpdateFailed();
     static void firmwareUpdateCancelled();
+    // The device's firmware side did not answer: no update was started.
+    static void firmwareNotAnswering();
     static void invalidFirmwareFile();
 
     // The standard button that closed the box: Save, Discard or Cancel.

@@ -68,6 +68,9 @@ void tr4cInterfaceFirmwareUpdate_Widgets::message(Message eMessage)
     case Message_Cancelled:
         tr4cDialogMessageBox::firmwareUpdateCancelled();
         break;
+    case Message_NotAnswering:
+        tr4cDialogMessageBox::firmwareNotAnswering();
+        break;
     }
 }
 

@@ -70,6 +70,11 @@ bool tr4cInterfaceGui_Widgets::reconnectFailed()
     return tr4cDialogMessageBox::reconnectFailed(nullptr);
 }
 
+bool tr4cInterfaceGui_Widgets::reconnectAfterUpdate()
+{
+    return tr4cDialogMessageBox::reconnectAfterUpdate(nullptr);
+}
+
 void tr4cInterfaceGui_Widgets::retrievingData(bool bActive)
 {
     // Without a widget application (headless use) there is nothing to show.

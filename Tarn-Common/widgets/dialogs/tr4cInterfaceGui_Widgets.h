@@ -15,6 +15,7 @@ public:
     void haltEnd(const QList<QPointer<QObject>>& rDisabled) override;
     bool connectionLost() override;
     bool reconnectFailed() override;
+    bool reconnectAfterUpdate() override;
     void retrievingData(bool bActive) override;
     SessionAnswer sessionNotSaved() override;
     QString sessionOpenFileName() override;

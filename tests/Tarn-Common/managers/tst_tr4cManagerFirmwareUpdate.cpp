@@ -183,8 +183,11 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     bool runToEnd(int iTimeout = 30000)
     {
         m_manager->startUpdate();
-        // The device has read all once it has seen the connection close.
-        return Vek::vekWaitFor([&] { return !m_manager->isRunning() && m_device->connections().isEmpty(); }, iTimeout);
+        // The device has read all once it has seen the connection close;
+        // the notice follows the end.
+        return Vek::vekWaitFor([&] {
+            return !m_manager->isRunning() && m_device->connections().isEmpty() && !m_gui->messages.isEmpty();
+        }, iTimeout);
     }
 
 private slots:
@@ -412,7 +415,7 @@ private slots:
         QCOMPARE(m_gui->texts.last(), QStringLiteral("Connecting..."));
         emit m_gui->signalCancel();
         QTRY_VERIFY(!m_manager->isRunning());
-        QCOMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Cancelled});
+        QTRY_COMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Cancelled});
         QVERIFY(!m_gui->visible);
         QVERIFY(m_control->hasSocket());
     }
@@ -461,30 +464,46 @@ private slots:
     }
 
     // No discover reply came at start-up: Update asks again and waits a
-    // bounded time for the port.
+    // bounded time for the port; a firmware side that stays silent is told
+    // as such, not as a failed update.
     void noPortKnown_data()
     {
+        QTest::addColumn<bool>("startupUnanswered");
         QTest::addColumn<bool>("answers");
-        QTest::newRow("firmware side answers now") << true;
-        QTest::newRow("firmware side silent") << false;
+        QTest::newRow("nothing asked yet, firmware side answers now") << false << true;
+        QTest::newRow("start-up discover unanswered, firmware side answers now") << true << true;
+        QTest::newRow("firmware side silent") << true << false;
     }
     void noPortKnown()
     {
+        QFETCH(bool, startupUnanswered);
         QFETCH(bool, answers);
         const tr4cTestFirmwareFile file = tr4cTestFirmwareFile::example();
         QVERIFY(prepare(file, false));
-        if (!answers)
-            m_device->injectDiscoverFault(simFirmwareFault::drop(), -1);
-        m_manager->setDiscoverTimeout(300);
+        const auto discovers = [&] {
+            int result = 0;
+            for (const simFirmwareLogEntry& entry : m_device->requestLog())
+                result += entry.connection == 0 && entry.code() == simFirmwareMessage::Code_Discover ? 1 : 0;
+            return result;
+        };
+        m_device->setSilent(true);
+        if (startupUnanswered) {
+            m_udp->discover();
+            QTRY_COMPARE(discovers(), 1);
+        }
+        m_device->setSilent(!answers);
+        m_manager->setDiscoverTimeout(answers ? 5000 : 300);
         setFirmwareUpdateFlag();
         QElapsedTimer clock;
         clock.start();
         m_manager->startUpdate();
         QVERIFY(m_manager->isDiscovering());
+        // The request goes out again, whatever the start-up one left.
+        QTRY_COMPARE(discovers(), startupUnanswered ? 2 : 1);
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDiscovering() && !m_manager->isRunning() && !m_gui->messages.isEmpty(),
                                  30000);
         QCOMPARE(m_gui->messages, QList<int>{answers ? tr4cInterfaceFirmwareUpdate::Message_Completed
-                                                     : tr4cInterfaceFirmwareUpdate::Message_Failed});
+                                                     : tr4cInterfaceFirmwareUpdate::Message_NotAnswering});
         QCOMPARE(transfers(*m_device), answers ? expectedTransfers(file) : QStringList());
         // The bounded wait ran out (coarse timers may fire some 5 % early).
         if (!answers)
@@ -505,7 +524,7 @@ private slots:
         QVERIFY(m_manager->parseFile(other.bytes()));
         m_manager->startUpdate();
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning(), 20000);
-        QCOMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Completed});
+        QTRY_COMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Completed});
         QCOMPARE(transfers(*m_device), expectedTransfers(file));
     }
 

@@ -5,6 +5,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
 #include "common/widgets/managers/tcTrackerGui.h"
@@ -197,8 +198,6 @@ private slots:
         QCOMPARE(text("valueReleaseDate"), QString());
     }
 
-    // Update starts only with a port the device named; otherwise the dialog
-    // says so, stays open and leaves the reconnect offer alone.
     // The browse button runs the firmware file dialog; the file chosen
     // there is loaded and shown.
     void browsingChoosesThroughTheFileDialog()
@@ -230,10 +229,13 @@ private slots:
         QCOMPARE(field(), path);
     }
 
-    void updateNeedsTheFirmwarePort_data()
+    // Update hands over to the manager whatever port is known: without one
+    // the manager asks the device again, and a firmware side that does not
+    // answer is reported as such, never as a failed update.
+    void updateHandsOverToTheManager_data()
     {
         QTest::addColumn<int>("port");
-        QTest::addColumn<bool>("starts");
+        QTest::addColumn<bool>("known");
         QTest::newRow("no discover reply yet") << -1 << false;
         QTest::newRow("port 0") << 0 << false;
         QTest::newRow("port past 65535") << 70000 << false;
@@ -241,28 +243,44 @@ private slots:
         QTest::newRow("port 4660") << 4660 << true;
         QTest::newRow("port 65535") << 65535 << true;
     }
-    void updateNeedsTheFirmwarePort()
+    void updateHandsOverToTheManager()
     {
         QFETCH(int, port);
-        QFETCH(bool, starts);
+        QFETCH(bool, known);
         QVERIFY(selector()->selectFile(write(tr4cTestFirmwareFile(), QStringLiteral("f.wntf"))));
         if (port != -1)
             setPort(port);
+        m_manager->setDiscoverTimeout(200);
+        // The update itself waits long enough for this test.
+        m_manager->setStartDelay(60000);
+        // The manager's notices are the application's message boxes.
+        tr4cInterfaceFirmwareUpdate_Widgets notices;
+        tr4cInterfaceFirmwareUpdate::setInstance(&notices);
+        struct Restore
+        {
+            ~Restore() { tr4cInterfaceFirmwareUpdate::setInstance(nullptr); }
+        } restore;
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-        QSignalSpy communicatorChanged(m_backend.get(), &tr4cModelBackend::signalNotifyCommunicator);
         tr4cModalAnswerer answerer(QMessageBox::Ok);
 
         QTest::mouseClick(update(), Qt::LeftButton);
 
-        QCOMPARE(m_backend->communicator()->firmwareUpdate(), starts);
-        QCOMPARE(communicatorChanged.count(), starts ? 1 : 0);
-        QCOMPARE(m_dialog->isVisible(), !starts);
-        QCOMPARE(answerer.count(), starts ? 0 : 1);
-        if (!starts)
-            QCOMPARE(answerer.seen().first().text, QStringLiteral("Firmware update has failed."));
-        else
-            QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(m_manager->isRunning(), known);
+        QCOMPARE(m_manager->isDiscovering(), !known);
+        QVERIFY(m_backend->communicator()->firmwareUpdate());
+        if (known) {
+            QCOMPARE(answerer.count(), 0);
+            return;
+        }
+        // The discover gets no answer here.
+        QTRY_COMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen().first().text,
+                 QStringLiteral("The device's firmware update service does not answer.\nNo firmware update was started."));
+        // The reconnect offer is not silenced for good.
+        QVERIFY(!m_backend->communicator()->firmwareUpdate());
     }
 
     void screenshot()

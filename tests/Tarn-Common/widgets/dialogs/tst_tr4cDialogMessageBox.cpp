@@ -140,6 +140,10 @@ private slots:
         question("connection timeout, Yes", "connectionTimeout", ClickYes, "Connection timeout", lostText, 1);
         question("connection timeout, Escape", "connectionTimeout", PressEscape, "Connection timeout", lostText, 0);
         question("connection timeout, closed", "connectionTimeout", CloseWindow, "Connection timeout", lostText, 0);
+        const QString restartText =
+                QStringLiteral("The device restarts with its new firmware.\nDo you want to connect to it again?");
+        question("reconnect after update, Yes", "reconnectAfterUpdate", ClickYes, "Device restarted", restartText, 1);
+        question("reconnect after update, No", "reconnectAfterUpdate", ClickNo, "Device restarted", restartText, 0);
 
         const auto notice = [](const char* name, const char* op, const char* text) {
             QTest::newRow(name) << QString::fromLatin1(op) << ClickOk << QStringLiteral("Information")
@@ -151,6 +155,8 @@ private slots:
                "Firmware update is completed.\nPlease reset device.\nApplication will be closed");
         notice("update failed", "firmwareUpdateFailed", "Firmware update has failed.");
         notice("invalid file", "invalidFirmwareFile", "Invalid firmware file");
+        notice("firmware side not answering", "firmwareNotAnswering",
+               "The device's firmware update service does not answer.\nNo firmware update was started.");
 
         const QString sessionText = QStringLiteral("Current session is not saved.\nPlease select action.");
         const QMessageBox::StandardButtons session = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
@@ -175,6 +181,8 @@ private slots:
         const QMap<QString, std::function<int()>> operations = {
             {"cancelConfirmation", [] { return int(tr4cDialogMessageBox::cancelConfirmation(nullptr)); }},
             {"connectionTimeout", [] { return int(tr4cDialogMessageBox::connectionTimeout(nullptr)); }},
+            {"reconnectAfterUpdate", [] { return int(tr4cDialogMessageBox::reconnectAfterUpdate(nullptr)); }},
+            {"firmwareNotAnswering", [] { tr4cDialogMessageBox::firmwareNotAnswering(); return 0; }},
             {"firmwareUpdateCompleted", [] { tr4cDialogMessageBox::firmwareUpdateCompleted(); return 0; }},
             {"firmwareUpdateCompletedReset", [] { tr4cDialogMessageBox::firmwareUpdateCompletedReset(); return 0; }},
             {"firmwareUpdateFailed", [] { tr4cDialogMessageBox::firmwareUpdateFailed(); return 0; }},

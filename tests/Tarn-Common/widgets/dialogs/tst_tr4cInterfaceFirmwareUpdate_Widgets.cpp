@@ -6,6 +6,7 @@
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
+#include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
@@ -129,7 +130,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning(), 20000);
         QVERIFY(!transfer()->isVisible());
-        QCOMPARE(answerer.count(), 1);
+        QTRY_COMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().first().text, QStringLiteral("Firmware update is completed."));
         QCOMPARE(m_device->memory().read(0, 0x10000), tr4cTestFirmwareFile::blockData(1, 0x10000));
     }
@@ -154,6 +155,55 @@ private slots:
         QCOMPARE(answerer.seen().first().text, expected);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Informacja"));
         QCOMPARE(answerer.seen().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // After a completed update the device restarts on purpose: the offer
+    // to connect again says so, in the application's language, instead of
+    // reporting a lost connection.
+    void completedUpdateOffersToReconnect_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland);
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("Chinese, China") << QLocale(QLocale::Chinese, QLocale::China);
+        QTest::newRow("Chinese, Taiwan") << QLocale(QLocale::Chinese, QLocale::Taiwan);
+    }
+    void completedUpdateOffersToReconnect()
+    {
+        QFETCH(QLocale, locale);
+        tr40ManagerTranslator translator(nullptr);
+        translator.setFilePrefixes({QStringLiteral("Tarn40")});
+        translator.setLanguage(locale.language(), locale.country());
+        tr4cInterfaceGui_Widgets gui;
+        tr4cInterfaceGui::setInstance(&gui);
+        struct Restore
+        {
+            ~Restore() { tr4cInterfaceGui::setInstance(nullptr); }
+        } restore;
+        const QString englishTitle = QStringLiteral("Device restarted");
+        const QString englishText =
+                QStringLiteral("The device restarts with its new firmware.\nDo you want to connect to it again?");
+        const QString title = QCoreApplication::translate("Vek::tr4cDialogMessageBox", "Device restarted");
+        const QString text = QCoreApplication::translate(
+                "Vek::tr4cDialogMessageBox", "The device restarts with its new firmware.\nDo you want to connect to it again?");
+        tr4cTestFirmwareFile file;
+        file.blocks[2] = {0x100, 0x04000000, 0xFFFFFFFFu};
+        QVERIFY(prepare(file));
+        tr4cModalAnswerer answerer(QMessageBox::No);
+        m_manager->startUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning() && answerer.count() == 2, 20000);
+        translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+
+        const tr4cModalAnswerer::Seen& offer = answerer.seen().at(1);
+        QCOMPARE(offer.title, title);
+        QCOMPARE(offer.text, text);
+        QCOMPARE(offer.buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(!offer.hasDefaultButton);
+        QCOMPARE(offer.title == englishTitle, locale.language() == QLocale::English);
+        QCOMPARE(offer.text == englishText, locale.language() == QLocale::English);
+        // No answered: no connection is made.
+        QCOMPARE(tr4cTrackerManagers::instance()->managerProtocolTcpBase()->state(), QAbstractSocket::UnconnectedState);
     }
 
     void cancelInTheWindow()
