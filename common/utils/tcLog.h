@@ -19,6 +19,10 @@
 #define TC_DEBUG_PLAIN()                                                                 \
     if (!Vek::tcUtilsApplication::isLogCategoryEnabled(QLatin1String("general"))) {     \
     } else                                                                               \
-        (qDebug() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'D').constData())
+        TC_DEBUG_ALWAYS()
+// Plain lines that no category holds back ("Finalize", the device manager's
+// goodbye).
+#define TC_DEBUG_ALWAYS() \
+    (qDebug() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'D').constData())
 #define TC_WARNING_PLAIN() \
     (qWarning() << Vek::tcUtilsApplication::logPrefix(__FILE__, __LINE__, "", 'W').constData())

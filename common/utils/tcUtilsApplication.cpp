@@ -227,7 +227,7 @@ void tcUtilsApplication::registerCommonConverters()
 
 void tcUtilsApplication::finalize()
 {
-    TC_DEBUG_PLAIN() << "Finalize";
+    TC_DEBUG_ALWAYS() << "Finalize";
     s_standardStreamsClosed = true;
     std::fclose(stdout);
     std::fclose(stderr);

@@ -54,8 +54,9 @@ int tr40Main::run(int& argc, char** argv)
     tcUtilsMemory::useOneHeap();
     tcUtilsApplication::installMessageHandler();
     tcUtilsApplication::readTimeZoneOnce();
-    // Warnings only; VEK_LOG switches more on (README "Logs").
-    tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});
+    // VEK_LOG switches categories on or off beside these (README "Logs").
+    tcUtilsApplication::setLogCategoriesFromEnvironment(
+            {QStringLiteral("warning"), QStringLiteral("telegram"), QStringLiteral("general")});
 
     // Registries hold these for the life of the process; nothing deletes them.
     tr4cTrackerProject* project = tr4cTrackerProject::instance();

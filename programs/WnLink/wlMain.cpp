@@ -51,8 +51,9 @@ int wlMain::run(int& argc, char** argv)
 {
     tcUtilsApplication::installMessageHandler();
     tcUtilsApplication::readTimeZoneOnce();
-    // Warnings only; VEK_LOG switches more on (README "Logs").
-    tcUtilsApplication::setLogCategoriesFromEnvironment({QStringLiteral("warning")});
+    // VEK_LOG switches categories on or off beside these (README "Logs").
+    tcUtilsApplication::setLogCategoriesFromEnvironment(
+            {QStringLiteral("network"), QStringLiteral("device"), QStringLiteral("model"), QStringLiteral("warning")});
 
     // Registries hold these for the life of the process; nothing deletes them.
     klTrackerProject* project = klTrackerProject::instance();

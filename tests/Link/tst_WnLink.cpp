@@ -36,8 +36,6 @@ public:
     {
         linkBeside(QStringLiteral(PLUGIN_FOLDER), QStringLiteral("WnLinkPlugins"));
         setVariable(QStringLiteral("VEK_NETWORKS"), LoopbackNetworks);
-        // The plain lines the tests read ("Bye, bye ...", "Finalize").
-        setVariable(QStringLiteral("VEK_LOG"), QStringLiteral("general"));
     }
 
     // The program's data location: XDG data home and its name.
@@ -94,6 +92,33 @@ bool waitForLine(QProcess& process, QByteArray& output, const QByteArray& line, 
     }, timeout) && output.contains(line);
 }
 
+// Standard error of a run closed by its window: lines of the categories
+// switched on only ("file:line:category [D]"; plain "file:line: [D]" lines
+// belong to "general"), then the goodbye and "Finalize" as the last line,
+// which print whatever the categories.
+void checkConsole(const QByteArray& errors, const QStringList& categories)
+{
+    static const QRegularExpression logLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*)? \\[[DW]\\] (.*)$"));
+    QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty(), "nothing on standard error");
+    QVERIFY2(QRegularExpression(QStringLiteral("^tcUtilsApplication\\.cpp:\\d+: \\[D\\] Finalize$")).match(lines.last()).hasMatch(),
+             qPrintable(lines.last()));
+    static const QRegularExpression bye(QStringLiteral("^klApplication\\.cpp:\\d+: \\[D\\] Bye, bye \\.\\.\\.$"));
+    int byes = 0;
+    for (const QString& line : lines.mid(0, lines.size() - 1)) {
+        if (bye.match(line).hasMatch()) {
+            ++byes;
+            continue;
+        }
+        const QRegularExpressionMatch match = logLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString category = match.captured(1).isEmpty() ? QStringLiteral("general") : match.captured(1);
+        QVERIFY2(categories.contains(category), qPrintable(line));
+    }
+    QVERIFY2(byes == 1, errors.right(2000).constData());
+}
+
 } // namespace
 
 class tst_WnLink : public QObject
@@ -138,7 +163,7 @@ private slots:
         QVERIFY(QFileInfo(QStringLiteral(WNLINK_DRIVER)).isExecutable());
         QVERIFY(QFileInfo(QStringLiteral(PLUGIN_FOLDER)).isDir());
         // The run with the real splash runs side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("freshStart:quiet by default")}));
+        QVERIFY(m_side.start({QStringLiteral("freshStart:defaults")}));
     }
     void cleanup()
     {
@@ -346,16 +371,18 @@ private slots:
     }
 
     // A German system still starts in US English, after the whole splash;
-    // closing writes the settings and says goodbye before finalizing. Only
-    // warnings print by default; VEK_LOG switches categories on.
+    // closing writes the settings. The console: the categories the start
+    // switches on, VEK_LOG changing them, and whatever they are, the goodbye
+    // and then "Finalize" as the last line.
     void freshStart_data()
     {
         QTest::addColumn<QString>("logVariable");
         QTest::addColumn<QStringList>("categories");
         QTest::addColumn<bool>("realSplash"); // else without its pauses
-        QTest::newRow("quiet by default") << "" << QStringList{"warning"} << true;
-        QTest::newRow("general") << "general" << QStringList{"general", "warning"} << false;
-        QTest::newRow("general and model") << "general,model" << QStringList{"general", "model", "warning"} << false;
+        const QStringList defaults{"network", "device", "model", "warning"};
+        QTest::newRow("defaults") << "" << defaults << true;
+        QTest::newRow("general added") << "general" << defaults + QStringList{"general"} << false;
+        QTest::newRow("all switched off") << "-network,-device,-model,-warning" << QStringList() << false;
     }
     void freshStart()
     {
@@ -390,23 +417,11 @@ private slots:
         QCOMPARE(values(output, QStringLiteral("selection")), QStringList{QStringLiteral("0,0")});
         QVERIFY(QFileInfo(sandbox.settingsFile()).isFile());
 
-        // "file:line:category [D]", or "file:line: [D]" for plain lines,
-        // which belong to "general".
-        static const QRegularExpression logLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*)? \\[[DW]\\]"));
-        for (const QString& line : QString::fromUtf8(errors).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch match = logLine.match(line);
-            if (!match.hasMatch())
-                continue;
-            const QString category = match.captured(1).isEmpty() ? QStringLiteral("general") : match.captured(1);
-            QVERIFY2(categories.contains(category), qPrintable(line));
-        }
-        const int bye = errors.indexOf("Bye, bye ...");
-        if (categories.contains(QStringLiteral("general"))) {
-            QVERIFY2(bye >= 0, errors.right(2000).constData());
-            QVERIFY(errors.indexOf("Finalize") > bye);
-        } else {
-            QVERIFY2(bye < 0 && !errors.contains("Finalize"), errors.constData());
-        }
+        QStringList enabled = values(output, QStringLiteral("log")).value(0).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        enabled.sort();
+        categories.sort();
+        QCOMPARE(enabled, categories);
+        checkConsole(errors, categories);
     }
 
 };

@@ -23,7 +23,8 @@
 // It prints "driver: box=<text>" for every message box (and answers it),
 // "driver: splash" when the splash shows, and once the main window shows
 // the splash's last progress value and whether it is still visible,
-// "driver: shown", the locale, version, application name and selection.
+// "driver: shown", the locale, version, application name, selection and
+// the log categories switched on ("driver: log=a,b").
 
 #include "programs/WnLink/wlMain.h"
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
@@ -42,6 +43,7 @@
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
 #include "common/widgets/managers/tcTrackerGui.h"
+#include "tests/common/tcTestLogCategories.h"
 #include "tests/common/widgets/tcTestTextFit.h"
 
 #include <QAbstractButton>
@@ -302,6 +304,7 @@ void act(QWidget* window)
     say(QStringLiteral("version=%1").arg(QCoreApplication::applicationVersion()));
     say(QStringLiteral("name=%1").arg(QCoreApplication::applicationName()));
     say(QStringLiteral("selection=%1,%2").arg(chosen.first).arg(chosen.second));
+    say(QStringLiteral("log=%1").arg(tcTestEnabledLogCategories()));
 
     const QString action = qEnvironmentVariable("WNLINK_DRIVER_ACTION");
     auto trigger = [window](const char* name) {

@@ -66,7 +66,8 @@
 // user interface the protocol code reaches ("driver: interface=widgets") and
 // the look ("driver: look=<style> <font pixels> <message-box decorator>",
 // "driver: icons=own" when the standard icons are the application's) and
-// the main window's tab texts ("driver: tabs=A|B|C") first.
+// the main window's tab texts ("driver: tabs=A|B|C") and the log categories
+// switched on ("driver: log=a,b") first.
 
 #include "programs/Tarn40/tr40Main.h"
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
@@ -107,6 +108,7 @@
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
+#include "tests/common/tcTestLogCategories.h"
 #include "tests/common/widgets/tcTestTextFit.h"
 
 #include <QAbstractButton>
@@ -566,6 +568,7 @@ void act()
 {
     std::printf("driver: locale=%s\n", qPrintable(QLocale().name()));
     std::printf("driver: version=%s\n", qPrintable(QCoreApplication::applicationVersion()));
+    std::printf("driver: log=%s\n", qPrintable(Vek::tcTestEnabledLogCategories()));
     std::printf("driver: interface=%s\n", dynamic_cast<Vek::tr4cInterfaceGui_Widgets*>(Vek::tr4cInterfaceGui::instance()) ? "widgets" : "none");
     std::printf("driver: look=%s %d %s\n", qPrintable(QApplication::style()->objectName()),
                 QApplication::font().pixelSize(),

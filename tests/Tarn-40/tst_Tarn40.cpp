@@ -50,11 +50,7 @@ QList<int> request(const simRequestLogEntry& entry)
 class Sandbox : public vekProgramSandbox
 {
 public:
-    explicit Sandbox(const QString& program) : vekProgramSandbox(program)
-    {
-        // The plain lines the tests read ("Bye, bye ...").
-        setVariable(QStringLiteral("VEK_LOG"), QStringLiteral("general"));
-    }
+    explicit Sandbox(const QString& program) : vekProgramSandbox(program) {}
 
     QString configurationFile() const { return path("bin/tarn40.configuration"); }
     // The program's data location: XDG data home and its name.
@@ -76,6 +72,45 @@ QList<Ending> endingRows()
     return {{"close, device manager running", "close", true, true},
             {"close, no device manager", "close", false, true},
             {"exit action", "exit", true, true}};
+}
+
+// The log categories the start switches on, and VEK_LOG changing them.
+struct Console
+{
+    const char* row;
+    const char* logVariable;
+    QStringList categories;
+};
+QList<Console> consoleRows()
+{
+    const QStringList defaults{"general", "telegram", "warning"};
+    return {{"defaults", "", defaults},
+            {"one added", "model", defaults + QStringList{"model"}},
+            {"general switched off", "-general", {"telegram", "warning"}},
+            {"all switched off", "-general,-telegram,-warning", {}}};
+}
+
+// Standard error of a run closed by its window: lines of the categories
+// switched on only ("file:line:category [D]"; plain "file:line: [D]" lines
+// belong to "general"), the goodbye once when "general" is on, and
+// "Finalize", whatever the categories, as the last line.
+void checkConsole(const QByteArray& errors, const QStringList& categories)
+{
+    static const QRegularExpression logLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*)? \\[[DW]\\] "));
+    static const QRegularExpression finalize(QStringLiteral("^tcUtilsApplication\\.cpp:\\d+: \\[D\\] Finalize$"));
+    static const QRegularExpression bye(QStringLiteral("^tr4cApplication\\.cpp:\\d+:general \\[D\\] Bye, bye \\.\\.\\.$"));
+    const QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty() && finalize.match(lines.last()).hasMatch(), errors.right(2000).constData());
+    int byes = 0;
+    for (const QString& line : lines.mid(0, lines.size() - 1)) {
+        byes += bye.match(line).hasMatch() ? 1 : 0;
+        const QRegularExpressionMatch match = logLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString category = match.captured(1).isEmpty() ? QStringLiteral("general") : match.captured(1);
+        QVERIFY2(categories.contains(category), qPrintable(line));
+    }
+    QCOMPARE(byes, categories.contains(QStringLiteral("general")) ? 1 : 0);
 }
 
 QList<QPair<const char*, const char*>> languageRows()
@@ -483,6 +518,44 @@ private slots:
         QVERIFY(QFile::exists(run->sandbox->configurationFile()));
     }
 
+    // Closed by its window, the program prints the lines of the categories
+    // its start switches on (VEK_LOG changes them), its goodbye with
+    // "general", and "Finalize" last.
+    void consoleLines_data()
+    {
+        QTest::addColumn<QString>("logVariable");
+        QTest::addColumn<QStringList>("categories");
+        for (const Console& row : consoleRows())
+            QTest::newRow(row.row) << QString::fromLatin1(row.logVariable) << row.categories;
+    }
+    void consoleLines()
+    {
+        QFETCH(QStringList, categories);
+        // The rows' programs run side by side, from the first row on.
+        if (!currentRun()) {
+            m_runs.clear();
+            for (const Console& row : consoleRows()) {
+                QProcessEnvironment environment;
+                environment.insert(QStringLiteral("TARN40_DRIVER_ACTION"), QStringLiteral("close"));
+                environment.insert(QStringLiteral("VEK_LOG"), QLatin1String(row.logVariable));
+                QVERIFY(addRun(row.row, QStringLiteral(TARN40_DRIVER), environment));
+            }
+            QVERIFY(runTogether(m_runs, QString()));
+        }
+        Run* run = currentRun();
+        QVERIFY(run && run->ended);
+        QVERIFY2(run->exitCode == 0, run->errors.right(2000).constData());
+        QStringList enabled;
+        for (const QByteArray& line : run->output.split('\n')) {
+            if (line.startsWith("driver: log="))
+                enabled = QString::fromUtf8(line.mid(12)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        }
+        enabled.sort();
+        categories.sort();
+        QCOMPARE(enabled, categories);
+        checkConsole(run->errors, categories);
+    }
+
     // The start-up wiring brings the device's values to the configuration
     // panels.
     void panelsFollowTheDevice()
@@ -867,10 +940,8 @@ private slots:
         // The rows' programs run side by side, from the first row on.
         if (!currentRun()) {
             m_runs.clear();
-            QProcessEnvironment quiet;
-            quiet.insert(QStringLiteral("VEK_LOG"), QString());
             for (const Configuration& row : configurationRows()) {
-                QVERIFY(addRun(row.row, QStringLiteral(TARN40_PROGRAM), quiet));
+                QVERIFY(addRun(row.row, QStringLiteral(TARN40_PROGRAM)));
                 Run& run = *m_runs.at(row.row);
                 run.number = row.interval;
                 if (!row.content.isEmpty()) {
@@ -889,8 +960,15 @@ private slots:
         QVERIFY(run);
         const QByteArray& errors = run->errors;
         QVERIFY2(run->ended, errors.constData());
-        // Quiet by default: no debug lines.
-        QVERIFY2(!errors.contains(" [D]"), errors.constData());
+        // The program itself: lines of the categories its start switches
+        // on only, plain ones under "general".
+        static const QRegularExpression logLine(QStringLiteral("^\\S+:\\d+:(\\w[\\w.]*)? \\[[DW]\\] "));
+        for (const QString& line : QString::fromUtf8(errors).split(QLatin1Char('\n'))) {
+            const QString category = logLine.match(line).captured(1);
+            QVERIFY2(!logLine.match(line).hasMatch()
+                             || QStringList({"", "general", "telegram", "warning"}).contains(category),
+                     qPrintable(line));
+        }
 
         QList<qint64> gaps = pollGaps(run->device.get());
         std::sort(gaps.begin(), gaps.end());

@@ -1,11 +1,13 @@
 #include "Tarn-40/mains/tr40ProjectConstants.h"
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/data/tr4cDataBackendTrackSelect.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
@@ -126,6 +128,35 @@ private slots:
         m_client->requestGetDeviceStatus();
         QTRY_COMPARE(valueAt(model, path, key), expected);
         QCOMPARE(m_client->isUpdatingFromDevice(), 0);
+    }
+
+    // The device's selection read while the user's newer one waits to be
+    // sent predates it: the model keeps the user's choice (the tabs do not
+    // jump back), and the device ends with it.
+    void selectionReadBeforeTheUsersIsDropped()
+    {
+        // The device selects channel B; the user has chosen channel A.
+        QCOMPARE(m_device.value(QStringLiteral("TrackSelect/Input")).toInt(), 2);
+        QCOMPARE(backend()->trackSelect()->trackIndex(), 0);
+        QList<int> shown;
+        connect(backend(), &tr4cModelBackend::signalNotifyTrackSelect, this,
+                [&shown] { shown.append(backend()->trackSelect()->trackIndex()); });
+        // The read goes out at once; the choice waits behind it.
+        m_client->requestGetTrackSelect();
+        m_client->requestSetTrackSelect(tr40UtilsTelegramValues::inputIndexKey(0),
+                                        tr40UtilsTelegramValues::frameIndexKey(0),
+                                        tr40UtilsTelegramValues::frameTypeKey(0));
+        QVERIFY(m_client->isPending(tr40Telegram::Command_SetTrackSelect));
+        QTRY_VERIFY(!m_client->isPending(tr40Telegram::Command_SetTrackSelect));
+        QCOMPARE(m_device.value(QStringLiteral("TrackSelect/Input")).toInt(), 1);
+        // A read after the choice is taken.
+        m_client->requestGetTrackSelect();
+        QTRY_VERIFY(!m_client->isPending(tr40Telegram::Command_GetTrackSelect));
+        QCOMPARE(backend()->trackSelect()->trackIndex(), 0);
+        QString trail;
+        for (int track : shown)
+            trail += QString::number(track) + QLatin1Char(' ');
+        QVERIFY2(!shown.contains(1), qPrintable(QStringLiteral("tracks shown: ") + trail));
     }
 
     // A snapshot of input 2 lands as a picture in the dump-input folder and

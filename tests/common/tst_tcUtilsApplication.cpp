@@ -125,9 +125,10 @@ private slots:
                 << "categories"
                 << "^tcLogChild\\.cpp:\\d+:general \\[D\\] shown \"text\" 7\n"
                    "tcUtilsApplication\\.cpp:\\d+: \\[D\\] Finalize\n$";
-        QTest::newRow("warning line, no plain lines without general")
+        QTest::newRow("warning line, Finalize without general")
                 << "warning"
-                << "^tcLogChild\\.cpp:\\d+:warning \\[W\\] careful\n$";
+                << "^tcLogChild\\.cpp:\\d+:warning \\[W\\] careful\n"
+                   "tcUtilsApplication\\.cpp:\\d+: \\[D\\] Finalize\n$";
     }
     void linesOfEnabledCategoriesOnly()
     {

@@ -94,7 +94,7 @@ void klApplication::initializeLanguage()
 void klApplication::slotLastWindowClosed()
 {
     klTrackerManagers::instance()->managerSettings()->store();
-    TC_DEBUG_PLAIN() << "Bye, bye ...";
+    TC_DEBUG_ALWAYS() << "Bye, bye ...";
 }
 
 } // namespace Vek
