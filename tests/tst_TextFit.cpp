@@ -1,7 +1,7 @@
 // Both programs, started as they start, in each of their languages, against
 // simulated devices that report the longest texts the protocol carries: every
-// window, page and dialog is opened at its minimum size and on a 1366x728
-// screen, and no text may be cut and no two widgets may overlap (the
+// window, page and dialog is opened at its minimum size and on 1366x728 and
+// 1280x680 screens, and no text may be cut and no two widgets may overlap (the
 // program drivers' "fit" action, tests/common/widgets/tcTestTextFit.h).
 
 #include "tools/sandbox/vekProgramSandbox.h"

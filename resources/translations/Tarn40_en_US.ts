@@ -468,6 +468,11 @@ Application will be closed.</source>
         <source>Tarn-40 configuration software. All rights reserved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <extracomment>The subtitle beside the application&apos;s name: what the program is for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogConfiguration</name>

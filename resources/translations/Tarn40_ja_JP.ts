@@ -475,6 +475,11 @@ Application will be closed.</source>
         <source>Tarn-40 configuration software. All rights reserved.</source>
         <translation>Tarn-40 設定ソフトウェア。無断複写・転載を禁じます。</translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <extracomment>The subtitle beside the application&apos;s name: what the program is for.</extracomment>
+        <translation>設定</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogConfiguration</name>

@@ -475,6 +475,11 @@ Aplikacja zostanie zamknięta.</translation>
         <source>Tarn-40 configuration software. All rights reserved.</source>
         <translation>Oprogramowanie konfiguracyjne Tarn-40. Wszelkie prawa zastrzeżone.</translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <extracomment>The subtitle beside the application&apos;s name: what the program is for.</extracomment>
+        <translation>Konfiguracja</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogConfiguration</name>

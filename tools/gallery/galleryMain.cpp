@@ -6,9 +6,10 @@
 // Windows of later work add a row to the page table at the end.
 //
 // Then every page of the main window and every dialog as on a 1366x728
-// screen, in every language, once with the simulator's own texts and once
+// screen (or the one given: tarn40-gallery <folder> 1280x680), in every language, once with the simulator's own texts and once
 // with the longest the protocol carries (device name 64 bytes, preset names
-// 32): screen/<real|longest>/<locale>/<page>.png. The
+// 32): screen/<real|longest>/<locale>/<page>.png (screen_<size>/... for a
+// screen given). The
 // dialog pages, the channel pages and the main window's tabs show what the
 // application read back from the simulated device, which runs in the
 // process on 127.0.0.2 (loopback only); the channel pages take a picture of
@@ -1169,11 +1170,14 @@ bool saveShot(const QPixmap& rPicture, const QDir& rFolder, const QString& rFile
     return true;
 }
 
+// The screen the screen pictures show, less its panel.
+QSize s_screen(1366, 728);
+
 // A dialog at the size it opens with on the screen: its own, within it.
 QPixmap screenShot(QWidget* pDialog)
 {
     pDialog->show();
-    pDialog->resize(pDialog->sizeHint().expandedTo(pDialog->minimumSize()).boundedTo(QSize(1366, 728)));
+    pDialog->resize(pDialog->sizeHint().expandedTo(pDialog->minimumSize()).boundedTo(s_screen));
     QApplication::processEvents();
     refreshAll(pDialog);
     QApplication::processEvents();
@@ -1182,7 +1186,7 @@ QPixmap screenShot(QWidget* pDialog)
     return picture;
 }
 
-int screenPictures(const QDir& rFolder)
+int screenPictures(const QDir& rFolder, const QString& rTop)
 {
     if (!s_scene || !s_scene->ready || (!s_main && !startMainWindow()))
         return 1;
@@ -1209,9 +1213,9 @@ int screenPictures(const QDir& rFolder)
             translator.setLanguage(locale.language(), locale.country());
             window->retranslate();
             tr4cTrackerDialogMisc::instance()->retranslate();
-            const QDir folder(rFolder.filePath(QStringLiteral("screen/%1/%2").arg(QLatin1String(entry.folder), locale.name())));
+            const QDir folder(rFolder.filePath(QStringLiteral("%1/%2/%3").arg(rTop, QLatin1String(entry.folder), locale.name())));
             QDir().mkpath(folder.path());
-            window->resize(1366, 728);
+            window->resize(s_screen);
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
                 waitForDevice();
@@ -1268,8 +1272,14 @@ int main(int argc, char** argv)
     // The program's pictures through the program's own decoder.
     tcPictureFormatPng::install();
     QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: tarn40-gallery <folder>\n";
+    QString top = QStringLiteral("screen");
+    if (argc == 3) {
+        const QStringList size = QString::fromLatin1(argv[2]).split(QLatin1Char('x'));
+        s_screen = QSize(size.value(0).toInt(), size.value(1).toInt());
+        top = QStringLiteral("screen_") + QString::fromLatin1(argv[2]);
+    }
+    if ((argc != 2 && argc != 3) || s_screen.width() < 1 || s_screen.height() < 1) {
+        QTextStream(stderr) << "usage: tarn40-gallery <folder> [<width>x<height>]\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -1316,7 +1326,7 @@ int main(int argc, char** argv)
         }
         delete widget;
     }
-    failures += screenPictures(folder);
+    failures += screenPictures(folder, top);
     stopMainWindow();
     stopDeviceScene();
     tr4cTrackerManagers::instance()->setManagerStyle(nullptr);

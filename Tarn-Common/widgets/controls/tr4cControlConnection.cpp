@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -376,7 +377,7 @@ QStringList tr4cControlConnection::toolTipValues(int iConnector) const
     QStringList values;
     values << translatedValueText(videoFormatToString(videoFormat));
     values << (sized ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : none);
-    QString fps = rate > 0.0 ? QStringLiteral("%1").arg(rate, 0, 'f', 2) : none;
+    QString fps = rate > 0.0 ? QLocale().toString(rate, 'f', 2) : none;
     if (iConnector == GenlockConnector)
         fps += QStringLiteral(" / %1").arg(locked ? tr("Locked") : tr("Not Locked"));
     values << fps;

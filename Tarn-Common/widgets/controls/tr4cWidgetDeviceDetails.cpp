@@ -45,10 +45,15 @@ tr4cWidgetDeviceDetails::tr4cWidgetDeviceDetails(QWidget* parent) : QWidget(pare
     }
     checker.check();
 
+    // The names on a row of their own, the whole width: beside the two
+    // other boxes a name within its sixteen characters was cut.
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->addWidget(m_groupDevice, 0, 0);
-    m_layout->addWidget(m_groupVersions, 0, 1);
-    m_layout->addWidget(m_groupNetwork, 0, 2);
+    m_layout->addWidget(m_groupDevice, 0, 0, 1, 2);
+    m_layout->addWidget(m_groupVersions, 1, 0);
+    m_layout->addWidget(m_groupNetwork, 1, 1);
+    // Four numbers beside four captions take more than an address.
+    m_layout->setColumnStretch(0, 3);
+    m_layout->setColumnStretch(1, 2);
 
     m_layoutDevice->addWidget(m_captionName, 0, 0);
     m_layoutDevice->addWidget(m_valueName, 0, 1);
@@ -74,6 +79,10 @@ tr4cWidgetDeviceDetails::tr4cWidgetDeviceDetails(QWidget* parent) : QWidget(pare
         layout->setContentsMargins(4, 2, 4, 2);
         layout->setHorizontalSpacing(4);
     }
+    // Each value beside its caption; the room to spare goes to the names
+    // and to the right of the address.
+    m_layoutDevice->setColumnStretch(1, 1);
+    m_layoutNetwork->setColumnStretch(2, 1);
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     for (QGroupBox* group : {m_groupDevice, m_groupVersions, m_groupNetwork})

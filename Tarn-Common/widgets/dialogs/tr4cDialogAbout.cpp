@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QImageReader>
@@ -35,6 +36,7 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : tcDialog(parent)
     checker.add(line);
     checker.add(m_sidePicture);
     checker.add(m_namePicture);
+    checker.add(m_subtitle);
     checker.add(m_notice);
     checker.add(m_versionCaption);
     checker.add(m_version);
@@ -47,6 +49,7 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : tcDialog(parent)
     line = new QFrame(this);
     m_sidePicture = new QLabel(this);
     m_namePicture = new QLabel(this);
+    m_subtitle = new QLabel(m_namePicture);
     m_notice = new QLabel(this);
     m_versionCaption = new QLabel(this);
     m_version = new QLabel(this);
@@ -88,6 +91,9 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : tcDialog(parent)
     for (QLabel* label : {m_notice, m_versionCaption, m_version})
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     tcUtilsApplication::applyWidgetPalette(m_license, style->paletteAboutText());
+    QPalette subtitle = m_subtitle->palette();
+    subtitle.setColor(QPalette::WindowText, style->highlightColor());
+    m_subtitle->setPalette(subtitle);
     tcUtilsStyleSheetHold::setStyleSheet(m_close, style->styleSheetQPushButton());
 
     retranslate();
@@ -99,7 +105,31 @@ void tr4cDialogAbout::retranslate()
     m_versionCaption->setText(tr("Application Version:"));
     m_close->setText(tr("Close"));
     m_notice->setText(tr("Tarn-40 configuration software. All rights reserved."));
+    //: The subtitle beside the application's name: what the program is for.
+    m_subtitle->setText(tr("Configuration"));
+    placeSubtitle();
     m_deviceDetails->retranslate();
+}
+
+void tr4cDialogAbout::placeSubtitle()
+{
+    // Right of the name, on its baseline, above the rule of the picture:
+    // smaller where a language needs more room.
+    constexpr int Left = 170;
+    constexpr int Right = 312;
+    constexpr int Baseline = 40;
+    QFont font = m_subtitle->font();
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    int pixels = 16;
+    for (; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(m_subtitle->text()) <= Right - Left)
+            break;
+    }
+    m_subtitle->setFont(font);
+    const QFontMetrics metrics(font);
+    m_subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_subtitle->setGeometry(Left, Baseline - metrics.ascent(), Right - Left, metrics.height());
 }
 
 QString tr4cDialogAbout::licensePath(const QString& rLocaleName)

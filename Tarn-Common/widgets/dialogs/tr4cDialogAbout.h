@@ -32,8 +32,12 @@ public slots:
     int exec() override;
 
 private:
+    void placeSubtitle();
+
     QLabel* m_sidePicture = nullptr;
     QLabel* m_namePicture = nullptr;
+    // The translated subtitle, written on the name picture.
+    QLabel* m_subtitle = nullptr;
     QLabel* m_notice = nullptr;
     QLabel* m_versionCaption = nullptr;
     QLabel* m_version = nullptr;

@@ -21,6 +21,7 @@
 #include "common/widgets/models/tcModelTableVariantList.h"
 
 #include <QGridLayout>
+#include <QLocale>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -575,7 +576,7 @@ Readout signalReadout(const Item* pInput, bool bAlwaysFormatted)
     texts.format = translatedValueText(videoFormatToString(tr40Telegram::VideoFormat(format)));
     texts.resolution = sized ? QStringLiteral("%1x%2").arg(resolution.width()).arg(resolution.height()) : s_none;
     texts.mode = sized ? translatedValueText(videoModeToString(tr40Telegram::VideoMode(mode))) : s_none;
-    texts.fps = bAlwaysFormatted || refresh > 0.0 ? QStringLiteral("%1").arg(refresh, 0, 'f', 2) : s_none;
+    texts.fps = bAlwaysFormatted || refresh > 0.0 ? QLocale().toString(refresh, 'f', 2) : s_none;
     return texts;
 }
 
@@ -628,7 +629,7 @@ void tr4cPageConnection::slotUpdateBackendGenlock()
     const QString resolution = sized ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) : s_none;
     const QString mode =
             sized ? translatedValueText(videoModeToString(Values::videoFormatScanMode(videoFormat))) : s_none;
-    QString fps = rate > 0.0 ? QStringLiteral("%1").arg(rate, 0, 'f', 2) : s_none;
+    QString fps = rate > 0.0 ? QLocale().toString(rate, 'f', 2) : s_none;
     fps += QStringLiteral(" / %1").arg(locked ? tr("Locked") : tr("Not Locked"));
     m_genlock->setValues(translatedValueText(videoFormatToString(videoFormat)), resolution, mode, fps);
     m_genlockShown = true;

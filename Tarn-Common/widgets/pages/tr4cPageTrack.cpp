@@ -73,7 +73,8 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
     m_layout->addWidget(m_areas, 0, 1, 2, 1);
     m_trackView->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_areas->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
-    setMinimumHeight(700);
+    // No height of its own below the layout's: on a laptop's screen the
+    // frame's controls stay in view rather than below the fold.
     // Added to the panel's own sheet for its buttons, which this would replace.
     tcUtilsStyleSheetHold::setStyleSheet(
             m_multiviewer, tcUtilsStyleSheetHold::styleSheet(m_multiviewer) + QLatin1Char('\n')

@@ -178,7 +178,7 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
     m_layoutButtons = new QHBoxLayout();
     checker.check();
 
-    m_frameIcon->setFixedSize(150, 85);
+    m_frameIcon->setFixedSize(106, 60);
     m_editorCurrent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_buttonFromCurrent->setMinimumWidth(120);
     m_labelMode->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -215,17 +215,20 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
     m_buttonStop->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     m_layout->setContentsMargins(2, 2, 2, 2);
+    // Close rows: the frame's controls, down to Play and Stop, stay above
+    // the fold of a laptop's screen.
+    m_layout->setVerticalSpacing(2);
     m_layout->addWidget(m_frameIcon, 0, 0, 1, 2, Qt::AlignHCenter | Qt::AlignVCenter);
     m_layout->addWidget(m_format, 1, 0, 1, 2);
     m_layout->addWidget(m_labelCurrent, 2, 0, 1, 2);
     m_layout->addWidget(m_editorCurrent, 3, 0, 1, 2);
-    m_layout->addItem(new tcVSpacerItem(20), 4, 0, 1, 2);
+    // No gaps between the groups: their title strips part them, and the
+    // controls below stay on a laptop's screen.
     m_layout->addWidget(m_labelDestination, 5, 0, 1, 2);
     m_layout->addWidget(m_editorDestination, 6, 0, 1, 2);
     m_layoutFromCurrent->setContentsMargins(0, 0, 9, 0);
     m_layoutFromCurrent->addWidget(m_buttonFromCurrent, 0, 0, Qt::AlignRight);
     m_layout->addLayout(m_layoutFromCurrent, 7, 0, 1, 2);
-    m_layout->addItem(new tcVSpacerItem(20), 8, 0, 1, 2);
     m_layout->addWidget(m_labelMode, 9, 0, 1, 2);
     m_layout->addWidget(m_comboMode, 10, 0, 1, 2);
     m_layout->addWidget(m_labelSpeed, 11, 0, 1, 2);
@@ -280,6 +283,9 @@ QString tr4cPanelArea::styleSheetText()
     // captions inside are labels too.
     QString titles = look->styleSheetLabelTitle();
     titles.replace(QLatin1String("QLabel"), QLatin1String(".Vek--tr4cPanelArea > QLabel"));
+    // Thinner strips than elsewhere: the panel's controls share a laptop
+    // screen's height.
+    titles += QStringLiteral("\n.Vek--tr4cPanelArea > QLabel { padding-top: 2px; padding-bottom: 2px; }");
     // The combo boxes' pop-up lists' rules, after the combo boxes' own.
     QString lists = look->styleSheetComboList();
     lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));

@@ -40,6 +40,8 @@ tr4cPanelAreaComplex::tr4cPanelAreaComplex(QWidget* parent) : QFrame(parent)
     checker.check();
 
     m_layout->addWidget(m_tabs);
+    // Height goes to the frame's controls.
+    m_layout->setContentsMargins(9, 0, 9, 0);
     for (int i = 0; i < PanelCount; ++i)
         m_panels[i]->setFrame(i);
     m_tabs->setTabPosition(QTabWidget::East);

@@ -53,6 +53,8 @@ tr4cPanelPresets::tr4cPanelPresets(QWidget* parent) : QFrame(parent, Qt::WindowF
     m_spacerRight = new tcHSpacerItem();
     checker.check();
 
+    // The gap before Default Positions gives way on a narrow screen.
+    m_spacerMiddle->changeSize(150, 0, QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_layout->setContentsMargins(4, 2, 4, 2);
     m_layout->setSpacing(2);
     m_layout->addItem(m_spacerLeft, 0, 0);

@@ -14,8 +14,10 @@
 #include "common/widgets/utils/tcFilterStatusBarWidth.h"
 
 #include <QCloseEvent>
+#include <QHoverEvent>
 #include <QLayout>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolTip>
 
@@ -117,6 +119,15 @@ bool tr4cScreen1::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 bool tr4cScreen1::event(QEvent* pEvent)
 {
+    // A dialog opened from a menu entry that lay over a tab: the closing
+    // menu handed the pointer to the tab, and the dialog takes it before the
+    // tab hears it leave. Drawn as under the pointer it would look selected.
+    if (pEvent->type() == QEvent::WindowBlocked) {
+        for (QTabBar* bar : findChildren<QTabBar*>()) {
+            QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
+            QCoreApplication::sendEvent(bar, &leave);
+        }
+    }
     // After the paint and its flush to the screen.
     if (pEvent->type() == QEvent::Paint && m_whenPainted)
         QMetaObject::invokeMethod(this, &tr4cScreen1::callPainted, Qt::QueuedConnection);

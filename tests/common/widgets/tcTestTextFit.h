@@ -78,8 +78,10 @@ public:
     // For the program drivers: one line per window and size checked
     // ("driver: fit-window=<window>|<size>") and per problem ("driver:
     // fit=<window>|<size>|<widget>|<reason>").
-    // The screen the windows must fit: 1366x768 less a 40 pixel panel.
-    static QSize screen() { return QSize(1366, 728); }
+    // The screens the windows must fit, less a 40 pixel panel: 1366x768
+    // and 1280x720; the last is the smallest.
+    static QList<QSize> screens() { return {QSize(1366, 728), QSize(1280, 680)}; }
+    static QSize screen() { return screens().constLast(); }
 
     static void printFit(const QString& rWindow, const QString& rSize, QWidget* pWindow)
     {
@@ -100,7 +102,7 @@ public:
         return QStringLiteral("%1x%2").arg(rSize.width()).arg(rSize.height());
     }
 
-    // A window at its minimum size and at the size it takes on the screen:
+    // A window at its minimum size and at the size it takes on each screen:
     // the whole screen for the main window, its own size within the screen for
     // a dialog. pPages shows each page in turn and names it.
     static void fitWindow(QWidget* pWindow, const QString& rName, bool bFillScreen,
@@ -121,10 +123,12 @@ public:
             std::printf("driver: fit=%s|minimum %s|%s|larger than the screen %s\n", qPrintable(rName),
                         qPrintable(sizeText(minimum)), qPrintable(rName), qPrintable(sizeText(screen())));
         each(QStringLiteral("minimum ") + sizeText(minimum));
-        const QSize onScreen = bFillScreen ? screen() : opened.expandedTo(pWindow->sizeHint()).boundedTo(screen());
-        pWindow->resize(onScreen);
-        QApplication::processEvents();
-        each(QStringLiteral("screen ") + sizeText(pWindow->size()));
+        for (const QSize& screen : screens()) {
+            const QSize onScreen = bFillScreen ? screen : opened.expandedTo(pWindow->sizeHint()).boundedTo(screen);
+            pWindow->resize(onScreen);
+            QApplication::processEvents();
+            each(QStringLiteral("screen ") + sizeText(pWindow->size()));
+        }
         pWindow->resize(opened);
     }
 

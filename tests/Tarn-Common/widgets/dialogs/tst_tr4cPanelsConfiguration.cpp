@@ -17,6 +17,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "common/widgets/controls/tcLabelElided.h"
 #include "common/widgets/managers/tcTrackerGui.h"
 #include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
@@ -342,6 +343,66 @@ private slots:
         }
     }
 
+    // About in each language: the subtitle beside the application's name
+    // is the language's, drawn where the name picture leaves it room, and
+    // names of the sixteen characters a user may give are shown whole.
+    void aboutInEveryLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "Configuration";
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << "Konfiguracja";
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "設定";
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "配置";
+        QTest::newRow("Chinese (Taiwan)") << QLocale(QLocale::Chinese, QLocale::Taiwan) << "設定";
+    }
+    void aboutInEveryLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, subtitle);
+        tr40ManagerTranslator translator(nullptr);
+        translator.setFilePrefixes({QStringLiteral("Tarn40")});
+        translator.setLanguage(locale.language(), locale.country());
+        Fixture f;
+        tr4cDataBackendDevice* item = f.backend.device();
+        item->setDeviceName(QString(16, QLatin1Char('W')));
+        item->setDeviceDefaultName(QString(16, QLatin1Char('W')));
+        f.backend.commit(*item);
+        QMainWindow window;
+        tr4cDialogAbout about(&window);
+        about.deviceDetails()->slotUpdateBackendDevice();
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        saveShot(&about, QStringLiteral("about_") + locale.name());
+
+        // The subtitle: orange ink right of the name, as wide as the text.
+        QLabel* name = nullptr;
+        for (QLabel* label : about.findChildren<QLabel*>()) {
+            if (label->pixmap(Qt::ReturnByValue).size() == QSize(320, 64))
+                name = label;
+        }
+        QVERIFY(name);
+        const QImage image = name->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 160; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() < 60)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const QList<QLabel*> texts = name->findChildren<QLabel*>();
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.first()->text(), subtitle);
+        const int width = QFontMetrics(texts.first()->font()).horizontalAdvance(subtitle);
+        QVERIFY2(!ink.isEmpty() && qAbs(ink.width() - width) <= 3,
+                 qPrintable(QStringLiteral("ink %1 wide, text %2").arg(ink.width()).arg(width)));
+        QVERIFY2(ink.right() < name->width() - 4, qPrintable(QString::number(ink.right())));
+
+        for (tcLabelElided* label : about.deviceDetails()->findChildren<tcLabelElided*>())
+            QVERIFY2(!label->isElided(), qPrintable(label->shownText()));
+    }
+
     // About: black window, grey captions, the licence on black, the device
     // details in framed boxes, and the values of a device shown in them.
     void aboutTakesTheLook()
@@ -354,6 +415,11 @@ private slots:
         QCOMPARE(license.color(QPalette::Active, QPalette::Base), QColor(Qt::black));
         QCOMPARE(license.color(QPalette::Active, QPalette::Text), QColor(158, 165, 181));
         for (QLabel* label : about.findChildren<QLabel*>()) {
+            // The subtitle on the name picture is orange.
+            if (qobject_cast<QLabel*>(label->parentWidget())) {
+                QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 132, 0));
+                continue;
+            }
             if (!label->text().isEmpty())
                 QVERIFY2(label->palette().color(QPalette::Active, QPalette::WindowText) == QColor(158, 165, 181),
                          qPrintable(label->text()));

@@ -8,10 +8,12 @@
 #include "Tarn-Common/managers/tr4cTrackerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-40/utils/tr4cTypes.h"
+#include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
@@ -21,6 +23,8 @@
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
@@ -34,10 +38,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -47,6 +53,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -211,6 +218,10 @@ private slots:
         m_registration.setManager(&tr4cTrackerManagers::setManagerTranslator, m_translator);
         m_settings.reset(new tr4cModelSettings);
         m_registration.setModel<tr4cTrackerSettings>(m_settings.data());
+        // The program's font: the window's sizes are the program's.
+        QFont font = QApplication::font();
+        font.setPixelSize(11);
+        QApplication::setFont(font);
         m_window.reset(new tr4cScreen1);
         m_window->resize(1600, 1000);
         m_window->show();
@@ -537,6 +548,10 @@ private slots:
             QVERIFY(mode != videoModeToString(tr40Telegram::VideoMode(outputMode)));
         }
 
+        // The readouts' frame rates take the spin boxes' decimal point.
+        const QString rate = page->outputBox()->readout().value(tr4cControlReadout::Fps)->text();
+        QVERIFY2(rate.contains(decimalPoint) && !rate.contains(decimalPoint == QLatin1Char(',') ? '.' : ','),
+                 qPrintable(rate));
         const auto spinBoxes = m_window->findChildren<QDoubleSpinBox*>();
         QVERIFY(!spinBoxes.isEmpty());
         for (QDoubleSpinBox* spinBox : spinBoxes) {
@@ -1071,6 +1086,49 @@ private slots:
         QCOMPARE(shown, dialogClass);
     }
 
+    // A dialog opened from a menu entry that lies over a page tab leaves
+    // the tab drawn as it was, not as under the pointer (which looks like
+    // the selected tab).
+    void tabNotLitUnderADialog()
+    {
+        QTabBar* bar = tabs()->tabBar();
+        const int index = bar->currentIndex() == 2 ? 1 : 2;
+        const QRect tab = bar->tabRect(index);
+        QTest::mouseMove(m_window.data(), QPoint(2, m_window->height() / 2));
+        QApplication::processEvents();
+        const QImage plain = bar->grab(tab).toImage();
+
+        QMenu menu(m_window.data());
+        QAction* entry = menu.addAction(QStringLiteral("Open"));
+        QImage underDialog;
+        QImage lit;
+        connect(entry, &QAction::triggered, this, [&]() {
+            // As the closed menu's window goes, a desktop's window system
+            // tells the tab under it that the pointer entered.
+            QHoverEvent enter(QEvent::HoverEnter, tab.center(), QPoint(-1, -1));
+            QApplication::sendEvent(bar, &enter);
+            lit = bar->grab(tab).toImage();
+            QDialog dialog(m_window.data());
+            dialog.resize(100, 60);
+            QTimer::singleShot(0, &dialog, [&]() {
+                QApplication::processEvents();
+                underDialog = bar->grab(tab).toImage();
+                dialog.reject();
+            });
+            dialog.exec();
+        });
+        const QPoint over = bar->mapToGlobal(tab.center());
+        menu.popup(over - QPoint(10, menu.sizeHint().height() / 2));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QPoint inMenu = menu.mapFromGlobal(over);
+        QCOMPARE(menu.actionAt(inMenu), entry);
+        QTest::mouseMove(&menu, inMenu);
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, inMenu);
+        QTRY_VERIFY(!underDialog.isNull());
+        QVERIFY(lit != plain);
+        QVERIFY(underDialog == plain);
+    }
+
     // The menu manager's exit asks about an unsaved session first: Cancel
     // keeps everything, Discard closes the windows without saving.
     void exitAsksAboutTheSession_data()
@@ -1163,6 +1221,60 @@ private slots:
                  QCoreApplication::translate("Vek::tr4cControlStatusBarContent", "Connect"));
         // The firmware file dialog is retranslated when it exists, never made.
         QVERIFY(!tr4cUtilsApplicationGui::findTopLevelWidget("Vek::tr4cDialogFileFirmware"));
+    }
+
+    // On a 1366x768 laptop screen (1366x728 above its panel) the controls
+    // of the frame shown, down to the speed and Play and Stop, are in view
+    // without scrolling, on both channels.
+    void frameControlsInViewOnALaptop()
+    {
+        const QSize before = m_window->size();
+        m_window->resize(1366, 728);
+        QApplication::processEvents();
+        QStringList outside;
+        for (int track = 0; track < 2; ++track) {
+            {
+                const QSignalBlocker blocker(tabs());
+                tabs()->setCurrentIndex(track + 1);
+            }
+            auto* area = qobject_cast<QScrollArea*>(tabs()->currentWidget());
+            QVERIFY(area);
+            QTabWidget* frames = content()->pageTrack(track)->panelAreaComplex()->tabs();
+            for (int frame = 0; frame < frames->count(); ++frame) {
+                {
+                    const QSignalBlocker blocker(frames);
+                    frames->setCurrentIndex(frame);
+                }
+                QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QApplication::processEvents();
+                tr4cPanelArea* panel = content()->pageTrack(track)->panelAreaComplex()->panel(frame);
+                QList<QWidget*> controls;
+                controls << panel->editorCurrent() << panel->editorDestination() << panel->comboMode()
+                         << panel->speed() << panel->buttonPlay() << panel->buttonStop();
+                for (QWidget* control : controls) {
+                    const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+                    if (!area->viewport()->rect().contains(shown))
+                        outside << QStringLiteral("track %1 frame %2 %3 at %4,%5 %6x%7 in %8x%9")
+                                           .arg(track)
+                                           .arg(frame)
+                                           .arg(QLatin1String(control->metaObject()->className()))
+                                           .arg(shown.x())
+                                           .arg(shown.y())
+                                           .arg(shown.width())
+                                           .arg(shown.height())
+                                           .arg(area->viewport()->width())
+                                           .arg(area->viewport()->height());
+                }
+            }
+            const QSignalBlocker blocker(frames);
+            frames->setCurrentIndex(0);
+        }
+        {
+            const QSignalBlocker blocker(tabs());
+            tabs()->setCurrentIndex(0);
+        }
+        m_window->resize(before);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
     }
 };
 
