@@ -118,11 +118,18 @@ void klPanelDeviceSet::slotUpdateRuntimeSelection()
         slotRefresh();
         return;
     }
-    // Only the device changed: the items' "selected" look is re-read.
-    const QList<klControlDeviceItem*> items = findChildren<klControlDeviceItem*>();
-    for (klControlDeviceItem* item : items) {
+    // Only the device changed: the items whose "selected" look changes are
+    // styled again, not every item of a large list.
+    const QList<QWidget*>& items = m_deviceList->items();
+    for (int index = 0; index < items.size() && index < m_shown.size(); ++index) {
+        auto* item = qobject_cast<klControlDeviceItem*>(items.at(index));
+        const bool selected = item && item->isSelected();
+        if (!item || selected == m_shown.at(index).selected)
+            continue;
+        m_shown[index].selected = selected;
         item->style()->unpolish(item);
         item->style()->polish(item);
+        item->update();
     }
 }
 
@@ -224,6 +231,8 @@ void klPanelDeviceSet::updateItems()
             item->updateStatus();
             if (fresh || wanted.enabled != shown.enabled)
                 item->setEnabled(wanted.enabled);
+            // Styled when first shown, with its state then.
+            wanted.selected = fresh ? item->isSelected() : shown.selected;
             shown = wanted;
             if (fresh)
                 m_deviceList->addItem(item);

@@ -50,6 +50,8 @@ private:
         QString name;
         QString address;
         bool enabled = false;
+        // Whether the item was last styled as the selected one.
+        bool selected = false;
         // The plug-in notifier the item hears, once connected.
         QObject* notifier = nullptr;
     };
