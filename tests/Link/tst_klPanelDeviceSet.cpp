@@ -109,6 +109,30 @@ private slots:
         QTRY_COMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 1);
     }
 
+    // A burst of more devices than one pass makes items for: the items
+    // come over several turns, but the devices are walked (and the plug-in
+    // asked for their state) in one pass only, not once per few items.
+    void largeBurstWalkedOnce_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one pass") << 3;
+        QTest::newRow("many passes") << 60;
+    }
+    void largeBurstWalkedOnce()
+    {
+        QFETCH(int, count);
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress());
+        m_fixture->select(0, 0);
+        QCoreApplication::processEvents();
+        klTestFakePlugin::instance()->m_stateQueries = 0;
+        for (int i = 0; i < count; ++i)
+            m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)), QStringLiteral("D%1").arg(i));
+        QTRY_COMPARE(items().size(), count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(texts(i).contains(QStringLiteral("D%1").arg(i)));
+        QCOMPARE(klTestFakePlugin::instance()->m_stateQueries, count);
+    }
+
     // Another device selected: the item that loses the selection and the
     // one that gains it are styled again and show it, the other items of a
     // large list are left alone.

@@ -149,6 +149,15 @@ void klPanelDeviceSet::slotUpdatePending()
     updateItems();
 }
 
+void klPanelDeviceSet::slotCreatePending()
+{
+    m_createPending = false;
+    // A full pass on its way makes them as well.
+    if (m_updatePending)
+        return;
+    updateItems(m_deviceList->items().size());
+}
+
 QPixmap klPanelDeviceSet::pixmap(const QString& rType)
 {
     auto it = m_pixmaps.find(rType);
@@ -157,11 +166,11 @@ QPixmap klPanelDeviceSet::pixmap(const QString& rType)
     return it.value();
 }
 
-void klPanelDeviceSet::updateItems()
+void klPanelDeviceSet::updateItems(int iFrom)
 {
     const int network = klUtilsDevice::selectedNetwork();
     bool more = false;
-    int index = 0;
+    int index = qBound(0, iFrom, m_deviceList->items().size());
     QElapsedTimer clock;
     clock.start();
     {
@@ -239,7 +248,13 @@ void klPanelDeviceSet::updateItems()
         }
     }
     if (more) {
-        slotUpdateRuntimeDevice();
+        // The next turns make the rest, without walking the devices that
+        // have their items already: on a large network a walk per few new
+        // items cost more than the items.
+        if (!m_createPending) {
+            m_createPending = true;
+            QMetaObject::invokeMethod(this, "slotCreatePending", Qt::QueuedConnection);
+        }
         return;
     }
     m_deviceList->removeFrom(index);
