@@ -158,15 +158,15 @@ private slots:
         for (int i = 0; i < Count; ++i)
             m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.%1").arg(i + 2)), QStringLiteral("D%1").arg(i));
         QTRY_COMPARE(items().size(), Count);
-        QList<QImage> before;
-        for (klControlDeviceItem* item : items())
-            before.append(item->grab().toImage());
 
         auto* style = new CountingStyle;
         // Set on each item's style sheet style as its base, so that what it
-        // styles is seen here.
+        // styles is seen here; the layouts it changes settle first.
         QApplication::setStyle(style);
-        QCoreApplication::processEvents();
+        settleLayouts();
+        QList<QImage> before;
+        for (klControlDeviceItem* item : items())
+            before.append(item->grab().toImage());
         style->polished.clear();
         m_fixture->select(0, to);
         QList<int> polishedItems;
@@ -262,6 +262,16 @@ private slots:
     }
 
 private:
+    // Until no layout request is left: each reaches the next parent up in
+    // a round of its own.
+    static void settleLayouts()
+    {
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+
     QList<klControlDeviceItem*> items() const
     {
         QList<klControlDeviceItem*> found;
