@@ -6,16 +6,21 @@
 // For each count N it starts, in processes of its own (this program with
 // --serve, the devices spread over several processes as over several
 // boxes, and --measure):
-// - N simulated devices on 127.0.10.1 onwards and N silent repliers on
-//   127.0.50.1 onwards, which answer the network-settings request and
-//   nothing else (no model, version, name or presets); each process hears
-//   the broadcasts on one socket and hands each to the devices it names;
+// - N simulated devices on 127.0.10.1 onwards and S silent repliers on
+//   127.0.50.1 onwards (--silent, N when not given), which answer the
+//   network-settings request and nothing else (no model, version, name or
+//   presets); each process hears the broadcasts on one socket and hands
+//   each to the devices it names;
 // - the device manager's window, offscreen, with the device plug-in and the
 //   loopback network "loopback,ethernet,127.0.0.1,127.255.255.255", wired
-//   as the program wires it.
+//   as the program wires it; with --program, the program itself instead
+//   (wnlink-bench-discovery-window: its own entry, splash, window and
+//   wiring, in a scratch world, on the platform QT_QPA_PLATFORM names or
+//   offscreen), which also waits for the details (model, version and model
+//   name of each answering device, the presets of the selected one).
 // The window discovers the network twice: once when the network is first
 // selected, once when Refresh is clicked. Measured in the window's process:
-// the time to all 2N devices listed and to the N simulated devices shown
+// the time to all N + S devices listed and to the N simulated devices shown
 // with their type (enabled items), the longest event-loop stall (a 5 ms
 // timer that measures its own lateness), and the peak resident memory.
 // Counted at the devices: each discovery request that was meant for them.
@@ -24,6 +29,7 @@
 #include "Link/Link-Common/data/klDataRuntimeSelection.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/managers/klManagerNetwork.h"
+#include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 #include "Link/Link-Common/managers/klManagerProcessControl.h"
 #include "Link/Link-Common/managers/klManagerStyle_Link.h"
 #include "Link/Link-Common/managers/klTrackerDevice.h"
@@ -40,6 +46,7 @@
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "tests/Link/klTestWiring.h"
+#include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simDeviceState.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
@@ -50,6 +57,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QNetworkDatagram>
@@ -96,14 +104,14 @@ struct Tally
     QHash<QByteArray, QHash<int, int>> perDevice;
 };
 
-int serve(int iCount, int iPart, int iParts)
+int serve(int iCount, int iSilent, int iPart, int iParts)
 {
     std::vector<std::unique_ptr<simDevice>> devices;
     // The devices by MAC, for the broadcasts that name one.
     QHash<QByteArray, simDevice*> byMac;
     Tally tallies[2];
     for (int group = 0; group < 2; ++group) {
-        for (int index = iPart; index < iCount; index += iParts) {
+        for (int index = iPart; index < (group == 0 ? iCount : iSilent); index += iParts) {
             devices.emplace_back(new simDevice);
             simDevice* device = devices.back().get();
             // The process hears each broadcast once, below, and hands it to
@@ -234,9 +242,10 @@ struct Listing
     double typed = -1;
 };
 
-// Runs the event loop from rStart until the list holds 2N items, N of them
-// enabled (their type known through the plug-in).
-bool discover(klControlDeviceList* pList, int iCount, const std::function<void()>& rStart, Listing& rListing)
+// Runs the event loop from rStart until the list holds iListed items, iCount
+// of them enabled (their type known through the plug-in).
+bool discover(klControlDeviceList* pList, int iListed, int iCount, const std::function<void()>& rStart,
+              Listing& rListing)
 {
     QElapsedTimer clock;
     QEventLoop loop;
@@ -245,12 +254,12 @@ bool discover(klControlDeviceList* pList, int iCount, const std::function<void()
     QObject::connect(&check, &QTimer::timeout, [&] {
         const QList<QWidget*>& items = pList->items();
         const double now = double(clock.nsecsElapsed()) / 1e6;
-        if (rListing.all < 0 && items.size() == 2 * iCount)
+        if (rListing.all < 0 && items.size() == iListed)
             rListing.all = now;
         int enabled = 0;
         for (const QWidget* item : items)
             enabled += item->isEnabled();
-        if (rListing.typed < 0 && items.size() == 2 * iCount && enabled == iCount)
+        if (rListing.typed < 0 && items.size() == iListed && enabled == iCount)
             rListing.typed = now;
         if ((rListing.all >= 0 && rListing.typed >= 0) || clock.elapsed() > DiscoveryTimeout)
             loop.quit();
@@ -278,7 +287,7 @@ void settle(int iMilliseconds)
     loop.exec();
 }
 
-int measure(int iCount, int iSettle)
+int measure(int iCount, int iSilent, int iSettle)
 {
     // What the program's start-up sets up before its window.
     tcUtilsApplication::installMessageHandler();
@@ -312,7 +321,7 @@ int measure(int iCount, int iSettle)
     Probe probe;
     Listing first;
     // Selecting the network starts its first discovery.
-    const bool found = discover(list, iCount, [] {
+    const bool found = discover(list, iCount + iSilent, iCount, [] {
         klLockerRuntime locker;
         klDataRuntimeSelection selection(*klLockerRuntime::model()->selection());
         selection.setNetwork(0);
@@ -322,7 +331,8 @@ int measure(int iCount, int iSettle)
     settle(iSettle);
     const bool firstAnswers = selectedAnswers();
     Listing again;
-    const bool refound = found && refresh && discover(list, iCount, [refresh] { refresh->click(); }, again);
+    const bool refound =
+            found && refresh && discover(list, iCount + iSilent, iCount, [refresh] { refresh->click(); }, again);
     settle(iSettle);
     const bool againAnswers = selectedAnswers();
 
@@ -364,15 +374,29 @@ struct Counted
     int most = 0;
 };
 
-bool runOne(int iCount, int iSettle, int iParts, QStringList& rRows, QStringList& rDetails)
+struct Run
 {
+    int count = 0;
+    int silent = 0;
+    int settle = 0;
+    int parts = 1;
+    bool program = false;
+};
+
+bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
+{
+    const int iCount = rRun.count;
+    const int iSilent = rRun.silent;
+    const int iSettle = rRun.settle;
+    const int iParts = rRun.parts;
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<std::unique_ptr<QProcess>> parts;
     for (int part = 0; part < iParts; ++part) {
         parts.emplace_back(new QProcess);
         QProcess& devices = *parts.back();
         devices.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        devices.start(self, {QStringLiteral("--serve"), QString::number(iCount), QString::number(part),
+        devices.start(self, {QStringLiteral("--serve"), QString::number(iCount), QString::number(iSilent),
+                             QString::number(part),
                              QString::number(iParts)});
     }
     for (auto& devices : parts) {
@@ -391,13 +415,39 @@ bool runOne(int iCount, int iSettle, int iParts, QStringList& rRows, QStringList
     // The window's log lines, as the program writes them; kept when asked.
     window.setStandardErrorFile(qEnvironmentVariableIsSet("BENCH_WINDOW_LOG") ? qEnvironmentVariable("BENCH_WINDOW_LOG")
                                                                               : QProcess::nullDevice());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("VEK_NETWORKS"), QString::fromLatin1(Networks));
-    window.setProcessEnvironment(environment);
-    window.start(self, {QStringLiteral("--measure"), QString::number(iCount), QStringLiteral("--settle"),
-                        QString::number(iSettle)});
-    window.waitForFinished(4 * DiscoveryTimeout + 4 * iSettle + 30000);
+    // The program's scratch world, kept until it has ended.
+    std::unique_ptr<vekProgramSandbox> sandbox;
+    if (rRun.program) {
+        sandbox.reset(new vekProgramSandbox(QStringLiteral(WINDOW_PROGRAM), QStringLiteral("WnLink")));
+        if (!sandbox->isValid()
+            || !sandbox->linkBeside(QFileInfo(QStringLiteral(PLUGIN_FOLDER)).absolutePath(),
+                                    QStringLiteral("WnLinkPlugins"))) {
+            out() << "no scratch world for the program" << Qt::endl;
+            return false;
+        }
+        QProcessEnvironment extra;
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+        extra.insert(QStringLiteral("QT_QPA_PLATFORM"), platform.isEmpty() ? QStringLiteral("offscreen") : platform);
+        extra.insert(QStringLiteral("VEK_NETWORKS"), QString::fromLatin1(Networks));
+        extra.insert(QStringLiteral("BENCH_LISTED"), QString::number(iCount + iSilent));
+        extra.insert(QStringLiteral("BENCH_TYPED"), QString::number(iCount));
+        extra.insert(QStringLiteral("BENCH_SETTLE"), QString::number(iSettle));
+        sandbox->start(window, {}, extra);
+        // Two phases of at most two minutes each, and their settling.
+        window.waitForFinished(4 * 60000 + 2 * iSettle + 30000);
+    } else {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("VEK_NETWORKS"), QString::fromLatin1(Networks));
+        window.setProcessEnvironment(environment);
+        window.start(self, {QStringLiteral("--measure"), QString::number(iCount), QString::number(iSilent),
+                            QString::number(iSettle)});
+        window.waitForFinished(4 * DiscoveryTimeout + 4 * iSettle + 30000);
+    }
+    if (window.state() != QProcess::NotRunning) {
+        window.kill();
+        window.waitForFinished();
+    }
     QHash<QString, double> results;
     for (const QByteArray& line : window.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
@@ -450,11 +500,11 @@ bool runOne(int iCount, int iSettle, int iParts, QStringList& rRows, QStringList
               << Qt::endl;
     }
 
-    // Needed for two discoveries of 2N devices: the broadcast, the three
+    // Needed for two discoveries of N + S devices: the broadcast, the three
     // completion queries of each device; and the presets of the selected
     // device (its count, and its four names when it answers).
     int sent = 0;
-    int needed = 2 + 2 * 2 * iCount * 3 + int(results.value(QStringLiteral("presets_needed"), 0));
+    int needed = 2 + 2 * (iCount + iSilent) * 3 + int(results.value(QStringLiteral("presets_needed"), 0));
     // Completion queries to simulated devices beyond one per device and
     // discovery: none is needed, each answers.
     int extra = 0;
@@ -474,6 +524,22 @@ bool runOne(int iCount, int iSettle, int iParts, QStringList& rRows, QStringList
         const double value = results.value(QString::fromLatin1(key), -1);
         return value < 0 ? QStringLiteral("not reached") : QStringLiteral("%1 ms").arg(value, 0, 'f', 0);
     };
+    if (rRun.program) {
+        rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 / %5 | %6 / %7 / %8 | %9 ms / %10 ms | %11 ms / %12 ms (click %13 ms) | %14 MB | %15 | %16 |")
+                             .arg(iCount)
+                             .arg(iSilent)
+                             .arg(ms("first_listed"), ms("first_typed"), ms("first_details"), ms("refresh_listed"),
+                                  ms("refresh_typed"), ms("refresh_details"))
+                             .arg(results.value(QStringLiteral("first_stall"), -1), 0, 'f', 1)
+                             .arg(results.value(QStringLiteral("refresh_stall"), -1), 0, 'f', 1)
+                             .arg(results.value(QStringLiteral("first_busy"), -1), 0, 'f', 1)
+                             .arg(results.value(QStringLiteral("refresh_busy"), -1), 0, 'f', 1)
+                             .arg(results.value(QStringLiteral("refresh_click"), -1), 0, 'f', 1)
+                             .arg(results.value(QStringLiteral("peak_kib"), 0) / 1024.0, 0, 'f', 1)
+                             .arg(sent)
+                             .arg(extra));
+        return window.exitCode() == 0;
+    }
     rRows.append(QStringLiteral("| %1 | %2 / %3 | %4 / %5 | %6 ms | %7 MB | %8 / %9 | %10 |")
                          .arg(iCount)
                          .arg(ms("first_all"), ms("first_typed"), ms("refresh_all"), ms("refresh_typed"))
@@ -492,13 +558,14 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (arguments.size() >= 5 && arguments.at(1) == QLatin1String("--serve")) {
+    if (arguments.size() >= 6 && arguments.at(1) == QLatin1String("--serve")) {
         QCoreApplication application(argc, argv);
-        return serve(arguments.at(2).toInt(), arguments.at(3).toInt(), qMax(1, arguments.at(4).toInt()));
+        return serve(arguments.at(2).toInt(), arguments.at(3).toInt(), arguments.at(4).toInt(),
+                     qMax(1, arguments.at(5).toInt()));
     }
     if (arguments.size() >= 5 && arguments.at(1) == QLatin1String("--measure")) {
         QApplication application(argc, argv);
-        return measure(arguments.at(2).toInt(), arguments.at(4).toInt());
+        return measure(arguments.at(2).toInt(), arguments.at(3).toInt(), arguments.at(4).toInt());
     }
 
     QCoreApplication application(argc, argv);
@@ -512,7 +579,15 @@ int main(int argc, char** argv)
     const QCommandLineOption partsOption(QStringLiteral("device-processes"),
                                          QStringLiteral("Processes the simulated devices are spread over."),
                                          QStringLiteral("n"), QStringLiteral("8"));
+    const QCommandLineOption silentOption(QStringLiteral("silent"),
+                                          QStringLiteral("Silent repliers beside the N devices (N when not given)."),
+                                          QStringLiteral("n"));
+    const QCommandLineOption programOption(QStringLiteral("program"),
+                                           QStringLiteral("Measure the program itself (its entry and window) rather "
+                                                          "than the window in a process of the benchmark."));
     parser.addOption(countsOption);
+    parser.addOption(silentOption);
+    parser.addOption(programOption);
     parser.addOption(settleOption);
     parser.addOption(partsOption);
     parser.addHelpOption();
@@ -526,19 +601,32 @@ int main(int argc, char** argv)
     QStringList details;
     bool ok = true;
     for (const QString& text : parser.value(countsOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const int count = text.toInt();
-        if (count < 1 || count > 1000) {
-            out() << "invalid count " << text << Qt::endl;
+        Run run;
+        run.count = text.toInt();
+        run.silent = parser.isSet(silentOption) ? parser.value(silentOption).toInt() : run.count;
+        run.settle = parser.value(settleOption).toInt();
+        run.parts = qMax(1, parser.value(partsOption).toInt());
+        run.program = parser.isSet(programOption);
+        // The list keeps at most MaxDevices: more would never all be listed.
+        if (run.count < 1 || run.silent < 0 || run.count + run.silent > klManagerProtocolUdp::MaxDevices) {
+            out() << "invalid count " << text << " (with " << run.silent << " silent; at most "
+                  << klManagerProtocolUdp::MaxDevices << " in all)" << Qt::endl;
             return 2;
         }
-        ok = runOne(count, parser.value(settleOption).toInt(), qMax(1, parser.value(partsOption).toInt()), rows,
-                    details)
-             && ok;
+        ok = runOne(run, rows, details) && ok;
     }
-    out() << "| N (+ N silent) | all 2N listed / N typed, first discovery | same, after Refresh | longest stall | "
-             "peak resident | requests sent / needed | repeated queries to simulated devices |"
-          << Qt::endl
-          << "|---|---|---|---|---|---|---|" << Qt::endl;
+    if (parser.isSet(programOption)) {
+        out() << "| N + S silent | listed / N typed / details, at start | same, after Refresh | longest stall, "
+                 "start / Refresh | most processor time between two ticks, start / Refresh (Refresh click) | "
+                 "peak resident | requests sent | repeated queries to simulated devices |"
+              << Qt::endl
+              << "|---|---|---|---|---|---|---|---|" << Qt::endl;
+    } else {
+        out() << "| N (+ S silent) | all N + S listed / N typed, first discovery | same, after Refresh | longest stall | "
+                 "peak resident | requests sent / needed | repeated queries to simulated devices |"
+              << Qt::endl
+              << "|---|---|---|---|---|---|---|" << Qt::endl;
+    }
     for (const QString& row : qAsConst(rows))
         out() << row << Qt::endl;
     out() << Qt::endl

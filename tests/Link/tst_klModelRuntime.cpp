@@ -192,6 +192,86 @@ private slots:
         QCOMPARE(found, index);
     }
 
+    // Lookups made before and after each kind of change answer as a walk
+    // over the devices would: the first device with the value, none that
+    // is gone.
+    void lookupsFollowChanges_data()
+    {
+        QTest::addColumn<Action>("change");
+        QTest::addColumn<int>("addressTwo");
+        QTest::addColumn<int>("addressFour");
+        QTest::addColumn<int>("macThree");
+        const auto set = [](int index, int last, int macLast) {
+            return Action([index, last, macLast](klModelRuntime& rModel) {
+                klDataRuntimeDevice device = makeDevice(macLast);
+                device.setHostAddress(QHostAddress(quint32(0x7f000000 + last)));
+                rModel.setDevice(0, index, device);
+            });
+        };
+        QTest::newRow("nothing") << Action([](klModelRuntime&) {}) << 0 << -1 << 1;
+        QTest::newRow("appended") << Action([](klModelRuntime& rModel) { rModel.insertDevice(0, 2, makeDevice(4)); })
+                                  << 0 << 2 << 1;
+        QTest::newRow("inserted first") << Action([](klModelRuntime& rModel) { rModel.insertDevice(0, 0, makeDevice(4)); })
+                                        << 1 << 0 << 2;
+        QTest::newRow("address changed") << set(0, 4, 2) << -1 << 0 << 1;
+        QTest::newRow("same address, other values") << set(1, 3, 3) << 0 << -1 << 1;
+        QTest::newRow("MAC changed") << set(1, 3, 9) << 0 << -1 << -1;
+        QTest::newRow("duplicate after, first kept") << set(1, 2, 3) << 0 << -1 << 1;
+        QTest::newRow("first of two moves away") << Action([set](klModelRuntime& rModel) {
+            set(1, 2, 3)(rModel);
+            set(0, 4, 2)(rModel);
+        }) << 1 << 0 << 1;
+        QTest::newRow("duplicate appended") << Action([](klModelRuntime& rModel) {
+            klDataRuntimeDevice device = makeDevice(4);
+            device.setHostAddress(QHostAddress(quint32(0x7f000002)));
+            rModel.insertDevice(0, 2, device);
+        }) << 0 << -1 << 1;
+        QTest::newRow("all removed") << Action([](klModelRuntime& rModel) {
+            rModel.network(0)->removeChildren(QStringLiteral("Device"));
+        }) << -1 << -1 << -1;
+        QTest::newRow("removed, then others") << Action([](klModelRuntime& rModel) {
+            rModel.network(0)->removeChildren(QStringLiteral("Device"));
+            rModel.insertDevice(0, 0, makeDevice(4));
+            rModel.insertDevice(0, 1, makeDevice(2));
+        }) << 1 << 0 << -1;
+        QTest::newRow("written in place") << Action([](klModelRuntime& rModel) {
+            rModel.device(0, 0)->setHostAddress(QHostAddress(quint32(0x7f000004)));
+        }) << -1 << 0 << 1;
+    }
+    void lookupsFollowChanges()
+    {
+        QFETCH(Action, change);
+        QFETCH(int, addressTwo);
+        QFETCH(int, addressFour);
+        QFETCH(int, macThree);
+        klTrackerRuntime* tracker = klTrackerRuntime::instance();
+        klModelRuntime* installed = tracker->model();
+        auto* model = new klModelRuntime;
+        tracker->setModel(model);
+        const QHostAddress two(QStringLiteral("127.0.0.2"));
+        const QHostAddress four(QStringLiteral("127.0.0.4"));
+        const tcMacAddress three(QStringLiteral("025434300003"));
+        {
+            klLockerRuntime locker;
+            fill(*model);
+        }
+        // Looked up once before, so that what is kept of it must follow.
+        QCOMPARE(klModelRuntime::findDeviceByAddress(0, two), 0);
+        QCOMPARE(klModelRuntime::findDeviceByMac(0, three), 1);
+        {
+            klLockerRuntime locker;
+            change(*model);
+        }
+        const int foundTwo = klModelRuntime::findDeviceByAddress(0, two);
+        const int foundFour = klModelRuntime::findDeviceByAddress(0, four);
+        const int foundThree = klModelRuntime::findDeviceByMac(0, three);
+        tracker->setModel(installed);
+        delete model;
+        QCOMPARE(foundTwo, addressTwo);
+        QCOMPARE(foundFour, addressFour);
+        QCOMPARE(foundThree, macThree);
+    }
+
     // Without an installed model every lookup answers -1.
     void lookupsWithoutModel()
     {

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,6 +25,19 @@ namespace {
 
 const QHostAddress s_host(QStringLiteral("127.0.0.1"));
 const QHostAddress s_loopbackBroadcast(QStringLiteral("127.255.255.255"));
+
+// Counts the widgets the style sheet styles (it hands each to this style).
+class CountingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void polish(QWidget* pWidget) override
+    {
+        polished.append(pWidget);
+        QProxyStyle::polish(pWidget);
+    }
+    QList<QWidget*> polished;
+};
 
 } // namespace
 
@@ -93,6 +107,80 @@ private slots:
         QVERIFY(texts(0).contains(QStringLiteral("Late")));
         // The removed items are deleted in the next turns.
         QTRY_COMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 1);
+    }
+
+    // A burst of more devices than one pass makes items for: the items
+    // come over several turns, but the devices are walked (and the plug-in
+    // asked for their state) in one pass only, not once per few items.
+    void largeBurstWalkedOnce_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one pass") << 3;
+        QTest::newRow("many passes") << 60;
+    }
+    void largeBurstWalkedOnce()
+    {
+        QFETCH(int, count);
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress());
+        m_fixture->select(0, 0);
+        QCoreApplication::processEvents();
+        klTestFakePlugin::instance()->m_stateQueries = 0;
+        for (int i = 0; i < count; ++i)
+            m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)), QStringLiteral("D%1").arg(i));
+        QTRY_COMPARE(items().size(), count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(texts(i).contains(QStringLiteral("D%1").arg(i)));
+        QCOMPARE(klTestFakePlugin::instance()->m_stateQueries, count);
+    }
+
+    // Another device selected: the item that loses the selection and the
+    // one that gains it are styled again and show it, the other items of a
+    // large list are left alone.
+    void selectionRestylesTwoItems_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("restyled");
+        QTest::newRow("to another") << 0 << 7 << QList<int>{0, 7};
+        QTest::newRow("to the last") << 3 << 11 << QList<int>{3, 11};
+        QTest::newRow("to none") << 5 << -1 << QList<int>{5};
+        QTest::newRow("from none") << -1 << 2 << QList<int>{2};
+        QTest::newRow("the same again") << 4 << 4 << QList<int>{};
+    }
+    void selectionRestylesTwoItems()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, restyled);
+        constexpr int Count = 12;
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress());
+        m_fixture->select(0, from);
+        for (int i = 0; i < Count; ++i)
+            m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.%1").arg(i + 2)), QStringLiteral("D%1").arg(i));
+        QTRY_COMPARE(items().size(), Count);
+
+        auto* style = new CountingStyle;
+        // Set on each item's style sheet style as its base, so that what it
+        // styles is seen here; the layouts it changes settle first.
+        QApplication::setStyle(style);
+        settleLayouts();
+        QList<QImage> before;
+        for (klControlDeviceItem* item : items())
+            before.append(item->grab().toImage());
+        style->polished.clear();
+        m_fixture->select(0, to);
+        QList<int> polishedItems;
+        for (int i = 0; i < Count; ++i) {
+            if (style->polished.contains(items().at(i)))
+                polishedItems.append(i);
+        }
+        QCOMPARE(polishedItems, restyled);
+        for (int i = 0; i < Count; ++i) {
+            QCOMPARE(items().at(i)->isSelected(), i == to);
+            // The band shows the selection: only the restyled items look
+            // different.
+            QCOMPARE(items().at(i)->grab().toImage() != before.at(i), restyled.contains(i));
+        }
     }
 
     // Removed items are hidden at once and deleted a part per turn of the
@@ -174,6 +262,16 @@ private slots:
     }
 
 private:
+    // Until no layout request is left: each reaches the next parent up in
+    // a round of its own.
+    static void settleLayouts()
+    {
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+
     QList<klControlDeviceItem*> items() const
     {
         QList<klControlDeviceItem*> found;

@@ -576,12 +576,24 @@ private slots:
         m_fixture->addDevice(0, s_first, QString(), QStringLiteral("dead:beef"));
         m_fixture->addDevice(0, s_second, QString());
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.4")), QString(), QString());
-        const QList<QLabel*> labels = m_status->findChildren<QLabel*>();
-        // Captions and values alternate; "Devices" has no value of its own.
-        const QStringList shown = {labels.at(1)->text(), labels.at(3)->text(), labels.at(5)->text(),
-                                   labels.at(8)->text(), labels.at(10)->text()};
-        QCOMPARE(shown, values);
-        QCOMPARE(labels.at(7)->text(), QStringLiteral("Found:"));
+        // Device changes are counted once the event loop is back.
+        QTRY_COMPARE(statusValues(), values);
+        QCOMPARE(m_status->findChildren<QLabel*>().at(7)->text(), QStringLiteral("Found:"));
+    }
+
+    // A burst of device changes in one turn of the event loop is counted
+    // once, when the loop is back, and then counts every device.
+    void statusBarCountsBurstOnce()
+    {
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress(QStringLiteral("127.0.0.9")));
+        m_fixture->select(0, 0);
+        QTRY_COMPARE(statusValues().value(3), QStringLiteral("0"));
+        for (int i = 0; i < 50; ++i)
+            m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)), QString(),
+                                 i % 2 ? QString() : QStringLiteral("dead:beef"));
+        // Not walked for each of the fifty.
+        QCOMPARE(statusValues().value(3), QStringLiteral("0"));
+        QTRY_COMPARE(statusValues().value(3), QStringLiteral("50"));
     }
 
     // The run button, one path a row: what reaches the device, whether the
@@ -689,6 +701,15 @@ private slots:
     }
 
 private:
+    // The status bar's values: network, address, broadcast, found and
+    // configured (captions and values alternate; "Devices" has none).
+    QStringList statusValues() const
+    {
+        const QList<QLabel*> labels = m_status->findChildren<QLabel*>();
+        return {labels.at(1)->text(), labels.at(3)->text(), labels.at(5)->text(), labels.at(8)->text(),
+                labels.at(10)->text()};
+    }
+
     Vek::vekSideRun m_side;
 
     // Each layout request reaches the next parent up in a round of its own.

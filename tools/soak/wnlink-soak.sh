@@ -8,6 +8,9 @@
 # It runs in a private network namespace with only loopback (the manager
 # broadcasts), offscreen, at low priority, in a scratch home; the run
 # button starts the configuration program from <build-dir>/bin.
+# WNLINK_SOAK_NICE sets its niceness (10 by default): on a busy machine a
+# low priority keeps it waiting for the processor, and those waits show
+# as stalls (each stall line gives the processor time the loop used).
 set -eu
 build=$(cd "${1:?build directory}" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/wnlink-soak.XXXXXX")
@@ -21,4 +24,4 @@ exec env HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$
     XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch" \
     QT_QPA_PLATFORM=offscreen VEK_NETWORKS="lab,ethernet,127.0.0.1,127.255.255.255" \
     WNLINK_SOAK_MINUTES="${2:-20}" WNLINK_SOAK_SEED="${3:-}" WNLINK_SOAK_PROGRAMS="$build/bin" \
-    nice -n 10 unshare -rn sh -c 'ip link set lo up && exec "$0" "$@"' "$scratch/bin/wnlink-soak"
+    nice -n "${WNLINK_SOAK_NICE:-10}" unshare -rn sh -c 'ip link set lo up && exec "$0" "$@"' "$scratch/bin/wnlink-soak"

@@ -51,6 +51,9 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <ctime>
+
+#include <sys/resource.h>
 #include <memory>
 
 using namespace Vek;
@@ -60,11 +63,46 @@ namespace {
 constexpr int SlotCount = 6;
 constexpr int FloodBurst = 40;
 constexpr qint64 StallMs = 2000;
+// A stall at least this long is reported on its own line, with its end on
+// the monotonic clock (as `perf record -k CLOCK_MONOTONIC` stamps samples)
+// and the last action before it.
+constexpr qint64 ReportStallMs = 250;
+const char* const ActionNames[] = {"start",   "stop",    "rename",  "preset",   "occupy",  "malformed",
+                                   "foreign", "flood",   "refresh", "click",    "run",     "end program"};
 
 void say(const QString& rLine)
 {
     std::printf("%s\n", qPrintable(rLine));
     std::fflush(stdout);
+}
+
+// The calling thread's processor time, and how often it gave the processor
+// up (waited) or had it taken away (preempted), so far.
+struct ThreadUse
+{
+    double cpuMs = 0;
+    long waits = 0;
+    long preempted = 0;
+
+    static ThreadUse now()
+    {
+        ThreadUse use;
+        timespec cpu = {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        use.cpuMs = double(cpu.tv_sec) * 1000 + double(cpu.tv_nsec) / 1e6;
+        struct rusage usage = {};
+        getrusage(RUSAGE_THREAD, &usage);
+        use.waits = usage.ru_nvcsw;
+        use.preempted = usage.ru_nivcsw;
+        return use;
+    }
+};
+
+qint64 monotonicMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 QHostAddress slotAddress(int iSlot)
@@ -106,6 +144,7 @@ public:
         m_clock.start();
         m_minuteClock.start();
         m_lastTick.start();
+        m_lastUse = ThreadUse::now();
         connect(&m_actions, &QTimer::timeout, this, [this] { act(); });
         m_actions.start(300);
         connect(&m_ticks, &QTimer::timeout, this, [this] { tick(); });
@@ -221,7 +260,18 @@ private:
         }
         ++m_count.actions;
         const int slot = int(m_random.bounded(SlotCount));
-        switch (m_random.bounded(12)) {
+        const int kind = int(m_random.bounded(12));
+        QElapsedTimer took;
+        took.start();
+        m_lastAction = kind;
+        m_lastActionAt.start();
+        struct Timed
+        {
+            QElapsedTimer& took;
+            qint64& longest;
+            ~Timed() { longest = qMax(longest, took.elapsed()); }
+        } timed{took, m_longestAction[kind]};
+        switch (kind) {
         case 0:
             startDevice(slot);
             break;
@@ -334,7 +384,25 @@ private:
 
     void tick()
     {
-        m_longestStall = qMax(m_longestStall, m_lastTick.restart());
+        const qint64 interval = m_lastTick.restart();
+        m_longestStall = qMax(m_longestStall, interval);
+        // What the loop's thread did between two ticks: the processor time
+        // it used (its work), the rest it waited or was kept from running.
+        const ThreadUse use = ThreadUse::now();
+        const double busy = use.cpuMs - m_lastUse.cpuMs;
+        m_longestBusy = qMax(m_longestBusy, busy);
+        if (interval >= ReportStallMs) {
+            say(QStringLiteral("stall %1 ms ending at %2 ms (monotonic): %3 ms of processor time, %4 waits, %5 times "
+                               "preempted; last action %6 %7 ms before its end")
+                    .arg(interval)
+                    .arg(monotonicMs())
+                    .arg(busy, 0, 'f', 1)
+                    .arg(use.waits - m_lastUse.waits)
+                    .arg(use.preempted - m_lastUse.preempted)
+                    .arg(QLatin1String(m_lastAction >= 0 ? ActionNames[m_lastAction] : "none"))
+                    .arg(m_lastActionAt.isValid() ? m_lastActionAt.elapsed() : -1));
+        }
+        m_lastUse = use;
         // Configuration programs seen running, each counted once.
         for (QProcess* process : klTrackerManagers::instance()->managerProcessControl()->findChildren<QProcess*>()) {
             if (process->state() == QProcess::Running && process->processId() != m_lastProcesses.value(process)) {
@@ -443,6 +511,11 @@ private:
                 .arg(m_resident.value(m_resident.size() - 1))
                 .arg(from + 1)
                 .arg(slope, 0, 'f', 1));
+        QStringList actions;
+        for (int kind = 0; kind < 12; ++kind)
+            actions.append(QStringLiteral("%1 %2").arg(QLatin1String(ActionNames[kind])).arg(m_longestAction[kind]));
+        say(QStringLiteral("longest action, ms: %1").arg(actions.join(QStringLiteral(", "))));
+        say(QStringLiteral("most processor time between two ticks: %1 ms").arg(m_longestBusy, 0, 'f', 1));
         m_exitCode = (missing || wrong || stale || stalled) ? 1 : 0;
         QCoreApplication::exit(m_exitCode);
     }
@@ -463,6 +536,12 @@ private:
     QTimer m_actions, m_ticks, m_boxes;
     QElapsedTimer m_clock, m_minuteClock, m_lastTick;
     qint64 m_longestStall = 0;
+    // The longest each kind of action took in its own call.
+    qint64 m_longestAction[12] = {};
+    int m_lastAction = -1;
+    ThreadUse m_lastUse;
+    double m_longestBusy = 0;
+    QElapsedTimer m_lastActionAt;
     qint64 m_stallOfRun = 0;
     int m_minute = 0;
     int m_maxListed = 0;

@@ -20,26 +20,9 @@ struct ObserverRow
     void (klModelRuntime::*signal)();
 };
 
-// The index of the network's first device whose value under rKey holds
-// rValue; -1 when there is none. Each reply of a large network looks its
-// device up: the values are compared as they are, without the filters'
-// text conversion.
-template <typename Value>
-int findDeviceBy(int iNetwork, const QString& rKey, const Value& rValue)
-{
-    klLockerRuntime locker;
-    const klModelRuntime* model = klLockerRuntime::model();
-    const klDataRuntimeNetwork* network = model ? model->network(iNetwork) : nullptr;
-    if (!network)
-        return -1;
-    const QList<tcData*> devices = network->children(QStringLiteral("Device"));
-    for (int index = 0; index < devices.size(); ++index) {
-        const QVariant value = devices.at(index)->value(rKey);
-        if (value.userType() == qMetaTypeId<Value>() && value.value<Value>() == rValue)
-            return index;
-    }
-    return -1;
-}
+const QString DeviceName = QStringLiteral("Device");
+const QString AddressKey = QStringLiteral("HostAddress");
+const QString MacKey = QStringLiteral("Mac");
 
 } // namespace
 
@@ -129,7 +112,13 @@ int klModelRuntime::findDevice(int iNetwork, const FilterList& filters, int iFro
 bool klModelRuntime::insertDevice(int iNetwork, int iIndex, const klDataRuntimeDevice& device)
 {
     klDataRuntimeNetwork* node = network(iNetwork);
-    return node && node->insertChildAt(iIndex, device);
+    if (!node)
+        return false;
+    const QList<tcData*> before = node->children(DeviceName);
+    if (!node->insertChildAt(iIndex, device))
+        return false;
+    updateIndices(iNetwork, qBound(0, iIndex, before.size()), before, QStringList());
+    return true;
 }
 
 bool klModelRuntime::setDevice(int iNetwork, int iIndex, const klDataRuntimeDevice& device)
@@ -138,8 +127,88 @@ bool klModelRuntime::setDevice(int iNetwork, int iIndex, const klDataRuntimeDevi
     // An index past the end would append: a commit only ever replaces.
     if (!node || iIndex < 0 || iIndex >= node->children(device.name()).size())
         return false;
+    // Read before the commit deletes the old entry.
+    const QList<tcData*> before = node->children(DeviceName);
+    const QStringList oldTexts = {indexText(before.at(iIndex)->value(AddressKey)),
+                                  indexText(before.at(iIndex)->value(MacKey))};
     node->setChildAt(iIndex, device);
+    updateIndices(iNetwork, iIndex, before, oldTexts);
     return true;
+}
+
+QString klModelRuntime::indexText(const QVariant& rValue)
+{
+    if (rValue.userType() == qMetaTypeId<QHostAddress>())
+        return rValue.value<QHostAddress>().toString();
+    if (rValue.userType() == qMetaTypeId<tcMacAddress>())
+        return rValue.value<tcMacAddress>().toString();
+    return QString();
+}
+
+int klModelRuntime::findDeviceByValue(int iNetwork, const QString& rKey, const QVariant& rValue) const
+{
+    const klDataRuntimeNetwork* node = network(iNetwork);
+    if (!node)
+        return -1;
+    const QList<tcData*> devices = node->children(DeviceName);
+    DeviceIndex& index = m_indices[qMakePair(iNetwork, rKey)];
+    // Devices changed other than by a commit or an insertion here (a
+    // refresh removes them all): the index is made again.
+    if (!index.valid || index.devices != devices) {
+        index.devices = devices;
+        index.first.clear();
+        // Inserted from the last: the first device of each value wins.
+        for (int i = devices.size() - 1; i >= 0; --i) {
+            const QString text = indexText(devices.at(i)->value(rKey));
+            if (!text.isEmpty())
+                index.first.insert(text, i);
+        }
+        index.valid = true;
+    }
+    const QString wanted = indexText(rValue);
+    const int found = wanted.isEmpty() ? -1 : index.first.value(wanted, -1);
+    // A value written in place, without a commit, is caught here.
+    if (found >= 0 && indexText(devices.at(found)->value(rKey)) != wanted) {
+        index.valid = false;
+        return findDeviceByValue(iNetwork, rKey, rValue);
+    }
+    return found;
+}
+
+void klModelRuntime::updateIndices(int iNetwork, int iIndex, const QList<tcData*>& rOld, const QStringList& rOldTexts)
+{
+    const bool inserted = rOldTexts.isEmpty();
+    int keyIndex = -1;
+    const klDataRuntimeNetwork* node = network(iNetwork);
+    const QList<tcData*> devices = node ? node->children(DeviceName) : QList<tcData*>();
+    for (const QString& key : {AddressKey, MacKey}) {
+        ++keyIndex;
+        auto it = m_indices.find(qMakePair(iNetwork, key));
+        if (it == m_indices.end() || !it->valid)
+            continue;
+        DeviceIndex& index = *it;
+        if (index.devices != rOld || iIndex < 0 || iIndex >= devices.size()) {
+            index.valid = false;
+            continue;
+        }
+        const QString text = indexText(devices.at(iIndex)->value(key));
+        if (inserted) {
+            // Only an appended device keeps the indices after it.
+            if (iIndex != devices.size() - 1) {
+                index.valid = false;
+                continue;
+            }
+            if (!text.isEmpty() && !index.first.contains(text))
+                index.first.insert(text, iIndex);
+        } else {
+            // A changed value may uncover a later device with the old one.
+            if (rOldTexts.value(keyIndex) != text) {
+                index.valid = false;
+                continue;
+            }
+        }
+        index.devices = devices;
+    }
 }
 
 klDataRuntimeSelection* klModelRuntime::selection() const
@@ -154,12 +223,16 @@ void klModelRuntime::setSelection(const klDataRuntimeSelection& selection)
 
 int klModelRuntime::findDeviceByAddress(int iNetwork, const QHostAddress& rAddress)
 {
-    return findDeviceBy(iNetwork, QStringLiteral("HostAddress"), rAddress);
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    return model ? model->findDeviceByValue(iNetwork, AddressKey, QVariant::fromValue(rAddress)) : -1;
 }
 
 int klModelRuntime::findDeviceByMac(int iNetwork, const tcMacAddress& rMac)
 {
-    return findDeviceBy(iNetwork, QStringLiteral("Mac"), rMac);
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    return model ? model->findDeviceByValue(iNetwork, MacKey, QVariant::fromValue(rMac)) : -1;
 }
 
 int klModelRuntime::findNetworkByAddress(const QHostAddress& rAddress)

@@ -6,6 +6,7 @@
 #include "common/models/tcAbstractModelData.h"
 #include "common/models/tcDataRuntime.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace Vek {
@@ -54,6 +55,22 @@ signals:
     void signalNotifySelection();
 
 private:
+    // The first device of a network by the text of one of its values (the
+    // address or the MAC), kept along with the devices it was made from:
+    // each reply of a large network looks its device up.
+    struct DeviceIndex
+    {
+        QList<tcData*> devices;
+        QHash<QString, int> first;
+        bool valid = false;
+    };
+    static QString indexText(const QVariant& rValue);
+    int findDeviceByValue(int iNetwork, const QString& rKey, const QVariant& rValue) const;
+    // Keeps the indices of the network in step with a commit at iIndex, or
+    // an insertion there when rOldTexts is empty; rOld are the devices
+    // before it and rOldTexts the replaced device's address and MAC texts.
+    void updateIndices(int iNetwork, int iIndex, const QList<tcData*>& rOld, const QStringList& rOldTexts);
+
     static void networkAppended(tcData* node, const QString& elementName);
     static QString devicePath(int iNetwork);
 
@@ -61,6 +78,8 @@ private:
     QPointer<tcObserverDataSignal> m_observerDevice;
     QPointer<tcObserverDataSignal> m_observerNetwork;
     QPointer<tcObserverDataSignal> m_observerSelection;
+    // By network and key.
+    mutable QHash<QPair<int, QString>, DeviceIndex> m_indices;
 };
 
 } // namespace Vek

@@ -46,7 +46,13 @@ void klControlDeviceList::removeFrom(int iFrom)
         // act on its device's connection events.
         if (auto* device = qobject_cast<klControlDeviceItem*>(item))
             device->setDeviceIndex(-1);
-        m_layout->removeWidget(item);
+        // Taken by its place (the items come first, in order): a search
+        // for each of a thousand items cost the square of the list.
+        QLayoutItem* place = m_layout->itemAt(m_items.size());
+        if (place && place->widget() == item)
+            delete m_layout->takeAt(m_items.size());
+        else
+            m_layout->removeWidget(item);
         item->hide();
         if (m_removed.isEmpty())
             QMetaObject::invokeMethod(this, "slotDeleteRemoved", Qt::QueuedConnection);

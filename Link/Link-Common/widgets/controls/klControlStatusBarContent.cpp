@@ -113,6 +113,17 @@ void klControlStatusBarContent::updateContent()
 
 void klControlStatusBarContent::slotUpdateRuntimeDevice()
 {
+    // The counts walk every device: a burst of replies costs one walk, once
+    // the event loop is back, not one per reply.
+    if (m_updatePending)
+        return;
+    m_updatePending = true;
+    QMetaObject::invokeMethod(this, "slotUpdatePending", Qt::QueuedConnection);
+}
+
+void klControlStatusBarContent::slotUpdatePending()
+{
+    m_updatePending = false;
     updateContent();
 }
 

@@ -24,7 +24,12 @@ public slots:
     void slotUpdateRuntimeNetwork();
     void slotUpdateRuntimeSelection();
 
+private slots:
+    // The queued update after one or more device changes.
+    void slotUpdatePending();
+
 private:
+    bool m_updatePending = false;
     QHBoxLayout* m_layout = nullptr;
     QLabel* m_captionNetwork = nullptr;
     QLabel* m_valueNetwork = nullptr;

@@ -118,11 +118,18 @@ void klPanelDeviceSet::slotUpdateRuntimeSelection()
         slotRefresh();
         return;
     }
-    // Only the device changed: the items' "selected" look is re-read.
-    const QList<klControlDeviceItem*> items = findChildren<klControlDeviceItem*>();
-    for (klControlDeviceItem* item : items) {
+    // Only the device changed: the items whose "selected" look changes are
+    // styled again, not every item of a large list.
+    const QList<QWidget*>& items = m_deviceList->items();
+    for (int index = 0; index < items.size() && index < m_shown.size(); ++index) {
+        auto* item = qobject_cast<klControlDeviceItem*>(items.at(index));
+        const bool selected = item && item->isSelected();
+        if (!item || selected == m_shown.at(index).selected)
+            continue;
+        m_shown[index].selected = selected;
         item->style()->unpolish(item);
         item->style()->polish(item);
+        item->update();
     }
 }
 
@@ -142,6 +149,15 @@ void klPanelDeviceSet::slotUpdatePending()
     updateItems();
 }
 
+void klPanelDeviceSet::slotCreatePending()
+{
+    m_createPending = false;
+    // A full pass on its way makes them as well.
+    if (m_updatePending)
+        return;
+    updateItems(m_deviceList->items().size());
+}
+
 QPixmap klPanelDeviceSet::pixmap(const QString& rType)
 {
     auto it = m_pixmaps.find(rType);
@@ -150,11 +166,11 @@ QPixmap klPanelDeviceSet::pixmap(const QString& rType)
     return it.value();
 }
 
-void klPanelDeviceSet::updateItems()
+void klPanelDeviceSet::updateItems(int iFrom)
 {
     const int network = klUtilsDevice::selectedNetwork();
     bool more = false;
-    int index = 0;
+    int index = qBound(0, iFrom, m_deviceList->items().size());
     QElapsedTimer clock;
     clock.start();
     {
@@ -224,13 +240,21 @@ void klPanelDeviceSet::updateItems()
             item->updateStatus();
             if (fresh || wanted.enabled != shown.enabled)
                 item->setEnabled(wanted.enabled);
+            // Styled when first shown, with its state then.
+            wanted.selected = fresh ? item->isSelected() : shown.selected;
             shown = wanted;
             if (fresh)
                 m_deviceList->addItem(item);
         }
     }
     if (more) {
-        slotUpdateRuntimeDevice();
+        // The next turns make the rest, without walking the devices that
+        // have their items already: on a large network a walk per few new
+        // items cost more than the items.
+        if (!m_createPending) {
+            m_createPending = true;
+            QMetaObject::invokeMethod(this, "slotCreatePending", Qt::QueuedConnection);
+        }
         return;
     }
     m_deviceList->removeFrom(index);

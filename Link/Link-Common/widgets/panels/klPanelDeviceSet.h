@@ -27,9 +27,9 @@ public:
     ~klPanelDeviceSet() override;
 
     void retranslate();
-    // Brings the items in line with the runtime model: creates, changes or
-    // removes only the items whose device did.
-    void updateItems();
+    // Brings the items from iFrom on in line with the runtime model:
+    // creates, changes or removes only the items whose device did.
+    void updateItems(int iFrom = 0);
     klControlDeviceList* deviceList() const { return m_deviceList; }
 
 public slots:
@@ -40,6 +40,8 @@ public slots:
 private slots:
     // The queued pass after one or more device changes.
     void slotUpdatePending();
+    // The queued making of the items a pass had no time for.
+    void slotCreatePending();
 
 private:
     // What an item shows, to leave alone what did not change.
@@ -50,6 +52,8 @@ private:
         QString name;
         QString address;
         bool enabled = false;
+        // Whether the item was last styled as the selected one.
+        bool selected = false;
         // The plug-in notifier the item hears, once connected.
         QObject* notifier = nullptr;
     };
@@ -60,6 +64,7 @@ private:
     int m_lastNetwork = -1;
     QString m_textNoName;
     bool m_updatePending = false;
+    bool m_createPending = false;
     QVector<Shown> m_shown;
     QHash<QString, QPixmap> m_pixmaps;
 

@@ -1,0 +1,263 @@
+// The device manager as the program runs it (its own entry, splash, window
+// and wiring), with a hook that measures it on a large network; started by
+// wnlink-bench-discovery --program, never by hand.
+//
+// Environment:
+//   BENCH_LISTED   the devices the list must hold
+//   BENCH_TYPED    how many of them answer the follow-up queries
+//   BENCH_SETTLE   milliseconds the window runs on after each discovery
+// Once the main window shows, the program's own first discovery is timed,
+// then a click on Refresh: to the full list, to the answering devices shown
+// with their type (enabled items), and to their details complete (model,
+// version and model name of each, the preset names of the selected one).
+// The longest event-loop stall is the longest lateness of a 5 ms timer from
+// the window's showing to the end; beside it the most processor time the
+// loop's thread used between two of its ticks (the stall without the waits
+// for the processor on a busy machine), and that of the Refresh click
+// itself. It prints "result" lines and quits.
+
+#include "programs/WnLink/wlMain.h"
+#include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/data/klDataRuntimeSelection.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
+#include "Link/Link-Common/widgets/pages/klScreen1.h"
+#include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
+#include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
+#include "Link/Link-Common/managers/klManagerProtocolUdp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+
+using namespace Vek;
+
+namespace {
+
+constexpr int ProbeInterval = 5;
+constexpr int CheckInterval = 10;
+constexpr int PhaseTimeout = 120000;
+
+// The calling thread's processor time so far.
+double threadMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+void result(const char* pKey, double dValue)
+{
+    std::printf("result\t%s\t%.1f\n", pKey, dValue);
+    std::fflush(stdout);
+}
+
+class Bench : public QObject
+{
+public:
+    Bench()
+        : m_listed(qEnvironmentVariableIntValue("BENCH_LISTED"))
+        , m_typed(qEnvironmentVariableIntValue("BENCH_TYPED"))
+        , m_settle(qEnvironmentVariableIntValue("BENCH_SETTLE"))
+    {
+        m_probe.setTimerType(Qt::PreciseTimer);
+        m_probe.setInterval(ProbeInterval);
+        connect(&m_probe, &QTimer::timeout, this, [this] {
+            const double now = double(m_clock.nsecsElapsed()) / 1e6;
+            const double used = threadMs();
+            m_stall = qMax(m_stall, now - m_lastTick - ProbeInterval);
+            // On a busy machine a stall is partly waiting for the
+            // processor: the time the loop itself used is kept apart.
+            m_busy = qMax(m_busy, used - m_lastUsed);
+            m_lastTick = now;
+            m_lastUsed = used;
+        });
+        m_check.setInterval(CheckInterval);
+        connect(&m_check, &QTimer::timeout, this, [this] { check(); });
+        m_check.start();
+    }
+
+private:
+    enum class Step { WaitWindow, First, Settle, Again, Done };
+
+    struct Phase
+    {
+        double listed = -1;
+        double typed = -1;
+        double details = -1;
+        double stall = 0;
+        double busy = 0;
+    };
+
+    klControlDeviceList* list() const
+    {
+        auto* panel = klUtilsApplication::findObject<klPanelDeviceSet>();
+        return panel ? panel->deviceList() : nullptr;
+    }
+
+    QToolButton* refreshButton() const
+    {
+        auto* panel = klUtilsApplication::findObject<klPanelDeviceSet>();
+        if (!panel)
+            return nullptr;
+        for (QToolButton* button : panel->findChildren<QToolButton*>())
+            if (!panel->deviceList()->isAncestorOf(button))
+                return button;
+        return nullptr;
+    }
+
+    // Answering devices whose model, version and model name are known, and
+    // whether the selected device's presets are complete (or it never
+    // answers).
+    int detailed(bool& rPresets) const
+    {
+        int complete = 0;
+        rPresets = false;
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        if (!model)
+            return 0;
+        const int count = model->deviceCount(0);
+        for (int i = 0; i < count; ++i) {
+            const klDataRuntimeDevice* device = model->device(0, i);
+            complete += device && !device->deviceType().isEmpty() && device->value(QStringLiteral("VersionA")).isValid()
+                        && device->value(QStringLiteral("ModelName")).isValid();
+        }
+        const klDataRuntimeSelection* selection = model->selection();
+        const klDataRuntimeDevice* selected = selection ? model->device(0, selection->device()) : nullptr;
+        if (selected && !selected->deviceType().isEmpty()) {
+            const int presets = selected->presetsCount();
+            rPresets = presets >= 0 && selected->presetName().size() >= qMin(presets, klManagerProtocolUdp::MaxPresetNames);
+        } else {
+            rPresets = selected != nullptr;
+        }
+        return complete;
+    }
+
+    void check()
+    {
+        if (m_step == Step::WaitWindow) {
+            auto* window = klUtilsApplication::findObject<klScreen1>();
+            if (!window || !window->isVisible())
+                return;
+            // The program's own first discovery starts now, a fixed delay
+            // after the window shows.
+            startPhase(Step::First);
+            return;
+        }
+        if (m_step == Step::Settle || m_step == Step::Done)
+            return;
+        Phase& phase = m_step == Step::First ? m_first : m_again;
+        const double now = double(m_phaseClock.nsecsElapsed()) / 1e6;
+        const klControlDeviceList* items = list();
+        const int shown = items ? items->items().size() : 0;
+        int enabled = 0;
+        if (items) {
+            for (const QWidget* item : items->items())
+                enabled += item->isEnabled();
+        }
+        if (phase.listed < 0 && shown == m_listed)
+            phase.listed = now;
+        if (phase.typed < 0 && shown == m_listed && enabled == m_typed)
+            phase.typed = now;
+        bool presets = false;
+        if (phase.details < 0 && shown == m_listed && detailed(presets) == m_typed && presets)
+            phase.details = now;
+        const bool done = phase.listed >= 0 && phase.typed >= 0 && phase.details >= 0;
+        if (!done && now < PhaseTimeout)
+            return;
+        const Step next = m_step == Step::First ? Step::Again : Step::Done;
+        m_step = Step::Settle;
+        QTimer::singleShot(m_settle, this, [this, next, &phase] {
+            // The longest since the phase started, its settling included.
+            phase.stall = m_stall;
+            phase.busy = m_busy;
+            if (next == Step::Again)
+                startPhase(Step::Again);
+            else
+                finish();
+        });
+    }
+
+    void startPhase(Step step)
+    {
+        m_step = step;
+        // Each phase's stall counts from its start to the end of its settle.
+        m_stall = 0;
+        m_busy = 0;
+        m_phaseClock.start();
+        if (step == Step::First) {
+            m_clock.start();
+            m_lastTick = 0;
+            m_lastUsed = threadMs();
+            m_probe.start();
+            return;
+        }
+        if (QToolButton* refresh = refreshButton()) {
+            // The click's own share: the list emptied, the network asked.
+            const double before = threadMs();
+            refresh->click();
+            m_clickMs = threadMs() - before;
+        }
+    }
+
+    void finish()
+    {
+        m_step = Step::Done;
+        m_check.stop();
+        struct rusage usage = {};
+        getrusage(RUSAGE_SELF, &usage);
+        result("first_listed", m_first.listed);
+        result("first_typed", m_first.typed);
+        result("first_details", m_first.details);
+        result("first_stall", m_first.stall);
+        result("first_busy", m_first.busy);
+        result("refresh_listed", m_again.listed);
+        result("refresh_typed", m_again.typed);
+        result("refresh_details", m_again.details);
+        result("refresh_stall", m_again.stall);
+        result("refresh_busy", m_again.busy);
+        result("refresh_click", m_clickMs);
+        result("peak_kib", double(usage.ru_maxrss));
+        const bool ok = m_first.details >= 0 && m_again.details >= 0;
+        QCoreApplication::exit(ok ? 0 : 1);
+    }
+
+    const int m_listed;
+    const int m_typed;
+    const int m_settle;
+    Step m_step = Step::WaitWindow;
+    QTimer m_probe;
+    QTimer m_check;
+    QElapsedTimer m_clock;
+    QElapsedTimer m_phaseClock;
+    double m_lastTick = 0;
+    double m_stall = 0;
+    double m_busy = 0;
+    double m_lastUsed = 0;
+    double m_clickMs = 0;
+    Phase m_first;
+    Phase m_again;
+};
+
+void hook()
+{
+    // Once the application object exists; it owns the bench.
+    (new Bench)->setParent(QCoreApplication::instance());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(hook)
+
+int main(int argc, char** argv)
+{
+    return wlMain::run(argc, argv);
+}
