@@ -95,27 +95,31 @@ QString hex(int iValue)
 }
 
 // How the queue treats a waiting setting when a newer one comes: a row
-// gives the command, how many leading parameters name its target (output,
-// input and frame, multiviewer and sub-command, GPO; none for a setting of
-// the whole device) and whether other settings may overtake it. Commands
-// missing here and from the reads are never replaced nor overtaken.
+// gives the command, the read whose answer reports the value it sets, how
+// many leading parameters name its target (output, input and frame,
+// multiviewer and sub-command, GPO; none for a setting of the whole
+// device), the same in the read's answer, and whether other settings may
+// overtake it. Commands missing here and from the reads are never
+// replaced nor overtaken.
 struct MergeRow
 {
     tr40Telegram::Command command;
+    tr40Telegram::Command read;
     int targetParameters;
     bool overtakable;
 };
 
 const MergeRow MergeTable[] = {
-    // The device reconfigures its outputs: nothing moves before it.
-    {tr40Telegram::Command_SetOutputsConfiguration, 1, false},
-    {tr40Telegram::Command_SetTrackRectangle,       2, true},
-    {tr40Telegram::Command_SetTrackSpeed,           2, true},
-    {tr40Telegram::Command_SetMultiviewerMode,      2, true},
-    {tr40Telegram::Command_SetGenlockConfiguration, 0, true},
-    {tr40Telegram::Command_SetGpoConfiguration,     1, true},
-    {tr40Telegram::Command_SetTrackSelect,          0, true},
-    {tr40Telegram::Command_SetAnimationStatus,      2, true},
+    // The device reconfigures its outputs or inputs: nothing moves before it.
+    {tr40Telegram::Command_SetOutputsConfiguration, tr40Telegram::Command_GetOutputsConfiguration, 1, false},
+    {tr40Telegram::Command_SetInputConfiguration,   tr40Telegram::Command_GetInputConfiguration,   1, false},
+    {tr40Telegram::Command_SetTrackRectangle,       tr40Telegram::Command_GetTrackRectangle,       2, true},
+    {tr40Telegram::Command_SetTrackSpeed,           tr40Telegram::Command_GetTrackSpeed,           2, true},
+    {tr40Telegram::Command_SetMultiviewerMode,      tr40Telegram::Command_GetMultiviewerMode,      2, true},
+    {tr40Telegram::Command_SetGenlockConfiguration, tr40Telegram::Command_GetGenlockConfiguration, 0, true},
+    {tr40Telegram::Command_SetGpoConfiguration,     tr40Telegram::Command_GetGpoConfiguration,     1, true},
+    {tr40Telegram::Command_SetTrackSelect,          tr40Telegram::Command_GetTrackSelect,          0, true},
+    {tr40Telegram::Command_SetAnimationStatus,      tr40Telegram::Command_GetAnimationStatus,      2, true},
 };
 
 // Requests that change nothing on the device: settings may pass them.
@@ -161,6 +165,34 @@ MergeTarget mergeTarget(tr40Telegram::Command eCommand, const QByteArray& rPacka
         return target;
     }
     return target;
+}
+
+// The target whose value a read (or its answer: the target leads in both)
+// reports, keyed as the setting of that target is (mergeTarget). Empty for
+// anything else.
+QByteArray reportedTarget(const tr40Telegram& rRead)
+{
+    for (const MergeRow& row : MergeTable) {
+        if (row.read != rRead.command())
+            continue;
+        if (rRead.parameters().size() < row.targetParameters)
+            return QByteArray();
+        QByteArray key(1, char(row.command));
+        for (int i = 0; i < row.targetParameters; ++i)
+            key.append(char(rRead.parameter(i)));
+        return key;
+    }
+    return QByteArray();
+}
+
+QByteArray reportedTarget(tr40Telegram::Command eCommand, const QByteArray& rPackage)
+{
+    if (!isRead(eCommand))
+        return QByteArray();
+    tr40Telegram telegram;
+    if (telegram.parse(rPackage.mid(2)) != tr40Telegram::Status_Ok || telegram.command() != eCommand)
+        return QByteArray();
+    return reportedTarget(telegram);
 }
 
 // A two-byte value as it goes out, high byte first.
@@ -345,8 +377,10 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
     if (m_busy) {
         // A drag commits faster than the device answers: only the newest
         // value of a target needs to wait.
-        if (!replaceWaiting(eCommand, rPackage))
+        if (!replaceWaiting(eCommand, rPackage)) {
+            dropReadsOf(eCommand, rPackage);
             m_queue.append(tr4cTelegramPackage{eCommand, rPackage});
+        }
         traceBytes("buffer", rPackage);
         return;
     }
@@ -388,6 +422,36 @@ bool tr4cManagerProtocolTcp::replaceWaiting(tr40Telegram::Command eCommand, cons
         }
         if (!other.overtakable || !target.overtakable)
             return false;
+    }
+    return false;
+}
+
+void tr4cManagerProtocolTcp::dropReadsOf(tr40Telegram::Command eCommand, const QByteArray& rPackage)
+{
+    const QByteArray target = mergeTarget(eCommand, rPackage).key;
+    if (target.isEmpty())
+        return;
+    // Their answers would come before the setting goes out, and be dropped:
+    // they would only hold the setting back.
+    for (int i = m_queue.size() - 1; i >= 0; --i) {
+        const tr4cTelegramPackage& waiting = m_queue.at(i);
+        if (reportedTarget(waiting.command, waiting.package) != target)
+            continue;
+        traceBytes("unsent", waiting.package);
+        m_queue.removeAt(i);
+    }
+}
+
+bool tr4cManagerProtocolTcp::predatesWaitingSetting(const tr40Telegram& rAnswer) const
+{
+    const QByteArray target = reportedTarget(rAnswer);
+    if (target.isEmpty())
+        return false;
+    // Only the read itself was in flight: every setting in the queue goes
+    // out after the device made this answer.
+    for (const tr4cTelegramPackage& waiting : m_queue) {
+        if (!isRead(waiting.command) && mergeTarget(waiting.command, waiting.package).key == target)
+            return true;
     }
     return false;
 }
@@ -591,6 +655,15 @@ int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
     tr40Telegram telegram;
     if (telegram.parse(package) != tr40Telegram::Status_Ok)
         return 0;
+    if (predatesWaitingSetting(telegram)) {
+        // The device read the value before the user's newer one went out:
+        // written into the models it would undo the edit on the screen
+        // until the next poll. The setting changes the value on the device,
+        // whose change flag then has it read again.
+        trace("answer", QStringLiteral("command[%1] (older than a waiting setting, not used)")
+                                .arg(hex(telegram.command())));
+        return 0;
+    }
 
     switch (telegram.command()) {
     case tr40Telegram::Command_Discover:

@@ -45,8 +45,11 @@ class tr40Response_GetTrackSpeed;
 // envelope) go out strictly one at a time: the next one is written only when
 // the answer to the previous one is complete; the others wait in a queue,
 // where a newer setting for the same target takes the place of a waiting
-// one. The freeze after an output change never runs inside the read
-// handler, so the answer to it is read while the windows are frozen.
+// one. A read of a target that has a setting waiting behind it would only
+// report the value the setting replaces: it is not sent, and the answer of
+// one already sent is not used. The freeze after an output change never
+// runs inside the read handler, so the answer to it is read while the
+// windows are frozen.
 // Answers are handed to the virtual handlers; a dump-input request is
 // answered by a raw picture stream that ends when the device falls silent.
 // Every byte written or read goes into the telegram trace.
@@ -70,8 +73,9 @@ public:
 
     // One complete answer at the front of rBuffer: -2 while its envelope is
     // incomplete, else 0 once it has been consumed. A frame that parses is
-    // dispatched by its command to the handler below; accepted and error
-    // answers are traced and handed on with the telegram in flight.
+    // dispatched by its command to the handler below, unless a setting of
+    // the value it reports waits in the queue; accepted and error answers
+    // are traced and handed on with the telegram in flight.
     virtual int processAnswer(QByteArray& rBuffer);
     // The socket's state; unconnected without a socket.
     virtual QAbstractSocket::SocketState state() const;
@@ -249,6 +253,12 @@ private:
     // Puts the setting in the place of a waiting one of the same target;
     // false when there is none it may replace.
     bool replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage);
+    // Takes the reads of the setting's target out of the queue: a setting
+    // about to be queued behind them would make their answers stale.
+    void dropReadsOf(tr40Telegram::Command eCommand, const QByteArray& rPackage);
+    // True when the answer reports a value that a setting waiting in the
+    // queue is about to change: the answer is older than the user's edit.
+    bool predatesWaitingSetting(const tr40Telegram& rAnswer) const;
     // The freeze after command 27, then the wait for its answer when that
     // exchange is still open.
     void freeze(quint64 iExchange);

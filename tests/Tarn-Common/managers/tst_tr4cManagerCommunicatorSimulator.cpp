@@ -1,3 +1,4 @@
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 using namespace Vek;
 
@@ -410,7 +412,125 @@ private slots:
         QCOMPARE(answerer.count(), 0);
     }
 
+    // The user edits a value while the device is still answering a read of
+    // it: that answer is older than the edit and must not put the old value
+    // back, not even for a moment; the device ends with the user's value.
+    void editWhileItsReadIsAnswered_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(editCases().size()); ++row)
+            QTest::newRow(editCases().at(row).name) << row;
+    }
+    void editWhileItsReadIsAnswered()
+    {
+        QFETCH(int, row);
+        const EditCase& edit = editCases().at(row);
+        QVERIFY(waitForReadBack(1));
+        // Nothing in flight: the read goes out at once, the edit after it.
+        QVERIFY(waitForIdle());
+        const int before = edit.value();
+        QList<int> values;
+        QObject listener;
+        connect(runtime(), edit.signal, &listener, [&]() { values.append(edit.value()); });
+
+        edit.read(*client());
+        QVERIFY(client()->isPending(edit.readCommand));
+        edit.edit(*m_fixture->communicator());
+        const int after = edit.value();
+        QVERIFY(after != before);
+        values.clear();
+        QVERIFY(waitInEventLoop([&]() { return !client()->isPending(edit.readCommand); }));
+        QCOMPARE(edit.value(), after);
+
+        QVERIFY(waitInEventLoop([&]() { return int(simulator().state().number(edit.deviceKey)) == edit.device(); }));
+        // The device's change flag has the value read back.
+        QVERIFY(waitForIdle());
+        QVERIFY(waitForIdle());
+        for (int value : values)
+            QCOMPARE(value, after);
+        QCOMPARE(edit.value(), after);
+    }
+
 private:
+    // A value the user edits: the read that reports it, the edit as the
+    // window makes it, the model's value, the device's key and the
+    // device's number for the model's value.
+    struct EditCase
+    {
+        const char* name;
+        void (tr4cModelRuntime::*signal)();
+        tr40Telegram::Command readCommand;
+        std::function<void(tr4cManagerProtocolTcp&)> read;
+        std::function<void(tr4cManagerCommunicator&)> edit;
+        std::function<int()> value;
+        QString deviceKey;
+        std::function<int()> device;
+    };
+    static const std::vector<EditCase>& editCases()
+    {
+        using V = tr40UtilsTelegramValues;
+        static const std::vector<EditCase> cases = {
+            {"frame rectangle", &tr4cModelRuntime::signalNotifyFrame0, tr40Telegram::Command_GetTrackRectangle,
+             [](tr4cManagerProtocolTcp& rEngine) { rEngine.requestGetTrackRectangle(1, 2); },
+             [](tr4cManagerCommunicator&) {
+                 const tr4cDataRuntimeFrame* frame = runtime()->frame(0, 1);
+                 setRuntimeFrame(0, 1, frame->x() > 0.0 ? -0.5 : 0.5, frame->y(), frame->width(), frame->height());
+             },
+             []() { return modelRect(runtime()->frame(0, 1)).left(); },
+             simDeviceState::frameKey(1, 2, "StartLeft"), []() { return modelRect(runtime()->frame(0, 1)).left(); }},
+            {"track speed", &tr4cModelRuntime::signalNotifyAnimation0, tr40Telegram::Command_GetTrackSpeed,
+             [](tr4cManagerProtocolTcp& rEngine) { rEngine.requestGetTrackSpeed(1, 2); },
+             [](tr4cManagerCommunicator& rCommunicator) {
+                 tr4cDataRuntimeAnimation animation(*runtime()->animation(0, 1));
+                 animation.setSpeed(animation.speed() + 77);
+                 runtime()->commitTrack(0, 1, animation);
+                 rCommunicator.sendTrackSpeed(0, 1);
+             },
+             []() { return runtime()->animation(0, 1)->speed(); }, simDeviceState::frameKey(1, 2, "Speed1"),
+             []() { return runtime()->animation(0, 1)->speed(); }},
+            {"GPO", &tr4cModelRuntime::signalNotifyGpoOutputs0, tr40Telegram::Command_GetGpoConfiguration,
+             [](tr4cManagerProtocolTcp& rEngine) { rEngine.requestGetGpoConfiguration(1); },
+             [](tr4cManagerCommunicator&) {
+                 tr4cDataRuntimeGpoOutputs gpo(*runtime()->gpoOutputs(0, 0));
+                 gpo.setGpoOutputs(gpo.gpoOutputs() ^ 3);
+                 runtime()->commitTrack(0, 0, gpo);
+             },
+             []() { return runtime()->gpoOutputs(0, 0)->gpoOutputs(); }, QStringLiteral("Gpo1/Triggers"),
+             []() { return runtime()->gpoOutputs(0, 0)->gpoOutputs(); }},
+            {"multiviewer SDI output", &tr4cModelRuntime::signalNotifyMultiviewer0,
+             tr40Telegram::Command_GetMultiviewerMode,
+             [](tr4cManagerProtocolTcp& rEngine) { rEngine.requestGetMultiviewerSdiOutput(1); },
+             [](tr4cManagerCommunicator&) {
+                 tr4cDataRuntimeMultiviewer view(*runtime()->multiviewer(0));
+                 view.setSdiOutput(!view.sdiOutput());
+                 runtime()->commitTrack(0, view);
+             },
+             []() { return int(runtime()->multiviewer(0)->sdiOutput()); }, QStringLiteral("Multiviewer1/SdiOutput"),
+             []() { return int(V::multiviewerSdiOutputKey(runtime()->multiviewer(0)->sdiOutput())); }},
+            {"input type", &tr4cModelRuntime::signalNotifySignalInput1, tr40Telegram::Command_GetInputConfiguration,
+             [](tr4cManagerProtocolTcp& rEngine) { rEngine.requestGetInputConfiguration(1); },
+             [](tr4cManagerCommunicator&) {
+                 tr4cDataRuntimeSignalInput1 input(*runtime()->signalInput1());
+                 input.setType(input.type() == tr4cTypes::InputType_HDMI ? tr4cTypes::InputType_4xSDI
+                                                                         : tr4cTypes::InputType_HDMI);
+                 runtime()->commit(input);
+             },
+             []() { return int(runtime()->signalInput1()->type()); }, QStringLiteral("Input1/Type"),
+             []() { return int(V::inputTypeKey(runtime()->signalInput1()->type())); }},
+            {"genlock termination", &tr4cModelRuntime::signalNotifySignalGenlock,
+             tr40Telegram::Command_GetGenlockConfiguration,
+             [](tr4cManagerProtocolTcp& rEngine) { rEngine.requestGetGenlockConfiguration(); },
+             [](tr4cManagerCommunicator&) {
+                 tr4cDataRuntimeSignalGenlock genlock(*runtime()->signalGenlock());
+                 genlock.setTermination(!genlock.termination());
+                 runtime()->commit(genlock);
+             },
+             []() { return int(runtime()->signalGenlock()->termination()); }, QStringLiteral("Genlock/Termination"),
+             []() { return int(V::genlockTerminationKey(runtime()->signalGenlock()->termination())); }},
+        };
+        return cases;
+    }
+
     static void setRuntimeFrame(int iTrack, int iFrame, double dX, double dY, double dWidth, double dHeight)
     {
         tr4cDataRuntimeFrame* frame = nullptr;

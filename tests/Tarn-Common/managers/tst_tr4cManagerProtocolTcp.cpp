@@ -668,6 +668,90 @@ private slots:
         QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
     }
 
+    // A read whose target has a setting waiting behind it in the queue
+    // would report the value that setting replaces: one still waiting is
+    // not sent, and the answer of one in flight is not handed on. Each row
+    // sends its telegrams while the first is in flight; the device answers
+    // every read with its request's parameters and 7s.
+    void readsOlderThanAWaitingSetting_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QList<int>>("unsent");
+        QTest::addColumn<QStringList>("answers");
+        auto rect = [](int iInput, int iFrame) {
+            return envelope(33, {iInput, iFrame, 0, 10, 0, 99, 0, 1, 0, 50, 0, 2, 0, 8, 0, 3, 0, 9});
+        };
+        using L = QList<QByteArray>;
+        using I = QList<int>;
+        using S = QStringList;
+        QTest::newRow("rectangle read, then its frame's rectangle set")
+                << L{envelope(161, {1, 2}), envelope(161, {1, 2}), rect(1, 3), rect(1, 2), envelope(161, {1, 2})}
+                << I{1} << S{"a1 dropped", "a1 used"};
+        QTest::newRow("rectangle read, then another frame's set")
+                << L{envelope(161, {1, 2}), envelope(161, {1, 2}), rect(1, 3), rect(2, 2)} << I{}
+                << S{"a1 used", "a1 used"};
+        QTest::newRow("setting sent before the read")
+                << L{envelope(44, {1, 5}), envelope(172, {1})} << I{} << S{"ac used"};
+        QTest::newRow("GPO by number")
+                << L{envelope(172, {2}), envelope(172, {2}), envelope(44, {1, 5})} << I{} << S{"ac used", "ac used"};
+        QTest::newRow("speed and status by frame")
+                << L{envelope(162, {2, 4}), envelope(175, {2, 4}), envelope(175, {2, 3}), envelope(47, {2, 4, 1}),
+                     envelope(34, {2, 4, 2, 0, 9, 0, 0, 5})}
+                << I{1} << S{"a2 dropped", "af used"};
+        QTest::newRow("multiviewer by sub-command")
+                << L{envelope(164, {1, 2}), envelope(164, {1, 3}), envelope(164, {1, 2}), envelope(36, {1, 2, 1})}
+                << I{2} << S{"a4 dropped", "a4 used"};
+        QTest::newRow("output by output")
+                << L{envelope(155, {3}), envelope(155, {16}), envelope(155, {3}), envelope(27, {3, 8})} << I{2}
+                << S{"9b dropped", "9b used"};
+        QTest::newRow("input type, not the input's signals")
+                << L{envelope(154, {1}), envelope(37, {1}), envelope(154, {1}), envelope(26, {1, 5})} << I{2}
+                << S{"9a dropped", "25 used"};
+        QTest::newRow("genlock and track select of the whole device")
+                << L{envelope(167, {}), envelope(173, {}), envelope(39, {1, 0}), envelope(45, {1, 1, 1})} << I{1}
+                << S{"a7 dropped"};
+    }
+    void readsOlderThanAWaitingSetting()
+    {
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QList<int>, unsent);
+        QFETCH(QStringList, answers);
+        tr4cScriptedServer server;
+        server.setAutoAnswer([](const QByteArray& rRequest) {
+            const int command = quint8(rRequest.at(4));
+            if (QSet<int>{25, 26, 27, 29, 33, 34, 35, 36, 39, 44, 45, 47}.contains(command))
+                return tr4cScriptedServer::accepted();
+            QVector<int> parameters;
+            for (int i = 5; i < rRequest.size() - 1; ++i)
+                parameters.append(quint8(rRequest.at(i)));
+            return envelope(command, parameters + QVector<int>(18 - parameters.size(), 7));
+        });
+        RecordingEngine engine;
+        engine.setFreezeInterval(0);
+        QVERIFY(connectEngine(engine, server));
+
+        tr4cTraceTail trace;
+        for (const QByteArray& package : sent)
+            engine.slotWriteSocket(tr40Telegram::Command(quint8(package.at(4))), package);
+        QList<QByteArray> written;
+        for (int i = 0; i < sent.size(); ++i) {
+            if (!unsent.contains(i))
+                written.append(sent.at(i));
+        }
+        QTRY_COMPARE(server.envelopes(), written);
+        QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
+        QCOMPARE(trace.lines(QStringLiteral("unsent")).size(), unsent.size());
+        QStringList seen;
+        const QRegularExpression command(QStringLiteral("^answer: command\\[([0-9a-f]+)\\]"));
+        for (const QString& line : trace.lines(QStringLiteral("answer"))) {
+            const QString number = command.match(line).captured(1);
+            const int answer = number.toInt(nullptr, 16);
+            if (answer != tr40Telegram::Command_ResponseAccepted && answer != tr40Telegram::Command_ResponseError)
+                seen.append(number + (line.contains(QStringLiteral("not used")) ? " dropped" : " used"));
+        }
+        QCOMPARE(seen, answers);
+    }
+
     // A connection attempt ends: refused at once, or given up after the
     // connection interval when the device never answers the connect (a
     // listener whose queue is full drops it); one that comes up reports no

@@ -13,6 +13,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
@@ -375,6 +376,130 @@ private slots:
         QVERIFY(waitIdle());
         QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::frameInterval());
         bar->clearMessage();
+    }
+
+    // Against a device that answers 400 ms late, a frame dropped after a
+    // drag stays where the user left it: a read of the frame that the
+    // device answers before the last step reaches it never pulls the frame
+    // back. The shown position is sampled every 50 ms until the device
+    // holds the dropped frame.
+    void slowDeviceKeepsTheDroppedFrame()
+    {
+        tr40ManagerProtocolTcp* client = m_fixture->client();
+        struct Restore
+        {
+            simDevice& device;
+            ~Restore() { device.setLatency(0); }
+        } restore{simulator()};
+        tabs()->setCurrentIndex(1);
+        tr4cControlTrackViewAnimation* view = content()->pageTrack(0)->trackView();
+        QTRY_VERIFY(view->isVisible());
+        const int frame = view->frame();
+        // Start and end apart, so that the mouse takes the start.
+        tr4cDataRuntimeFrame start(*runtime()->frame(0, frame));
+        start.setX(-0.6);
+        start.setY(-0.6);
+        start.setWidth(1920.0);
+        start.setHeight(1080.0);
+        runtime()->commitTrack(0, frame, start);
+        tr4cDataRuntimeAnimation end(*runtime()->animation(0, frame));
+        end.setX(0.8);
+        end.setY(0.8);
+        end.setWidth(1920.0);
+        end.setHeight(1080.0);
+        runtime()->commitTrack(0, frame, end);
+        const auto deviceStart = [&]() {
+            auto number = [&](const char* pKey) {
+                return int(simulator().state().number(simDeviceState::frameKey(1, frame + 1, pKey)));
+            };
+            return QRect(QPoint(number("StartLeft"), number("StartTop")),
+                         QPoint(number("StartRight"), number("StartBottom")));
+        };
+        QVERIFY(waitInEventLoop([&]() {
+            return deviceStart() == tr4cManagerCommunicator::deviceRectangle(-0.6, -0.6, 1920.0, 1080.0)
+                && qAbs(view->framePosition(0).x() + 0.6) < 0.001;
+        }));
+
+        QWindow* window = m_window->windowHandle();
+        const auto at = [&](const QPoint& rPoint) { return view->mapTo(m_window.data(), rPoint); };
+        const QPoint from = view->framePixelRect(0).center().toPoint();
+        // A click makes the start the rectangle that the mouse moves.
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at(from));
+        QCOMPARE(view->activeFrame(), 0);
+        // Until a poll finds nothing changed: no answer left to refresh
+        // the view under the mouse.
+        QVERIFY(waitInEventLoop([&]() {
+            const QList<simRequestLogEntry> log = simulator().requestLog(m_fixture->connection(1));
+            return client->queueLength() == 0 && !log.isEmpty()
+                && log.last().command == tr40Telegram::Command_GetDeviceStatus
+                && !client->isPending(tr40Telegram::Command_GetDeviceStatus);
+        }, 20000));
+
+        // The first step reaches the device, whose change flag then has the
+        // frame read. That read is at the device, its answer 400 ms away,
+        // when the next steps go out: the answer is older than them.
+        simulator().setLatency(400);
+        const QVector<int> inputAndFrame{1, frame + 1};
+        bool stepArrived = false;
+        bool readArrived = false;
+        QObject listener;
+        connect(&simulator(), &simDevice::signalRequest, &listener, [&](const simRequestLogEntry& rEntry) {
+            if (rEntry.parameters.mid(0, 2) != inputAndFrame)
+                return;
+            if (rEntry.command == tr40Telegram::Command_SetTrackRectangle)
+                stepArrived = true;
+            else if (rEntry.command == tr40Telegram::Command_GetTrackRectangle && stepArrived)
+                readArrived = true;
+        });
+        // Moves to where the mouse already is are not delivered.
+        QTest::mouseMove(window, at(from - QPoint(1, 1)));
+        QTest::mouseMove(window, at(from));
+        QCOMPARE(view->hoverZone(), int(tr4cControlTrackView::Zone_Move));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(from));
+        QList<double> steps;
+        QTest::mouseMove(window, at(from + QPoint(8, 0)));
+        steps.append(view->framePosition(0).x());
+        QVERIFY(steps.last() > -0.6);
+        QVERIFY(waitInEventLoop([&]() { return readArrived; }, 20000));
+        for (int step = 2; step <= 4; ++step) {
+            QTest::mouseMove(window, at(from + QPoint(8 * step, 0)));
+            steps.append(view->framePosition(0).x());
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(from + QPoint(32, 0)));
+        const tr4cDataRuntimeFrame dropped(*runtime()->frame(0, frame));
+        QCOMPARE(dropped.x(), steps.last());
+        const QRect target =
+                tr4cManagerCommunicator::deviceRectangle(dropped.x(), dropped.y(), dropped.width(), dropped.height());
+
+        // Half a step: the device's pixels round the position far less.
+        const double tolerance = (steps.at(3) - steps.at(2)) / 2;
+        QVERIFY(tolerance > 0.0);
+        QStringList shown;
+        bool earlier = false;
+        QTimer sampler;
+        sampler.setInterval(50);
+        connect(&sampler, &QTimer::timeout, this, [&]() {
+            const double x = view->framePosition(0).x();
+            shown.append(QString::number(x, 'f', 4));
+            earlier = earlier || x < steps.last() - tolerance;
+        });
+        sampler.start();
+        QVERIFY(waitInEventLoop([&]() { return deviceStart() == target; }, 20000));
+        sampler.stop();
+        QVERIFY2(!earlier, qPrintable(QStringLiteral("steps %1 %2 %3 %4, shown ")
+                                              .arg(steps.at(0)).arg(steps.at(1)).arg(steps.at(2)).arg(steps.at(3))
+                                      + shown.join(QLatin1Char(' '))));
+
+        // What the device reads back afterwards is the dropped frame.
+        simulator().setLatency(0);
+        QVERIFY(waitInEventLoop([&]() {
+            return client->queueLength() == 0 && !client->isPending(tr40Telegram::Command_GetTrackRectangle);
+        }));
+        QVERIFY(qAbs(view->framePosition(0).x() - steps.last()) < tolerance);
+        QCOMPARE(tr4cManagerCommunicator::deviceRectangle(runtime()->frame(0, frame)->x(), runtime()->frame(0, frame)->y(),
+                                                          runtime()->frame(0, frame)->width(),
+                                                          runtime()->frame(0, frame)->height()),
+                 target);
     }
 
     // Where a page scrolls, its scroll bar is drawn in the window's dark
