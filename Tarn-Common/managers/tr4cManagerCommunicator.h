@@ -70,6 +70,11 @@ public:
     static void requestAll();
     // Starts the picture transfer of input 0 or 1.
     static void dumpInput(int iInput);
+    // What the device keeps of a name, in bytes of UTF-8: its fields end
+    // with a zero byte, one byte short of what the request may carry. The
+    // fields that edit names hold no more.
+    static const int DeviceNameBytes = 63;
+    static const int PresetNameBytes = 31;
     static void setDeviceName(const QString& rName);
     // Index 0..3; any other sends nothing.
     static void setPresetName(int iIndex, const QString& rName);

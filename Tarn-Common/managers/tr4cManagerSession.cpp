@@ -105,9 +105,11 @@ void tr4cManagerSession::slotProjectLoad(const QString& path)
 
 void tr4cManagerSession::loadAndSync(const QString& path)
 {
-    // A failed load pushes the unchanged session again; the device then
-    // holds what the user sees either way.
-    loadFile(path);
+    if (!loadFile(path)) {
+        if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
+            gui->sessionFileFailed(m_lastError, false);
+        return;
+    }
     if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator())
         communicator->sync();
 }
@@ -116,7 +118,7 @@ void tr4cManagerSession::slotProjectSave()
 {
     const QString name = currentPath();
     if (!name.isEmpty()) {
-        saveFile(name);
+        saveAndReport(name);
         return;
     }
     slotProjectSaveAs();
@@ -125,22 +127,37 @@ void tr4cManagerSession::slotProjectSave()
 void tr4cManagerSession::slotProjectSaveAs()
 {
     tr4cInterfaceGui* gui = tr4cInterfaceGui::instance();
-    const QString path = gui ? gui->sessionSaveFileName() : QString();
-    if (!path.isEmpty())
-        saveFile(path);
+    if (!gui)
+        return;
+    // The dialog writes before it closes, so a failure is shown over it
+    // and the name stays there to be corrected.
+    bool tried = false;
+    const QString path = gui->sessionSaveFileName([this, &tried](const QString& rPath) {
+        tried = true;
+        saveFile(rPath);
+        return m_lastError;
+    });
+    if (!path.isEmpty() && !tried)
+        saveAndReport(path);
+}
+
+void tr4cManagerSession::saveAndReport(const QString& path)
+{
+    if (saveFile(path))
+        return;
+    if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
+        gui->sessionFileFailed(m_lastError, true);
 }
 
 bool tr4cManagerSession::loadFile(const QString& path)
 {
     m_loading = true;
-    // Reads still waiting would write the device's old values over the
-    // session; the telegram in flight is left alone.
-    if (tr4cManagerProtocolTcp* engine = tr4cTrackerManagers::instance()->managerProtocolTcpBase())
-        engine->clearQueue();
+    m_lastError = tcFileError();
     TC_DEBUG_PLAIN() << "load" << path;
 
     tr4cBuilderTrackerRuntime* builder = tr4cTrackerProject::instance()->builderRuntime();
     if (!builder) {
+        m_lastError = tcFileError(tcFileError::Kind_Other, path, QStringLiteral("no runtime builder"));
         m_loading = false;
         return false;
     }
@@ -153,19 +170,32 @@ bool tr4cManagerSession::loadFile(const QString& path)
     tr4cModelRuntime* scratch = tr4cLockerRuntime::model();
 
     int status = tcStatus::Status_Error;
+    m_lastError = tcFileError(tcFileError::Kind_Other, path, QStringLiteral("no runtime model"));
     if (live && scratch && scratch != live) {
         tcModelDataSerializer serializer(Scope, path, scratch);
         prepareSerializer(serializer);
         status = serializer.load();
+        m_lastError = serializer.fileError();
         // Any well-formed file reads; one of another kind (a configuration
         // file, say) would reset the session to defaults.
-        if (status == tcStatus::Status_Ok && (!scratch->root() || scratch->root()->name() != live->root()->name()))
+        if (status == tcStatus::Status_Ok && (!scratch->root() || scratch->root()->name() != live->root()->name())) {
             status = tcStatus::Status_InvalidData;
+            m_lastError = tcFileError(tcFileError::Kind_WrongKind, path,
+                                      scratch->root() ? scratch->root()->name() : QString());
+        }
     }
+    if (status != tcStatus::Status_Ok && !m_lastError.isError())
+        m_lastError = tcFileError(tcFileError::Kind_Other, path, tcStatus::toString(status));
     TC_DEBUG("rt") << "status:" << status;
 
     tr4cTrackerRuntime::instance()->setModel(live);
     if (status == tcStatus::Status_Ok) {
+        m_lastError = tcFileError();
+        // Reads still waiting would write the device's old values over the
+        // session; the telegram in flight is left alone. A file that was
+        // refused drops nothing.
+        if (tr4cManagerProtocolTcp* engine = tr4cTrackerManagers::instance()->managerProtocolTcpBase())
+            engine->clearQueue();
         live->copyFrom(*scratch);
         live->setPath(path);
         live->setModified(false);
@@ -179,6 +209,7 @@ bool tr4cManagerSession::loadFile(const QString& path)
 
 bool tr4cManagerSession::saveFile(const QString& path)
 {
+    m_lastError = tcFileError(tcFileError::Kind_Other, path, QStringLiteral("no runtime model"));
     tr4cLockerRuntime locker;
     tr4cModelRuntime* model = tr4cLockerRuntime::model();
     if (!model)
@@ -187,6 +218,9 @@ bool tr4cManagerSession::saveFile(const QString& path)
     prepareSerializer(serializer);
     TC_DEBUG("rt") << "modified:" << model->isModified();
     const int status = serializer.save();
+    m_lastError = serializer.fileError();
+    if (status != tcStatus::Status_Ok && !m_lastError.isError())
+        m_lastError = tcFileError(tcFileError::Kind_Other, path, tcStatus::toString(status));
     if (status == tcStatus::Status_Ok) {
         model->setPath(path);
         model->setModified(false);

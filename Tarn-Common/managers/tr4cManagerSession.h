@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -10,8 +12,9 @@ class tcModelDataSerializer;
 class tr4cModelRuntime;
 
 // Saves the runtime model (the user's session) to a session file and loads
-// it back; after every load the communicator pushes the session to the
-// device. Owns the question that protects unsaved changes.
+// it back; after every load that succeeded the communicator pushes the
+// session to the device. A load or save from the menu that fails says why.
+// Owns the question that protects unsaved changes.
 class tr4cManagerSession : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,8 @@ public:
     // Writes the session; false (nothing shown) keeps it modified and on
     // its former path, and keeps the previous file.
     bool saveFile(const QString& path);
+    // Why the last loadFile or saveFile failed; no error after a success.
+    tcFileError lastError() const { return m_lastError; }
 
     // True while loadFile reads a file: the status poll stays away.
     bool isLoading() const { return m_loading; }
@@ -61,10 +66,15 @@ protected:
     virtual void prepareSerializer(tcModelDataSerializer& serializer);
 
 private:
+    // A load that fails is shown and sends nothing: the device keeps what
+    // the unchanged session gave it.
     void loadAndSync(const QString& path);
+    // Saves to a path that was not asked for, showing a failure.
+    void saveAndReport(const QString& path);
 
     bool m_loading = false;
     bool m_leaving = false;
+    tcFileError m_lastError;
 };
 
 } // namespace Vek

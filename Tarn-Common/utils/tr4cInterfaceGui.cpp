@@ -52,10 +52,12 @@ QString tr4cInterfaceGui::sessionOpenFileName()
     return QString();
 }
 
-QString tr4cInterfaceGui::sessionSaveFileName()
+QString tr4cInterfaceGui::sessionSaveFileName(const SaveFunction&)
 {
     return QString();
 }
+
+void tr4cInterfaceGui::sessionFileFailed(const tcFileError&, bool) {}
 
 void tr4cInterfaceGui::retranslate() {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -44,9 +46,17 @@ public:
     // Asked before unsaved session changes are dropped; a question that
     // cannot be shown counts as Cancel.
     virtual SessionAnswer sessionNotSaved();
-    // The session file to open or to save to; empty when none was chosen.
+    // Writes the session to the path given; no error when it was written.
+    using SaveFunction = std::function<tcFileError(const QString&)>;
+
+    // The session file to open; empty when none was chosen.
     virtual QString sessionOpenFileName();
-    virtual QString sessionSaveFileName();
+    // The session file to save to, empty when none was chosen. The save
+    // function writes the chosen file before the dialog closes: a failure
+    // is shown over the dialog, which stays open for another name.
+    virtual QString sessionSaveFileName(const SaveFunction& rSave);
+    // Shows why a session file could not be loaded or saved.
+    virtual void sessionFileFailed(const tcFileError& rError, bool bSave);
     // After a language change: the open windows and dialogs take the texts
     // of the new translators.
     virtual void retranslate();

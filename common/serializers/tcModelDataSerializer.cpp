@@ -29,4 +29,9 @@ int tcModelDataSerializer::save()
     return m_document->save(m_model ? m_model->root() : nullptr) ? tcStatus::Status_Ok : SaveFailed;
 }
 
+tcFileError tcModelDataSerializer::fileError() const
+{
+    return m_document->fileError();
+}
+
 } // namespace Vek

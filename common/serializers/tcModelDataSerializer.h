@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
+
 #include <QString>
 
 #include <memory>
@@ -20,6 +22,8 @@ public:
     int load();
     // 0, or 6 when the file could not be written (the old file is kept).
     int save();
+    // Why the last load or save failed, for the user.
+    tcFileError fileError() const;
 
 private:
     std::unique_ptr<tcSerializerDataDocument> m_document;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
 #include "common/utils/tcStatus.h"
 
 #include <QByteArray>
@@ -39,16 +40,22 @@ public:
 
     // Why the last load or save failed (Status_Ok after a success).
     tcStatus::Status error() const { return m_error; }
+    // The same for the user: what kind of problem, which file.
+    tcFileError fileError() const { return m_fileError; }
 
 private:
-    // Empty when the text is well-formed and within the limits, else why not.
-    static QString checkShape(const QString& text);
-    bool fail(tcStatus::Status status, const QString& message);
+    // Kind_None when the text is well-formed and within the limits, else
+    // why not, with the message and line for the log.
+    static tcFileError::Kind checkShape(const QString& text, QString* pMessage, int* pLine);
+    bool fail(tcStatus::Status status, tcFileError::Kind eKind, const QString& message, int iLine = 0);
+    // A failed system call: the kind its error number stands for.
+    bool failSystem(tcStatus::Status status, int iErrno, const QString& message, bool bWriting);
 
     QString m_scope;
     QString m_filePath;
     std::unique_ptr<QFile> m_file;
     tcStatus::Status m_error = tcStatus::Status_Ok;
+    tcFileError m_fileError;
 };
 
 } // namespace Vek

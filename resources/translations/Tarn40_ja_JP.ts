@@ -645,6 +645,78 @@ No firmware update was started.</source>
         <translation>デバイスのファームウェア更新サービスが応答しません。
 ファームウェアの更新は開始されませんでした。</translation>
     </message>
+    <message>
+        <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
+        <translation>セッションを「&lt;b&gt;%1&lt;/b&gt;」に保存できませんでした。&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>The session file &quot;&lt;b&gt;%1&lt;/b&gt;&quot; could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
+        <translation>セッションファイル「&lt;b&gt;%1&lt;/b&gt;」を読み込めませんでした。&lt;br&gt;%2&lt;br&gt;現在のセッションはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>フォルダーまたはファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The file is not readable.</source>
+        <translation>ファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>フォルダーが存在せず、作成もできません。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>ファイルが %1 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>Its elements are nested deeper than %1 levels.</source>
+        <translation>要素の入れ子が %1 階層を超えています。</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 elements.</source>
+        <translation>要素が %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>It is not a well-formed XML file (error in line %1).</source>
+        <translation>正しい形式の XML ファイルではありません（%1 行目にエラー）。</translation>
+    </message>
+    <message>
+        <source>It is not a session file.</source>
+        <translation>セッションファイルではありません。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>ファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>ファイルを読み取れませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

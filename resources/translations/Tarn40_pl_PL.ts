@@ -645,6 +645,78 @@ No firmware update was started.</source>
         <translation>Usługa aktualizacji oprogramowania układowego urządzenia nie odpowiada.
 Aktualizacja nie została rozpoczęta.</translation>
     </message>
+    <message>
+        <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
+        <translation>Nie można zapisać sesji do „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>The session file &quot;&lt;b&gt;%1&lt;/b&gt;&quot; could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
+        <translation>Nie można wczytać pliku sesji „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;%2&lt;br&gt;Bieżąca sesja pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>Wczytanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>Folder lub plik nie jest zapisywalny.</translation>
+    </message>
+    <message>
+        <source>The file is not readable.</source>
+        <translation>Pliku nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Nazwa pliku jest za długa.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>Folder nie istnieje i nie można go utworzyć.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Plik jest większy niż %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Its elements are nested deeper than %1 levels.</source>
+        <translation>Jego elementy są zagnieżdżone głębiej niż na %1 poziomów.</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 elements.</source>
+        <translation>Zawiera więcej niż %1 elementów.</translation>
+    </message>
+    <message>
+        <source>It is not a well-formed XML file (error in line %1).</source>
+        <translation>Nie jest to poprawny plik XML (błąd w wierszu %1).</translation>
+    </message>
+    <message>
+        <source>It is not a session file.</source>
+        <translation>Nie jest to plik sesji.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Nie można zapisać pliku: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>Nie można odczytać pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -645,6 +645,78 @@ No firmware update was started.</source>
         <translation>设备的固件更新服务没有响应。
 未开始固件更新。</translation>
     </message>
+    <message>
+        <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
+        <translation>无法将会话保存到“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>The session file &quot;&lt;b&gt;%1&lt;/b&gt;&quot; could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
+        <translation>无法加载会话文件“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;%2&lt;br&gt;当前会话保持不变。</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>文件夹或文件不可写。</translation>
+    </message>
+    <message>
+        <source>The file is not readable.</source>
+        <translation>文件不可读。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>文件名过长。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>文件夹不存在且无法创建。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>文件大于 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>Its elements are nested deeper than %1 levels.</source>
+        <translation>其元素嵌套超过 %1 层。</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 elements.</source>
+        <translation>其中元素超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>It is not a well-formed XML file (error in line %1).</source>
+        <translation>它不是格式正确的 XML 文件（第 %1 行出错）。</translation>
+    </message>
+    <message>
+        <source>It is not a session file.</source>
+        <translation>它不是会话文件。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

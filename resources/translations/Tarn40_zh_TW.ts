@@ -645,6 +645,78 @@ No firmware update was started.</source>
         <translation>裝置的韌體更新服務沒有回應。
 未開始韌體更新。</translation>
     </message>
+    <message>
+        <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
+        <translation>無法將工作階段儲存到「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>The session file &quot;&lt;b&gt;%1&lt;/b&gt;&quot; could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
+        <translation>無法載入工作階段檔案「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;%2&lt;br&gt;目前的工作階段保持不變。</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>資料夾或檔案無法寫入。</translation>
+    </message>
+    <message>
+        <source>The file is not readable.</source>
+        <translation>檔案無法讀取。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱過長。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>資料夾不存在且無法建立。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>檔案大於 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>Its elements are nested deeper than %1 levels.</source>
+        <translation>其元素巢狀超過 %1 層。</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 elements.</source>
+        <translation>其中元素超過 %1 個。</translation>
+    </message>
+    <message>
+        <source>It is not a well-formed XML file (error in line %1).</source>
+        <translation>它不是格式正確的 XML 檔案（第 %1 行有錯誤）。</translation>
+    </message>
+    <message>
+        <source>It is not a session file.</source>
+        <translation>它不是工作階段檔案。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>無法寫入檔案：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -9,16 +9,27 @@
 #include "common/serializers/tcSerializerDataDocument.h"
 #include "common/utils/tcStatus.h"
 
+#include <QStorageInfo>
 #include <QtTest>
 
 #include <clocale>
 #include <cstdlib>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 using namespace Vek;
 
 namespace {
 
 const QString Scope = QStringLiteral("TestScope");
+
+// Whether this process has a mount namespace of its own, where a test may
+// mount small file systems (made in main, while it has one thread).
+bool s_ownMounts = false;
 
 // Minimal converters, so that these tests depend on the document rules only.
 class TextConverter : public tcAbstractConverter
@@ -212,31 +223,33 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("create");
         QTest::addColumn<int>("status");
+        QTest::addColumn<int>("kind");
         const QByteArray good = "<!DOCTYPE TestScope>\n<Configuration Version=\"'2.0'\">\n <A/>\n</Configuration>\n";
-        QTest::newRow("missing file") << QByteArray() << false << int(tcStatus::Status_OpenError);
-        QTest::newRow("empty file") << QByteArray() << true << int(tcStatus::Status_InvalidData);
-        QTest::newRow("truncated file") << good.left(good.size() - 12) << true << int(tcStatus::Status_InvalidData);
+        QTest::newRow("missing file") << QByteArray() << false << int(tcStatus::Status_OpenError) << int(tcFileError::Kind_NotFound);
+        QTest::newRow("empty file") << QByteArray() << true << int(tcStatus::Status_InvalidData) << int(tcFileError::Kind_NotXml);
+        QTest::newRow("truncated file") << good.left(good.size() - 12) << true << int(tcStatus::Status_InvalidData) << int(tcFileError::Kind_NotXml);
         QTest::newRow("binary file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << true
-                                     << int(tcStatus::Status_InvalidData);
+                                     << int(tcStatus::Status_InvalidData) << int(tcFileError::Kind_NotXml);
         QTest::newRow("no element") << QByteArray("<!DOCTYPE TestScope>\n<!-- -->\n") << true
-                                    << int(tcStatus::Status_InvalidData);
+                                    << int(tcStatus::Status_InvalidData) << int(tcFileError::Kind_NotXml);
         // Without a limit these overflowed the stack in the XML parser.
         QTest::newRow("elements nested too deep") << nested(tcSerializerDataDocument::MaxDepth + 1) << true
-                                                  << int(tcStatus::Status_InvalidData);
+                                                  << int(tcStatus::Status_InvalidData) << int(tcFileError::Kind_TooDeep);
         QTest::newRow("deep nesting far beyond the limit") << nested(100000) << true
-                                                           << int(tcStatus::Status_InvalidData);
+                                                           << int(tcStatus::Status_InvalidData) << int(tcFileError::Kind_TooDeep);
         QTest::newRow("too many nodes") << "<Configuration>" + QByteArray("<A/>").repeated(tcSerializerDataDocument::MaxNodes)
                         + "</Configuration>"
-                                        << true << int(tcStatus::Status_InvalidData);
+                                        << true << int(tcStatus::Status_InvalidData) << int(tcFileError::Kind_TooManyNodes);
         QTest::newRow("file too large") << "<Configuration>" + QByteArray(tcSerializerDataDocument::MaxFileSize, ' ')
                         + "</Configuration>"
-                                        << true << int(tcStatus::Status_InvalidData);
+                                        << true << int(tcStatus::Status_InvalidData) << int(tcFileError::Kind_TooLarge);
     }
     void badFilesLeaveTheModelUnchanged()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, create);
         QFETCH(int, status);
+        QFETCH(int, kind);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.xml"));
         if (create)
@@ -244,7 +257,11 @@ private slots:
         Model model;
         fillTree(model.m_root);
         const QByteArray before = saved(model.m_root, dir);
-        QCOMPARE(tcModelDataSerializer(Scope, path, &model).load(), status);
+        tcModelDataSerializer serializer(Scope, path, &model);
+        QCOMPARE(serializer.load(), status);
+        // What the user is told: which file, and why.
+        QCOMPARE(int(serializer.fileError().kind()), kind);
+        QCOMPARE(serializer.fileError().path(), path);
         QCOMPARE(saved(model.m_root, dir), before);
     }
 
@@ -276,10 +293,72 @@ private slots:
         QVERIFY(!QFileInfo::exists(blocked));
         QCOMPARE(tcModelDataSerializer(Scope, nested, &model).load(), 0);
     }
+
+    // A save that fails says why, as the user can act on it; the previous
+    // file stays.
+    void saveFailuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("name of 300 characters") << "long" << int(tcFileError::Kind_NameTooLong);
+        QTest::newRow("name that leaves no room for the temporary one") << "250" << int(tcFileError::Kind_NameTooLong);
+        QTest::newRow("folder blocked by a file") << "blocked" << int(tcFileError::Kind_FolderMissing);
+        QTest::newRow("read-only file system") << "readonly" << int(tcFileError::Kind_AccessDenied);
+        QTest::newRow("disk full") << "full" << int(tcFileError::Kind_NoDiskSpace);
+    }
+    void saveFailuresSayWhy()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        QString path;
+        QString mounted;
+        if (place == QLatin1String("long")) {
+            path = dir.filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".xml"));
+        } else if (place == QLatin1String("250")) {
+            path = dir.filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".xml"));
+        } else if (place == QLatin1String("blocked")) {
+            writeFile(dir.filePath(QStringLiteral("file")), "in the way");
+            path = dir.filePath(QStringLiteral("file/sub/x.xml"));
+        } else {
+            if (!s_ownMounts)
+                QSKIP("no mount namespace of its own");
+            mounted = dir.filePath(QStringLiteral("mnt"));
+            QVERIFY(QDir().mkpath(mounted));
+            const bool readOnly = place == QLatin1String("readonly");
+            QVERIFY2(mount("tmpfs", QFile::encodeName(mounted).constData(), "tmpfs", readOnly ? MS_RDONLY : 0,
+                           "size=16k")
+                             == 0,
+                     strerror(errno));
+            path = mounted + QStringLiteral("/x.xml");
+            if (!readOnly) {
+                QFile filler(mounted + QStringLiteral("/filler"));
+                QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+                const QByteArray block(4096, 'f');
+                while (filler.write(block) == block.size()) {
+                }
+                filler.close();
+                QCOMPARE(QStorageInfo(mounted).bytesAvailable(), qint64(0));
+            }
+        }
+        Model model;
+        fillTree(model.m_root);
+        tcModelDataSerializer serializer(Scope, path, &model);
+        const int status = serializer.save();
+        const tcFileError error = serializer.fileError();
+        if (!mounted.isEmpty())
+            umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
+        QVERIFY(status != 0);
+        QCOMPARE(int(error.kind()), kind);
+        QCOMPARE(error.path(), path);
+        QVERIFY(!QFileInfo::exists(path));
+    }
 };
 
 int main(int argc, char** argv)
 {
+    // Mounts made by the tests stay in this process.
+    s_ownMounts = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     // Files must be written and read the same way whatever the user's locale.
     setenv("LC_ALL", "C", 1);
     std::setlocale(LC_ALL, "C");

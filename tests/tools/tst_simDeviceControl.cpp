@@ -287,6 +287,26 @@ private slots:
                                      << QVector<int>{ 34, 'P', '2' };
         QTest::newRow("empty device name") << 29 << QVector<int>{ 17, 0 } << 0 << 28 << QVector<int>{ 17 }
                                            << QVector<int>{ 17 };
+        // The device keeps a byte less than a request carries, whole UTF-8
+        // characters only.
+        auto bytes = [](const QString& rText) {
+            QVector<int> values;
+            for (char byte : rText.toUtf8())
+                values.append(quint8(byte));
+            return values;
+        };
+        const QString ascii32(32, QLatin1Char('p'));
+        QTest::newRow("preset name of 32 bytes keeps 31") << 29 << QVector<int>{ 33, 32 } + bytes(ascii32) << 0 << 28
+                                                          << QVector<int>{ 33 } << QVector<int>{ 33 } + bytes(ascii32.left(31));
+        const QString polish = QString(30, QLatin1Char('a')) + QStringLiteral("\u0105");
+        QTest::newRow("preset name cut before a 2-byte character")
+                << 29 << QVector<int>{ 36, 32 } + bytes(polish) << 0 << 28 << QVector<int>{ 36 }
+                << QVector<int>{ 36 } + bytes(polish.left(30));
+        QString emoji;
+        for (int i = 0; i < 16; ++i)
+            emoji += QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("name of 16 emoji keeps 15") << 29 << QVector<int>{ 17, 64 } + bytes(emoji) << 0 << 28
+                                                   << QVector<int>{ 17 } << QVector<int>{ 17 } + bytes(emoji.left(30));
     }
     void settingsAreReadBack()
     {

@@ -255,6 +255,16 @@ simControlFrame simControlHandler::setString(const simControlFrame& rRequest)
     QByteArray text;
     for (int i = 0; i < length; ++i)
         text.append(char(rRequest.parameter(2 + i)));
+    // The device's field ends with a zero byte: it keeps one byte less than
+    // the request may carry, cut before a UTF-8 character that would not
+    // fit whole.
+    const int kept = maximum - 1;
+    if (text.size() > kept) {
+        int end = kept;
+        while (end > 0 && (quint8(text.at(end)) & 0xC0) == 0x80)
+            --end;
+        text.truncate(end);
+    }
     m_state.setValue(key, text);
     return accepted();
 }

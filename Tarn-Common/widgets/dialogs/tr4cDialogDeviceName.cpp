@@ -5,6 +5,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcValidatorUtf8Length.h"
 #include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
 #include <QGridLayout>
@@ -41,7 +42,9 @@ tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : tcDialog(parent)
     grid->addWidget(m_cancel, 1, 2);
     box->addWidget(m_label);
     box->addWidget(m_name);
-    m_name->setMaxLength(MaximumLength);
+    // Limited as the device keeps the name, whole characters only: a
+    // character count alone cut emoji in half and let more bytes through.
+    m_name->setValidator(new tcValidatorUtf8Length(tr4cManagerCommunicator::DeviceNameBytes, MaximumLength, m_name));
     m_save->setMinimumHeight(30);
     m_cancel->setMinimumHeight(30);
     setFixedSize(600, 100);

@@ -14,6 +14,7 @@ class tr4cDialogDeviceName : public tcDialog
 {
     Q_OBJECT
 public:
+    // Characters; the bytes are what the device keeps.
     static const int MaximumLength = 16;
 
     explicit tr4cDialogDeviceName(QWidget* parent);

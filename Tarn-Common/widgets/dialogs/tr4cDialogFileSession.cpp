@@ -43,9 +43,9 @@ QString tr4cDialogFileSession::getOpenFileName()
     return selectFiles(AcceptOpen).value(0);
 }
 
-QString tr4cDialogFileSession::getSaveFileName()
+QString tr4cDialogFileSession::getSaveFileName(const SaveFunction& rSave)
 {
-    return selectFiles(AcceptSave).value(0);
+    return selectFiles(AcceptSave, rSave).value(0);
 }
 
 void tr4cDialogFileSession::extendContextMenu(QMenu* menu)

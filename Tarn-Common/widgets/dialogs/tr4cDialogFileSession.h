@@ -17,7 +17,8 @@ public:
     void retranslate();
     // The chosen path, or an empty string on cancel.
     QString getOpenFileName();
-    QString getSaveFileName();
+    // The save function writes the chosen file before the dialog closes.
+    QString getSaveFileName(const SaveFunction& rSave = SaveFunction());
 
 protected:
     void extendContextMenu(QMenu* menu) override;

@@ -1,6 +1,11 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 
+#include "common/serializers/tcSerializerDataDocument.h"
 #include "common/widgets/utils/tcUtilsMessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
 
 namespace Vek {
 
@@ -82,6 +87,54 @@ int tr4cDialogMessageBox::sessionNotSaved(QWidget* parent)
                                           tr("Session not saved"),
                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                           QMessageBox::NoButton, tcUtilsMessageBox::parentWidget(parent));
+}
+
+void tr4cDialogMessageBox::sessionFileFailed(const tcFileError& rError, bool bSave, QWidget* parent)
+{
+    // A long path is cut in the middle: its folder and its end stay readable
+    // and the box keeps to the screen.
+    const QString path = QFontMetrics(QApplication::font())
+                                 .elidedText(QDir::toNativeSeparators(rError.path()), Qt::ElideMiddle, 560)
+                                 .toHtmlEscaped();
+    const QString text = bSave ? tr("The session could not be saved to \"<b>%1</b>\".<br>%2")
+                               : tr("The session file \"<b>%1</b>\" could not be loaded.<br>%2<br>"
+                                    "The current session is kept.");
+    tcUtilsMessageBox::information(text.arg(path, fileErrorReason(rError, bSave).toHtmlEscaped()),
+                                   bSave ? tr("Save failed") : tr("Load failed"), QMessageBox::Ok, QMessageBox::Ok,
+                                   tcUtilsMessageBox::parentWidget(parent));
+}
+
+QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bSave)
+{
+    switch (rError.kind()) {
+    case tcFileError::Kind_None:
+        break;
+    case tcFileError::Kind_NotFound:
+        return tr("The file does not exist.");
+    case tcFileError::Kind_AccessDenied:
+        return bSave ? tr("The folder or the file is not writable.") : tr("The file is not readable.");
+    case tcFileError::Kind_NameTooLong:
+        return tr("The file name is too long.");
+    case tcFileError::Kind_NoDiskSpace:
+        return tr("The disk is full.");
+    case tcFileError::Kind_FolderMissing:
+        return tr("The folder does not exist and cannot be created.");
+    case tcFileError::Kind_TooLarge:
+        return tr("The file is larger than %1 MiB.").arg(tcSerializerDataDocument::MaxFileSize / (1024 * 1024));
+    case tcFileError::Kind_TooDeep:
+        return tr("Its elements are nested deeper than %1 levels.").arg(tcSerializerDataDocument::MaxDepth);
+    case tcFileError::Kind_TooManyNodes:
+        return tr("It holds more than %1 elements.").arg(tcSerializerDataDocument::MaxNodes);
+    case tcFileError::Kind_NotXml:
+        return tr("It is not a well-formed XML file (error in line %1).").arg(rError.line());
+    case tcFileError::Kind_WrongKind:
+        return tr("It is not a session file.");
+    case tcFileError::Kind_Other:
+        break;
+    }
+    const QString detail = rError.detail().isEmpty() ? tr("unknown error") : rError.detail();
+    return bSave ? tr("The file could not be written: %1").arg(detail)
+                 : tr("The file could not be read: %1").arg(detail);
 }
 
 } // namespace Vek

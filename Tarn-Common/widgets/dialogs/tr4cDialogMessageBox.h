@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
+
 #include <QObject>
 
 class QWidget;
@@ -32,6 +34,10 @@ public:
 
     // The standard button that closed the box: Save, Discard or Cancel.
     static int sessionNotSaved(QWidget* parent = nullptr);
+    // A session file that could not be saved or loaded: which file, and why.
+    static void sessionFileFailed(const tcFileError& rError, bool bSave, QWidget* parent = nullptr);
+    // The sentence that says why.
+    static QString fileErrorReason(const tcFileError& rError, bool bSave);
 
 private:
     tr4cDialogMessageBox() = delete;

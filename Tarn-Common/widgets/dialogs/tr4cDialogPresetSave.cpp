@@ -8,6 +8,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcValidatorUtf8Length.h"
 #include "common/widgets/utils/tcUtilsElide.h"
 #include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
@@ -61,7 +62,9 @@ tr4cDialogPresetSave::tr4cDialogPresetSave(QWidget* parent) : tcDialog(parent)
         connect(button, &QRadioButton::toggled, this, &tr4cDialogPresetSave::slotRadioToggled);
     }
     m_warning->setWordWrap(true);
-    m_name->setMaxLength(MaximumLength);
+    // Limited as the device keeps the name, whole characters only: a
+    // character count alone cut emoji in half and let more bytes through.
+    m_name->setValidator(new tcValidatorUtf8Length(tr4cManagerCommunicator::PresetNameBytes, MaximumLength, m_name));
     m_save->setMinimumHeight(30);
     m_cancel->setMinimumHeight(30);
     setMinimumWidth(400);

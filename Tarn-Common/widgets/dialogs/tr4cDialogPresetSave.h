@@ -17,6 +17,7 @@ class tr4cDialogPresetSave : public tcDialog
 {
     Q_OBJECT
 public:
+    // Characters; the bytes the device keeps end the name first.
     static const int MaximumLength = 32;
     static const int SlotCount = 4;
 

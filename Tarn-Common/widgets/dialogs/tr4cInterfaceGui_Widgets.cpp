@@ -1,6 +1,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFileSession.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogSession.h"
@@ -110,9 +111,23 @@ QString tr4cInterfaceGui_Widgets::sessionOpenFileName()
     return hasMainWindow() ? tr4cTrackerDialogSession::instance()->openFileName() : QString();
 }
 
-QString tr4cInterfaceGui_Widgets::sessionSaveFileName()
+QString tr4cInterfaceGui_Widgets::sessionSaveFileName(const SaveFunction& rSave)
 {
-    return hasMainWindow() ? tr4cTrackerDialogSession::instance()->saveFileName() : QString();
+    if (!hasMainWindow())
+        return QString();
+    tr4cTrackerDialogSession* tracker = tr4cTrackerDialogSession::instance();
+    return tracker->saveFileName([&rSave, tracker](const QString& rPath) {
+        const tcFileError error = rSave ? rSave(rPath) : tcFileError();
+        if (error.isError())
+            tr4cDialogMessageBox::sessionFileFailed(error, true, tracker->dialog());
+        return !error.isError();
+    });
+}
+
+void tr4cInterfaceGui_Widgets::sessionFileFailed(const tcFileError& rError, bool bSave)
+{
+    if (isWidgetApplication())
+        tr4cDialogMessageBox::sessionFileFailed(rError, bSave, nullptr);
 }
 
 void tr4cInterfaceGui_Widgets::retranslate()

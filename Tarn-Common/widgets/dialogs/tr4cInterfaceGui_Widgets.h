@@ -19,7 +19,8 @@ public:
     void retrievingData(bool bActive) override;
     SessionAnswer sessionNotSaved() override;
     QString sessionOpenFileName() override;
-    QString sessionSaveFileName() override;
+    QString sessionSaveFileName(const SaveFunction& rSave) override;
+    void sessionFileFailed(const tcFileError& rError, bool bSave) override;
     // The dialogs the tracker holds (once the main window is registered)
     // and the firmware file dialog when it was ever made; the main window
     // is the application's part.

@@ -18,10 +18,10 @@ QString tr4cTrackerDialogSession::openFileName()
     return remember(m_dialog->getOpenFileName());
 }
 
-QString tr4cTrackerDialogSession::saveFileName()
+QString tr4cTrackerDialogSession::saveFileName(const tcDialogFile::SaveFunction& rSave)
 {
     restoreLastDirectory();
-    return remember(m_dialog->getSaveFileName());
+    return remember(m_dialog->getSaveFileName(rSave));
 }
 
 } // namespace Vek

@@ -2,6 +2,7 @@
 
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFile.h"
 #include "common/utils/tcSingleton.h"
+#include "common/widgets/dialogs/tcDialogFile.h"
 
 #include <QString>
 
@@ -19,7 +20,8 @@ public:
     tr4cTrackerDialogSession();
 
     QString openFileName();
-    QString saveFileName();
+    // The save function writes the chosen file before the dialog closes.
+    QString saveFileName(const tcDialogFile::SaveFunction& rSave = tcDialogFile::SaveFunction());
 
     tr4cDialogFileSession* dialog() const { return m_dialog; }
 

@@ -374,15 +374,17 @@ void tcDialogFile::setPreviewVisible(bool bVisible)
 
 // --- a run --------------------------------------------------------------------
 
-QStringList tcDialogFile::selectFiles(int iAcceptMode)
+QStringList tcDialogFile::selectFiles(int iAcceptMode, const SaveFunction& rSave)
 {
     m_acceptMode = iAcceptMode;
+    m_saveFunction = iAcceptMode == AcceptSave ? rSave : SaveFunction();
     m_preparing = true;
     m_finished = false;
     applyOptions();
     m_preparing = false;
     const int result = exec();
     m_finished = true;
+    m_saveFunction = SaveFunction();
     return finishSelection(result);
 }
 
@@ -648,9 +650,10 @@ bool tcDialogFile::validate()
                 return false;
             }
         } else if (m_acceptMode == AcceptSave) {
-            if (info.exists() && info.isFile())
-                return ask(tr("Careful"), tr("Are you sure you want to overwrite <p><b>") + QLatin1Char('"') + path
-                                   + QLatin1Char('"') + QStringLiteral("</b>?"));
+            if (info.exists() && info.isFile()
+                && !ask(tr("Careful"), tr("Are you sure you want to overwrite <p><b>") + QLatin1Char('"') + path
+                                               + QLatin1Char('"') + QStringLiteral("</b>?")))
+                return false;
         } else {
             if (m_proxy && m_proxy->filterRegExp().indexIn(path) < 0) {
                 showError(tr("File type mismatch"),
@@ -663,6 +666,13 @@ bool tcDialogFile::validate()
                           tr("Could not find file \"<b>%1</b>\".<br>Check file name and try again.").arg(path));
                 return false;
             }
+        }
+    }
+    // Written while the dialog is open: a failure leaves the name to correct.
+    if (m_saveFunction && !m_directoryMode) {
+        for (const QString& path : selectedFiles()) {
+            if (!m_saveFunction(path))
+                return false;
         }
     }
     return true;

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QAbstractItemView;
 class QAction;
 class QComboBox;
@@ -43,10 +45,15 @@ class tcDialogFile : public QDialog
 public:
     enum AcceptMode { AcceptOpen = 0, AcceptSave = 1 };
 
+    // Writes the file chosen in save mode before the dialog closes; false
+    // (after showing why) keeps the dialog open with the name typed.
+    using SaveFunction = std::function<bool(const QString&)>;
+
     explicit tcDialogFile(QWidget* parent = nullptr);
 
-    // Runs the dialog; the chosen absolute paths, empty on cancel.
-    QStringList selectFiles(int iAcceptMode);
+    // Runs the dialog; the chosen absolute paths, empty on cancel. In save
+    // mode a save function given writes each of them first.
+    QStringList selectFiles(int iAcceptMode, const SaveFunction& rSave = SaveFunction());
 
     void setModel(tcModelFileSystem* model);
     tcModelFileSystem* model() const;
@@ -147,6 +154,7 @@ private:
     bool ask(const QString& title, const QString& text);
 
     int m_acceptMode = AcceptOpen;
+    SaveFunction m_saveFunction;
     QPointer<tcProxyDialogFile> m_proxy;
     QPointer<tcModelFileSystem> m_model;
     QPersistentModelIndex m_contextIndex;

@@ -186,6 +186,8 @@ public:
     }
 
     const QStringList& titles() const { return m_state->titles; }
+    // The name field as each opening found it.
+    const QStringList& names() const { return m_state->names; }
 
 private:
     struct State
@@ -195,6 +197,7 @@ private:
         QString folder;
         QStringList answers;
         QStringList titles;
+        QStringList names;
         bool driving = false;
 
         template <class Widget>
@@ -215,6 +218,7 @@ private:
                 return;
             driving = true;
             titles.append(dialog->windowTitle());
+            names.append(part<QLineEdit>("filenamelineedit")->text());
             saveShot(dialog, QStringLiteral("session ") + dialog->windowTitle());
             const QString name = answers.isEmpty() ? QString() : answers.takeFirst();
             if (name.isEmpty()) {
@@ -229,6 +233,10 @@ private:
             line->selectAll();
             QTest::keyClicks(line, name);
             QTest::mouseClick(part<QPushButton>("buttonaccept"), Qt::LeftButton);
+            // Refused (the box over it is answered by then): the next
+            // answer goes to the same dialog.
+            if (dialog && dialog->isVisible())
+                driving = false;
         }
     };
 
@@ -536,6 +544,71 @@ private slots:
         QCOMPARE(contents(s1), before);
     }
 
+    // A save that fails says why, over the window that asked: from the file
+    // dialog the box stands over the dialog, which stays open with the
+    // name to correct; Save to the current file puts it over the main
+    // window. The session stays modified on its former path until a save
+    // succeeds.
+    void saveFailureShown_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("name of 300 characters, from the dialog") << false << "The file name is too long.";
+        QTest::newRow("folder replaced by a file, current file")
+                << true << "The folder does not exist and cannot be created.";
+    }
+    void saveFailureShown()
+    {
+        QFETCH(bool, current);
+        QFETCH(QString, reason);
+        const QString folder = m_files.filePath(QStringLiteral("sub"));
+        const QString former = folder + QStringLiteral("/s.tarn40session");
+        if (current) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(session()->saveFile(former));
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(write(folder, "in the way"));
+        }
+        moveFrame(0, 1, 0.2, 0.3);
+        QVERIFY(runtime()->isModified());
+
+        const QString longName = QString(300, QLatin1Char('n'));
+        tr4cModalAnswerer answerer{QMessageBox::Ok};
+        {
+            tr4cSessionDialogDriver driver(m_files.path(), {longName, QStringLiteral("short")});
+            if (current)
+                session()->slotProjectSave();
+            else
+                trigger("MainMenuActionFileSave");
+            if (current) {
+                QCOMPARE(driver.titles(), QStringList());
+            } else {
+                // The same dialog again after the box, the long name kept.
+                QCOMPARE(driver.titles().size(), 2);
+                QCOMPARE(driver.names().value(1), longName);
+            }
+        }
+        QCOMPARE(answerer.count(), 1);
+        const tr4cModalAnswerer::Seen box = answerer.seen().first();
+        QCOMPARE(box.title, QStringLiteral("Save failed"));
+        QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        if (current) {
+            QVERIFY2(box.text.contains(QStringLiteral("s.tarn40session")), qPrintable(box.text));
+            QCOMPARE(box.parent.data(), static_cast<QWidget*>(m_window.data()));
+            QVERIFY(runtime()->isModified());
+            QCOMPARE(runtime()->path(), former);
+        } else {
+            // The name is shown cut in the middle: its start and its end.
+            QVERIFY2(box.text.contains(QStringLiteral("nnnnnnnnnn")), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("n.tarn40session")), qPrintable(box.text));
+            QCOMPARE(box.parent.data(), static_cast<QWidget*>(tr4cTrackerDialogSession::instance()->dialog()));
+            // The corrected name is saved.
+            QVERIFY(!runtime()->isModified());
+            QCOMPARE(runtime()->path(), m_files.filePath(QStringLiteral("short.tarn40session")));
+        }
+    }
+
     // isLoading is true only inside loadFile, where the status poll sends
     // nothing.
     void loadingOnlyInsideLoad()
@@ -607,23 +680,30 @@ private slots:
     }
 
     // A file that cannot be read as a session keeps the session, its path
-    // and its modified flag, and the session is still pushed to the device.
+    // and its modified flag; a box names the file and why, and nothing goes
+    // to the device: what was changed there behind the session's back stays.
     void failedLoadKeepsSession_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("modified");
-        QTest::newRow("corrupt file") << "corrupt" << true;
-        QTest::newRow("corrupt file, session unmodified") << "corrupt" << false;
-        QTest::newRow("configuration file renamed") << "configuration" << true;
-        QTest::newRow("another root under the session type") << "root" << true;
-        QTest::newRow("empty file") << "empty" << true;
-        QTest::newRow("missing file") << "missing" << false;
+        QTest::addColumn<QString>("reason");
+        const QString notXml = QStringLiteral("It is not a well-formed XML file (error in line ");
+        const QString notSession = QStringLiteral("It is not a session file.");
+        QTest::newRow("corrupt file") << "corrupt" << true << notXml;
+        QTest::newRow("corrupt file, session unmodified") << "corrupt" << false << notXml;
+        QTest::newRow("configuration file renamed") << "configuration" << true << notSession;
+        QTest::newRow("another root under the session type") << "root" << true << notSession;
+        QTest::newRow("empty file") << "empty" << true << notXml;
+        QTest::newRow("missing file") << "missing" << false << "The file does not exist.";
+        QTest::newRow("larger than 16 MiB") << "large" << true << "The file is larger than 16 MiB.";
+        QTest::newRow("nested too deep") << "deep" << false << "Its elements are nested deeper than 64 levels.";
     }
     void failedLoadKeepsSession()
     {
         VEK_SIDE_RUN_CHECK(m_side);
         QFETCH(QString, kind);
         QFETCH(bool, modified);
+        QFETCH(QString, reason);
         const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
         const QString s2 = m_files.filePath(QStringLiteral("s2.tarn40session"));
         moveFrame(1, 1, 0.3, -0.3);
@@ -641,6 +721,13 @@ private slots:
             QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Settings Version=\"1.0.0\"/>\n"));
         } else if (kind == QLatin1String("empty")) {
             QVERIFY(write(s2, QByteArray()));
+        } else if (kind == QLatin1String("large")) {
+            QByteArray bytes = contents(s1);
+            bytes.append(QByteArray(16 * 1024 * 1024, ' '));
+            QVERIFY(write(s2, bytes));
+        } else if (kind == QLatin1String("deep")) {
+            QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Session>" + QByteArray("<a>").repeated(64)
+                                      + QByteArray("</a>").repeated(64) + "</Session>\n"));
         }
         if (modified) {
             moveFrame(1, 1, -0.9, 0.9);
@@ -650,21 +737,29 @@ private slots:
         QCOMPARE(runtime()->isModified(), modified);
         tr4cModelRuntime before;
         before.copyFrom(*runtime());
-        // Changed on the device behind the application's back: the sync
-        // after the failed load puts the session's value back.
+        // Changed on the device behind the application's back: nothing the
+        // failed load does puts the session's values back.
         device().state().setValue(QStringLiteral("Gpo2/Triggers"), 1);
         device().state().setValue(simDeviceState::frameKey(2, 2, "StartLeft"), 7);
 
         QVERIFY(!session()->loadFile(s2));
         QVERIFY(!session()->isLoading());
+        device().clearRequestLog();
         tr4cModalAnswerer answerer{QMessageBox::Discard};
         session()->slotProjectLoad(s2);
-        QCOMPARE(answerer.count(), modified ? 1 : 0);
+        QCOMPARE(answerer.count(), modified ? 2 : 1);
+        const tr4cModalAnswerer::Seen box = answerer.seen().last();
+        QCOMPARE(box.title, QStringLiteral("Load failed"));
+        QVERIFY2(box.text.contains(QStringLiteral("s2.tarn40session")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+        QCOMPARE(box.parent.data(), static_cast<QWidget*>(m_window.data()));
         QVERIFY2(sessionDifference(*runtime(), before).isEmpty(), qPrintable(sessionDifference(*runtime(), before)));
         QCOMPARE(runtime()->path(), s1);
         QCOMPARE(runtime()->isModified(), modified);
         QVERIFY(waitForIdle());
-        QVERIFY2(deviceDifference(device(), before).isEmpty(), qPrintable(deviceDifference(device(), before)));
+        QCOMPARE(setRequests(), QList<QList<int>>());
+        QCOMPARE(device().state().number(QStringLiteral("Gpo2/Triggers")), qint64(1));
+        QCOMPARE(device().state().number(simDeviceState::frameKey(2, 2, "StartLeft")), qint64(7));
     }
 
 private:

@@ -17,6 +17,7 @@
 #include "tests/Tarn-Common/support/tr4cTestSupport.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -261,6 +262,92 @@ private slots:
         QVERIFY(set >= 0 && set + 1 < requests.size());
         QCOMPARE(requests.at(set).mid(0, 2), (QList<int>{29, 17}));
         QCOMPARE(requests.at(set + 1), (QList<int>{28, 17}));
+    }
+
+    // A name field holds what the device keeps: whole characters within the
+    // bytes of UTF-8 it stores (and the device name within 16 characters).
+    // Typing stops there and a longer paste is cut before Save; the device
+    // then holds exactly what the field showed, and reports it back.
+    void namesKeptAsShown_data()
+    {
+        QTest::addColumn<bool>("preset");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("shown");
+        struct Script
+        {
+            const char* name;
+            QString unit;
+            int presetFit;
+            int nameFit;
+        };
+        // How many of each fit: 31 bytes for a preset name; 63 bytes and 16
+        // characters for the device name.
+        const Script scripts[] = {
+            {"ASCII", QStringLiteral("a"), 31, 16},
+            {"Polish", QStringLiteral("\u0105"), 15, 16},
+            {"Japanese", QStringLiteral("\u65e5"), 10, 16},
+            {"emoji", QString::fromUcs4(U"\U0001F600"), 7, 15},
+        };
+        for (bool preset : {true, false}) {
+            for (const Script& script : scripts) {
+                const int fit = preset ? script.presetFit : script.nameFit;
+                const struct {
+                    const char* name;
+                    int count;
+                } lengths[] = {{"one under", fit - 1}, {"at", fit}, {"one over", fit + 1}};
+                for (const auto& length : lengths) {
+                    for (bool paste : {false, true}) {
+                        const QString text = script.unit.repeated(length.count);
+                        QTest::addRow("%s, %s, %s the limit, %s", preset ? "preset" : "device name", script.name,
+                                      length.name, paste ? "pasted" : "typed")
+                                << preset << text << paste << script.unit.repeated(qMin(length.count, fit));
+                    }
+                }
+            }
+        }
+    }
+    void namesKeptAsShown()
+    {
+        QFETCH(bool, preset);
+        QFETCH(QString, text);
+        QFETCH(bool, paste);
+        QFETCH(QString, shown);
+        QDialog* nameDialog = preset ? static_cast<QDialog*>(dialog<tr4cDialogPresetSave>())
+                                     : static_cast<QDialog*>(dialog<tr4cDialogDeviceName>());
+        QString inField;
+        answer(nameDialog, [&]() {
+            auto* field = nameDialog->findChild<QLineEdit*>();
+            field->selectAll();
+            if (paste) {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                field->clear();
+                // One key per character, as a keyboard or an input method
+                // delivers it.
+                for (int i = 0; i < text.size(); ++i) {
+                    const int length = text.at(i).isHighSurrogate() ? 2 : 1;
+                    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+                    i += length - 1;
+                }
+            }
+            inField = field->text();
+        }, QStringLiteral("Save"));
+        tr4cTrackerDialogMisc* tracker = tr4cTrackerDialogMisc::instance();
+        if (preset)
+            QCOMPARE(tracker->execDialogPresetSave(), int(QDialog::Accepted));
+        else
+            tracker->execDialogDeviceName();
+        QCOMPARE(nameDialog->result(), int(QDialog::Accepted));
+        QCOMPARE(inField, shown);
+        const int slot = preset ? dialog<tr4cDialogPresetSave>()->selectedSlot() : 0;
+        const QString key = preset ? QStringLiteral("Preset%1/Name").arg(slot + 1) : QStringLiteral("Name");
+        QTRY_COMPARE(QString::fromUtf8(simulator().state().text(key)), shown);
+        if (preset)
+            QTRY_COMPARE(backend()->device()->presetName().value(slot), shown);
+        else
+            QTRY_COMPARE(backend()->device()->deviceName(), shown);
     }
 
     // Name, its read-back, then the save of the same slot; the slot then

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+namespace Vek {
+
+// Why a file could not be read or written, in terms the user can act on:
+// the kind of problem, the file, and for the log what the system said.
+class tcFileError
+{
+public:
+    enum Kind {
+        Kind_None,
+        // Reading: the file is not there.
+        Kind_NotFound,
+        // No permission: a file that cannot be read, a folder or file that
+        // cannot be written, a read-only medium.
+        Kind_AccessDenied,
+        Kind_NameTooLong,
+        Kind_NoDiskSpace,
+        // Writing: the folder is missing and cannot be made (a file stands
+        // in its way, say).
+        Kind_FolderMissing,
+        // Reading: refused before it is parsed.
+        Kind_TooLarge,
+        Kind_TooDeep,
+        Kind_TooManyNodes,
+        // Reading: not well-formed XML; line() says where.
+        Kind_NotXml,
+        // Reading: well-formed, but not a document of the kind asked for.
+        Kind_WrongKind,
+        // Anything else; detail() holds the system's text.
+        Kind_Other,
+    };
+
+    tcFileError() = default;
+    tcFileError(Kind eKind, const QString& rPath, const QString& rDetail = QString(), int iLine = 0);
+
+    Kind kind() const { return m_kind; }
+    QString path() const { return m_path; }
+    QString detail() const { return m_detail; }
+    int line() const { return m_line; }
+    bool isError() const { return m_kind != Kind_None; }
+
+    // The kind an error number of the system stands for; Kind_Other for
+    // one without a kind of its own (0 included).
+    static Kind kindOfErrno(int iErrno);
+    // The longest file name, in bytes, that the folder's file system takes.
+    static int maximumNameBytes(const QString& rFolder);
+
+private:
+    Kind m_kind = Kind_None;
+    QString m_path;
+    QString m_detail;
+    int m_line = 0;
+};
+
+} // namespace Vek
