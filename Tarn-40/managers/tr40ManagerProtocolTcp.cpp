@@ -653,10 +653,6 @@ void tr40ManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
 void tr40ManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
 {
     const auto answer = parsedAnswer<tr40Response_GetTrackSelect>(rAnswer);
-    // A selection still waiting to be sent came after this read: the answer
-    // predates it and would move the tabs back from the user's choice.
-    if (isPending(tr40Telegram::Command_SetTrackSelect))
-        return;
     UpdatingFromDevice updating(*this);
     // The indices are values here, not part of a path: -1 is stored.
     const int track = V::inputIndex(tr40Telegram::InputIndex(answer.parameter0()));
