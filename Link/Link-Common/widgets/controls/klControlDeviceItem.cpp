@@ -284,8 +284,9 @@ void klControlDeviceItem::slotDisconnected(const QString& rDeviceType, const QHo
         klLockerRuntime::model()->setDevice(m_networkIndex, m_deviceIndex, copy);
     }
     updateStatus();
-    // Someone else may have taken the device meanwhile.
-    klTrackerManagers::instance()->managerNetwork()->ethernetRequest(network, index, false);
+    // Someone else may have taken the device meanwhile; the device's first
+    // answer may still count the connection that just closed.
+    klTrackerManagers::instance()->managerNetwork()->releaseCheck(network, index);
 }
 
 } // namespace Vek
