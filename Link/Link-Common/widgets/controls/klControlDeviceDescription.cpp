@@ -178,7 +178,7 @@ void klControlDeviceDescription::slotUdpEthernetRequestFinished(const QHostAddre
 
 void klControlDeviceDescription::slotProcessFailed(const QString& rProgram, const QString& rReason)
 {
-    tcUtilsMessageBox::informationOk(tr("The configuration program could not be started.\n\n%1\n\n%2").arg(rProgram, rReason),
+    tcUtilsMessageBox::warningOk(tr("The configuration program could not be started.\n\n%1\n\n%2").arg(rProgram, rReason),
                                      tr("Program not started"));
 }
 
