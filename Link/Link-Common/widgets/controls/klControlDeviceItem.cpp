@@ -99,7 +99,9 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     m_labelTypeName->setFont(boldFont(m_labelTypeName->font()));
     m_labelName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_labelName->setFont(boldFont(m_labelName->font()));
-    m_labelName->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    // Takes the room there is: a long name is cut, it never makes the item,
+    // and with it every item of the list, wider.
+    m_labelName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_labelAddress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labelAddress->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 
