@@ -80,6 +80,8 @@ klControlDeviceInfo::klControlDeviceInfo(QWidget* parent) : QFrame(parent)
     m_layout->setContentsMargins(margins.left(), 4, margins.right(), 4);
     m_layout->setVerticalSpacing(2);
     m_layoutVersions->setVerticalSpacing(2);
+    // A caption as wide as its column still keeps off its value.
+    m_layoutVersions->setHorizontalSpacing(8);
     m_layout->addLayout(m_layoutVersions, 0, 1, 5, 1);
     m_layout->addWidget(m_buttonUpdate, 5, 1, 2, 1);
     m_layout->addItem(new tcVSpacerItem(30), 6, 1, 3, 1);
