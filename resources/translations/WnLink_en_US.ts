@@ -160,6 +160,11 @@
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device Manager</source>
+        <extracomment>Beside the program&apos;s name in the about dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::klManagerProcessControl</name>

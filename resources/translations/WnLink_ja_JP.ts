@@ -164,6 +164,11 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Device Manager</source>
+        <extracomment>Beside the program&apos;s name in the about dialog.</extracomment>
+        <translation>デバイスマネージャー</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klManagerProcessControl</name>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Firmware version</source>
-        <translation>Wersja oprogramowania układowego</translation>
+        <translation>Wersja oprogramowania</translation>
     </message>
     <message>
         <source>Update firmware</source>
@@ -163,6 +163,11 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <extracomment>Beside the program&apos;s name in the about dialog.</extracomment>
+        <translation>Menedżer urządzeń</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,11 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Device Manager</source>
+        <extracomment>Beside the program&apos;s name in the about dialog.</extracomment>
+        <translation>设备管理器</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klManagerProcessControl</name>

@@ -164,6 +164,11 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Device Manager</source>
+        <extracomment>Beside the program&apos;s name in the about dialog.</extracomment>
+        <translation>裝置管理員</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klManagerProcessControl</name>

@@ -38,6 +38,8 @@ public:
             {pModel, SIGNAL(signalNotifyNetwork()), "Vek::klControlStatusBarContent", SLOT(slotUpdateRuntimeNetwork())},
             {pControl, SIGNAL(signalProcessFinished()), "Vek::klControlDeviceList", SLOT(slotUpdateStatus())},
             {pControl, SIGNAL(signalProcessFinished()), "Vek::klControlDeviceDescription", SLOT(slotUpdateStatus())},
+            {pControl, SIGNAL(signalActiveChanged()), "Vek::klControlDeviceList", SLOT(slotUpdateStatus())},
+            {pControl, SIGNAL(signalActiveChanged()), "Vek::klControlDeviceDescription", SLOT(slotUpdateStatus())},
             {pNetwork, SIGNAL(signalUdpEthernetRequestFinished(QHostAddress)), "Vek::klControlDeviceDescription",
              SLOT(slotUdpEthernetRequestFinished(QHostAddress))},
             {pControl, SIGNAL(signalProcessFailed(QString, QString)), "Vek::klControlDeviceDescription",

@@ -1,6 +1,11 @@
 // The device manager's main window: its parts and object names, the menu's
 // language marks, the Help menu's picture and the about dialog.
 
+#include "Link/Link-Common/managers/klManagerProtocolUdp.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceDescription.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceInfo.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
+#include "Link/Link-Common/widgets/controls/klControlDevicePresets.h"
 #include "Link/Link-Common/widgets/controls/klControlStatusBarContent.h"
 #include "Link/Link-Common/widgets/dialogs/klDialogAbout.h"
 #include "Link/Link-Common/widgets/pages/klPageMain.h"
@@ -25,6 +30,7 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidgetAction>
 #include <QtTest>
 
@@ -132,6 +138,108 @@ private slots:
         QTRY_VERIFY(area->verticalScrollBar()->isVisible());
         const int mean = meanGray(area->verticalScrollBar()->grab().toImage());
         QVERIFY2(mean < 64, qPrintable(QString::number(mean)));
+    }
+
+    // On the screens of small laptops, every control is in the window:
+    // the page needs no scroll bar of its own and no control or line of
+    // text is cut, in every language, with the longest names and preset
+    // names devices report. Only the device list may scroll.
+    void fitsScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QLocale>("locale");
+        const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Chinese, QLocale::China),
+                                   QLocale(QLocale::Chinese, QLocale::Taiwan), QLocale(QLocale::Polish, QLocale::Poland),
+                                   QLocale(QLocale::Japanese, QLocale::Japan)};
+        // A 1366x768 and a 1280x720 screen below a 40 pixel panel.
+        for (const QSize& size : {QSize(1366, 728), QSize(1280, 680)}) {
+            for (const QLocale& locale : locales) {
+                QTest::addRow("%dx%d %s", size.width(), size.height(), qPrintable(locale.name())) << size << locale;
+            }
+        }
+    }
+
+    void fitsScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QLocale, locale);
+        m_translator->setLocale(locale);
+        m_window->retranslate();
+        m_fixture->wire(m_window);
+        m_fixture->addNetwork(QStringLiteral("lab"), QHostAddress(QStringLiteral("127.0.0.1")), QHostAddress());
+        m_fixture->select(0, 0);
+        const QString longest(klManagerProtocolUdp::MaxTextLength, QLatin1Char('W'));
+        for (int i = 0; i < 6; ++i) {
+            m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.%1").arg(i + 2)), longest);
+            m_fixture->editDevice(0, i, [](klDataRuntimeDevice& rDevice) {
+                rDevice.setPresetsCount(4);
+                const QString name(32, QLatin1Char('W'));
+                rDevice.setPresetName({name, name, name, name});
+                rDevice.setGateway(QHostAddress(QStringLiteral("255.255.255.255")));
+                rDevice.setDhcpEnabled(true);
+            });
+        }
+        m_window->resize(size);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        auto* deviceSet = m_window->findChild<klPanelDeviceSet*>();
+        auto* panel = m_window->findChild<klPanelDevice*>();
+        QTRY_COMPARE(deviceSet->deviceList()->items().size(), 6);
+        QTRY_VERIFY(panel->findChild<klControlDevicePresets*>()->findChildren<QToolButton*>().first()->isVisible());
+        settleLayouts();
+        QCOMPARE(m_window->size(), size);
+
+        auto* page = m_window->centralWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(page);
+        QVERIFY2(!page->verticalScrollBar()->isVisible(), qPrintable(QString::number(page->widget()->minimumSizeHint().height())));
+        QVERIFY(!page->horizontalScrollBar()->isVisible());
+
+        // Whole: not clipped by any parent, and as tall as its text needs
+        // at its width.
+        const auto whole = [](QWidget* pWidget) {
+            const int needed = pWidget->hasHeightForWidth() ? pWidget->heightForWidth(pWidget->width())
+                                                            : pWidget->sizeHint().height();
+            return pWidget->visibleRegion().boundingRect() == pWidget->rect() && pWidget->height() >= needed;
+        };
+        QList<QWidget*> controls;
+        for (QWidget* owner : {static_cast<QWidget*>(m_window->findChild<klPanelNetworkSet*>()), static_cast<QWidget*>(deviceSet)}) {
+            for (QToolButton* button : owner->findChildren<QToolButton*>()) {
+                if (!qobject_cast<klControlDeviceItem*>(button->parentWidget()))
+                    controls.append(button);
+            }
+        }
+        for (QToolButton* button : panel->findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                controls.append(button);
+        }
+        for (QLabel* label : panel->findChild<klControlDeviceInfo*>()->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                controls.append(label);
+        }
+        // Both refresh buttons, the run button, four presets, eight lines
+        // of addresses and five of versions.
+        QCOMPARE(controls.size(), 2 + 1 + 4 + 8 + 9);
+        for (QWidget* control : qAsConst(controls)) {
+            const QString what = QStringLiteral("%1 \"%2\" %3 of %4")
+                                         .arg(QLatin1String(control->metaObject()->className()),
+                                              control->property("text").toString(), text(control->geometry()),
+                                              text(QRect(QPoint(), control->sizeHint())));
+            QVERIFY2(whole(control), qPrintable(what));
+        }
+        // The run button shows the picture, at least at a third of its size.
+        QVERIFY(panel->findChild<klControlDeviceDescription*>()->findChild<QToolButton*>()->iconSize().height() >= 50);
+
+        // The list scrolls by itself, only up and down: every connect button
+        // is in its view's width.
+        auto* list = deviceSet->findChild<QScrollArea*>();
+        QVERIFY2(!list->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("item %1 wide at least, view %2")
+                                    .arg(deviceSet->deviceList()->items().first()->minimumSizeHint().width())
+                                    .arg(list->viewport()->width())));
+        for (QWidget* item : deviceSet->deviceList()->items()) {
+            const QRect button = item->findChild<QToolButton*>()->geometry().translated(item->mapTo(list->viewport(), QPoint()));
+            QVERIFY2(button.left() >= 0 && button.right() < list->viewport()->width(), qPrintable(text(button)));
+        }
     }
 
     // One mark for the current language, set without firing the entries.
@@ -249,6 +357,45 @@ private slots:
         dialog->hide();
     }
 
+    // The words beside the program's name are in the interface language,
+    // drawn whole, and named for screen readers.
+    void aboutName_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << QString::fromUtf8("设备管理器");
+        QTest::newRow("Chinese, Taiwan") << QLocale(QLocale::Chinese, QLocale::Taiwan) << QString::fromUtf8("裝置管理員");
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << QString::fromUtf8("Menedżer urządzeń");
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << QString::fromUtf8("デバイスマネージャー");
+    }
+
+    void aboutName()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, subtitle);
+        klDialogAbout* dialog = m_window->dialogAbout();
+        const auto nameLabel = [dialog]() -> QLabel* {
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->accessibleName().startsWith(QLatin1String("Wn-Link")))
+                    return label;
+            }
+            return nullptr;
+        };
+        QVERIFY(nameLabel());
+        QCOMPARE(nameLabel()->accessibleName(), QStringLiteral("Wn-Link Device Manager"));
+        const QImage english = nameLabel()->pixmap(Qt::ReturnByValue).toImage();
+        m_translator->setLocale(locale);
+        m_window->retranslate();
+        QCOMPARE(nameLabel()->accessibleName(), QStringLiteral("Wn-Link ") + subtitle);
+        const QImage shown = nameLabel()->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(shown != english);
+        // Nothing drawn in the last columns: the words end inside the picture.
+        for (int x = shown.width() - 4; x < shown.width(); ++x) {
+            for (int y = 0; y < 48; ++y)
+                QVERIFY2(qAlpha(shown.pixel(x, y)) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+
     void aboutDialog()
     {
         klDialogAbout* dialog = m_window->dialogAbout();
@@ -286,6 +433,20 @@ private slots:
     }
 
 private:
+    static QString text(const QRect& rRect)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(rRect.x()).arg(rRect.y()).arg(rRect.width()).arg(rRect.height());
+    }
+
+    // Each layout request reaches the next parent up in a round of its own.
+    static void settleLayouts()
+    {
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+
     std::unique_ptr<klTestWindowFixture> m_fixture;
     tcManagerTranslator* m_translator = nullptr;
     klScreen1* m_window = nullptr;

@@ -347,6 +347,7 @@ private slots:
         buttonRun()->click();
         QTRY_COMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Program not started"));
+        QCOMPARE(answerer.seen().first().icon, QMessageBox::Warning);
         QVERIFY2(answerer.seen().first().text.contains(path), qPrintable(answerer.seen().first().text));
         QVERIFY2(answerer.seen().first().text.contains(reason), qPrintable(answerer.seen().first().text));
         QVERIFY(!m_fixture->control()->isActive(s_first));

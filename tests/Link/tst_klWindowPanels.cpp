@@ -10,6 +10,7 @@
 #include "common/utils/tcNetworkSourceList.h"
 #include "tests/Link/klTestWindowFixture.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -96,6 +97,27 @@ private slots:
         QCOMPARE(m_networkSet->listView()->currentIndex().row(), 1);
         clickRow(0);
         QCOMPARE(selectedNetwork(), 1);
+
+        // Screen readers hear what the eye sees: the row is disabled, the
+        // other one usable, both with their names.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_networkSet->listView());
+        QVERIFY(list);
+        QCOMPARE(list->childCount(), 2);
+        const struct
+        {
+            int row;
+            const char* name;
+            bool disabled;
+        } rows[] = {{0, "net-a", true}, {1, "net-b", false}};
+        for (const auto& row : rows) {
+            QAccessibleInterface* entry = list->child(row.row);
+            QVERIFY2(entry, row.name);
+            QCOMPARE(entry->text(QAccessible::Name), QString::fromLatin1(row.name));
+            QVERIFY2(entry->state().disabled == row.disabled, row.name);
+            QVERIFY2(entry->state().selectable == !row.disabled, row.name);
+            QCOMPARE(list->indexOfChild(entry), row.row);
+        }
+        QVERIFY(list->child(1)->state().selected);
 
         // Greyed: the text's strongest pixels, right of the icon, are in
         // the disabled colour, not in the colour of a usable row's.

@@ -83,7 +83,7 @@ private:
     }
 };
 
-enum class Function { Information, InformationOk, Question };
+enum class Function { Information, InformationOk, WarningOk, Question };
 
 } // namespace
 
@@ -158,6 +158,9 @@ private slots:
         QTest::newRow("information with Ok only")
                 << Function::InformationOk << QMessageBox::StandardButtons(QMessageBox::Ok)
                 << QMessageBox::NoButton << QMessageBox::Ok << QMessageBox::Information << 3;
+        QTest::newRow("warning with Ok only")
+                << Function::WarningOk << QMessageBox::StandardButtons(QMessageBox::Ok)
+                << QMessageBox::NoButton << QMessageBox::Ok << QMessageBox::Warning << 5;
         QTest::newRow("question answered yes")
                 << Function::Question << yesNo << QMessageBox::No << QMessageBox::Yes
                 << QMessageBox::Question << 4;
@@ -191,6 +194,9 @@ private slots:
         case Function::InformationOk:
             tcUtilsMessageBox::informationOk(text, title);
             break;
+        case Function::WarningOk:
+            tcUtilsMessageBox::warningOk(text, title);
+            break;
         case Function::Question:
             result = tcUtilsMessageBox::question(text, title, buttons, defaultButton);
             break;
@@ -210,7 +216,7 @@ private slots:
         QCOMPARE(decorator.m_defaultButton, defaultButton);
         QVERIFY(decorator.m_onTop);
 
-        if (function != Function::InformationOk)
+        if (function != Function::InformationOk && function != Function::WarningOk)
             QCOMPARE(result, int(answer));
     }
 

@@ -3,8 +3,8 @@
 //
 //   wnlink-gallery <folder>
 //
-// Besides, the window and its about dialog on a 1366x728 screen in every
-// language, once with the simulators' own texts and once with the longest
+// Besides, the window on 1366x728 and 1280x680 screens and its about dialog
+// in every language, once with the simulators' own texts and once with the longest
 // the protocol carries: screen/<real|longest>/<locale>/wnlink_*.png.
 //
 // It sends discovery datagrams: run it only where loopback is the only
@@ -180,12 +180,20 @@ int screenPictures(klScreen1* pWindow, simDevice& rFirst, simDevice& rSecond, co
             translator.setLanguage(locale.language(), locale.country());
             const QDir folder(rFolder.filePath(QStringLiteral("screen/%1/%2").arg(QLatin1String(entry.folder), locale.name())));
             QDir().mkpath(folder.path());
-            pWindow->resize(1366, 728);
-            // Both devices in the list, as the window shows them after a refresh.
-            klUtilsApplication::findObject<klPanelDeviceSet>()->slotRefresh();
-            waitFor(devicesListed);
-            settle();
-            failures += !save(pWindow, folder, QStringLiteral("wnlink_main.png"));
+            // A 1366x768 laptop's and a 1280x720 screen's room below a 40 pixel panel.
+            const struct
+            {
+                QSize size;
+                const char* file;
+            } screens[] = {{QSize(1366, 728), "wnlink_main.png"}, {QSize(1280, 680), "wnlink_main_1280x680.png"}};
+            for (const auto& screen : screens) {
+                pWindow->resize(screen.size);
+                // Both devices in the list, as the window shows them after a refresh.
+                klUtilsApplication::findObject<klPanelDeviceSet>()->slotRefresh();
+                waitFor(devicesListed);
+                settle();
+                failures += !save(pWindow, folder, QLatin1String(screen.file));
+            }
             about->loadLicense(locale);
             about->show();
             settle();

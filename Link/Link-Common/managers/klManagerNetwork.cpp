@@ -55,6 +55,8 @@ klManagerProtocolUdp* klManagerNetwork::protocol(int iNetwork)
     }
     connect(manager, &klManagerProtocolUdp::signalUdpEthernetRequestFinished, this,
             &klManagerNetwork::signalUdpEthernetRequestFinished, Qt::UniqueConnection);
+    connect(manager, &klManagerProtocolUdp::signalUdpEthernetRequestFinished, this,
+            &klManagerNetwork::slotReleaseCheckAnswered, Qt::UniqueConnection);
     return manager;
 }
 
@@ -166,23 +168,69 @@ void klManagerNetwork::updateDevices(int iNetwork)
     }
 }
 
+QHostAddress klManagerNetwork::deviceAddress(int iNetwork, int iDevice)
+{
+    if (iNetwork < 0 || iDevice < 0)
+        return QHostAddress();
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    const klDataRuntimeDevice* device = model ? model->device(iNetwork, iDevice) : nullptr;
+    return device ? device->hostAddress() : QHostAddress();
+}
+
 void klManagerNetwork::ethernetRequest(int iNetwork, int iDevice, bool bStartRequested)
 {
     m_startRequested = bStartRequested;
-    if (iNetwork < 0 || iDevice < 0)
+    const QHostAddress host = deviceAddress(iNetwork, iDevice);
+    if (host.isNull())
         return;
-    QHostAddress host;
-    {
-        klLockerRuntime locker;
-        const klModelRuntime* model = klLockerRuntime::model();
-        const klDataRuntimeDevice* device = model ? model->device(iNetwork, iDevice) : nullptr;
-        if (!device)
-            return;
-        host = device->hostAddress();
-    }
     klManagerProtocolUdp* manager = protocol(iNetwork);
     if (manager->hasSocket())
         manager->slotUdpEthernetRequest(host);
+}
+
+void klManagerNetwork::releaseCheck(int iNetwork, int iDevice)
+{
+    const QHostAddress host = deviceAddress(iNetwork, iDevice);
+    if (!host.isNull())
+        m_releaseChecks.insert(host.toString(), ReleaseCheck{iNetwork, MaxReleaseChecks - 1});
+    ethernetRequest(iNetwork, iDevice, false);
+}
+
+void klManagerNetwork::slotReleaseCheckAnswered(const QHostAddress& rAddress)
+{
+    const QString key = rAddress.toString();
+    auto check = m_releaseChecks.find(key);
+    if (check == m_releaseChecks.end())
+        return;
+    const int network = check->network;
+    const int index = klModelRuntime::findDeviceByAddress(network, rAddress);
+    int occupied = 0;
+    if (index >= 0) {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        if (const klDataRuntimeDevice* device = model ? model->device(network, index) : nullptr)
+            occupied = device->occupiedCount();
+    }
+    if (occupied <= 0 || check->left <= 0) {
+        m_releaseChecks.erase(check);
+        return;
+    }
+    --check->left;
+    // Asked again as it is then; the start flag stays as the user's check
+    // left it.
+    QTimer::singleShot(ReleaseCheckInterval, this, [this, key, network] {
+        if (!m_releaseChecks.contains(key))
+            return;
+        const QHostAddress host(key);
+        if (klModelRuntime::findDeviceByAddress(network, host) < 0) {
+            m_releaseChecks.remove(key);
+            return;
+        }
+        klManagerProtocolUdp* manager = protocol(network);
+        if (manager && manager->hasSocket())
+            manager->slotUdpEthernetRequest(host);
+    });
 }
 
 void klManagerNetwork::queryPresets(int iNetwork, int iDevice)

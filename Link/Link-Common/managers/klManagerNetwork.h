@@ -4,6 +4,7 @@
 #include "common/utils/tcMap.h"
 
 #include <QHostAddress>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -41,6 +42,15 @@ public:
     void updateDevices(int iNetwork);
     // The occupancy check: a unicast Ethernet request to the device.
     void ethernetRequest(int iNetwork, int iDevice, bool bStartRequested);
+    // The occupancy check after our own connection to the device closed
+    // (start not requested). The device may answer before it has seen that
+    // connection close and count it: while it reports itself held it is
+    // asked again, ReleaseCheckInterval apart, MaxReleaseChecks times in all.
+    void releaseCheck(int iNetwork, int iDevice);
+    static constexpr int MaxReleaseChecks = 3;
+    static constexpr int ReleaseCheckInterval = 1000;
+    // True while a release check waits for its answer or its next turn.
+    bool isReleaseChecking() const { return !m_releaseChecks.isEmpty(); }
     // Asks for the preset count first, then for the names (at most four).
     void queryPresets(int iNetwork, int iDevice);
 
@@ -50,9 +60,22 @@ public:
 signals:
     void signalUdpEthernetRequestFinished(const QHostAddress& rAddress);
 
+private slots:
+    void slotReleaseCheckAnswered(const QHostAddress& rAddress);
+
 private:
+    // The device's address on the network, null when it is not listed.
+    static QHostAddress deviceAddress(int iNetwork, int iDevice);
+
     tcMap<int, klManagerProtocolUdp*> m_protocols;
     bool m_startRequested = false;
+    // Release checks still to send, by device address.
+    struct ReleaseCheck
+    {
+        int network;
+        int left;
+    };
+    QHash<QString, ReleaseCheck> m_releaseChecks;
     // Networks whose next round of queries, or whose retry, is waiting.
     QSet<int> m_paced;
     QSet<int> m_retrying;

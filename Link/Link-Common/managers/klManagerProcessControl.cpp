@@ -212,11 +212,13 @@ bool klManagerProcessControl::hasProgram(const QHostAddress& rAddress) const
 void klManagerProcessControl::setActive(const QHostAddress& rAddress)
 {
     m_active.append(rAddress);
+    emit signalActiveChanged();
 }
 
 void klManagerProcessControl::clearActive(const QHostAddress& rAddress)
 {
-    m_active.removeAll(rAddress);
+    if (m_active.removeAll(rAddress) > 0)
+        emit signalActiveChanged();
 }
 
 QString klManagerProcessControl::programFolder() const

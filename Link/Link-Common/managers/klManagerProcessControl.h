@@ -57,6 +57,9 @@ public:
 
 signals:
     void signalProcessFinished();
+    // An address was marked or cleared: the buttons that follow the active
+    // addresses read them again.
+    void signalActiveChanged();
     // A program could not be started: its path and why, for the user.
     void signalProcessFailed(const QString& rProgram, const QString& rReason);
 

@@ -12,7 +12,7 @@ namespace Vek {
 
 namespace {
 
-enum class Kind { Information, Question };
+enum class Kind { Information, Warning, Question };
 
 int showBox(Kind kind, const QString& text, const QString& title, QMessageBox::Icon icon,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
@@ -34,6 +34,8 @@ int showBox(Kind kind, const QString& text, const QString& title, QMessageBox::I
     if (tcUtilsMessageBoxDecorator* decorator = tcUtilsMessageBoxDecorator::instance()) {
         if (kind == Kind::Information)
             decorator->decorateInformation(box);
+        else if (kind == Kind::Warning)
+            decorator->decorateWarning(box);
         else
             decorator->decorateQuestion(box);
     }
@@ -64,6 +66,12 @@ void tcUtilsMessageBox::informationOk(const QString& text, const QString& title,
 {
     showBox(Kind::Information, text, title, QMessageBox::Information, QMessageBox::Ok,
             QMessageBox::NoButton, false, parent);
+}
+
+void tcUtilsMessageBox::warningOk(const QString& text, const QString& title, QWidget* parent)
+{
+    showBox(Kind::Warning, text, title, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton, false,
+            parent);
 }
 
 int tcUtilsMessageBox::question(const QString& text, const QString& title,

@@ -22,6 +22,8 @@ public:
                            QMessageBox::StandardButton defaultButton,
                            QWidget* parent = nullptr);
     static void informationOk(const QString& text, const QString& title, QWidget* parent = nullptr);
+    // A failure the user should act on: the warning icon.
+    static void warningOk(const QString& text, const QString& title, QWidget* parent = nullptr);
     static int question(const QString& text, const QString& title,
                         QMessageBox::StandardButtons buttons,
                         QMessageBox::StandardButton defaultButton,

@@ -22,7 +22,9 @@ namespace {
 // The plug-in's connection state of an open connection
 // (QAbstractSocket::ConnectedState).
 constexpr int ConnectionConnected = 3;
-const QSize PictureSize(250, 150);
+const QSize PictureSize(klControlDeviceDescription::PictureWidth, klControlDeviceDescription::PictureHeight);
+// The layout's margins around the button.
+constexpr int Margin = 2;
 
 } // namespace
 
@@ -37,12 +39,14 @@ klControlDeviceDescription::klControlDeviceDescription(QWidget* parent) : QFrame
     m_timerCheck = new QTimer(this);
     checker.check();
 
-    m_layout->setContentsMargins(2, 2, 2, 2);
+    m_layout->setContentsMargins(Margin, Margin, Margin, Margin);
     m_layout->setSpacing(10);
     m_layout->addWidget(m_buttonRun);
-    m_buttonRun->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    // Its height is the control's; the picture is fitted to it.
+    m_buttonRun->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
     m_buttonRun->setIconSize(PictureSize);
     m_buttonRun->setStyleSheet(klTrackerManagers::instance()->managerStyle()->styleSheetQToolButton());
+    setMinimumHeight(MinimumPictureHeight + pictureChrome().height() + 2 * Margin);
 
     m_timerCheck->setSingleShot(true);
     m_timerCheck->setInterval(CheckInterval);
@@ -54,6 +58,37 @@ klControlDeviceDescription::klControlDeviceDescription(QWidget* parent) : QFrame
 }
 
 klControlDeviceDescription::~klControlDeviceDescription() = default;
+
+QSize klControlDeviceDescription::pictureChrome() const
+{
+    // The button's border and padding around the picture, as its style
+    // sheet draws them.
+    m_buttonRun->ensurePolished();
+    return m_buttonRun->sizeHint() - m_buttonRun->iconSize();
+}
+
+QSize klControlDeviceDescription::sizeHint() const
+{
+    return QSize(QFrame::sizeHint().width(), PictureSize.height() + pictureChrome().height() + 2 * Margin);
+}
+
+void klControlDeviceDescription::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    fitPicture();
+}
+
+void klControlDeviceDescription::fitPicture()
+{
+    const QSize room = contentsRect().size() - QSize(2 * Margin, 2 * Margin) - pictureChrome();
+    QSize picture = PictureSize;
+    if (room.width() < picture.width() || room.height() < picture.height())
+        picture = PictureSize.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    if (picture.height() < MinimumPictureHeight)
+        picture = PictureSize.scaled(PictureSize.width(), MinimumPictureHeight, Qt::KeepAspectRatio);
+    if (picture != m_buttonRun->iconSize())
+        m_buttonRun->setIconSize(picture);
+}
 
 void klControlDeviceDescription::retranslate()
 {
@@ -178,8 +213,8 @@ void klControlDeviceDescription::slotUdpEthernetRequestFinished(const QHostAddre
 
 void klControlDeviceDescription::slotProcessFailed(const QString& rProgram, const QString& rReason)
 {
-    tcUtilsMessageBox::informationOk(tr("The configuration program could not be started.\n\n%1\n\n%2").arg(rProgram, rReason),
-                                     tr("Program not started"));
+    tcUtilsMessageBox::warningOk(tr("The configuration program could not be started.\n\n%1\n\n%2").arg(rProgram, rReason),
+                                 tr("Program not started"));
 }
 
 void klControlDeviceDescription::startControlProcess()

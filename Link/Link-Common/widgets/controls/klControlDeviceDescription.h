@@ -18,6 +18,11 @@ class klControlDeviceDescription : public QFrame
 public:
     // How long the occupancy check waits for the device's reply.
     static constexpr int CheckInterval = 3000;
+    // The picture's size where there is room; it shrinks, keeping its
+    // shape, down to a third of it on a short screen.
+    static constexpr int PictureWidth = 250;
+    static constexpr int PictureHeight = 150;
+    static constexpr int MinimumPictureHeight = 50;
 
     explicit klControlDeviceDescription(QWidget* parent);
     ~klControlDeviceDescription() override;
@@ -29,6 +34,9 @@ public:
     void setCheckInterval(int iMilliseconds);
     bool isChecking() const;
 
+    // The design's height: the picture at its full size.
+    QSize sizeHint() const override;
+
 public slots:
     void slotUpdateStatus();
     void slotUpdateRuntimeSelection();
@@ -39,8 +47,14 @@ public slots:
     // Tells the user that the configuration program did not start.
     void slotProcessFailed(const QString& rProgram, const QString& rReason);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void startControlProcess();
+    // The largest picture the button's room holds.
+    void fitPicture();
+    QSize pictureChrome() const;
 
     QVBoxLayout* m_layout = nullptr;
     QToolButton* m_buttonRun = nullptr;

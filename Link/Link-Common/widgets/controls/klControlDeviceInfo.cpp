@@ -75,6 +75,13 @@ klControlDeviceInfo::klControlDeviceInfo(QWidget* parent) : QFrame(parent)
         m_layoutVersions->addWidget(m_captionVersions[i], i + 1, 0);
         m_layoutVersions->addWidget(m_valueVersions[i], i + 1, 1);
     }
+    // Lines close together: the section has to fit a short screen.
+    const QMargins margins = m_layout->contentsMargins();
+    m_layout->setContentsMargins(margins.left(), 4, margins.right(), 4);
+    m_layout->setVerticalSpacing(2);
+    m_layoutVersions->setVerticalSpacing(2);
+    // A caption as wide as its column still keeps off its value.
+    m_layoutVersions->setHorizontalSpacing(8);
     m_layout->addLayout(m_layoutVersions, 0, 1, 5, 1);
     m_layout->addWidget(m_buttonUpdate, 5, 1, 2, 1);
     m_layout->addItem(new tcVSpacerItem(30), 6, 1, 3, 1);

@@ -99,7 +99,9 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     m_labelTypeName->setFont(boldFont(m_labelTypeName->font()));
     m_labelName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_labelName->setFont(boldFont(m_labelName->font()));
-    m_labelName->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    // Takes the room there is: a long name is cut, it never makes the item,
+    // and with it every item of the list, wider.
+    m_labelName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_labelAddress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labelAddress->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 
@@ -284,8 +286,9 @@ void klControlDeviceItem::slotDisconnected(const QString& rDeviceType, const QHo
         klLockerRuntime::model()->setDevice(m_networkIndex, m_deviceIndex, copy);
     }
     updateStatus();
-    // Someone else may have taken the device meanwhile.
-    klTrackerManagers::instance()->managerNetwork()->ethernetRequest(network, index, false);
+    // Someone else may have taken the device meanwhile; the device's first
+    // answer may still count the connection that just closed.
+    klTrackerManagers::instance()->managerNetwork()->releaseCheck(network, index);
 }
 
 } // namespace Vek

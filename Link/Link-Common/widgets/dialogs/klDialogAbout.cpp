@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -23,6 +24,34 @@ namespace {
 
 // The gap after the side picture and the margin before the right edge.
 constexpr int TextMargin = 16;
+
+// The program's name as a picture with the translated "Device Manager"
+// drawn beside it, where the drawing leaves room for it: its baseline,
+// start and colour, and the rule below both.
+QPixmap namePicture(const QString& rSubtitle)
+{
+    const QPixmap base(QStringLiteral(":/pixmaps/about/about_screen_app_name.png"));
+    if (base.isNull())
+        return base;
+    constexpr int Start = 180;
+    constexpr int Baseline = 40;
+    constexpr int Edge = 8;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    const int width = qMax(base.width(), Start + QFontMetrics(font).horizontalAdvance(rSubtitle) + Edge);
+    QPixmap picture(width, base.height());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, base);
+    // The rule runs on under a longer text.
+    if (width > base.width())
+        painter.fillRect(QRect(base.width() - Edge, 50, width - base.width(), 2), QColor(0x2c, 0x2f, 0x35));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(QColor(0xff, 0x84, 0x00));
+    painter.drawText(Start, Baseline, rSubtitle);
+    return picture;
+}
 
 } // namespace
 
@@ -68,7 +97,6 @@ klDialogAbout::klDialogAbout(QWidget* parent) : QDialog(parent)
     m_labelSide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labelSide->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_labelName->setAlignment(Qt::AlignCenter);
-    m_labelName->setPixmap(QPixmap(QStringLiteral(":/pixmaps/about/about_screen_app_name.png")));
     m_buttonClose->setMinimumWidth(75);
     m_layoutButtons->setContentsMargins(0, 9, 0, 9);
     m_layoutButtons->addItem(new tcHSpacerItem);
@@ -105,6 +133,10 @@ klDialogAbout::~klDialogAbout() = default;
 void klDialogAbout::retranslate()
 {
     setWindowTitle(tr("About"));
+    //: Beside the program's name in the about dialog.
+    const QString subtitle = tr("Device Manager");
+    m_labelName->setPixmap(namePicture(subtitle));
+    m_labelName->setAccessibleName(QStringLiteral("Wn-Link ") + subtitle);
     m_labelNotice->setText(tr("Copyright (C) Halvorn. All rights reserved."));
     m_captionVersion->setText(tr("Application Version:"));
     m_buttonClose->setText(tr("Close"));

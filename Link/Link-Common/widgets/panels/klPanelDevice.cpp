@@ -21,9 +21,17 @@
 
 namespace Vek {
 
+namespace {
+
+constexpr int SectionTitleHeight = 40;
+
+} // namespace
+
 klPanelDevice::klPanelDevice(QWidget* parent) : QFrame(parent)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    // Its design height is a preference: on a short screen the picture
+    // gives way first, so that every control stays in the window.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     tcPointerChecker checker(this);
     checker.add(m_layout);
@@ -50,7 +58,8 @@ klPanelDevice::klPanelDevice(QWidget* parent) : QFrame(parent)
     m_buttonManual = new QToolButton(this);
     checker.check();
 
-    m_description->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_description->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_presets->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The manual waits for a document to open; the button stays hidden.
     m_buttonManual->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_buttonManual->setIconSize(QSize(24, 24));
@@ -63,7 +72,11 @@ klPanelDevice::klPanelDevice(QWidget* parent) : QFrame(parent)
     m_titleInformation->setPixmap(QPixmap(QStringLiteral(":/pixmaps/titles/icon_title_device_details.png")));
 
     m_titleMain->setObjectName(QStringLiteral("title"));
-    m_titleMain->setFixedHeight(60);
+    // 60 pixels where there is room, as tall as the section titles where
+    // there is not.
+    m_titleMain->setMinimumHeight(SectionTitleHeight);
+    m_titleMain->setMaximumHeight(60);
+    m_titleMain->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_layout->addWidget(m_titleMain);
     m_layout->addWidget(m_groupBox);
     m_layoutGrid->addWidget(m_description, 0, 0);
@@ -75,10 +88,9 @@ klPanelDevice::klPanelDevice(QWidget* parent) : QFrame(parent)
     m_layoutGrid->addWidget(m_line, 6, 0);
     m_layoutGrid->addWidget(m_buttonManual, 7, 0);
 
-    m_description->setMinimumHeight(200);
     for (tcWidgetTitle* title : {m_titlePresets, m_titleInformation}) {
         title->setObjectName(QStringLiteral("title"));
-        title->setFixedHeight(40);
+        title->setFixedHeight(SectionTitleHeight);
     }
     m_line->hide();
     m_buttonManual->hide();

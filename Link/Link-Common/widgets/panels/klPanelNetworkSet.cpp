@@ -9,6 +9,7 @@
 #include "Link/Link-Common/models/klModelRuntime.h"
 #include "Link/Link-Common/models/klModelTableNetwork.h"
 #include "Link/Link-Common/utils/klUtilsPictures.h"
+#include "Link/Link-Common/widgets/controls/klControlNetworkList.h"
 #include "Link/Link-Common/widgets/controls/tcWidgetTitle.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
@@ -66,7 +67,7 @@ klPanelNetworkSet::klPanelNetworkSet(QWidget* parent) : QFrame(parent)
     m_title = new tcWidgetTitle(this);
     m_groupBox = new QGroupBox(this);
     m_layoutGroup = new QVBoxLayout(m_groupBox);
-    m_listView = new QListView(this);
+    m_listView = new klControlNetworkList(this);
     m_line = new tcHLineWidget(this);
     m_buttonRefresh = new QToolButton(this);
     m_model = new QStandardItemModel(this);

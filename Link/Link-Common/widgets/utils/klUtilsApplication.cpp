@@ -122,12 +122,14 @@ const WiringRow s_wiring[] = {
     {End::ModelRuntime, nullptr, SIGNAL(signalNotifyNetwork()),   End::FirstOfClass, "Vek::klControlStatusBarContent",  SLOT(slotUpdateRuntimeNetwork())},
     {End::ManagerProcessControl, nullptr, SIGNAL(signalProcessFinished()), End::FirstOfClass, "Vek::klControlDeviceList",        SLOT(slotUpdateStatus())},
     {End::ManagerProcessControl, nullptr, SIGNAL(signalProcessFinished()), End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUpdateStatus())},
+    {End::ManagerProcessControl, nullptr, SIGNAL(signalActiveChanged()),   End::FirstOfClass, "Vek::klControlDeviceList",        SLOT(slotUpdateStatus())},
+    {End::ManagerProcessControl, nullptr, SIGNAL(signalActiveChanged()),   End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUpdateStatus())},
     {End::ManagerNetwork, nullptr, SIGNAL(signalUdpEthernetRequestFinished(QHostAddress)),
      End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotUdpEthernetRequestFinished(QHostAddress))},
     {End::ManagerProcessControl, nullptr, SIGNAL(signalProcessFailed(QString, QString)),
      End::FirstOfClass, "Vek::klControlDeviceDescription", SLOT(slotProcessFailed(QString, QString))},
 };
-static_assert(sizeof(s_wiring) / sizeof(s_wiring[0]) == 25, "the wiring has 25 rows");
+static_assert(sizeof(s_wiring) / sizeof(s_wiring[0]) == 27, "the wiring has 27 rows");
 
 bool isMatch(const QObject* object, const char* className, const QString& objectName)
 {

@@ -23,6 +23,7 @@ public:
         bool hasDefaultButton = false;
         QPointer<QWidget> parent;
         bool modal = false;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
     };
 
     // Answers every box that opens from now on with the button.
@@ -57,6 +58,7 @@ private:
             entry.hasDefaultButton = box->defaultButton() != nullptr;
             entry.parent = box->parentWidget();
             entry.modal = box->isModal();
+            entry.icon = box->icon();
             seen.append(entry);
             if (QAbstractButton* button = box->button(answer))
                 button->click();
