@@ -379,7 +379,9 @@ private slots:
             }
             return true;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(replied == count && everyListedAskedAll(), 30000);
+        // At the real rate and interval this takes about 12 s for a full
+        // list; the bound here is only for slow builds on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(replied == count && everyListedAskedAll(), 180000);
         QCOMPARE(m_model->deviceCount(0), qMin(count, klManagerProtocolUdp::MaxDevices));
 
         // Idle from now on, whatever changes.
