@@ -63,6 +63,12 @@ int wlMain::run(int& argc, char** argv)
 
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 
+    // The window draws without OpenGL; on X the platform would otherwise
+    // load the GL driver (about 50 MB resident, its compiler included) only
+    // to ask what it supports.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+
     // Ends the process here when another copy runs.
     new klApplication(argc, argv);
 

@@ -20,6 +20,11 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace Vek;
@@ -74,6 +79,62 @@ QList<simRequestLogEntry> requests(const simDevice& rDevice, const QByteArray& r
     return found;
 }
 
+// Stands for every device of a network at its broadcast address: counts the
+// follow-up requests per command and named MAC as they arrive.
+class QueryListener : public QObject
+{
+public:
+    explicit QueryListener(const QHostAddress& rAddress)
+    {
+        m_socket.bind(rAddress, klManagerProtocolUdp::Port);
+        m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 20);
+        connect(&m_socket, &QUdpSocket::readyRead, this, [this] { collect(); });
+    }
+    bool isBound() const { return m_socket.state() == QAbstractSocket::BoundState; }
+
+    // Reads what arrived; after each read, rCheck sees the total so far.
+    void collect()
+    {
+        while (m_socket.hasPendingDatagrams()) {
+            QByteArray data(int(m_socket.pendingDatagramSize()), Qt::Uninitialized);
+            m_socket.readDatagram(data.data(), data.size());
+            simDiscoveryDatagram request;
+            if (request.parse(data) == simDiscoveryDatagram::Status_Ok)
+                ++m_counts[request.commandName()][request.macAddress()];
+            ++m_total;
+        }
+        if (m_check)
+            m_check(m_total);
+    }
+    void setCheck(const std::function<void(int)>& rCheck) { m_check = rCheck; }
+
+    int total() const { return m_total; }
+    // How often the device with the MAC was asked the command.
+    int count(const QByteArray& rName, const QByteArray& rMac) const { return m_counts[rName].value(rMac); }
+    // The most any device was asked the command.
+    int most(const QByteArray& rName) const
+    {
+        int most = 0;
+        for (int count : m_counts[rName])
+            most = qMax(most, count);
+        return most;
+    }
+
+private:
+    QUdpSocket m_socket;
+    QHash<QByteArray, QHash<QByteArray, int>> m_counts;
+    int m_total = 0;
+    std::function<void(int)> m_check;
+};
+
+// The address of the device of ethernetReply's number.
+QHostAddress deviceAddress(int iDevice)
+{
+    return QHostAddress(QStringLiteral("127.0.%1.%2").arg(16 + iDevice / 250).arg(1 + iDevice % 250));
+}
+
+const QList<QByteArray> s_followUps = {"GET_MODEL", "GET_VERSION", "GET_MODEL_NAME"};
+
 } // namespace
 
 class tst_klManagerNetwork : public QObject
@@ -99,6 +160,7 @@ private slots:
 
     void cleanup()
     {
+        m_passQueued = false;
         m_devices.clear();
         delete m_manager;
         m_manager = nullptr;
@@ -215,7 +277,7 @@ private slots:
         QCOMPARE(requests(*device, "GET_MODEL_NAME").size(), 1);
     }
 
-    // The devices of a large network are asked a round at a time, each
+    // The devices of a large network are asked a part at a time, each
     // once, all of them soon.
     void queriesInRounds()
     {
@@ -223,7 +285,11 @@ private slots:
         QUdpSocket devices;
         QVERIFY(devices.bind(listener, klManagerProtocolUdp::Port));
         m_model->insertNetwork(0, makeNetwork(s_host, listener));
-        constexpr int Count = 40;
+        // No second turn within this test.
+        klManagerProtocolUdp::setRequeryInterval(3600000);
+        const auto restore = qScopeGuard(
+                [] { klManagerProtocolUdp::setRequeryInterval(klManagerProtocolUdp::RequeryInterval); });
+        constexpr int Count = 200;
         for (int i = 0; i < Count; ++i) {
             klDataRuntimeDevice device;
             device.setMac(tcMacAddress(QStringLiteral("02:00:00:00:00:%1").arg(i + 1, 2, 16, QLatin1Char('0'))));
@@ -239,8 +305,15 @@ private slots:
             }
             return received.size();
         };
+        QElapsedTimer clock;
+        clock.start();
         m_manager->updateDevices(0);
-        QCOMPARE(collect(), 3 * klManagerNetwork::MaxQueriesPerRound);
+        // A burst, and what the rate allows while the pass ran.
+        const int first = collect();
+        QVERIFY2(first >= 3 * klManagerNetwork::MaxQueriesPerRound
+                         && first <= 3 * klManagerNetwork::MaxQueriesPerRound
+                                            + klManagerProtocolUdp::MaxQueryRate * clock.elapsed() / 1000 + 3,
+                 qPrintable(QStringLiteral("%1 at once").arg(first)));
         QTRY_COMPARE(collect(), 3 * Count);
         QTest::qWait(100);
         QCOMPARE(collect(), 3 * Count);
@@ -259,6 +332,109 @@ private slots:
         received.clear();
         m_manager->updateDevices(0);
         QTRY_COMPARE(collect(), 3 * Count);
+    }
+
+    // However many devices never answer the follow-up queries, each is
+    // asked each of them a few times, a turn apart, and then left alone:
+    // later changes of the list ask nothing more. Beyond the list's bound,
+    // devices replaced by newer ones are not asked more either.
+    void silentDevicesLeftAlone_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("1000 devices") << 1000;
+        QTest::newRow("2000 devices, more than a list holds") << 2000;
+    }
+    void silentDevicesLeftAlone()
+    {
+        QFETCH(int, count);
+        const QHostAddress broadcast(QStringLiteral("127.0.0.9"));
+        QueryListener devices(broadcast);
+        QVERIFY(devices.isBound());
+        m_model->insertNetwork(0, makeNetwork(s_host, broadcast));
+        followDevicesOncePerTurn(0);
+        klManagerProtocolUdp::setRequeryInterval(100);
+        klManagerProtocolUdp::setQueryRate(20000);
+        const auto restore = qScopeGuard([] {
+            klManagerProtocolUdp::setRequeryInterval(klManagerProtocolUdp::RequeryInterval);
+            klManagerProtocolUdp::setQueryRate(klManagerProtocolUdp::MaxQueryRate);
+        });
+        m_manager->refresh(0);
+        klManagerProtocolUdp* protocol = m_manager->protocol(0);
+        // The discovery replies come over a while, a part per turn.
+        int replied = 0;
+        QTimer replies;
+        connect(&replies, &QTimer::timeout, this, [&] {
+            for (int part = 0; part < 100 && replied < count; ++part, ++replied)
+                protocol->processDatagram(ethernetReply(replied, deviceAddress(replied)), deviceAddress(replied));
+        });
+        replies.start(5);
+        const auto everyListedAskedAll = [&] {
+            klLockerRuntime locker;
+            for (int index = 0; index < m_model->deviceCount(0); ++index) {
+                const QByteArray mac = m_model->device(0, index)->mac().address();
+                for (const QByteArray& name : s_followUps) {
+                    if (devices.count(name, mac) < klManagerNetwork::MaxQueryAttempts)
+                        return false;
+                }
+            }
+            return true;
+        };
+        // At the real rate and interval this takes about 12 s for a full
+        // list; the bound here is only for slow builds on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(replied == count && everyListedAskedAll(), 180000);
+        QCOMPARE(m_model->deviceCount(0), qMin(count, klManagerProtocolUdp::MaxDevices));
+
+        // Idle from now on, whatever changes.
+        const int total = devices.total();
+        for (int i = 0; i < 3; ++i) {
+            m_manager->updateDevices(0);
+            QTest::qWait(2 * klManagerProtocolUdp::requeryInterval());
+        }
+        devices.collect();
+        QCOMPARE(devices.total(), total);
+        for (const QByteArray& name : s_followUps)
+            QVERIFY2(devices.most(name) <= klManagerNetwork::MaxQueryAttempts,
+                     qPrintable(QStringLiteral("a device was asked %1 %2 times").arg(QString::fromLatin1(name))
+                                        .arg(devices.most(name))));
+    }
+
+    // The follow-up queries of a large network stay within the rate,
+    // however often the list changes: what arrived by any time was sent
+    // by then, so it is at most a burst and the rate's share of the time.
+    void queryRateBounded()
+    {
+        const QHostAddress broadcast(QStringLiteral("127.0.0.9"));
+        QueryListener devices(broadcast);
+        QVERIFY(devices.isBound());
+        m_model->insertNetwork(0, makeNetwork(s_host, broadcast));
+        QCOMPARE(klManagerProtocolUdp::queryRate(), 900);
+        QCOMPARE(klManagerProtocolUdp::MaxQueryBurst, 48);
+        for (int i = 0; i < 1000; ++i) {
+            QByteArray mac = QByteArray::fromHex("020000000000");
+            mac[4] = char(i >> 8);
+            mac[5] = char(i & 0xFF);
+            klDataRuntimeDevice device;
+            device.setMac(tcMacAddress(mac));
+            device.setHostAddress(deviceAddress(i));
+            m_model->insertDevice(0, i, device);
+        }
+        QElapsedTimer clock;
+        int worst = 0;
+        devices.setCheck([&](int iTotal) {
+            const double allowed = klManagerProtocolUdp::MaxQueryBurst
+                                   + klManagerProtocolUdp::MaxQueryRate * clock.nsecsElapsed() * 1e-9;
+            worst = qMax(worst, int(std::ceil(iTotal - allowed)));
+        });
+        // A change of the list every few milliseconds.
+        QTimer changes;
+        connect(&changes, &QTimer::timeout, this, [this] { m_manager->updateDevices(0); });
+        clock.start();
+        m_manager->updateDevices(0);
+        changes.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 1500 && devices.total() > 900, 10000);
+        changes.stop();
+        devices.collect();
+        QVERIFY2(worst <= 0, qPrintable(QStringLiteral("%1 datagrams over the rate").arg(worst)));
     }
 
     // Count first, then four names in order, then nothing; duplicated name
@@ -438,7 +614,7 @@ private slots:
     }
 
     // A device whose model reply never comes is asked again a second
-    // apart, a few times, then only on later changes and never more often;
+    // apart, a few times, then no more until a refresh, whatever changes;
     // what it did answer is not asked again.
     void untypedDeviceIsNotFlooded()
     {
@@ -473,17 +649,21 @@ private slots:
         QVERIFY(entry(0)->deviceType().isEmpty());
         QCOMPARE(entry(0)->versionA(), 0x00030107);
 
-        // Later device changes ask again for the model alone, once the
-        // second has passed.
+        // Later device changes ask nothing more: the device was asked
+        // all it will be until the next refresh.
         models = 0;
         versions = 0;
         names = 0;
         for (int i = 0; i < 5; ++i)
             m_manager->updateDevices(0);
+        QTest::qWait(klManagerProtocolUdp::RequeryInterval + 500);
+        m_manager->updateDevices(0);
+        QTest::qWait(200);
+        QCOMPARE(models + versions + names, 0);
+
+        // A refresh starts afresh.
+        m_manager->refresh(0);
         QTRY_COMPARE(models, 1);
-        QTest::qWait(100);
-        QCOMPARE(models, 1);
-        QCOMPARE(versions + names, 0);
     }
 
 private:
@@ -497,6 +677,22 @@ private:
             qFatal("the simulated device does not start on %s", qPrintable(rAddress.toString()));
         return device;
     }
+
+    // What the device list panel does: one pass a turn however many
+    // changes came.
+    void followDevicesOncePerTurn(int iNetwork)
+    {
+        connect(m_model, &klModelRuntime::signalNotifyDevice, m_manager, [this, iNetwork]() {
+            if (m_passQueued)
+                return;
+            m_passQueued = true;
+            QTimer::singleShot(0, m_manager, [this, iNetwork] {
+                m_passQueued = false;
+                m_manager->updateDevices(iNetwork);
+            });
+        });
+    }
+    bool m_passQueued = false;
 
     // What the device list panel does: complete the devices on each change.
     void followDevices(int iNetwork)

@@ -10,6 +10,7 @@
 #include "tests/Link/klTestWindowFixture.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Vek;
 
@@ -183,6 +185,39 @@ private slots:
         }
     }
 
+    // Once the removed items are deleted, the memory they held goes back to
+    // the system, though other allocations live between theirs.
+    void removedItemsGiveMemoryBack()
+    {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+        QSKIP("the sanitizer's allocator keeps freed memory in quarantine");
+#endif
+        constexpr int Count = 400;
+        constexpr int Payload = 16 * 1024;
+        klControlDeviceList list(nullptr);
+        std::vector<QByteArray> keepers;
+        // What the first items cost once (style, fonts) stays.
+        for (int i = 0; i < klControlDeviceList::MaxDeletionsPerTurn; ++i)
+            list.addItem(new QWidget(&list));
+        list.clear();
+        QTRY_VERIFY(list.findChildren<QWidget*>().isEmpty());
+        const qint64 before = anonymousKib();
+        for (int i = 0; i < Count; ++i) {
+            auto* item = new QWidget(&list);
+            item->setProperty("payload", QByteArray(Payload, char('a' + i % 26)));
+            list.addItem(item);
+            keepers.emplace_back(64, 'k');
+        }
+        const qint64 grown = anonymousKib() - before;
+        QVERIFY2(grown >= Count * Payload / 1024 / 2, qPrintable(QStringLiteral("grew %1 KiB").arg(grown)));
+        list.clear();
+        QTRY_VERIFY2_WITH_TIMEOUT(anonymousKib() - before < grown / 2,
+                                  qPrintable(QStringLiteral("%1 of %2 KiB still held")
+                                                     .arg(anonymousKib() - before)
+                                                     .arg(grown)),
+                                  10000);
+    }
+
     // Removed items are hidden at once and deleted a part per turn of the
     // event loop: hundreds deleted in one turn held the window up.
     void removedItemsDeletedInParts_data()
@@ -307,6 +342,19 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // The process's anonymous resident memory.
+    static qint64 anonymousKib()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("RssAnon:"))
+                return line.mid(8).trimmed().split(' ').first().toLongLong();
+        }
+        return 0;
     }
 
     // Requests of the name meant for this device: a broadcast that names

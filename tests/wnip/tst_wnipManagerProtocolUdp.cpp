@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QUdpSocket>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -549,6 +550,55 @@ private slots:
         manager.slotReadSocket();
         QCOMPARE(manager.calls.size(), firstRead);
         QTRY_COMPARE(manager.calls.size(), burst);
+    }
+
+    // A flood that comes faster than it is handled waits up to a bound in
+    // datagrams and in bytes; the rest is read, dropped, counted and
+    // logged, and what waited is handled all the same.
+    void floodBounded_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("flood");
+        QTest::addColumn<int>("bound");
+        constexpr int Small = 5;
+        constexpr int Large = 1024;
+        QTest::newRow("small datagrams, bound in datagrams")
+                << Small << 5000 << wnipManagerProtocolUdp::MaxPendingDatagrams;
+        QTest::newRow("large datagrams, bound in bytes")
+                << Large << 2000 << wnipManagerProtocolUdp::MaxPendingBytes / Large;
+    }
+    void floodBounded()
+    {
+        QFETCH(int, size);
+        QFETCH(int, flood);
+        QFETCH(int, bound);
+        Peer device(s_device);
+        QVERIFY(device.isBound());
+        Recorder manager;
+        // One datagram a turn: the rest wait.
+        manager.setReadTimeBudget(0);
+        manager.setAddress(device.address());
+        manager.bind(QHostAddress(s_manager));
+        const QByteArray datagram = hex("0005810001") + QByteArray(size - 5, '\0');
+        tcUtilsApplication::setLogCategories({QStringLiteral("network")}, true);
+        const auto restore = qScopeGuard(
+                [] { tcUtilsApplication::setLogCategories({QStringLiteral("network")}, false); });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Discovery datagrams dropped"));
+        // Read as the socket's signal would, the event loop never getting
+        // to the turns that handle them; a part at a time, so that the
+        // socket's own buffer never overflows.
+        constexpr int Part = 100;
+        for (int sent = 0; sent < flood; sent += Part) {
+            for (int i = 0; i < Part; ++i)
+                device.send(datagram, manager.localAddress(), manager.port());
+            manager.slotReadSocket();
+        }
+        QCOMPARE(manager.pendingCount(), bound);
+        const qint64 dropped = manager.droppedCount();
+        // The first read handled one.
+        QCOMPARE(dropped, qint64(flood - bound - 1));
+        QTRY_COMPARE(manager.pendingCount(), 0);
+        QCOMPARE(manager.droppedCount(), dropped);
     }
 
     void rebind()

@@ -45,6 +45,8 @@ wnipManagerProtocolUdp::~wnipManagerProtocolUdp() = default;
 bool wnipManagerProtocolUdp::bind(const QHostAddress& rAddress)
 {
     deleteSocket();
+    m_dropped = 0;
+    m_droppedUnlogged = 0;
     m_socket = new QUdpSocket(this);
     if (!m_socket->bind(rAddress, 0)) {
         TC_WARNING() << "Cannot bind the discovery socket to" << rAddress.toString() << ":"
@@ -64,6 +66,7 @@ void wnipManagerProtocolUdp::deleteSocket()
     m_socket->deleteLater();
     m_socket = nullptr;
     m_received.clear();
+    m_receivedBytes = 0;
 }
 
 bool wnipManagerProtocolUdp::hasSocket() const
@@ -307,12 +310,22 @@ void wnipManagerProtocolUdp::slotUdpSetNetworkMask(const QHostAddress& rMask)
 void wnipManagerProtocolUdp::slotReadSocket()
 {
     while (m_socket && m_socket->hasPendingDatagrams()) {
-        QByteArray datagram(int(qMax<qint64>(m_socket->pendingDatagramSize(), 0)), Qt::Uninitialized);
+        const qint64 pending = qMax<qint64>(m_socket->pendingDatagramSize(), 0);
+        if (m_received.size() >= MaxPendingDatagrams || m_receivedBytes + pending > MaxPendingBytes) {
+            // Read all the same, or the socket would signal it again.
+            if (m_socket->readDatagram(nullptr, 0) < 0)
+                break;
+            ++m_dropped;
+            ++m_droppedUnlogged;
+            continue;
+        }
+        QByteArray datagram(int(pending), Qt::Uninitialized);
         QHostAddress sender;
         const qint64 size = m_socket->readDatagram(datagram.data(), datagram.size(), &sender);
         if (size < 0)
             break;
         datagram.resize(int(size));
+        m_receivedBytes += size;
         m_received.append({datagram, sender});
     }
     // Behind what an earlier read left for a later turn.
@@ -336,7 +349,14 @@ void wnipManagerProtocolUdp::handleReceived()
             return;
         }
         const Received next = m_received.takeFirst();
+        m_receivedBytes -= next.datagram.size();
         processDatagram(next.datagram, next.sender);
+    }
+    if (m_droppedUnlogged > 0) {
+        TC_DEBUG("network") << "Discovery datagrams dropped while" << MaxPendingDatagrams
+                            << "or" << MaxPendingBytes << "bytes waited:" << m_droppedUnlogged << "(" << m_dropped
+                            << "since bound)";
+        m_droppedUnlogged = 0;
     }
 }
 

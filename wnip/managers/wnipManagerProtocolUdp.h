@@ -41,6 +41,11 @@ public:
     // at once all the same; the rest wait their turn here.
     static constexpr int MaxDatagramsPerRead = 128;
     static constexpr int ReadTimeBudget = 15;
+    // What may wait for its turn, in datagrams and in bytes: beyond that a
+    // flood is read and dropped (and counted), so that it cannot hold the
+    // program's memory.
+    static constexpr int MaxPendingDatagrams = 4096;
+    static constexpr int MaxPendingBytes = 1 << 20;
 
     explicit wnipManagerProtocolUdp(QObject* pParent = nullptr);
     ~wnipManagerProtocolUdp() override;
@@ -61,6 +66,10 @@ public:
     // The milliseconds a turn spends on a burst (ReadTimeBudget); a turn
     // handles at least one datagram whatever the budget.
     void setReadTimeBudget(int iMilliseconds) { m_readTimeBudget = iMilliseconds; }
+    // Datagrams read while MaxPendingDatagrams or MaxPendingBytes waited,
+    // and dropped, since the socket was bound.
+    qint64 droppedCount() const { return m_dropped; }
+    int pendingCount() const { return m_received.size(); }
 
     // Parses one received datagram and calls its reply hook. 0 when it was
     // handled or ignored, negative when it was malformed; datagrams from the
@@ -131,6 +140,10 @@ private:
         QHostAddress sender;
     };
     QList<Received> m_received;
+    qint64 m_receivedBytes = 0;
+    qint64 m_dropped = 0;
+    // Dropped since the last line in the log.
+    qint64 m_droppedUnlogged = 0;
     // A turn for the rest of them is queued.
     bool m_handlingQueued = false;
     int m_readTimeBudget = ReadTimeBudget;

@@ -93,8 +93,18 @@ void klManagerNetwork::updateDevices(int iNetwork)
         devices = network ? network->children(QStringLiteral("Device")) : QList<tcData*>();
     };
     takeDevices();
-    int asked = 0;
-    bool retry = false;
+    // Devices owed queries: those never asked go before those asked again.
+    struct Query
+    {
+        tcMacAddress mac;
+        QString key;
+        bool versionKnown;
+        bool nameKnown;
+    };
+    QList<Query> fresh;
+    QList<Query> again;
+    // The soonest a device's next turn comes; -1 for none.
+    int nextTurn = -1;
     for (int index = 0; index < devices.size(); ++index) {
         QString type;
         tcMacAddress mac;
@@ -124,30 +134,17 @@ void klManagerNetwork::updateDevices(int iNetwork)
                 takeDevices();
             }
         }
-        // A device whose model reply never comes is asked again at most
-        // once a second, however often the device list changes, and only
-        // for what it has not answered yet. The queries of a large network
-        // go out a round at a time: every device hears every broadcast.
-        if (type.isEmpty() && manager->hasSocket() && asked == MaxQueriesPerRound) {
-            if (!m_paced.contains(iNetwork)) {
-                m_paced.insert(iNetwork);
-                QTimer::singleShot(QueryRoundInterval, this, [this, iNetwork] {
-                    m_paced.remove(iNetwork);
-                    updateDevices(iNetwork);
-                });
+        // A device whose model reply never comes is asked a few times, a
+        // second apart, however often the list changes; a lost datagram
+        // does not leave it untyped, a silent device is left alone after.
+        if (type.isEmpty() && manager->hasSocket()) {
+            const int wait = manager->queryTurnWait(macText);
+            if (wait == 0) {
+                const Query query{mac, macText, versionKnown, nameKnown};
+                (manager->queryCount(macText) == 0 ? fresh : again).append(query);
+            } else if (wait > 0) {
+                nextTurn = nextTurn < 0 ? wait : qMin(nextTurn, wait);
             }
-        } else if (type.isEmpty() && manager->hasSocket() && !manager->takeQueryTurn(macText)) {
-            // A lost datagram must not leave the device untyped until the
-            // next change: asked again a second later, a few times.
-            retry = retry || manager->queryCount(macText) < MaxQueryAttempts;
-        } else if (type.isEmpty() && manager->hasSocket()) {
-            ++asked;
-            retry = retry || manager->queryCount(macText) < MaxQueryAttempts;
-            manager->slotBroadcastingGetModel(mac);
-            if (!versionKnown)
-                manager->slotBroadcastingGetVersion(mac);
-            if (!nameKnown)
-                manager->slotBroadcastingGetModelName(mac);
         }
         klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
         if (!plugin)
@@ -158,14 +155,47 @@ void klManagerNetwork::updateDevices(int iNetwork)
         if (auto* device = dynamic_cast<klDataRuntimeDevice*>(devices.at(index)))
             device->setStatus(state == ConnectionConnected ? klTypes::Connected : klTypes::Disconnected);
     }
-    if (retry && !m_retrying.contains(iNetwork)) {
-        m_retrying.insert(iNetwork);
-        // Just past the second, or the turn would not have come yet.
-        QTimer::singleShot(klManagerProtocolUdp::RequeryInterval + 10, Qt::PreciseTimer, this, [this, iNetwork] {
-            m_retrying.remove(iNetwork);
-            updateDevices(iNetwork);
-        });
+    // Every device hears every broadcast: the queries of a large network go
+    // out as the rate allows, the rest in a later pass.
+    int budgetWait = 0;
+    for (const QList<Query>* queries : {&fresh, &again}) {
+        for (const Query& query : *queries) {
+            const int datagrams = 1 + !query.versionKnown + !query.nameKnown;
+            budgetWait = manager->queryBudgetWait(datagrams);
+            if (budgetWait > 0)
+                break;
+            manager->spendQueryBudget(datagrams);
+            manager->takeQueryTurn(query.key);
+            manager->slotBroadcastingGetModel(query.mac);
+            if (!query.versionKnown)
+                manager->slotBroadcastingGetVersion(query.mac);
+            if (!query.nameKnown)
+                manager->slotBroadcastingGetModelName(query.mac);
+            if (manager->queryCount(query.key) < MaxQueryAttempts)
+                nextTurn = nextTurn < 0 ? klManagerProtocolUdp::requeryInterval()
+                                        : qMin(nextTurn, klManagerProtocolUdp::requeryInterval());
+        }
+        if (budgetWait > 0)
+            break;
     }
+    if (budgetWait > 0)
+        schedulePass(iNetwork, qMax(budgetWait, QueryRoundInterval));
+    else if (nextTurn >= 0)
+        schedulePass(iNetwork, nextTurn);
+}
+
+void klManagerNetwork::schedulePass(int iNetwork, int iMilliseconds)
+{
+    QTimer*& timer = m_passTimers[iNetwork];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, iNetwork] { updateDevices(iNetwork); });
+    }
+    // An earlier pass does the later one's work as well.
+    if (!timer->isActive() || timer->remainingTime() > iMilliseconds)
+        timer->start(iMilliseconds);
 }
 
 QHostAddress klManagerNetwork::deviceAddress(int iNetwork, int iDevice)

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "common/utils/tcHostAddressMetaType.h"
+#include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 #include "common/utils/tcMap.h"
 
 #include <QHostAddress>
 #include <QHash>
 #include <QObject>
-#include <QSet>
+#include <QHash>
+
+class QTimer;
 
 namespace Vek {
-
-class klManagerProtocolUdp;
 
 // Finds the devices of each host network: one discovery manager per network
 // index, bound to the network's own address and sending to its broadcast.
@@ -18,13 +19,14 @@ class klManagerNetwork : public QObject
 {
     Q_OBJECT
 public:
-    // Devices asked for their model, versions and name in one call; the
-    // others follow a round interval later.
-    static constexpr int MaxQueriesPerRound = 16;
+    // Devices asked for their model, versions and name in one burst; the
+    // others follow as the query rate allows, a pass at most every round
+    // interval.
+    static constexpr int MaxQueriesPerRound = klManagerProtocolUdp::MaxQueryBurst / 3;
     static constexpr int QueryRoundInterval = 20;
-    // Times an untyped device is asked without a change of the list, a
-    // second apart.
-    static constexpr int MaxQueryAttempts = 3;
+    // Times an untyped device is asked between two refreshes, a second
+    // apart, however often the list changes.
+    static constexpr int MaxQueryAttempts = klManagerProtocolUdp::MaxQueryAttempts;
 
     explicit klManagerNetwork(QObject* pParent = nullptr);
     ~klManagerNetwork() override;
@@ -76,9 +78,10 @@ private:
         int left;
     };
     QHash<QString, ReleaseCheck> m_releaseChecks;
-    // Networks whose next round of queries, or whose retry, is waiting.
-    QSet<int> m_paced;
-    QSet<int> m_retrying;
+    // Runs a network's next pass when queries it holds back are due.
+    void schedulePass(int iNetwork, int iMilliseconds);
+
+    QHash<int, QTimer*> m_passTimers;
 };
 
 } // namespace Vek

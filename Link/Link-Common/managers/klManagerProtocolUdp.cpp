@@ -14,7 +14,12 @@
 #include "wnip/telegrams/wnipResponseUdp_GetPresetCount.h"
 #include "wnip/telegrams/wnipResponseUdp_GetPresetName.h"
 
+#include <cmath>
+
 namespace Vek {
+
+int klManagerProtocolUdp::s_requeryInterval = klManagerProtocolUdp::RequeryInterval;
+int klManagerProtocolUdp::s_queryRate = klManagerProtocolUdp::MaxQueryRate;
 
 klManagerProtocolUdp::klManagerProtocolUdp(QObject* pParent) : wnipManagerProtocolUdp(pParent) {}
 
@@ -30,14 +35,44 @@ int klManagerProtocolUdp::network() const
     return m_network;
 }
 
+int klManagerProtocolUdp::queryTurnWait(const QString& rKey) const
+{
+    if (m_queryCounts.value(rKey, 0) >= MaxQueryAttempts)
+        return -1;
+    const auto it = m_queried.constFind(rKey);
+    if (it == m_queried.constEnd() || !it->isValid())
+        return 0;
+    return int(qMax<qint64>(0, s_requeryInterval - it->elapsed()));
+}
+
 bool klManagerProtocolUdp::takeQueryTurn(const QString& rKey)
 {
-    QElapsedTimer& timer = m_queried[rKey];
-    if (timer.isValid() && timer.elapsed() < RequeryInterval)
+    if (queryTurnWait(rKey) != 0)
         return false;
-    timer.start();
+    m_queried[rKey].start();
     ++m_queryCounts[rKey];
     return true;
+}
+
+int klManagerProtocolUdp::queryBudgetWait(int iDatagrams)
+{
+    if (m_queryBudgetClock.isValid()) {
+        // Restarted at each look: what passes in between only lowers the
+        // budget, never raises it.
+        const qint64 elapsed = m_queryBudgetClock.nsecsElapsed();
+        m_queryBudgetClock.start();
+        m_queryBudget = qMin<double>(MaxQueryBurst, m_queryBudget + elapsed * 1e-9 * s_queryRate);
+    } else {
+        m_queryBudgetClock.start();
+    }
+    if (m_queryBudget >= iDatagrams)
+        return 0;
+    return qMax(1, int(std::ceil((iDatagrams - m_queryBudget) * 1000.0 / s_queryRate)));
+}
+
+void klManagerProtocolUdp::spendQueryBudget(int iDatagrams)
+{
+    m_queryBudget -= iDatagrams;
 }
 
 int klManagerProtocolUdp::queryCount(const QString& rKey) const

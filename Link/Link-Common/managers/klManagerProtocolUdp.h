@@ -21,8 +21,16 @@ class klManagerProtocolUdp : public wnipManagerProtocolUdp
 public:
     // The window shows four preset names; no more are asked for or kept.
     static constexpr int MaxPresetNames = 4;
-    // A query that goes unanswered is sent again at most this often.
+    // A query that goes unanswered is sent again at most this often, and
+    // at most this many times in all until the next refresh.
     static constexpr int RequeryInterval = 1000;
+    static constexpr int MaxQueryAttempts = 3;
+    // The follow-up queries of a network go out at most at this rate, in
+    // datagrams a second, in bursts of at most MaxQueryBurst: whatever
+    // the number of devices, a second carries fewer than 1000 of them
+    // (the network may carry video).
+    static constexpr int MaxQueryRate = 900;
+    static constexpr int MaxQueryBurst = 48;
     // Characters kept of a text a device reports (model name, preset name).
     static constexpr int MaxTextLength = 64;
     // Devices kept per network: a flood of new MAC addresses replaces the
@@ -38,12 +46,26 @@ public:
     void setNetwork(int iNetwork);
     int network() const;
 
-    // True when the query named by rKey (a device and what it is asked
-    // for) may be sent now, and then notes the time of asking.
+    // Test-only: shorter intervals and a higher rate than the real ones.
+    static int requeryInterval() { return s_requeryInterval; }
+    static void setRequeryInterval(int iMilliseconds) { s_requeryInterval = iMilliseconds; }
+    static int queryRate() { return s_queryRate; }
+    static void setQueryRate(int iDatagramsPerSecond) { s_queryRate = iDatagramsPerSecond; }
+
+    // Milliseconds until the query named by rKey (a device and what it is
+    // asked for) may be sent: 0 now, -1 never again before a refresh.
+    int queryTurnWait(const QString& rKey) const;
+    // True when the query named by rKey may be sent now, and then notes
+    // the time of asking.
     bool takeQueryTurn(const QString& rKey);
+    // Milliseconds until iDatagrams follow-up queries fit the rate; 0 now.
+    int queryBudgetWait(int iDatagrams);
+    // Notes that iDatagrams follow-up queries were sent.
+    void spendQueryBudget(int iDatagrams);
     // How often the query named by rKey was sent since the last refresh.
     int queryCount(const QString& rKey) const;
     // A refresh starts the devices afresh: each may be asked at once again.
+    // The rate's budget stays as it is.
     void clearQueryTurns();
 
 signals:
@@ -85,6 +107,12 @@ private:
     quint64 m_seenCount = 0;
     bool m_warnedFull = false;
     QHash<QString, int> m_queryCounts;
+    // Follow-up datagrams that may go out now, refilled at the query rate.
+    double m_queryBudget = MaxQueryBurst;
+    QElapsedTimer m_queryBudgetClock;
+
+    static int s_requeryInterval;
+    static int s_queryRate;
 };
 
 } // namespace Vek

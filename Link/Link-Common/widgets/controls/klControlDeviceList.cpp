@@ -4,7 +4,12 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Vek {
 
@@ -17,6 +22,15 @@ klControlDeviceList::klControlDeviceList(QWidget* parent) : QFrame(parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addItem(new tcVSpacerItem);
+    m_releaseTimer = new QTimer(this);
+    m_releaseTimer->setSingleShot(true);
+    m_releaseTimer->setInterval(ReleaseDelay);
+    connect(m_releaseTimer, &QTimer::timeout, this, [this] {
+        m_deletedSinceRelease = 0;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
 }
 
 klControlDeviceList::~klControlDeviceList() = default;
@@ -63,11 +77,15 @@ void klControlDeviceList::removeFrom(int iFrom)
 void klControlDeviceList::slotDeleteRemoved()
 {
     for (int i = 0; i < MaxDeletionsPerTurn && !m_removed.isEmpty(); ++i) {
-        if (QWidget* item = m_removed.takeFirst())
+        if (QWidget* item = m_removed.takeFirst()) {
             item->deleteLater();
+            ++m_deletedSinceRelease;
+        }
     }
     if (!m_removed.isEmpty())
         QMetaObject::invokeMethod(this, "slotDeleteRemoved", Qt::QueuedConnection);
+    else if (m_deletedSinceRelease >= MaxDeletionsPerTurn)
+        m_releaseTimer->start();
 }
 
 void klControlDeviceList::slotUpdateStatus()

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 
+class QTimer;
 class QVBoxLayout;
 
 namespace Vek {
@@ -20,6 +21,10 @@ public:
     void addItem(QWidget* pItem);
     // Items deleted in one turn of the event loop, once removed.
     static constexpr int MaxDeletionsPerTurn = 32;
+    // After at least a part of items was deleted, and this long after the
+    // last deletion, the heap's free pages go back to the system: the
+    // allocator keeps them otherwise, however many items a Refresh removed.
+    static constexpr int ReleaseDelay = 500;
 
     // Hides every item at once and lets the event loop delete it, a part
     // of them per turn: hundreds at once would hold the window up.
@@ -39,6 +44,8 @@ private:
     QList<QWidget*> m_items;
     // Removed, hidden and inert, waiting for their turn to be deleted.
     QList<QPointer<QWidget>> m_removed;
+    int m_deletedSinceRelease = 0;
+    QTimer* m_releaseTimer = nullptr;
 };
 
 } // namespace Vek
