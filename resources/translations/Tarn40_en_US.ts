@@ -628,6 +628,7 @@ Do you want to connect to it again?</source>
     <message>
         <source>The device&apos;s firmware update service does not answer.
 No firmware update was started.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
