@@ -21,6 +21,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Vek;
 
 namespace {
@@ -201,6 +205,9 @@ private slots:
             list.addItem(new QWidget(&list));
         list.clear();
         QTRY_VERIFY(list.findChildren<QWidget*>().isEmpty());
+        // Free pages earlier tests left in the heap would take the new items
+        // without growing it.
+        malloc_trim(0);
         const qint64 before = anonymousKib();
         for (int i = 0; i < Count; ++i) {
             auto* item = new QWidget(&list);
