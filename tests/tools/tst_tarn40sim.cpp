@@ -43,6 +43,44 @@ private slots:
         QVERIFY(program.waitForFinished());
     }
 
+    void answersLateWhenAsked()
+    {
+        QProcess program;
+        program.start(QStringLiteral(SIM_PROGRAM),
+                      { QStringLiteral("--bind"), QStringLiteral("127.0.0.5"), QStringLiteral("--latency"),
+                        QStringLiteral("400") });
+        QVERIFY(program.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT(output.append(program.readAllStandardOutput()).contains("listening on 127.0.0.5"),
+                                 10000);
+        ControlClient client;
+        QVERIFY(client.connectTo(QHostAddress(QStringLiteral("127.0.0.5"))));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(client.request(175, { 2, 1 }).command, 175);
+        QVERIFY2(clock.elapsed() >= 390, qPrintable(QString::number(clock.elapsed())));
+        program.terminate();
+        QVERIFY(program.waitForFinished());
+    }
+
+    void refusesBadArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("negative latency") << QStringList{ QStringLiteral("--latency"), QStringLiteral("-1") };
+        QTest::newRow("latency not a number") << QStringList{ QStringLiteral("--latency"), QStringLiteral("slow") };
+        QTest::newRow("port zero") << QStringList{ QStringLiteral("--port"), QStringLiteral("0") };
+    }
+    void refusesBadArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess program;
+        program.start(QStringLiteral(SIM_PROGRAM), QStringList{ QStringLiteral("--bind"), QStringLiteral("127.0.0.6") } + arguments);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        const QByteArray error = program.readAllStandardError();
+        QVERIFY2(error.contains("invalid"), error.constData());
+    }
+
     void refusesAnAddressOutsideLoopback_data()
     {
         QTest::addColumn<QString>("address");

@@ -51,12 +51,18 @@ int main(int argc, char* argv[])
             QStringLiteral("Bytes per second the firmware connections carry each way, as over a slow link "
                            "(default 0: unlimited)."),
             QStringLiteral("bytes"), QStringLiteral("0"));
+    const QCommandLineOption latencyOption(
+            QStringLiteral("latency"),
+            QStringLiteral("Milliseconds each control answer leaves after its request, as a slow device's "
+                           "(default 0)."),
+            QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"), QStringLiteral("Print one line per request."));
     parser.addOption(bindOption);
     parser.addOption(portOption);
     parser.addOption(firmwarePortOption);
     parser.addOption(lengthOption);
     parser.addOption(rateOption);
+    parser.addOption(latencyOption);
     parser.addOption(verboseOption);
     parser.process(application);
 
@@ -83,6 +89,12 @@ int main(int argc, char* argv[])
     const qint64 rate = parser.value(rateOption).toLongLong(&rateOk);
     if (!rateOk || rate < 0) {
         err << "tarn40-sim: invalid firmware rate " << parser.value(rateOption) << "\n";
+        return 2;
+    }
+    bool latencyOk = false;
+    const int latency = parser.value(latencyOption).toInt(&latencyOk);
+    if (!latencyOk || latency < 0 || latency > 60000) {
+        err << "tarn40-sim: invalid latency " << parser.value(latencyOption) << "\n";
         return 2;
     }
     QStringList addresses = parser.values(bindOption);
@@ -113,6 +125,7 @@ int main(int argc, char* argv[])
             << versionText(state.number(QStringLiteral("VersionFpga"))) << "\n";
         out << "tarn40-sim: listening on " << address.toString() << " TCP " << port << " (control) and UDP "
             << port << " (discovery, also 127.255.255.255)\n";
+        device->setLatency(latency);
         simFirmwareDevice& firmware = device->firmware();
         firmware.setLengthMode(lengthMode == QLatin1String("payload") ? simFirmwareMessage::LengthMode_PayloadOnly
                                                                       : simFirmwareMessage::LengthMode_HeaderIncluded);
