@@ -105,12 +105,7 @@ private:
     QToolButton* refreshButton() const
     {
         auto* panel = klUtilsApplication::findObject<klPanelDeviceSet>();
-        if (!panel)
-            return nullptr;
-        for (QToolButton* button : panel->findChildren<QToolButton*>())
-            if (!panel->deviceList()->isAncestorOf(button))
-                return button;
-        return nullptr;
+        return panel ? panel->refreshButton() : nullptr;
     }
 
     // Answering devices whose model, version and model name are known, and

@@ -311,11 +311,7 @@ int measure(int iCount, int iSilent, int iSettle)
     klUtilsApplication::findObject<klPanelNetworkSet>()->slotRefresh();
     auto* panel = klUtilsApplication::findObject<klPanelDeviceSet>();
     klControlDeviceList* list = panel->deviceList();
-    QToolButton* refresh = nullptr;
-    for (QToolButton* button : panel->findChildren<QToolButton*>()) {
-        if (button->parent() != nullptr && !list->isAncestorOf(button))
-            refresh = button;
-    }
+    QToolButton* refresh = panel->refreshButton();
     settle(200);
 
     Probe probe;

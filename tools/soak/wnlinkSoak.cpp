@@ -224,14 +224,8 @@ private:
 
     QToolButton* refreshButton() const
     {
-        // The panel's one tool button outside its device list.
         auto* panel = klUtilsApplication::findObject<klPanelDeviceSet>();
-        if (!panel)
-            return nullptr;
-        for (QToolButton* button : panel->findChildren<QToolButton*>())
-            if (!panel->deviceList()->isAncestorOf(button))
-                return button;
-        return nullptr;
+        return panel ? panel->refreshButton() : nullptr;
     }
 
     QToolButton* runButton() const

@@ -31,6 +31,7 @@ public:
     // creates, changes or removes only the items whose device did.
     void updateItems(int iFrom = 0);
     klControlDeviceList* deviceList() const { return m_deviceList; }
+    QToolButton* refreshButton() const { return m_buttonRefresh; }
 
 public slots:
     void slotRefresh();
