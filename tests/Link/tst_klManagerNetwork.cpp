@@ -232,6 +232,15 @@ private slots:
             return a.toIPv4Address() < b.toIPv4Address();
         });
         QCOMPARE(found, (QList<QHostAddress>{s_first, s_second}));
+
+        // A refresh forgets the removed devices' state with them.
+        QCOMPARE(m_manager->protocol(0)->seenCount(), 2);
+        QVERIFY(m_model->indexedCount(0) > 0);
+        m_manager->refresh(0);
+        QCOMPARE(m_manager->protocol(0)->seenCount(), 0);
+        QCOMPARE(m_model->indexedCount(0), 0);
+        QTRY_COMPARE(m_model->deviceCount(0), 2);
+        QCOMPARE(m_manager->protocol(0)->seenCount(), 2);
     }
 
     void deviceType_data()

@@ -67,8 +67,11 @@ void klManagerNetwork::refresh(int iNetwork)
     {
         klLockerRuntime locker;
         const klModelRuntime* model = klLockerRuntime::model();
-        if (klDataRuntimeNetwork* network = model ? model->network(iNetwork) : nullptr)
+        if (klDataRuntimeNetwork* network = model ? model->network(iNetwork) : nullptr) {
             network->removeChildren(QStringLiteral("Device"));
+            // Kept, a flood's entries would pin the pages of the heap it used.
+            model->releaseIndices(iNetwork);
+        }
     }
     klManagerProtocolUdp* manager = protocol(iNetwork);
     manager->clearQueryTurns();

@@ -84,6 +84,8 @@ void klManagerProtocolUdp::clearQueryTurns()
 {
     m_queried.clear();
     m_queryCounts.clear();
+    // Kept, a flood's entries would pin the pages of the heap it used.
+    m_seen.clear();
 }
 
 QString klManagerProtocolUdp::boundedText(const QString& rText)

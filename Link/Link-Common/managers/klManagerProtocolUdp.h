@@ -64,9 +64,12 @@ public:
     void spendQueryBudget(int iDatagrams);
     // How often the query named by rKey was sent since the last refresh.
     int queryCount(const QString& rKey) const;
-    // A refresh starts the devices afresh: each may be asked at once again.
-    // The rate's budget stays as it is.
+    // A refresh starts the devices afresh: each may be asked at once again,
+    // and the removed devices are no longer remembered as heard from. The
+    // rate's budget stays as it is.
     void clearQueryTurns();
+    // How many devices are remembered as heard from.
+    int seenCount() const { return m_seen.size(); }
 
 signals:
     void signalUdpEthernetRequestFinished(QHostAddress rAddress);

@@ -211,6 +211,26 @@ void klModelRuntime::updateIndices(int iNetwork, int iIndex, const QList<tcData*
     }
 }
 
+void klModelRuntime::releaseIndices(int iNetwork) const
+{
+    for (auto it = m_indices.begin(); it != m_indices.end();) {
+        if (it.key().first == iNetwork)
+            it = m_indices.erase(it);
+        else
+            ++it;
+    }
+}
+
+int klModelRuntime::indexedCount(int iNetwork) const
+{
+    int count = 0;
+    for (auto it = m_indices.cbegin(); it != m_indices.cend(); ++it) {
+        if (it.key().first == iNetwork)
+            count += it->first.size() + it->devices.size();
+    }
+    return count;
+}
+
 klDataRuntimeSelection* klModelRuntime::selection() const
 {
     return dynamic_cast<klDataRuntimeSelection*>(findData(QStringLiteral("Selection")));

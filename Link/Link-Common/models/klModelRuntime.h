@@ -46,6 +46,11 @@ public:
     static int findDeviceByAddress(int iNetwork, const QHostAddress& rAddress);
     static int findDeviceByMac(int iNetwork, const tcMacAddress& rMac);
     static int findNetworkByAddress(const QHostAddress& rAddress);
+    // Drops the lookup indices of the network's devices, after its devices
+    // were removed; the next lookup makes them again.
+    void releaseIndices(int iNetwork) const;
+    // Entries of the network's lookup indices.
+    int indexedCount(int iNetwork) const;
 
 signals:
     // Devices inserted, replaced or removed in any network.
