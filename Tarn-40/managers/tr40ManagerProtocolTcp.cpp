@@ -153,10 +153,11 @@ bool isFrameOf(int iTrack, int iFrame)
 tr4cTypes::InputType inputType(int iType)
 {
     // Types of the telegram that the application has no value for.
-    if (iType == tr40Telegram::InputType_Vga)
+    if (iType == tr40Telegram::InputType_Vga) {
         TC_WARNING_PLAIN() << "not supported";
-    else if (iType == tr40Telegram::InputType_AutoSelect)
+    } else if (iType == tr40Telegram::InputType_AutoSelect) {
         TC_DEBUG_PLAIN() << "todo :(";
+    }
     return V::inputType(tr40Telegram::InputType(iType));
 }
 
