@@ -102,7 +102,8 @@ klScreenMenu1::klScreenMenu1(QMainWindow* parent) : QObject(parent)
     for (QMenu* menu : {m_menuFile, m_menuOptions, m_menuLanguage, m_menuHelp})
         menu->setStyleSheet(style->styleSheetQMenu());
 
-    // Japanese has no texts yet; help and updates have nothing behind them.
+    // Japanese is not offered in the menu (a settings file can still choose
+    // it); help and updates have nothing behind them.
     m_actionHelp->setVisible(false);
     m_actionChina->setVisible(true);
     m_actionTaiwan->setVisible(true);
