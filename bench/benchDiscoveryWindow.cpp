@@ -15,6 +15,12 @@
 // loop's thread used between two of its ticks (the stall without the waits
 // for the processor on a busy machine), and that of the Refresh click
 // itself. It prints "result" lines and quits.
+//
+// BENCH_EVENTS=<ms> also writes, for each turn between two ticks that used
+// more processor time than that, where the time went: the events delivered
+// in the turn by receiver class and event type, each charged with the time
+// up to the next event (the window's log, BENCH_WINDOW_LOG). The probe
+// costs time of its own, so the figures of such a run are a little higher.
 
 #include "programs/WnLink/wlMain.h"
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
@@ -29,13 +35,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTimer>
 #include <QToolButton>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 using namespace Vek;
 
@@ -59,6 +68,55 @@ void result(const char* pKey, double dValue)
     std::fflush(stdout);
 }
 
+// Notes each event the application delivers, to tell after a long turn
+// which receivers and events took its time.
+class TurnProbe : public QObject
+{
+public:
+    explicit TurnProbe(double dThreshold) : m_threshold(dThreshold) {}
+
+    bool eventFilter(QObject* pReceiver, QEvent* pEvent) override
+    {
+        // Bounded: a turn that floods the probe keeps its start.
+        if (m_seen.size() < 500000)
+            m_seen.push_back({threadMs(), pReceiver->metaObject()->className(), int(pEvent->type())});
+        return false;
+    }
+
+    // At a tick: the turn since the last one, written out when it was long.
+    void endTurn(double dUsed)
+    {
+        if (dUsed > m_threshold && !m_seen.empty()) {
+            const double end = threadMs();
+            QHash<QByteArray, std::pair<double, int>> spent;
+            for (size_t i = 0; i < m_seen.size(); ++i) {
+                const double next = i + 1 < m_seen.size() ? m_seen[i + 1].at : end;
+                auto& entry = spent[QByteArray(m_seen[i].receiver) + " event " + QByteArray::number(m_seen[i].type)];
+                entry.first += next - m_seen[i].at;
+                ++entry.second;
+            }
+            std::vector<std::pair<double, QByteArray>> rows;
+            for (auto it = spent.cbegin(); it != spent.cend(); ++it)
+                rows.emplace_back(it.value().first, it.key() + " x" + QByteArray::number(it.value().second));
+            std::sort(rows.begin(), rows.end(), [](const auto& rA, const auto& rB) { return rA.first > rB.first; });
+            std::fprintf(stderr, "turn %.1f ms, %zu events\n", dUsed, m_seen.size());
+            for (size_t i = 0; i < rows.size() && i < 8; ++i)
+                std::fprintf(stderr, "  %7.1f ms  %s\n", rows[i].first, rows[i].second.constData());
+        }
+        m_seen.clear();
+    }
+
+private:
+    struct Seen
+    {
+        double at;
+        const char* receiver;
+        int type;
+    };
+    const double m_threshold;
+    std::vector<Seen> m_seen;
+};
+
 class Bench : public QObject
 {
 public:
@@ -76,12 +134,19 @@ public:
             // On a busy machine a stall is partly waiting for the
             // processor: the time the loop itself used is kept apart.
             m_busy = qMax(m_busy, used - m_lastUsed);
+            if (m_turnProbe)
+                m_turnProbe->endTurn(used - m_lastUsed);
             m_lastTick = now;
             m_lastUsed = used;
         });
         m_check.setInterval(CheckInterval);
         connect(&m_check, &QTimer::timeout, this, [this] { check(); });
         m_check.start();
+        if (qEnvironmentVariableIsSet("BENCH_EVENTS")) {
+            m_turnProbe = new TurnProbe(qEnvironmentVariableIntValue("BENCH_EVENTS"));
+            m_turnProbe->setParent(this);
+            QCoreApplication::instance()->installEventFilter(m_turnProbe);
+        }
     }
 
 private:
@@ -238,6 +303,7 @@ private:
     double m_busy = 0;
     double m_lastUsed = 0;
     double m_clickMs = 0;
+    TurnProbe* m_turnProbe = nullptr;
     Phase m_first;
     Phase m_again;
 };

@@ -8,6 +8,7 @@
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 #include "tests/Link/klTestWindowFixture.h"
+#include "common/utils/tcUtilsMemory.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
 
 #include <QFile>
@@ -261,6 +262,41 @@ private slots:
         };
         QCOMPARE(deleted(), firstTurn);
         QTRY_COMPARE(deleted(), count);
+    }
+
+    // The heap's free pages go back after each part of deleted items, and
+    // after the last: given back once after a Refresh's thousand deletions,
+    // they held the window up for a quarter of a second.
+    void removedItemsReleasedInParts_data()
+    {
+        QTest::addColumn<int>("count");
+        constexpr int Part = klControlDeviceList::MaxDeletionsPerTurn;
+        QTest::newRow("one part") << Part;
+        QTest::newRow("several parts and a rest") << 3 * Part + 5;
+        QTest::newRow("a full list") << 1024;
+    }
+    void removedItemsReleasedInParts()
+    {
+        QFETCH(int, count);
+        klControlDeviceList list(nullptr);
+        // The releases done before each item was deleted.
+        QList<int> releasesAtDeletion;
+        for (int i = 0; i < count; ++i) {
+            auto* item = new QWidget(&list);
+            connect(item, &QObject::destroyed, this,
+                    [&releasesAtDeletion] { releasesAtDeletion.append(tcUtilsMemory::releaseCount()); });
+            list.addItem(item);
+        }
+        list.clear();
+        QTRY_COMPARE(releasesAtDeletion.size(), count);
+        // The last part went back as well.
+        QTRY_VERIFY(tcUtilsMemory::releaseCount() > releasesAtDeletion.last());
+        QMap<int, int> deletedBetweenReleases;
+        for (int releases : qAsConst(releasesAtDeletion))
+            ++deletedBetweenReleases[releases];
+        for (auto it = deletedBetweenReleases.cbegin(); it != deletedBetweenReleases.cend(); ++it)
+            QVERIFY2(it.value() <= klControlDeviceList::MaxDeletionsPerTurn,
+                     qPrintable(QStringLiteral("%1 items deleted before release %2").arg(it.value()).arg(it.key())));
     }
 
     // Three devices found and completed, the presets of two read: each

@@ -2,14 +2,11 @@
 
 #include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/utils/tcUtilsMemory.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace Vek {
 
@@ -26,10 +23,8 @@ klControlDeviceList::klControlDeviceList(QWidget* parent) : QFrame(parent)
     m_releaseTimer->setSingleShot(true);
     m_releaseTimer->setInterval(ReleaseDelay);
     connect(m_releaseTimer, &QTimer::timeout, this, [this] {
-        m_deletedSinceRelease = 0;
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
+        m_releaseDue = false;
+        releaseDeleted();
     });
 }
 
@@ -74,17 +69,31 @@ void klControlDeviceList::removeFrom(int iFrom)
     }
 }
 
+void klControlDeviceList::releaseDeleted()
+{
+    m_deletedSinceRelease = 0;
+    tcUtilsMemory::releaseFreeHeap();
+}
+
 void klControlDeviceList::slotDeleteRemoved()
 {
+    // What the part before freed goes back now, a part a turn: the pages of
+    // a thousand items lie scattered over the heap, and handing them all
+    // back at once (a system call for each free block) held the window up
+    // for a quarter of a second.
+    if (m_releaseDue && m_deletedSinceRelease > 0)
+        releaseDeleted();
     for (int i = 0; i < MaxDeletionsPerTurn && !m_removed.isEmpty(); ++i) {
         if (QWidget* item = m_removed.takeFirst()) {
             item->deleteLater();
             ++m_deletedSinceRelease;
         }
     }
+    if (m_deletedSinceRelease >= MaxDeletionsPerTurn)
+        m_releaseDue = true;
     if (!m_removed.isEmpty())
         QMetaObject::invokeMethod(this, "slotDeleteRemoved", Qt::QueuedConnection);
-    else if (m_deletedSinceRelease >= MaxDeletionsPerTurn)
+    else if (m_releaseDue)
         m_releaseTimer->start();
 }
 

@@ -21,9 +21,10 @@ public:
     void addItem(QWidget* pItem);
     // Items deleted in one turn of the event loop, once removed.
     static constexpr int MaxDeletionsPerTurn = 32;
-    // After at least a part of items was deleted, and this long after the
-    // last deletion, the heap's free pages go back to the system: the
-    // allocator keeps them otherwise, however many items a Refresh removed.
+    // Once at least a part of items was deleted, the heap's free pages go
+    // back to the system, in the turn after each part and this long after
+    // the last: the allocator keeps them otherwise, however many items a
+    // Refresh removed.
     static constexpr int ReleaseDelay = 500;
 
     // Hides every item at once and lets the event loop delete it, a part
@@ -40,11 +41,15 @@ private slots:
     void slotDeleteRemoved();
 
 private:
+    void releaseDeleted();
+
     QVBoxLayout* m_layout = nullptr;
     QList<QWidget*> m_items;
     // Removed, hidden and inert, waiting for their turn to be deleted.
     QList<QPointer<QWidget>> m_removed;
     int m_deletedSinceRelease = 0;
+    // A part or more was deleted: what follows is given back as well.
+    bool m_releaseDue = false;
     QTimer* m_releaseTimer = nullptr;
 };
 
