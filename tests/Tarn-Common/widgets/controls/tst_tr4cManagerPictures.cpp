@@ -319,6 +319,27 @@ private slots:
         QTRY_VERIFY(tcUtilsMemory::releaseCount() > released);
     }
 
+    // Pictures the reader scales for sizes a window only passes through,
+    // never taken by a paint, are held within the budget too.
+    void scaledAheadWithinTheBudget()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        tr4cManagerPictures pictures;
+        const QString file = writePicture(dir, QStringLiteral("file"), solid(QSize(200, 100), Qt::darkBlue));
+        QVERIFY(!file.isEmpty());
+        // The source and two sizes.
+        pictures.setUnusedBudget(bytesOf(QSize(200, 100)) + 2 * bytesOf(QSize(150, 75)));
+        for (int step = 0; step < 6; ++step)
+            pictures.prepareScaled(file, QSize(150, 75) - QSize(step, step));
+        QTRY_VERIFY(!pictures.isReading());
+        QTRY_VERIFY2(pictures.unusedBytes() <= pictures.unusedBudget(),
+                     qPrintable(QString::number(pictures.unusedBytes())));
+        // The newest stay.
+        QVERIFY(!pictures.takeScaled(file, QSize(145, 70)).isNull());
+        QVERIFY(pictures.takeScaled(file, QSize(150, 75)).isNull());
+    }
+
     // A drop cancels the reads still queued and keeps nothing of the read
     // in progress, unless that picture is asked for again meanwhile.
     void dropCatchesReads_data()
