@@ -169,7 +169,7 @@ void tr4cManagerPictures::prepareScaled(const QString& rPath, const QSize& rSize
 void tr4cManagerPictures::queue(const QString& rPath, const QSize& rSize)
 {
     auto* read = new Read(this, rPath, rSize);
-    m_pending.insert(rSize.isValid() ? scaledKey(rPath, rSize) : rPath, Pending{read->future()});
+    m_pending.insert(rSize.isValid() ? scaledKey(rPath, rSize) : rPath, Pending{read->future(), rPath});
     // A picture a paint is about to show goes before those read ahead.
     m_pool.start(read, rSize.isValid() ? 1 : 0);
 }
@@ -244,6 +244,17 @@ QImage tr4cManagerPictures::take(const QString& rPath)
 {
     if (rPath.isEmpty())
         return QImage();
+    // The reader may be decoding it to scale it: its source is this one.
+    QList<QFuture<void>> scaling;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+            if (it->begun && it->path == rPath && it.key() != rPath)
+                scaling << it->done;
+        }
+    }
+    for (QFuture<void>& done : scaling)
+        done.waitForFinished();
     settle(rPath, false);
     {
         QMutexLocker locker(&m_mutex);

@@ -136,6 +136,7 @@ private:
     struct Pending
     {
         QFuture<void> done;
+        QString path;
         // Set once the reader (or a caller) has started it.
         bool begun = false;
         // Cleared by a drop that caught it being read, set again by a new

@@ -165,6 +165,7 @@ private slots:
         QTest::addColumn<QString>("when");
         QTest::addColumn<bool>("readHere");
         QTest::newRow("being read: waited for") << "reading" << false;
+        QTest::newRow("being read for a scaled copy: waited for") << "scaling" << false;
         QTest::newRow("queued behind a read: read here") << "queued" << true;
         QTest::newRow("read ahead: handed over") << "read" << false;
         QTest::newRow("never asked for: read here") << "unasked" << true;
@@ -179,14 +180,17 @@ private slots:
         tr4cManagerPictures pictures;
         // Holds the reader up until the wanted one's turn: opens by itself
         // shortly after the reader came, so a take may wait for it.
-        Gate first(dir, QStringLiteral("first"), 1, when == "reading" ? 50 : -1);
+        const bool onFirst = when == QLatin1String("reading") || when == QLatin1String("scaling");
+        Gate first(dir, QStringLiteral("first"), 1, onFirst ? 50 : -1);
         QVERIFY(first.isValid());
-        const QString wanted = when == QLatin1String("reading") ? first.path()
-                                                                : writePicture(dir, QStringLiteral("wanted"), picture);
+        const QString wanted = onFirst ? first.path() : writePicture(dir, QStringLiteral("wanted"), picture);
         QVERIFY(!wanted.isEmpty());
 
-        pictures.prepare(first.path());
-        if (when != QLatin1String("unasked"))
+        if (when == QLatin1String("scaling"))
+            pictures.prepareScaled(first.path(), QSize(80, 80));
+        else
+            pictures.prepare(first.path());
+        if (when != QLatin1String("unasked") && when != QLatin1String("scaling"))
             pictures.prepare(wanted);
         QVERIFY(first.waitForReader());
         if (when == QLatin1String("read")) {
@@ -194,15 +198,15 @@ private slots:
             QTRY_VERIFY(!pictures.isReading());
         }
         const QImage taken = pictures.take(wanted);
-        const QImage expected = when == QLatin1String("reading") ? first.picture() : picture;
+        const QImage expected = onFirst ? first.picture() : picture;
         QCOMPARE(taken.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
         QCOMPARE(pictures.directReadCount(), readHere ? 1 : 0);
 
         first.open();
         QTRY_VERIFY(!pictures.isReading());
-        QCOMPARE(pictures.readCount(), 2 - (when == QLatin1String("reading") ? 1 : 0));
+        QCOMPARE(pictures.readCount(), onFirst ? 1 : 2);
         // Handed over once: asked for again, it is read again.
-        QCOMPARE(pictures.readyCount(), when == QLatin1String("reading") ? 0 : 1);
+        QCOMPARE(pictures.readyCount(), onFirst ? 0 : 1);
     }
 
     // A picture scaled ahead is waited for while the reader scales it, and
