@@ -4,11 +4,9 @@
 #include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/widgets/controls/tr4cPictureSources.h"
+#include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/utils/tcUtilsMemory.h"
 
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QLocale>
 #include <QMouseEvent>
@@ -55,53 +53,25 @@ qint64 pictureBytes(const QPixmap& rPicture)
     return qint64(rPicture.width()) * rPicture.height() * rPicture.depth() / 8;
 }
 
-int pictureKiB(const QPixmap& rPicture)
+// The pictures' store; none once the application is going.
+void keepPicturesAlive()
 {
-    return int(std::max<qint64>(1, pictureBytes(rPicture) / 1024));
+    if (tr4cManagerPictures* pictures = tr4cManagerPictures::instance())
+        pictures->keepAlive();
 }
 
 } // namespace
 
-// Beyond what shows, a few layers' worth: about two states of each layer
-// at full size.
-QCache<QString, tr4cControlConnection::Made> tr4cControlConnection::s_made(6 * 1024);
-int tr4cControlConnection::s_decodeCount = 0;
-int tr4cControlConnection::s_paintScaleCount = 0;
 int tr4cControlConnection::s_paintInterval = 33;
-int tr4cControlConnection::s_keepDelay = 5000;
-
-void tr4cControlConnection::dropUnshownPictures()
-{
-    // A picture some panel still shows is shared with that panel.
-    const QList<QString> keys = s_made.keys();
-    bool dropped = false;
-    for (const QString& key : keys) {
-        if (s_made.object(key)->pixmap.isDetached()) {
-            s_made.remove(key);
-            dropped = true;
-        }
-    }
-    // Pictures read ahead and never shown go too; what a read-back or a
-    // burst of changes freed would otherwise stay with the program as free
-    // heap.
-    const bool droppedAhead = tr4cPictureSources::dropUnused();
-    if (dropped || droppedAhead)
-        tcUtilsMemory::releaseFreeHeapLater();
-}
 
 tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
 {
     tcPointerChecker checker(this);
     checker.add(m_fade);
     checker.add(m_paintTimer);
-    checker.add(m_keepTimer);
     m_fade = new QPropertyAnimation(this, QByteArrayLiteral("toolTipAlpha"), this);
     m_paintTimer = new QTimer(this);
-    m_keepTimer = new QTimer(this);
     checker.check();
-
-    m_keepTimer->setSingleShot(true);
-    connect(m_keepTimer, &QTimer::timeout, this, &tr4cControlConnection::dropUnshownPictures);
 
     m_paintTimer->setSingleShot(true);
     connect(m_paintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
@@ -109,12 +79,6 @@ tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
     // No end value: the first hover always starts a fade-in.
     m_fade->setStartValue(m_toolTipAlpha);
     setMouseTracking(true);
-    // Pixmaps may not outlive the application.
-    static const bool s_freedAtExit = [] {
-        qAddPostRoutine(&tr4cControlConnection::clearMadePictures);
-        return true;
-    }();
-    Q_UNUSED(s_freedAtExit)
     retranslate();
 }
 
@@ -138,7 +102,8 @@ tr4cControlConnection::Picture tr4cControlConnection::Picture::fromPath(const QS
         picture.path.clear();
     // Decoded ahead, off this thread, so the first paint that shows it
     // only scales it.
-    tr4cPictureSources::prepare(picture.path);
+    if (tr4cManagerPictures* pictures = tr4cManagerPictures::instance())
+        pictures->prepare(picture.path);
     return picture;
 }
 
@@ -150,18 +115,6 @@ QPixmap tr4cControlConnection::Picture::decoded() const
     return QPixmap::fromImage(QImageReader(path).read());
 }
 
-QPixmap tr4cControlConnection::Picture::source() const
-{
-    if (!pixmap.isNull() || path.isEmpty())
-        return pixmap;
-    return QPixmap::fromImage(tr4cPictureSources::take(path));
-}
-
-QString tr4cControlConnection::Picture::key() const
-{
-    return path.isEmpty() ? QString::number(pixmap.cacheKey()) : path;
-}
-
 void tr4cControlConnection::setBackgroundPixmap(const QPixmap& rPixmap)
 {
     m_background = Picture::fromPixmap(rPixmap);
@@ -171,7 +124,7 @@ void tr4cControlConnection::setBackgroundPixmap(const QPixmap& rPixmap)
 void tr4cControlConnection::setBackgroundPicture(const QString& rPath)
 {
     m_background = Picture::fromPath(rPath);
-    m_keepTimer->start(s_keepDelay);
+    keepPicturesAlive();
     prepareShownPictures();
     update();
 }
@@ -179,25 +132,25 @@ void tr4cControlConnection::setBackgroundPicture(const QString& rPath)
 void tr4cControlConnection::setGenlockPicture(bool bState, const QString& rPath)
 {
     m_genlockPixmaps.insert(bState, Picture::fromPath(rPath));
-    m_keepTimer->start(s_keepDelay);
+    keepPicturesAlive();
 }
 
 void tr4cControlConnection::setInput1Picture(int iState, const QString& rPath)
 {
     m_input1Pixmaps.insert(iState, Picture::fromPath(rPath));
-    m_keepTimer->start(s_keepDelay);
+    keepPicturesAlive();
 }
 
 void tr4cControlConnection::setInput2Picture(int iState, const QString& rPath)
 {
     m_input2Pixmaps.insert(iState, Picture::fromPath(rPath));
-    m_keepTimer->start(s_keepDelay);
+    keepPicturesAlive();
 }
 
 void tr4cControlConnection::setOutputsPicture(int iState, const QString& rPath)
 {
     m_outputsPixmaps.insert(iState, Picture::fromPath(rPath));
-    m_keepTimer->start(s_keepDelay);
+    keepPicturesAlive();
 }
 
 void tr4cControlConnection::setGenlockPixmap(bool bState, const QPixmap& rPixmap)
@@ -467,32 +420,12 @@ void tr4cControlConnection::fadeTo(int iEnd)
     m_fade->start();
 }
 
-QString tr4cControlConnection::shownKey(const Picture& rPicture, const QSize& rSize, double dRatio)
-{
-    return QStringLiteral("%1@%2x%3@%4").arg(rPicture.key()).arg(rSize.width()).arg(rSize.height()).arg(dRatio);
-}
-
 qint64 tr4cControlConnection::shownPictureBytes() const
 {
     qint64 bytes = 0;
-    for (const Made& made : m_shown)
+    for (const tr4cManagerPictures::Made& made : m_shown)
         bytes += pictureBytes(made.pixmap);
     return bytes;
-}
-
-tr4cControlConnection::Made tr4cControlConnection::cropped(const QPixmap& rPicture, double dRatio, QRect visible)
-{
-    // The part's corner on whole device-independent pixels, so that it is
-    // still drawn by a copy; at a fractional ratio the whole is kept.
-    const int step = qRound(dRatio);
-    if (!rPicture.hasAlphaChannel() || step < 1 || !qFuzzyCompare(dRatio, double(step)))
-        return {rPicture, QPoint()};
-    if (!visible.isValid())
-        visible = tr4cPictureSources::visibleRect(rPicture.toImage());
-    const QPoint corner(visible.left() - visible.left() % step, visible.top() - visible.top() % step);
-    QPixmap part = rPicture.copy(QRect(corner, visible.bottomRight()));
-    part.setDevicePixelRatio(dRatio);
-    return {part, corner};
 }
 
 QSize tr4cControlConnection::shownSize(const Picture& rPicture, const Fit& rFit) const
@@ -526,7 +459,8 @@ QList<QPair<QPoint, const tr4cControlConnection::Picture*>> tr4cControlConnectio
 void tr4cControlConnection::prepareShownPictures()
 {
     // Until the window shows, its size is not the one it will paint at.
-    if (!window()->isVisible())
+    tr4cManagerPictures* pictures = tr4cManagerPictures::instance();
+    if (!pictures || !window()->isVisible())
         return;
     const Fit f = fit();
     const double ratio = devicePixelRatioF();
@@ -535,9 +469,9 @@ void tr4cControlConnection::prepareShownPictures()
         if (!picture || picture->path.isEmpty())
             continue;
         const QSize size = shownSize(*picture, f);
-        const QString key = shownKey(*picture, size, ratio);
-        if (size != picture->size && !m_shown.contains(key) && !s_made.contains(key))
-            tr4cPictureSources::prepareScaled(picture->path, size);
+        const QString key = tr4cManagerPictures::madeKey(picture->path, picture->pixmap, size, ratio);
+        if (size != picture->size && !m_shown.contains(key) && !pictures->hasMade(key))
+            pictures->prepareScaled(picture->path, size);
     }
 }
 
@@ -550,43 +484,20 @@ void tr4cControlConnection::resizeEvent(QResizeEvent* event)
 }
 
 void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture,
-                                 const Fit& rFit, QHash<QString, Made>& rShown)
+                                 const Fit& rFit, QHash<QString, tr4cManagerPictures::Made>& rShown)
 {
     if (!pPicture || pPicture->isNull())
         return;
     const double ratio = devicePixelRatioF();
     const QSize size = shownSize(*pPicture, rFit);
-    const QString key = shownKey(*pPicture, size, ratio);
-    Made picture = rShown.value(key);
+    const QString key = tr4cManagerPictures::madeKey(pPicture->path, pPicture->pixmap, size, ratio);
+    tr4cManagerPictures::Made picture = rShown.value(key);
     if (picture.pixmap.isNull())
         picture = m_shown.value(key);
     if (picture.pixmap.isNull()) {
-        if (const Made* made = s_made.object(key))
-            picture = *made;
-    }
-    if (picture.pixmap.isNull()) {
-        // Scaled ahead by the reader where it could; otherwise here.
-        QPixmap whole;
-        // Where the reader scaled it, it found the visible part as well.
-        QRect visible;
-        if (!pPicture->path.isEmpty() && pPicture->size != size) {
-            whole = QPixmap::fromImage(tr4cPictureSources::takeScaled(pPicture->path, size, &visible));
-            if (!whole.isNull())
-                whole.setDevicePixelRatio(ratio);
-        }
-        if (whole.isNull()) {
-            whole = pPicture->source();
-            if (!whole.isNull() && whole.size() != size) {
-                whole = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                whole.setDevicePixelRatio(ratio);
-                ++s_paintScaleCount;
-            }
-        }
-        ++s_decodeCount;
-        if (!whole.isNull()) {
-            picture = cropped(whole, ratio, visible);
-            s_made.insert(key, new Made(picture), pictureKiB(picture.pixmap));
-        }
+        // Made once for every panel.
+        if (tr4cManagerPictures* pictures = tr4cManagerPictures::instance())
+            picture = pictures->made(pPicture->path, pPicture->pixmap, size, ratio);
     }
     if (picture.pixmap.isNull())
         return;
@@ -619,7 +530,7 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     // included) and kept while it shows; a paint only copies. Pictures
     // made recently stay shared between all panels, so a state or size
     // that comes back is not decoded again.
-    QHash<QString, Made> shown;
+    QHash<QString, tr4cManagerPictures::Made> shown;
     auto draw = [&](const QPoint& rPosition, const Picture* pPicture) {
         this->draw(painter, rPosition, pPicture, f, shown);
     };
@@ -628,7 +539,7 @@ void tr4cControlConnection::paintEvent(QPaintEvent* event)
     // What no longer shows is dropped, here and, once the panel has been
     // still for a while, from the pictures kept for all panels.
     m_shown.swap(shown);
-    m_keepTimer->start(s_keepDelay);
+    keepPicturesAlive();
     if (f.scale != 1.0)
         painter.scale(f.scale, f.scale);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCache>
+#include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -42,9 +43,9 @@ public:
     ~tr4cControlConnection() override;
 
     // Every picture is copied; the copy it replaces is freed. A picture
-    // given by its file instead is decoded ahead on a reader thread, handed
-    // to the first paint that shows it, and kept only at the size it shows
-    // at.
+    // given by its file instead is decoded ahead by tr4cManagerPictures,
+    // handed to the first paint that shows it, and kept only at the size it
+    // shows at.
     void setBackgroundPixmap(const QPixmap& rPixmap);
     void setBackgroundPicture(const QString& rPath);
     void setGenlockPicture(bool bState, const QString& rPath);
@@ -101,21 +102,6 @@ public:
     int shownPictureCount() const { return m_shown.size(); }
     // Their pixels, for tests.
     qint64 shownPictureBytes() const;
-    // Pictures made (decoded and scaled) by all panels so far.
-    static int decodeCount() { return s_decodeCount; }
-    // Of those, the pictures a paint scaled itself, because the reader had
-    // not scaled them ahead.
-    static int paintScaleCount() { return s_paintScaleCount; }
-    // Forgets the pictures made for earlier paints (those still shown stay
-    // with their panels).
-    static void clearMadePictures() { s_made.clear(); }
-    static int madePictureCount() { return s_made.size(); }
-    // Pictures no panel shows, and those decoded ahead and not shown, are
-    // kept this many milliseconds after a panel's last paint or picture
-    // file, then dropped.
-    static int keepDelay() { return s_keepDelay; }
-    static void setKeepDelay(int iMilliseconds) { s_keepDelay = iMilliseconds; }
-    static void dropUnshownPictures();
     // Changes of state within this many milliseconds of a paint are shown
     // together by one later paint.
     static int paintInterval() { return s_paintInterval; }
@@ -177,22 +163,7 @@ private:
         static Picture fromPath(const QString& rPath);
         bool isNull() const { return pixmap.isNull() && path.isEmpty(); }
         QPixmap decoded() const;
-        // The same for a paint: what the reader decoded ahead where it has it.
-        QPixmap source() const;
-        // What the shown copies are found by.
-        QString key() const;
     };
-    // A picture as made for a paint: the part of it that is not wholly
-    // transparent (most of a layer is), and where that part lies in the
-    // whole, in device pixels.
-    struct Made
-    {
-        QPixmap pixmap;
-        QPoint offset;
-    };
-    // visible: the part found ahead by the reader; found here where invalid.
-    static Made cropped(const QPixmap& rPicture, double dRatio, QRect visible);
-    static QString shownKey(const Picture& rPicture, const QSize& rSize, double dRatio);
     // The picture's size on the screen, in device pixels.
     QSize shownSize(const Picture& rPicture, const Fit& rFit) const;
     // The layers the next paint shows, in their order.
@@ -201,7 +172,7 @@ private:
     // shows and nobody has made at that size yet.
     void prepareShownPictures();
     void draw(QPainter& rPainter, const QPoint& rPosition, const Picture* pPicture, const Fit& rFit,
-              QHash<QString, Made>& rShown);
+              QHash<QString, tr4cManagerPictures::Made>& rShown);
 
     Picture m_background;
     int m_reservedRight = 0;
@@ -223,15 +194,9 @@ private:
     QMap<int, QRectF> m_connectorRects;
     // The pictures as last painted, by their source and the size and
     // device pixel ratio they were made for.
-    QHash<QString, Made> m_shown;
-    // Pictures made by any panel, in KiB, least recently used dropped first.
-    static QCache<QString, Made> s_made;
-    static int s_decodeCount;
-    static int s_paintScaleCount;
+    QHash<QString, tr4cManagerPictures::Made> m_shown;
     static int s_paintInterval;
-    static int s_keepDelay;
     QTimer* m_paintTimer = nullptr;
-    QTimer* m_keepTimer = nullptr;
     QElapsedTimer m_lastPaint;
     int m_paintCount = 0;
     int m_hoveredConnector = -1;

@@ -15,7 +15,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlLegend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
-#include "Tarn-Common/widgets/controls/tr4cPictureSources.h"
+#include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
@@ -307,8 +307,10 @@ void tr4cPageConnection::buildDiagram()
     m_diagram->setGenlockPosition(QPoint(1006, 0));
 
     // Both panels are read ahead, first: the device's answer picks one.
-    for (bool displayPort : {false, true})
-        tr4cPictureSources::prepare(backgroundPath(displayPort));
+    if (tr4cManagerPictures* pictures = tr4cManagerPictures::instance()) {
+        for (bool displayPort : {false, true})
+            pictures->prepare(backgroundPath(displayPort));
+    }
     m_diagram->setGenlockPicture(false, picture("genlock_disabled"));
     m_diagram->setGenlockPicture(true, picture("genlock_enabled"));
     for (const StatePicture& row : s_input1Pictures)

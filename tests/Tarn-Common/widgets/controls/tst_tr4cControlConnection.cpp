@@ -3,7 +3,7 @@
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
-#include "Tarn-Common/widgets/controls/tr4cPictureSources.h"
+#include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/utils/tcUtilsMemory.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
@@ -17,6 +17,12 @@
 using namespace Vek;
 
 namespace {
+
+// The panels' pictures, as the application holds them.
+tr4cManagerPictures& sharedPictures()
+{
+    return *tr4cManagerPictures::instance();
+}
 
 void moveTo(QWidget& rWidget, const QPointF& rPosition)
 {
@@ -407,7 +413,7 @@ private slots:
         const QString cyan = writePicture(dir, "cyan", QSize(100, 100), Qt::darkCyan);
         const QString magenta = writePicture(dir, "magenta", QSize(100, 100), Qt::darkMagenta);
         QVERIFY(!background.isEmpty() && !cyan.isEmpty() && !magenta.isEmpty());
-        tr4cControlConnection::clearMadePictures();
+        sharedPictures().dropUnused();
 
         auto build = [&](tr4cControlConnection& rControl) {
             rControl.setBackgroundPicture(background);
@@ -428,7 +434,7 @@ private slots:
         control.setInput1State(1);
         QCOMPARE(shows(control), QColor(Qt::darkMagenta));
         control.setInput1State(0);
-        const int before = tr4cControlConnection::decodeCount();
+        const int before = sharedPictures().makeCount();
 
         if (change == QLatin1String("states")) {
             for (int i = 0; i < 3; ++i) {
@@ -462,7 +468,7 @@ private slots:
             second.setInput1State(1);
             QCOMPARE(shows(second), QColor(Qt::darkMagenta));
         }
-        QCOMPARE(tr4cControlConnection::decodeCount() - before, decodes);
+        QCOMPARE(sharedPictures().makeCount() - before, decodes);
     }
 
     // Pictures given by file are decoded ahead, off this thread: once the
@@ -473,7 +479,7 @@ private slots:
     {
         struct Restore
         {
-            ~Restore() { tr4cControlConnection::setKeepDelay(5000); }
+            ~Restore() { sharedPictures().setKeepDelay(tr4cManagerPictures::DefaultKeepDelay); }
         } restore;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -483,8 +489,7 @@ private slots:
             states << writePicture(dir, QStringLiteral("state%1").arg(state), QSize(100, 100), colours.at(state));
         const QString background = writePicture(dir, "background", QSize(400, 200), QColor(20, 20, 20));
         QVERIFY(!background.isEmpty() && !states.contains(QString()));
-        tr4cControlConnection::clearMadePictures();
-        tr4cPictureSources::dropUnused();
+        sharedPictures().dropUnused();
 
         tr4cControlConnection control;
         control.setBackgroundPicture(background);
@@ -492,27 +497,27 @@ private slots:
         for (int state = 0; state < states.size(); ++state)
             control.setInput1Picture(state, states.at(state));
         control.resize(200, 100);
-        QTRY_VERIFY(!tr4cPictureSources::isReading());
-        QCOMPARE(tr4cPictureSources::readyCount(), 5);
+        QTRY_VERIFY(!sharedPictures().isReading());
+        QCOMPARE(sharedPictures().readyCount(), 5);
         // From the first paint on, short enough for the test to wait for.
-        tr4cControlConnection::setKeepDelay(300);
+        sharedPictures().setKeepDelay(300);
 
-        const int before = tr4cPictureSources::directReadCount();
-        const int made = tr4cControlConnection::decodeCount();
+        const int before = sharedPictures().directReadCount();
+        const int made = sharedPictures().makeCount();
         auto shows = [&control] { return control.grab().toImage().pixelColor(75, 50); };
         for (int state : {0, 1, 2}) {
             control.setInput1State(state);
             QCOMPARE(shows(), colours.at(state));
         }
-        QCOMPARE(tr4cPictureSources::directReadCount(), before);
-        QCOMPARE(tr4cControlConnection::decodeCount() - made, 4);
+        QCOMPARE(sharedPictures().directReadCount(), before);
+        QCOMPARE(sharedPictures().makeCount() - made, 4);
         // Handed over, not kept twice.
-        QCOMPARE(tr4cPictureSources::readyCount(), 1);
+        QCOMPARE(sharedPictures().readyCount(), 1);
 
-        QTRY_COMPARE(tr4cPictureSources::readyCount(), 0);
+        QTRY_COMPARE(sharedPictures().readyCount(), 0);
         control.setInput1State(3);
         QCOMPARE(shows(), colours.at(3));
-        QCOMPARE(tr4cPictureSources::directReadCount(), before + 1);
+        QCOMPARE(sharedPictures().directReadCount(), before + 1);
     }
 
     // On a shown panel, the pictures the next paint shows are scaled by the
@@ -543,8 +548,7 @@ private slots:
         const QString background = gradient("background", QSize(400, 200), 200);
         const QStringList states{gradient("state0", QSize(100, 100), 20), gradient("state1", QSize(100, 100), 90)};
         QVERIFY(!background.isEmpty() && !states.contains(QString()));
-        tr4cControlConnection::clearMadePictures();
-        tr4cPictureSources::dropUnused();
+        sharedPictures().dropUnused();
 
         auto build = [&](tr4cControlConnection& rControl, bool bFiles) {
             if (bFiles) {
@@ -567,7 +571,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(control->paintCount() > 0);
-        QTRY_VERIFY(!tr4cPictureSources::isReading());
+        QTRY_VERIFY(!sharedPictures().isReading());
 
         // The same panel from pixmaps, which the paint scales itself.
         tr4cControlConnection reference;
@@ -580,23 +584,23 @@ private slots:
             else
                 rControl.setReservedRight(60);
         };
-        const int scaled = tr4cControlConnection::paintScaleCount();
+        const int scaled = sharedPictures().paintScaleCount();
         apply(*control);
         // No events: the window's own paint waits until the reader is done.
         QDeadlineTimer deadline(5000);
-        while (tr4cPictureSources::isReading() && !deadline.hasExpired())
+        while (sharedPictures().isReading() && !deadline.hasExpired())
             QThread::msleep(1);
-        QVERIFY(tr4cPictureSources::scaledReadyCount() > 0);
-        const int sources = tr4cPictureSources::readyCount();
+        QVERIFY(sharedPictures().scaledReadyCount() > 0);
+        const int sources = sharedPictures().readyCount();
         const QImage shown = control->grab().toImage();
-        QCOMPARE(tr4cControlConnection::paintScaleCount(), scaled);
-        QCOMPARE(tr4cPictureSources::scaledReadyCount(), 0);
+        QCOMPARE(sharedPictures().paintScaleCount(), scaled);
+        QCOMPARE(sharedPictures().scaledReadyCount(), 0);
         // The decoded sources stay for the next size, not decoded again.
-        QCOMPARE(tr4cPictureSources::readyCount(), sources);
+        QCOMPARE(sharedPictures().readyCount(), sources);
         apply(reference);
         const QImage expected = reference.grab().toImage();
         QCOMPARE(shown.size(), expected.size());
-        QVERIFY(tr4cControlConnection::paintScaleCount() > scaled);
+        QVERIFY(sharedPictures().paintScaleCount() > scaled);
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -604,13 +608,13 @@ private slots:
     // state shown again afterwards is made again, and shows right.
     void keepsOnlyShownPicturesWhenStill()
     {
-        QCOMPARE(tr4cControlConnection::keepDelay(), 5000);
+        QCOMPARE(sharedPictures().keepDelay(), 5000);
         struct Restore
         {
-            ~Restore() { tr4cControlConnection::setKeepDelay(5000); }
+            ~Restore() { sharedPictures().setKeepDelay(tr4cManagerPictures::DefaultKeepDelay); }
         } restore;
-        tr4cControlConnection::setKeepDelay(50);
-        tr4cControlConnection::clearMadePictures();
+        sharedPictures().setKeepDelay(50);
+        sharedPictures().dropUnused();
 
         tr4cControlConnection control;
         control.resize(200, 100);
@@ -625,18 +629,18 @@ private slots:
             control.setInput1State(state);
             control.repaint();
         }
-        QCOMPARE(tr4cControlConnection::madePictureCount(), 4);
+        QCOMPARE(sharedPictures().madeCount(), 4);
         const int released = tcUtilsMemory::releaseCount();
         // Background and input state 0.
-        QTRY_COMPARE(tr4cControlConnection::madePictureCount(), 2);
+        QTRY_COMPARE(sharedPictures().madeCount(), 2);
         QCOMPARE(control.shownPictureCount(), 2);
         // What they held goes back to the system, not only to the heap.
         QTRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
 
-        const int before = tr4cControlConnection::decodeCount();
+        const int before = sharedPictures().makeCount();
         control.setInput1State(2);
         control.repaint();
-        QCOMPARE(tr4cControlConnection::decodeCount() - before, 1);
+        QCOMPARE(sharedPictures().makeCount() - before, 1);
         QCOMPARE(control.grab().toImage().pixelColor(75, 50), QColor(Qt::darkYellow));
     }
 

@@ -10,7 +10,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlLegend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
-#include "Tarn-Common/widgets/controls/tr4cPictureSources.h"
+#include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
@@ -29,6 +29,12 @@
 using namespace Vek;
 
 namespace {
+
+// The panels' pictures, as the application holds them.
+tr4cManagerPictures& sharedPictures()
+{
+    return *tr4cManagerPictures::instance();
+}
 
 const QString s_connections = QStringLiteral(":/pixmaps/connections/image_connection_panel_");
 
@@ -757,28 +763,27 @@ private slots:
     {
         tr4cSimulatorFixture fixture;
         QVERIFY(fixture.startDevice());
-        tr4cControlConnection::clearMadePictures();
-        tr4cPictureSources::dropUnused();
+        sharedPictures().dropUnused();
         tr4cPageConnection page;
         wire(page, fixture.runtime(), fixture.backend());
         page.resize(1300, 700);
-        QTRY_VERIFY(!tr4cPictureSources::isReading());
+        QTRY_VERIFY(!sharedPictures().isReading());
         // Both panels, whichever the device has, and every layer's states.
-        QCOMPARE(tr4cPictureSources::readyCount(), 2 + 2 + 8 + 6 + 8);
-        const int before = tr4cPictureSources::directReadCount();
+        QCOMPARE(sharedPictures().readyCount(), 2 + 2 + 8 + 6 + 8);
+        const int before = sharedPictures().directReadCount();
 
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTRY_VERIFY(page.diagram()->paintCount() > 0);
-        const int made = tr4cControlConnection::decodeCount();
+        const int made = sharedPictures().makeCount();
         const int input1 = page.diagram()->input1State();
         const bool genlock = page.diagram()->genlockEnabled();
         QVERIFY(fixture.connect());
         QVERIFY(fixture.waitForReadBack());
         // The device's defaults are not the page's: new layers show.
         QVERIFY(page.diagram()->input1State() != input1 || page.diagram()->genlockEnabled() != genlock);
-        QTRY_VERIFY(tr4cControlConnection::decodeCount() > made);
-        QCOMPARE(tr4cPictureSources::directReadCount(), before);
+        QTRY_VERIFY(sharedPictures().makeCount() > made);
+        QCOMPARE(sharedPictures().directReadCount(), before);
     }
 
     void withoutModels()
