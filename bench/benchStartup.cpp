@@ -21,6 +21,10 @@
 // device once the program has applied the 52 answers before it, and its
 // answer takes one latency more. It is given as a ratio to the floor of
 // 53 round trips (53 x latency).
+//
+// --unpaced-too adds, for each start, one more start in turn with the main
+// window's paints left unpaced (TARN40_BENCH_UNPACED_PAINTS), and gives its
+// read-back beside the paced one's.
 
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
@@ -82,7 +86,7 @@ QString row(const QString& name, const std::vector<double>& values, double minus
 }
 
 // One start of the program, until its first poll is answered.
-bool measure(simDevice& device, const QString& program, Marks& marks)
+bool measure(simDevice& device, const QString& program, Marks& marks, bool unpaced = false)
 {
     vekProgramSandbox sandbox(program);
     if (!sandbox.isValid())
@@ -112,7 +116,10 @@ bool measure(simDevice& device, const QString& program, Marks& marks)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     clock.start();
-    sandbox.start(process, {QStringLiteral("--address=127.0.0.2")});
+    QProcessEnvironment extra;
+    if (unpaced)
+        extra.insert(QStringLiteral("TARN40_BENCH_UNPACED_PAINTS"), QStringLiteral("1"));
+    sandbox.start(process, {QStringLiteral("--address=127.0.0.2")}, extra);
 
     QEventLoop loop;
     QTimer poll;
@@ -134,7 +141,19 @@ bool measure(simDevice& device, const QString& program, Marks& marks)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // An option of this benchmark alone, taken out before the shared parser sees it.
+    const char* const unpacedOption = "--unpaced-too";
+    bool unpacedToo = false;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && qstrcmp(argv[i], unpacedOption) == 0)
+            unpacedToo = true;
+        else
+            arguments.push_back(argv[i]);
+    }
+    int argumentCount = int(arguments.size());
+    arguments.push_back(nullptr);
+    QCoreApplication application(argumentCount, arguments.data());
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Starts to measure."), QStringLiteral("N"),
                                   QStringLiteral("10"));
     const QCommandLineOption latencyOption(QStringLiteral("latencies"),
@@ -170,8 +189,17 @@ int main(int argc, char** argv)
     QStringList readBackRows;
     for (int latency : latencies) {
         device.setLatency(latency);
-        std::vector<double> fromConnect;
+        std::vector<double> fromConnect, unpacedFromConnect;
         for (int i = 0; i < count; ++i) {
+            if (unpacedToo) {
+                Marks marks;
+                if (!measure(device, program, marks, true)) {
+                    out() << "unpaced run " << i + 1 << " at " << latency << " ms did not reach its first poll"
+                          << Qt::endl;
+                    return 1;
+                }
+                unpacedFromConnect.push_back(marks.readBack - marks.window + latency);
+            }
             Marks marks;
             if (!measure(device, program, marks)) {
                 out() << "run " << i + 1 << " at " << latency << " ms did not reach its first poll" << Qt::endl;
@@ -184,18 +212,22 @@ int main(int argc, char** argv)
             }
             fromConnect.push_back(marks.readBack - marks.window + latency);
         }
-        const Summary s = summarise(fromConnect);
         const double floor = ReadBackAnswers * double(latency);
         const auto ratio = [floor](double value) {
             return floor > 0 ? QStringLiteral("%1").arg(value / floor, 0, 'f', 2) : QStringLiteral("-");
         };
-        readBackRows.append(QStringLiteral("| %1 ms | %2 ms | median %3 ms (%4-%5) | %6 (%7-%8) |")
-                                    .arg(latency)
-                                    .arg(floor, 0, 'f', 0)
-                                    .arg(s.median, 0, 'f', 1)
-                                    .arg(s.lowest, 0, 'f', 1)
-                                    .arg(s.highest, 0, 'f', 1)
-                                    .arg(ratio(s.median), ratio(s.lowest), ratio(s.highest)));
+        const auto cells = [&ratio](const std::vector<double>& values) {
+            const Summary s = summarise(values);
+            return QStringLiteral("median %1 ms (%2-%3) | %4 (%5-%6)")
+                .arg(s.median, 0, 'f', 1)
+                .arg(s.lowest, 0, 'f', 1)
+                .arg(s.highest, 0, 'f', 1)
+                .arg(ratio(s.median), ratio(s.lowest), ratio(s.highest));
+        };
+        QString line = QStringLiteral("| %1 ms | %2 ms | %3 |").arg(latency).arg(floor, 0, 'f', 0).arg(cells(fromConnect));
+        if (unpacedToo)
+            line += QStringLiteral(" %1 |").arg(cells(unpacedFromConnect));
+        readBackRows.append(line);
     }
     device.setLatency(0);
 
@@ -208,8 +240,13 @@ int main(int argc, char** argv)
     out() << row(QStringLiteral("start to first status poll answered"), firstPoll) << Qt::endl;
     out() << row(QStringLiteral("same, without the splash loop"), firstPoll, SplashLoopMs) << Qt::endl;
     out() << Qt::endl << "read-back, connection to the 53rd answer, " << count << " starts per latency" << Qt::endl;
-    out() << "| latency | floor (53 x latency) | read-back | ratio to the floor |" << Qt::endl
-          << "|---|---|---|---|" << Qt::endl;
+    if (unpacedToo) {
+        out() << "| latency | floor (53 x latency) | read-back, paced | ratio | read-back, unpaced | ratio |"
+              << Qt::endl << "|---|---|---|---|---|---|" << Qt::endl;
+    } else {
+        out() << "| latency | floor (53 x latency) | read-back | ratio to the floor |" << Qt::endl
+              << "|---|---|---|---|" << Qt::endl;
+    }
     for (const QString& line : readBackRows)
         out() << line << Qt::endl;
     return 0;

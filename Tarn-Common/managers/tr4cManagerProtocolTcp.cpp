@@ -327,6 +327,7 @@ QAbstractSocket::SocketState tr4cManagerProtocolTcp::state() const
 void tr4cManagerProtocolTcp::clearQueue()
 {
     m_queue.clear();
+    queueChanged();
 }
 
 bool tr4cManagerProtocolTcp::isPending(tr40Telegram::Command eCommand) const
@@ -380,6 +381,7 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
         if (!replaceWaiting(eCommand, rPackage)) {
             dropReadsOf(eCommand, rPackage);
             m_queue.append(tr4cTelegramPackage{eCommand, rPackage});
+            queueChanged();
         }
         traceBytes("buffer", rPackage);
         return;
@@ -625,7 +627,16 @@ void tr4cManagerProtocolTcp::writeNext()
     if (m_queue.isEmpty())
         return;
     const tr4cTelegramPackage next = m_queue.takeFirst();
+    queueChanged();
     slotWriteSocket(next.command, next.package);
+}
+
+void tr4cManagerProtocolTcp::queueChanged()
+{
+    if (m_queue.size() == m_toldQueueLength)
+        return;
+    m_toldQueueLength = m_queue.size();
+    emit signalQueueLength(m_toldQueueLength);
 }
 
 void tr4cManagerProtocolTcp::resetExchange()
@@ -633,6 +644,7 @@ void tr4cManagerProtocolTcp::resetExchange()
     m_rawTimer->stop();
     m_connectionTimer->stop();
     m_queue.clear();
+    queueChanged();
     m_receiveBuffer.clear();
     m_rawChunkReader.clear();
     m_rawMode = false;

@@ -204,6 +204,8 @@ signals:
     void signalDisconnected();
     // A connection attempt has ended without a connection.
     void signalConnectFailed();
+    // The number of telegrams waiting behind the one in flight has changed.
+    void signalQueueLength(int iWaiting);
 
 public slots:
     virtual void slotConnected();
@@ -247,6 +249,8 @@ private:
     // Traces the request line, wraps the telegram and hands it over.
     void sendRequest(const tr40Telegram& rTelegram, const QString& rText);
     void writeNext();
+    // Tells of a new queue length.
+    void queueChanged();
     // Handles the answer read by slotReadSocket, once the events pending
     // at the read have run.
     void handleReceived();
@@ -276,6 +280,7 @@ private:
     tr40Telegram::Command m_currentCommand = tr40Telegram::Command_Invalid;
     QByteArray m_receiveBuffer;
     QList<tr4cTelegramPackage> m_queue;
+    int m_toldQueueLength = 0;
     QHostAddress m_address;
     int m_port = -1;
     bool m_rawMode = false;

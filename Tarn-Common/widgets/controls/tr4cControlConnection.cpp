@@ -5,6 +5,7 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 #include "common/utils/tcPointerChecker.h"
 
 #include <QImageReader>
@@ -268,11 +269,11 @@ void tr4cControlConnection::schedulePaint()
     // painting each state would make pictures never seen for more than a
     // frame. Within a frame of the last paint, the changes wait for the next.
     prepareShownPictures();
-    const qint64 since = m_lastPaint.isValid() ? m_lastPaint.elapsed() : s_paintInterval;
-    if (since >= s_paintInterval)
+    const int wait = tr4cViewPacing::paintWait(m_lastPaint, s_paintInterval);
+    if (wait == 0)
         update();
     else if (!m_paintTimer->isActive())
-        m_paintTimer->start(int(s_paintInterval - since));
+        m_paintTimer->start(wait);
 }
 
 void tr4cControlConnection::setToolTipAlpha(int iAlpha)

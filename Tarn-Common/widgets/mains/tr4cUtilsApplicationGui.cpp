@@ -1,10 +1,10 @@
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
-#include "Tarn-Common/widgets/mains/tr4cRefreshLater.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -18,9 +18,6 @@
 #include <QDebug>
 #include <QMetaMethod>
 #include <QWidget>
-
-#include <algorithm>
-#include <iterator>
 
 namespace Vek {
 
@@ -36,11 +33,17 @@ QObject* session() { return tr4cTrackerManagers::instance()->managerSession(); }
 QObject* communicator() { return tr4cTrackerManagers::instance()->managerCommunicator(); }
 QObject* menu() { return tr4cTrackerManagers::instance()->managerMenu(); }
 
+// Within the signal, or once the answer is handled and the next request is
+// on its way, once for a burst of answers, and before any input the user gives.
+constexpr tr4cViewPacing::Refresh AtOnce = tr4cViewPacing::Refresh::AtOnce;
+constexpr tr4cViewPacing::Refresh Later = tr4cViewPacing::Refresh::Later;
+
 // Signal and slot are given as SIGNAL()/SLOT() texts, so a row can name a
 // widget class by its name before that class is part of the build.
 struct Row
 {
     int number;
+    tr4cViewPacing::Refresh refresh;
     const char* signal;
     Mode mode;
     const char* receiverClass;
@@ -49,10 +52,10 @@ struct Row
     const char* slot;
 };
 
-#define TR4C_FIRST(n, signal, cls, slot)        {n, signal, Mode::First, cls, "", nullptr, slot}
-#define TR4C_NAMED(n, signal, cls, name, slot)  {n, signal, Mode::First, cls, name, nullptr, slot}
-#define TR4C_FIRST_APP(n, signal, cls, slot)    {n, signal, Mode::FirstOrApplication, cls, "", nullptr, slot}
-#define TR4C_EACH(n, signal, cls, slot)         {n, signal, Mode::Each, cls, "", nullptr, slot}
+#define TR4C_FIRST(n, refresh, signal, cls, slot)        {n, refresh, signal, Mode::First, cls, "", nullptr, slot}
+#define TR4C_NAMED(n, refresh, signal, cls, name, slot)  {n, refresh, signal, Mode::First, cls, name, nullptr, slot}
+#define TR4C_FIRST_APP(n, refresh, signal, cls, slot)    {n, refresh, signal, Mode::FirstOrApplication, cls, "", nullptr, slot}
+#define TR4C_EACH(n, refresh, signal, cls, slot)         {n, refresh, signal, Mode::Each, cls, "", nullptr, slot}
 
 // The menu actions: action object name, receiver, slot.
 struct ActionRow
@@ -86,27 +89,33 @@ const ActionRow& actionRow(int i)
 }
 constexpr int ActionRowCount = 11;
 
+// The refresh column: most widgets refresh Later. AtOnce where a widget
+// must follow within the signal: a track commit refreshes both pages
+// before the communicator reacts to it, the device's track choice turns
+// the tabs before anything else answers it, and the connection state
+// decides what may be edited.
+
 // The runtime model, the user's editable state. Rows 28 and 29 pick their
 // signals by the widget's track and are made after the table by hand.
 const QList<Row>& runtimeRows()
 {
     static const QList<Row> rows = {
-        TR4C_FIRST(12,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateMultiviewer())),
-        TR4C_FIRST(13,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateMultiviewer())),
-        TR4C_FIRST(14,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cControlMultiviewer",    SLOT(slotUpdateMultiviewer())),
-        TR4C_FIRST(15,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cControlMultiviewer",    SLOT(slotUpdateMultiviewer())),
-        TR4C_NAMED(16,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cPanelMultiviewer", "multiviewer0", SLOT(slotUpdateRuntimeMultiviewer())),
-        TR4C_NAMED(17,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cPanelMultiviewer", "multiviewer1", SLOT(slotUpdateRuntimeMultiviewer())),
-        TR4C_FIRST(18,  SIGNAL(signalNotifySignalGenlock()), "Vek::tr4cPageConnection",        SLOT(slotUpdateGenlock())),
-        TR4C_FIRST(19,  SIGNAL(signalNotifySignalInput1()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateInput())),
-        TR4C_FIRST(20,  SIGNAL(signalNotifySignalInput2()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateInput())),
-        TR4C_FIRST(21,  SIGNAL(signalNotifySignalOutputs()), "Vek::tr4cPageConnection",        SLOT(slotUpdateOutputs())),
-        TR4C_EACH(22,   SIGNAL(signalNotifyTrack()),         "Vek::tr4cPageTrack",             SLOT(slotUpdateTrack())),
-        TR4C_EACH(23,   SIGNAL(signalNotifyTrack()),         "Vek::tr4cPanelAreaComplex",      SLOT(slotUpdateTrack())),
-        TR4C_FIRST(24,  SIGNAL(signalNotifyGpoOutputs0()),   "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeGpoOutputs())),
-        TR4C_FIRST(25,  SIGNAL(signalNotifyGpoOutputs1()),   "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeGpoOutputs())),
-        TR4C_FIRST(26,  SIGNAL(signalNotifyTriggers0()),     "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeTriggers())),
-        TR4C_FIRST(27,  SIGNAL(signalNotifyTriggers1()),     "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeTriggers())),
+        TR4C_FIRST(12,  Later,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateMultiviewer())),
+        TR4C_FIRST(13,  Later,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateMultiviewer())),
+        TR4C_FIRST(14,  Later,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cControlMultiviewer",    SLOT(slotUpdateMultiviewer())),
+        TR4C_FIRST(15,  Later,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cControlMultiviewer",    SLOT(slotUpdateMultiviewer())),
+        TR4C_NAMED(16,  Later,  SIGNAL(signalNotifyMultiviewer0()),  "Vek::tr4cPanelMultiviewer", "multiviewer0", SLOT(slotUpdateRuntimeMultiviewer())),
+        TR4C_NAMED(17,  Later,  SIGNAL(signalNotifyMultiviewer1()),  "Vek::tr4cPanelMultiviewer", "multiviewer1", SLOT(slotUpdateRuntimeMultiviewer())),
+        TR4C_FIRST(18,  Later,  SIGNAL(signalNotifySignalGenlock()), "Vek::tr4cPageConnection",        SLOT(slotUpdateGenlock())),
+        TR4C_FIRST(19,  Later,  SIGNAL(signalNotifySignalInput1()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateInput())),
+        TR4C_FIRST(20,  Later,  SIGNAL(signalNotifySignalInput2()),  "Vek::tr4cPageConnection",        SLOT(slotUpdateInput())),
+        TR4C_FIRST(21,  Later,  SIGNAL(signalNotifySignalOutputs()), "Vek::tr4cPageConnection",        SLOT(slotUpdateOutputs())),
+        TR4C_EACH(22,   AtOnce, SIGNAL(signalNotifyTrack()),         "Vek::tr4cPageTrack",             SLOT(slotUpdateTrack())),
+        TR4C_EACH(23,   AtOnce, SIGNAL(signalNotifyTrack()),         "Vek::tr4cPanelAreaComplex",      SLOT(slotUpdateTrack())),
+        TR4C_FIRST(24,  Later,  SIGNAL(signalNotifyGpoOutputs0()),   "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeGpoOutputs())),
+        TR4C_FIRST(25,  Later,  SIGNAL(signalNotifyGpoOutputs1()),   "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeGpoOutputs())),
+        TR4C_FIRST(26,  Later,  SIGNAL(signalNotifyTriggers0()),     "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeTriggers())),
+        TR4C_FIRST(27,  Later,  SIGNAL(signalNotifyTriggers1()),     "Vek::tr4cPanelConfigurationTriggers", SLOT(slotUpdateRuntimeTriggers())),
         // 28 and 29 after the table.
     };
     return rows;
@@ -116,60 +125,42 @@ const QList<Row>& runtimeRows()
 const QList<Row>& backendRows()
 {
     static const QList<Row> rows = {
-        TR4C_FIRST(43,     SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cControlStatusBarContent",      SLOT(slotUpdateBackendCommunicator())),
-        TR4C_EACH(44,      SIGNAL(signalNotifyInput()),              "Vek::tr4cPanelArea",                    SLOT(slotUpdateBackendInput())),
-        TR4C_EACH(45,      SIGNAL(signalNotifyInput()),              "Vek::tr4cControlTrackViewAnimation",    SLOT(slotUpdateBackendInput())),
-        TR4C_FIRST_APP(46, SIGNAL(signalNotifySdi3gOutput()),        "Vek::tr4cDialogOutputSdi3g",            SLOT(slotUpdateBackendSdi3gOutput())),
-        TR4C_FIRST_APP(47, SIGNAL(signalNotifySdi3gOutput()),        "Vek::tr4cPanelConfigurationOutputSdi3g", SLOT(slotUpdateBackendSdi3gOutput())),
-        TR4C_FIRST(48,     SIGNAL(signalNotifyDeviceCapabilities()), "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendDeviceCapabilities())),
-        TR4C_FIRST(49,     SIGNAL(signalNotifyGenlock()),            "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendGenlock())),
-        TR4C_FIRST(50,     SIGNAL(signalNotifyHardwareInputs0()),    "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendHardwareInputs())),
-        TR4C_FIRST(51,     SIGNAL(signalNotifyHardwareInputs1()),    "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendHardwareInputs())),
-        TR4C_FIRST(52,     SIGNAL(signalNotifyInput()),              "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendInput())),
-        TR4C_FIRST(53,     SIGNAL(signalNotifyInput()),              "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendInput())),
-        TR4C_FIRST(54,     SIGNAL(signalNotifyOutput()),             "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendOutput())),
-        TR4C_FIRST(55,     SIGNAL(signalNotifyDevice()),             "Vek::tr4cWidgetDeviceDetails",          SLOT(slotUpdateBackendDevice())),
-        TR4C_FIRST(56,     SIGNAL(signalNotifyDevice()),             "Vek::tr4cDialogPresetSave",             SLOT(slotUpdateBackendDevice())),
-        TR4C_FIRST(57,     SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendDevice())),
-        TR4C_EACH(58,      SIGNAL(signalNotifyRetrievingData()),     "Vek::tr4cPageTrack",                    SLOT(slotUpdateBackendRetrievingData())),
-        TR4C_EACH(59,      SIGNAL(signalNotifyDeviceSensors()),      "Vek::tr4cPanelConfigurationTemperature", SLOT(slotUpdateBackendDeviceSensors())),
-        TR4C_EACH(60,      SIGNAL(signalNotifyDeviceSensors()),      "Vek::tr4cPanelConfigurationFan",        SLOT(slotUpdateBackendDeviceSensors())),
-        TR4C_EACH(61,      SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationDeviceName", SLOT(slotUpdateBackendDevice())),
-        TR4C_EACH(62,      SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationFirmware",   SLOT(slotUpdateBackendDevice())),
-        TR4C_EACH(63,      SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationNetwork",    SLOT(slotUpdateBackendDevice())),
-        TR4C_FIRST(64,     SIGNAL(signalNotifyDevice()),             "Vek::tr4cDialogFirmware",               SLOT(slotUpdateBackendDevice())),
-        TR4C_FIRST(65,     SIGNAL(signalNotifyFirmware()),           "Vek::tr4cDialogFirmware",               SLOT(slotUpdateBackendFirmware())),
-        TR4C_FIRST(66,     SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendTrackSelect())),
-        TR4C_EACH(67,      SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cPageTrack",                    SLOT(slotUpdateBackendTrackSelect())),
-        TR4C_EACH(68,      SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelMultiviewer",             SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST(43,     AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cControlStatusBarContent",      SLOT(slotUpdateBackendCommunicator())),
+        TR4C_EACH(44,      Later,  SIGNAL(signalNotifyInput()),              "Vek::tr4cPanelArea",                    SLOT(slotUpdateBackendInput())),
+        TR4C_EACH(45,      Later,  SIGNAL(signalNotifyInput()),              "Vek::tr4cControlTrackViewAnimation",    SLOT(slotUpdateBackendInput())),
+        TR4C_FIRST_APP(46, Later,  SIGNAL(signalNotifySdi3gOutput()),        "Vek::tr4cDialogOutputSdi3g",            SLOT(slotUpdateBackendSdi3gOutput())),
+        TR4C_FIRST_APP(47, Later,  SIGNAL(signalNotifySdi3gOutput()),        "Vek::tr4cPanelConfigurationOutputSdi3g", SLOT(slotUpdateBackendSdi3gOutput())),
+        TR4C_FIRST(48,     Later,  SIGNAL(signalNotifyDeviceCapabilities()), "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendDeviceCapabilities())),
+        TR4C_FIRST(49,     Later,  SIGNAL(signalNotifyGenlock()),            "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendGenlock())),
+        TR4C_FIRST(50,     Later,  SIGNAL(signalNotifyHardwareInputs0()),    "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendHardwareInputs())),
+        TR4C_FIRST(51,     Later,  SIGNAL(signalNotifyHardwareInputs1()),    "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendHardwareInputs())),
+        TR4C_FIRST(52,     Later,  SIGNAL(signalNotifyInput()),              "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendInput())),
+        TR4C_FIRST(53,     Later,  SIGNAL(signalNotifyInput()),              "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendInput())),
+        TR4C_FIRST(54,     Later,  SIGNAL(signalNotifyOutput()),             "Vek::tr4cPageConnection",               SLOT(slotUpdateBackendOutput())),
+        TR4C_FIRST(55,     Later,  SIGNAL(signalNotifyDevice()),             "Vek::tr4cWidgetDeviceDetails",          SLOT(slotUpdateBackendDevice())),
+        TR4C_FIRST(56,     Later,  SIGNAL(signalNotifyDevice()),             "Vek::tr4cDialogPresetSave",             SLOT(slotUpdateBackendDevice())),
+        TR4C_FIRST(57,     Later,  SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendDevice())),
+        TR4C_EACH(58,      Later,  SIGNAL(signalNotifyRetrievingData()),     "Vek::tr4cPageTrack",                    SLOT(slotUpdateBackendRetrievingData())),
+        TR4C_EACH(59,      Later,  SIGNAL(signalNotifyDeviceSensors()),      "Vek::tr4cPanelConfigurationTemperature", SLOT(slotUpdateBackendDeviceSensors())),
+        TR4C_EACH(60,      Later,  SIGNAL(signalNotifyDeviceSensors()),      "Vek::tr4cPanelConfigurationFan",        SLOT(slotUpdateBackendDeviceSensors())),
+        TR4C_EACH(61,      Later,  SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationDeviceName", SLOT(slotUpdateBackendDevice())),
+        TR4C_EACH(62,      Later,  SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationFirmware",   SLOT(slotUpdateBackendDevice())),
+        TR4C_EACH(63,      Later,  SIGNAL(signalNotifyDevice()),             "Vek::tr4cPanelConfigurationNetwork",    SLOT(slotUpdateBackendDevice())),
+        TR4C_FIRST(64,     Later,  SIGNAL(signalNotifyDevice()),             "Vek::tr4cDialogFirmware",               SLOT(slotUpdateBackendDevice())),
+        TR4C_FIRST(65,     Later,  SIGNAL(signalNotifyFirmware()),           "Vek::tr4cDialogFirmware",               SLOT(slotUpdateBackendFirmware())),
+        TR4C_FIRST(66,     AtOnce, SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendTrackSelect())),
+        TR4C_EACH(67,      AtOnce, SIGNAL(signalNotifyTrackSelect()),        "Vek::tr4cPageTrack",                    SLOT(slotUpdateBackendTrackSelect())),
+        TR4C_EACH(68,      AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelMultiviewer",             SLOT(slotUpdateBackendCommunicator())),
         // Editing needs the device.
-        TR4C_FIRST(77,     SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendCommunicator())),
-        TR4C_FIRST(78,     SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST(77,     AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST(78,     AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendCommunicator())),
     };
     return rows;
 }
 
-// The menu actions (rows below 12) act at once. Of the model rows, these
-// refresh within the signal: a track commit refreshes both pages before
-// the communicator reacts to it, the device's track choice turns the tabs
-// before anything else answers it, and the connection state decides what
-// may be edited. The others refresh once the answer is handled and the next
-// request is on its way, once for a burst of answers, and before any input
-// the user gives.
-constexpr int AtOnceRows[] = {22, 23, 43, 66, 67, 68, 77, 78};
-
-bool refreshesLater(const Row& rRow)
-{
-    return rRow.number >= 12
-           && std::find(std::begin(AtOnceRows), std::end(AtOnceRows), rRow.number) == std::end(AtOnceRows);
-}
-
 void connectOne(QObject* pSender, const Row& rRow, QObject* pReceiver)
 {
-    if (refreshesLater(rRow))
-        tr4cRefreshLater::connect(pSender, rRow.signal, pReceiver, rRow.slot);
-    else
-        QObject::connect(pSender, rRow.signal, pReceiver, rRow.slot);
+    tr4cViewPacing::connect(pSender, rRow.signal, pReceiver, rRow.slot, rRow.refresh);
 }
 
 #undef TR4C_FIRST
@@ -258,7 +249,8 @@ void connectActions()
         const ActionRow& action = actionRow(i);
         auto* sender = qobject_cast<QAction*>(
                 tr4cUtilsApplicationGui::findTopLevelWidget("QAction", QString::fromLatin1(action.action)));
-        const Row row{action.number, SIGNAL(triggered(bool)), action.mode, action.receiverClass, "",
+        // The menu's commands act at once.
+        const Row row{action.number, AtOnce, SIGNAL(triggered(bool)), action.mode, action.receiverClass, "",
                       action.direct, action.slot};
         connectWithWarning(sender, row);
     }
@@ -275,8 +267,9 @@ int trackOf(QObject* pWidget)
 }
 
 // Rows 28 and 29: the frame and animation signals of the widget's track;
-// other tracks connect nothing. Both refresh later.
-void connectPerTrack(tr4cModelRuntime* pRuntime, const char* pClassName, bool bAnimationFirst)
+// other tracks connect nothing.
+void connectPerTrack(tr4cModelRuntime* pRuntime, const char* pClassName, bool bAnimationFirst,
+                     tr4cViewPacing::Refresh eRefresh)
 {
     const char* animation[] = {SIGNAL(signalNotifyAnimation0()), SIGNAL(signalNotifyAnimation1())};
     const char* frame[] = {SIGNAL(signalNotifyFrame0()), SIGNAL(signalNotifyFrame1())};
@@ -288,10 +281,10 @@ void connectPerTrack(tr4cModelRuntime* pRuntime, const char* pClassName, bool bA
             continue;
         const bool withAnimation = hasMethod(widget, slotAnimation);
         if (bAnimationFirst && withAnimation)
-            tr4cRefreshLater::connect(pRuntime, animation[track], widget, slotAnimation);
-        tr4cRefreshLater::connect(pRuntime, frame[track], widget, slotFrame);
+            tr4cViewPacing::connect(pRuntime, animation[track], widget, slotAnimation, eRefresh);
+        tr4cViewPacing::connect(pRuntime, frame[track], widget, slotFrame, eRefresh);
         if (!bAnimationFirst && withAnimation)
-            tr4cRefreshLater::connect(pRuntime, animation[track], widget, slotAnimation);
+            tr4cViewPacing::connect(pRuntime, animation[track], widget, slotAnimation, eRefresh);
     }
 }
 
@@ -333,6 +326,16 @@ QList<QObject*> tr4cUtilsApplicationGui::findAllWidgets(const char* pClassName, 
     return unique;
 }
 
+QList<tr4cUtilsApplicationGui::ModelRow> tr4cUtilsApplicationGui::modelRows()
+{
+    QList<ModelRow> result;
+    for (bool backend : {false, true}) {
+        for (const Row& row : backend ? backendRows() : runtimeRows())
+            result.append({row.number, backend, row.signal, row.receiverClass, row.receiverName, row.slot, row.refresh});
+    }
+    return result;
+}
+
 void tr4cUtilsApplicationGui::wireGui()
 {
     connectActions();
@@ -343,8 +346,8 @@ void tr4cUtilsApplicationGui::wireGui()
         for (const Row& row : runtimeRows())
             connectRow(runtime, row);
         if (runtime) {
-            connectPerTrack(runtime, "Vek::tr4cPanelArea", true);
-            connectPerTrack(runtime, "Vek::tr4cControlTrackView", false);
+            connectPerTrack(runtime, "Vek::tr4cPanelArea", true, Later);
+            connectPerTrack(runtime, "Vek::tr4cControlTrackView", false, Later);
         }
     }
     {
@@ -353,10 +356,16 @@ void tr4cUtilsApplicationGui::wireGui()
         for (const Row& row : backendRows())
             connectRow(backend, row);
     }
-    // The widgets of a signal are connected before the communicator, so
-    // they refresh before it sends anything; the models' wiring to the
-    // communicator and the firmware manager is the headless one.
+    // The widgets of a signal are connected before the communicator: those
+    // refreshed at once see the signal before it sends anything, the others
+    // refresh after it. The models' wiring to the communicator and the
+    // firmware manager is the headless one.
     tr4cUtilsApplication::wireCommunicator();
+    // The paints slow down while telegrams pile up for the device.
+    tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    if (managers->hasManagerProtocolTcp())
+        QObject::connect(managers->managerProtocolTcpBase(), &tr4cManagerProtocolTcp::signalQueueLength,
+                         tr4cViewPacing::instance(), &tr4cViewPacing::slotQueueLength);
     tr4cUtilsApplication::wireFirmware();
 }
 

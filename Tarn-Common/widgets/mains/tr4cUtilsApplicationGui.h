@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,10 +16,27 @@ class tr4cUtilsApplicationGui
 public:
     // Connects the menu actions, the runtime and backend models' signals
     // and the firmware transfer to the widgets, dialogs and managers, in
-    // the table's order (widgets before the communicator); run once at
-    // start-up after the main window and the dialogs exist. A first-found
-    // receiver that is missing is reported as "no receiver for sender:".
+    // the table's order (widgets before the communicator, so the widgets
+    // refreshed at once see a signal before the communicator acts on it);
+    // run once at start-up after the main window and the dialogs exist. A
+    // first-found receiver that is missing is reported as "no receiver for
+    // sender:".
     static void wireGui();
+
+    // A row of the models' table as it stands: the receiver is a widget
+    // class with an object name (empty for any); signal and slot are
+    // SIGNAL() and SLOT() texts. The rows made per track are not among them.
+    struct ModelRow
+    {
+        int number;
+        bool backend;
+        const char* signal;
+        const char* receiverClass;
+        const char* receiverName;
+        const char* slot;
+        tr4cViewPacing::Refresh refresh;
+    };
+    static QList<ModelRow> modelRows();
 
     // The first object of the class (a qualified name such as
     // "Vek::tr4cScreen1") and object name (empty for any) among the

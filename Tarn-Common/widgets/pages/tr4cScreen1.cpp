@@ -1,10 +1,10 @@
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 
-#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogAbout.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelPresets.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
@@ -23,8 +23,6 @@
 
 namespace Vek {
 
-int tr4cScreen1::s_frameInterval = 16;
-
 tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     tcPointerChecker checker(this);
@@ -33,22 +31,15 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     checker.add(m_statusContent);
     checker.add(m_dialogAbout);
     checker.add(m_panelPresets);
-    checker.add(m_frameTimer);
     m_content = new tr4cScreenContent1(this);
     m_menu = new tr4cScreenMenu1(this);
     m_statusContent = new tr4cControlStatusBarContent(this);
     m_dialogAbout = new tr4cDialogAbout(this);
     m_panelPresets = new tr4cPanelPresets(this);
-    m_frameTimer = new QTimer(this);
     checker.check();
 
-    // The user's input, in this window or its dialogs.
-    QCoreApplication::instance()->installEventFilter(this);
-    m_frameTimer->setSingleShot(true);
-    connect(m_frameTimer, &QTimer::timeout, this, [this] {
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(this, &request);
-    });
+    // A burst of changes is shown by one paint a frame.
+    tr4cViewPacing::pacePaints(this);
 
     setCentralWidget(m_content);
     setContentsMargins(9, 9, 9, 0);
@@ -72,22 +63,6 @@ tr4cScreen1::tr4cScreen1(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(p
     retranslate();
 }
 
-int tr4cScreen1::currentFrameInterval()
-{
-    // A backlog lasts until nothing waits: the last answers of a read-back
-    // are shown together, right after it.
-    const tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
-    const int waiting = managers->hasManagerProtocolTcp() ? managers->managerProtocolTcpBase()->queueLength() : 0;
-    if (waiting > BacklogTelegrams)
-        m_backlog = true;
-    else if (waiting == 0)
-        m_backlog = false;
-    // What the user does is shown at the frame pace.
-    if (!m_backlog || (m_lastInput.isValid() && m_lastInput.elapsed() < BacklogFrameInterval))
-        return s_frameInterval;
-    return qMax(s_frameInterval, BacklogFrameInterval);
-}
-
 void tr4cScreen1::callWhenPainted(int iWaitMilliseconds, std::function<void()> function)
 {
     m_whenPainted = std::move(function);
@@ -100,21 +75,6 @@ void tr4cScreen1::callPainted()
     m_whenPainted = nullptr;
     if (function)
         function();
-}
-
-bool tr4cScreen1::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    switch (pEvent->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::KeyPress:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-        m_lastInput.start();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(pWatched, pEvent);
 }
 
 bool tr4cScreen1::event(QEvent* pEvent)
@@ -131,19 +91,6 @@ bool tr4cScreen1::event(QEvent* pEvent)
     // After the paint and its flush to the screen.
     if (pEvent->type() == QEvent::Paint && m_whenPainted)
         QMetaObject::invokeMethod(this, &tr4cScreen1::callPainted, Qt::QueuedConnection);
-    if (pEvent->type() == QEvent::UpdateRequest) {
-        // Within a frame of the last paint, the changes wait for the timer;
-        // until that paint, Qt asks no more.
-        const int interval = currentFrameInterval();
-        const qint64 since = m_lastUpdate.isValid() ? m_lastUpdate.elapsed() : interval;
-        if (since < interval) {
-            if (!m_frameTimer->isActive())
-                m_frameTimer->start(int(interval - since));
-            return true;
-        }
-        m_frameTimer->stop();
-        m_lastUpdate.start();
-    }
     return QMainWindow::event(pEvent);
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <functional>
-
-class QTimer;
 
 namespace Vek {
 
@@ -23,21 +20,6 @@ class tr4cScreen1 : public QMainWindow
     Q_OBJECT
 public:
     explicit tr4cScreen1(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-
-    // The window paints at most once per this many milliseconds: a burst of
-    // changes (a read-back's answers) is shown by one paint a frame, the
-    // last one at most a frame after the burst.
-    static int frameInterval() { return s_frameInterval; }
-    static void setFrameInterval(int iMilliseconds) { s_frameInterval = iMilliseconds; }
-
-    // Each paint holds the device's next answer back: once more telegrams
-    // than BacklogTelegrams wait for the device (a read-back, a session
-    // pushed), the window paints at most once per BacklogFrameInterval,
-    // until none waits; within BacklogFrameInterval of a user's input it
-    // keeps the frame pace.
-    static constexpr int BacklogTelegrams = 8;
-    static constexpr int BacklogFrameInterval = 200;
-    int currentFrameInterval();
 
     // Calls the function once, from the event loop, right after the
     // window's first paint, or after the wait where the platform shows
@@ -59,7 +41,6 @@ public slots:
 
 protected:
     bool event(QEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // Closing asks about an unsaved session as Load does; only Discard or
     // a successful Save lets the window close.
     void closeEvent(QCloseEvent* pEvent) override;
@@ -72,12 +53,7 @@ private:
     tr4cControlStatusBarContent* m_statusContent = nullptr;
     tr4cDialogAbout* m_dialogAbout = nullptr;
     tr4cPanelPresets* m_panelPresets = nullptr;
-    QTimer* m_frameTimer = nullptr;
-    QElapsedTimer m_lastUpdate;
-    bool m_backlog = false;
-    QElapsedTimer m_lastInput;
     std::function<void()> m_whenPainted;
-    static int s_frameInterval;
 };
 
 } // namespace Vek

@@ -20,7 +20,8 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
-#include "Tarn-Common/widgets/mains/tr4cRefreshLater.h"
+#include "Tarn-Common/widgets/controls/tr4cRefreshLater.h"
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
@@ -72,6 +73,7 @@ constexpr int SetTrackSelect = 45;
 constexpr int SetMultiviewer = 36;
 // Widgets of the main window that hold a style sheet of their own.
 constexpr int SheetBound = 40;
+constexpr tr4cViewPacing::Refresh Later = tr4cViewPacing::Refresh::Later;
 
 QList<int> request(const simRequestLogEntry& rEntry)
 {
@@ -299,13 +301,13 @@ private slots:
     // frame of the burst.
     void burstOfChangesPaintsOncePerFrame()
     {
-        QCOMPARE(tr4cScreen1::frameInterval(), 16);
+        QCOMPARE(tr4cViewPacing::frameInterval(), 16);
         struct Restore
         {
-            ~Restore() { tr4cScreen1::setFrameInterval(16); }
+            ~Restore() { tr4cViewPacing::setFrameInterval(16); }
         } restore;
         // Long enough that the whole burst falls within one frame.
-        tr4cScreen1::setFrameInterval(400);
+        tr4cViewPacing::setFrameInterval(400);
 
         QStatusBar* bar = m_window->statusBar();
         QStringList messages;
@@ -335,10 +337,10 @@ private slots:
             ~Restore() { device.setLatency(0); }
         } restore{simulator()};
         simulator().setLatency(100);
-        for (int i = 0; i < 3 * tr4cScreen1::BacklogTelegrams; ++i)
+        for (int i = 0; i < 3 * tr4cViewPacing::BacklogTelegrams; ++i)
             client->requestGetGenlockStatus();
         // Once an earlier test's input is long enough ago.
-        QTRY_COMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
+        QTRY_COMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::BacklogFrameInterval);
 
         // A paint of the window starts with the window itself; its children
         // follow, a whole window's paint later.
@@ -348,33 +350,33 @@ private slots:
         EventProbe painted(QEvent::Paint, [&] { paints.append(clock.elapsed()); });
         m_window->installEventFilter(&painted);
         clock.start();
-        for (int i = 1; clock.elapsed() < 3 * tr4cScreen1::BacklogFrameInterval; ++i) {
+        for (int i = 1; clock.elapsed() < 3 * tr4cViewPacing::BacklogFrameInterval; ++i) {
             bar->showMessage(QString::number(i));
             QTest::qWait(5);
         }
         m_window->removeEventFilter(&painted);
         // Each answer takes the device 100 ms: the backlog lasted throughout.
-        QVERIFY(client->queueLength() > tr4cScreen1::BacklogTelegrams);
+        QVERIFY(client->queueLength() > tr4cViewPacing::BacklogTelegrams);
         QVERIFY(paints.size() >= 2);
         QStringList gaps;
         for (int i = 1; i < paints.size(); ++i)
             gaps.append(QString::number(paints.at(i) - paints.at(i - 1)));
         for (int i = 1; i < paints.size(); ++i)
-            QVERIFY2(paints.at(i) - paints.at(i - 1) >= tr4cScreen1::BacklogFrameInterval * 4 / 5,
+            QVERIFY2(paints.at(i) - paints.at(i - 1) >= tr4cViewPacing::BacklogFrameInterval * 4 / 5,
                      qPrintable(gaps.join(QLatin1Char(' '))));
 
         // What the user does is shown at the frame pace, for a while.
         QTest::keyClick(m_window.data(), Qt::Key_Shift);
-        QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::frameInterval());
-        QTRY_COMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
+        QCOMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::frameInterval());
+        QTRY_COMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::BacklogFrameInterval);
 
         // Down to a few, the backlog still lasts; it ends with the last.
-        QTRY_VERIFY(client->queueLength() <= tr4cScreen1::BacklogTelegrams);
+        QTRY_VERIFY(client->queueLength() <= tr4cViewPacing::BacklogTelegrams);
         QVERIFY(client->queueLength() > 0);
-        QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
+        QCOMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::BacklogFrameInterval);
         simulator().setLatency(0);
         QVERIFY(waitIdle());
-        QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::frameInterval());
+        QCOMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::frameInterval());
         bar->clearMessage();
     }
 
@@ -767,9 +769,9 @@ private slots:
     {
         QAction action;
         QSignalSpy triggered(&action, &QAction::triggered);
-        QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(trigger())));
-        QVERIFY(!tr4cRefreshLater::connect(backend(), SIGNAL(signalNoSuch()), &action, SLOT(trigger())));
-        QVERIFY(!tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(noSuch())));
+        QVERIFY(tr4cViewPacing::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(trigger()), Later));
+        QVERIFY(!tr4cViewPacing::connect(backend(), SIGNAL(signalNoSuch()), &action, SLOT(trigger()), Later));
+        QVERIFY(!tr4cViewPacing::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(noSuch()), Later));
         for (int i = 0; i < 5; ++i)
             emit backend()->signalNotifyInput();
         QCOMPARE(triggered.count(), 0);
@@ -779,7 +781,7 @@ private slots:
 
         auto* gone = new QAction;
         QSignalSpy goneTriggered(gone, &QAction::triggered);
-        QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), gone, SLOT(trigger())));
+        QVERIFY(tr4cViewPacing::connect(backend(), SIGNAL(signalNotifyInput()), gone, SLOT(trigger()), Later));
         emit backend()->signalNotifyInput();
         delete gone;
         QTRY_COMPARE(triggered.count(), 3);
@@ -800,7 +802,7 @@ private slots:
         QFETCH(int, input);
         QAction action;
         QSignalSpy triggered(&action, &QAction::triggered);
-        QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(trigger())));
+        QVERIFY(tr4cViewPacing::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(trigger()), Later));
         QWidget target;
         int refreshesAtInput = -1;
         EventProbe probe(QEvent::Type(input), [&] { refreshesAtInput = triggered.count(); });
@@ -809,7 +811,7 @@ private slots:
         emit backend()->signalNotifyInput();
         emit backend()->signalNotifyInput();
         QCOMPARE(triggered.count(), 0);
-        QVERIFY(tr4cRefreshLater::waitingCount() > 0);
+        QVERIFY(tr4cViewPacing::waitingCount() > 0);
         if (input == QEvent::MouseButtonPress) {
             QTest::mousePress(&target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         } else if (input == QEvent::KeyPress) {
@@ -820,7 +822,7 @@ private slots:
             QApplication::sendEvent(&target, &wheel);
         }
         QCOMPARE(refreshesAtInput, 1);
-        QCOMPARE(tr4cRefreshLater::waitingCount(), 0);
+        QCOMPARE(tr4cViewPacing::waitingCount(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(triggered.count(), 1);
     }
@@ -908,6 +910,39 @@ private slots:
         QVERIFY(!receivers.isEmpty());
         QObject* sender = fromBackend ? static_cast<QObject*>(backend()) : static_cast<QObject*>(runtime());
         QCOMPARE(wiring(sender, signal, receivers.first(), slot), later ? Wired::Later : Wired::AtOnce);
+    }
+
+    // Every widget a model row reaches is wired as the row's refresh column
+    // says: within the signal, or through a refresh for later. (One test
+    // over the table: each data row would cost a connection and read-back.)
+    void wiringFollowsTheRefreshColumn()
+    {
+        bool seen[3] = {};
+        for (const tr4cUtilsApplicationGui::ModelRow& row : tr4cUtilsApplicationGui::modelRows()) {
+            QObject* sender = row.backend ? static_cast<QObject*>(backend()) : static_cast<QObject*>(runtime());
+            const QString signal = QString::fromLatin1(row.signal + 1);
+            const QString slot = QString::fromLatin1(row.slot + 1);
+            const Wired expected = row.refresh == Later ? Wired::Later : Wired::AtOnce;
+            const QByteArray name = QByteArray("row ") + QByteArray::number(row.number) + ' ' + row.receiverClass;
+            // A row of the first receiver wires one of them; a row of each, all.
+            int wired = 0;
+            const QList<QObject*> receivers =
+                    tr4cUtilsApplicationGui::findAllWidgets(row.receiverClass, QString::fromLatin1(row.receiverName));
+            for (QObject* receiver : receivers) {
+                const Wired found = wiring(sender, signal, receiver, slot);
+                if (found == Wired::No)
+                    continue;
+                QVERIFY2(found == expected, name.constData());
+                ++wired;
+            }
+            // The dialogs of the application object are not the window's.
+            if (receivers.isEmpty())
+                continue;
+            QVERIFY2(wired > 0, name.constData());
+            seen[int(expected)] = true;
+        }
+        // Both modes were seen through the window's own widgets.
+        QVERIFY(seen[int(Wired::AtOnce)] && seen[int(Wired::Later)]);
     }
 
     // Both channel pages refresh from a runtime Track commit before the

@@ -1,0 +1,217 @@
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
+
+#include "Tarn-Common/widgets/controls/tr4cRefreshLater.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace Vek {
+
+namespace {
+
+// The events a user causes. Each runs the refreshes still waiting before
+// it reaches its widget, so no edit starts from a value a widget has not
+// shown yet; the interacting ones also keep the paints at the frame pace.
+struct InputRow
+{
+    QEvent::Type type;
+    bool interacting;
+};
+
+const InputRow s_inputRows[] = {
+    {QEvent::MouseButtonPress,    true},
+    {QEvent::MouseButtonDblClick, false},
+    {QEvent::MouseMove,           false},
+    {QEvent::Wheel,               true},
+    {QEvent::KeyPress,            true},
+    {QEvent::ShortcutOverride,    false},
+    {QEvent::ContextMenu,         false},
+    {QEvent::TouchBegin,          true},
+    {QEvent::TouchUpdate,         false},
+    {QEvent::TabletPress,         false},
+    {QEvent::DragEnter,           false},
+    {QEvent::Drop,                false},
+};
+
+const InputRow* inputRow(QEvent::Type eType)
+{
+    for (const InputRow& row : s_inputRows) {
+        if (row.type == eType)
+            return &row;
+    }
+    return nullptr;
+}
+
+// Holds a window's update requests within a frame of its last paint; the
+// timer sends the one held once the frame is over.
+class PacedPaints : public QObject
+{
+public:
+    explicit PacedPaints(QWidget* pWindow) : QObject(pWindow), m_window(pWindow), m_timer(new QTimer(this))
+    {
+        m_timer->setSingleShot(true);
+        QObject::connect(m_timer, &QTimer::timeout, this, [this] {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(m_window, &request);
+        });
+        pWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pWatched != m_window || pEvent->type() != QEvent::UpdateRequest)
+            return false;
+        // Until the paint that ends the wait, Qt asks no more.
+        const int wait = tr4cViewPacing::paintWait(m_lastUpdate, tr4cViewPacing::currentFrameInterval());
+        if (wait > 0) {
+            if (!m_timer->isActive())
+                m_timer->start(wait);
+            return true;
+        }
+        m_timer->stop();
+        m_lastUpdate.start();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QTimer* m_timer;
+    QElapsedTimer m_lastUpdate;
+};
+
+} // namespace
+
+tr4cViewPacing* tr4cViewPacing::s_instance = nullptr;
+int tr4cViewPacing::s_frameInterval = 16;
+
+tr4cViewPacing::tr4cViewPacing(QObject* parent) : QObject(parent)
+{
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+tr4cViewPacing::~tr4cViewPacing()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+tr4cViewPacing* tr4cViewPacing::instance()
+{
+    if (!s_instance)
+        s_instance = new tr4cViewPacing(QCoreApplication::instance());
+    return s_instance;
+}
+
+bool tr4cViewPacing::connect(QObject* pSender, const char* pSignal, QObject* pReceiver, const char* pSlot,
+                             Refresh eRefresh)
+{
+    if (!pSender || !pReceiver || !pSignal || !pSlot)
+        return false;
+    // The texts carry a code character in front.
+    const QByteArray slotSignature = QMetaObject::normalizedSignature(pSlot + 1);
+    const int slotIndex = pReceiver->metaObject()->indexOfMethod(slotSignature.constData());
+    const QByteArray signalSignature = QMetaObject::normalizedSignature(pSignal + 1);
+    if (slotIndex < 0 || pSender->metaObject()->indexOfSignal(signalSignature.constData()) < 0)
+        return false;
+    if (eRefresh == Refresh::AtOnce)
+        return bool(QObject::connect(pSender, pSignal, pReceiver, pSlot));
+    // The watcher must see the first input after a refresh was scheduled.
+    instance();
+    auto* later = new tr4cRefreshLater(pSender, pReceiver, pReceiver->metaObject()->method(slotIndex));
+    return bool(QObject::connect(pSender, pSignal, later, SLOT(slotSchedule())));
+}
+
+void tr4cViewPacing::schedule(tr4cRefreshLater* pLater)
+{
+    instance()->m_waiting.append(pLater);
+    QMetaObject::invokeMethod(pLater, &tr4cRefreshLater::deliver, Qt::QueuedConnection);
+}
+
+void tr4cViewPacing::forget(tr4cRefreshLater* pLater)
+{
+    // At exit a sender may go after the application object.
+    if (s_instance)
+        s_instance->m_waiting.removeOne(pLater);
+}
+
+void tr4cViewPacing::deliverWaiting()
+{
+    if (!s_instance)
+        return;
+    QList<tr4cRefreshLater*>& waiting = s_instance->m_waiting;
+    // A refresh may change models and so schedule others: those too, for
+    // a few rounds, so a refresh that schedules itself cannot hold input.
+    for (int pass = 0; pass < 8 && !waiting.isEmpty(); ++pass) {
+        const QList<tr4cRefreshLater*> round = waiting;
+        for (tr4cRefreshLater* later : round) {
+            if (waiting.contains(later))
+                later->deliver();
+        }
+    }
+}
+
+int tr4cViewPacing::waitingCount()
+{
+    return s_instance ? s_instance->m_waiting.size() : 0;
+}
+
+bool tr4cViewPacing::isInteracting()
+{
+    const tr4cViewPacing* pacing = instance();
+    return pacing->m_lastInput.isValid() && pacing->m_lastInput.elapsed() < InteractionInterval;
+}
+
+bool tr4cViewPacing::isBacklogged()
+{
+    return instance()->m_backlog;
+}
+
+int tr4cViewPacing::currentFrameInterval()
+{
+    if (!isBacklogged() || isInteracting())
+        return s_frameInterval;
+    return qMax(s_frameInterval, BacklogFrameInterval);
+}
+
+void tr4cViewPacing::pacePaints(QWidget* pWindow)
+{
+    // The benchmark's comparison of the read-back with paints unpaced.
+    static const bool s_unpaced = qEnvironmentVariableIsSet("TARN40_BENCH_UNPACED_PAINTS");
+    // The user's input counts from the window's start.
+    instance();
+    if (pWindow && !s_unpaced)
+        new PacedPaints(pWindow);
+}
+
+int tr4cViewPacing::paintWait(const QElapsedTimer& rLastPaint, int iInterval)
+{
+    const qint64 since = rLastPaint.isValid() ? rLastPaint.elapsed() : iInterval;
+    return since < iInterval ? int(iInterval - since) : 0;
+}
+
+void tr4cViewPacing::slotQueueLength(int iWaiting)
+{
+    // A backlog lasts until nothing waits: the last answers of a read-back
+    // are shown together, right after it.
+    if (iWaiting > BacklogTelegrams)
+        m_backlog = true;
+    else if (iWaiting == 0)
+        m_backlog = false;
+}
+
+bool tr4cViewPacing::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (const InputRow* row = inputRow(pEvent->type())) {
+        if (row->interacting)
+            m_lastInput.start();
+        if (!m_waiting.isEmpty())
+            deliverWaiting();
+    }
+    return QObject::eventFilter(pWatched, pEvent);
+}
+
+} // namespace Vek

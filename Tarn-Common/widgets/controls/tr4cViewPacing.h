@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+
+class QWidget;
+
+namespace Vek {
+
+class tr4cRefreshLater;
+
+// When a model value reaches the screen. One watcher of the application's
+// input knows whether the user is at work; the widgets that show the
+// models refresh at once or once the event loop is back; the main window
+// paints at most once a frame, slower while telegrams pile up for the
+// device, and the connection panel at its own pace.
+class tr4cViewPacing : public QObject
+{
+    Q_OBJECT
+public:
+    // How a model signal reaches a widget's slot: within the signal, or
+    // once the answer is handled and the next request sent, once for a
+    // burst and before any input the user gives.
+    enum class Refresh { AtOnce, Later };
+
+    // Each paint holds the device's next answer back: once more telegrams
+    // than BacklogTelegrams wait for the device (a read-back, a session
+    // pushed), a paced window paints at most once per BacklogFrameInterval,
+    // until none waits; within InteractionInterval of a user's press, key,
+    // wheel or touch it keeps the frame pace.
+    static constexpr int BacklogTelegrams = 8;
+    static constexpr int BacklogFrameInterval = 200;
+    static constexpr int InteractionInterval = BacklogFrameInterval;
+
+    // Made with the first use, a child of the application object.
+    static tr4cViewPacing* instance();
+    ~tr4cViewPacing() override;
+
+    // False where the sender has no such signal or the receiver no such
+    // slot (SIGNAL() and SLOT() texts); nothing is connected then.
+    static bool connect(QObject* pSender, const char* pSignal, QObject* pReceiver, const char* pSlot,
+                        Refresh eRefresh);
+    // Every refresh still waiting, now.
+    static void deliverWaiting();
+    static int waitingCount();
+
+    // Within InteractionInterval of the user's last press, key, wheel or touch.
+    static bool isInteracting();
+
+    // A paced window paints at most once per this many milliseconds: a
+    // burst of changes (a read-back's answers) is shown by one paint a
+    // frame, the last one at most a frame after the burst.
+    static int frameInterval() { return s_frameInterval; }
+    static void setFrameInterval(int iMilliseconds) { s_frameInterval = iMilliseconds; }
+    // The frame interval now: the backlog's while telegrams pile up and the
+    // user is not at work.
+    static int currentFrameInterval();
+    static bool isBacklogged();
+    // Paces the window's paints by currentFrameInterval.
+    static void pacePaints(QWidget* pWindow);
+    // Milliseconds until a widget last painted at rLastPaint may paint
+    // again at iInterval; 0 when it may now.
+    static int paintWait(const QElapsedTimer& rLastPaint, int iInterval);
+
+public slots:
+    // The telegrams waiting for the device, as the engine reports them.
+    void slotQueueLength(int iWaiting);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    friend class tr4cRefreshLater;
+    explicit tr4cViewPacing(QObject* parent);
+    static void schedule(tr4cRefreshLater* pLater);
+    static void forget(tr4cRefreshLater* pLater);
+
+    QList<tr4cRefreshLater*> m_waiting;
+    QElapsedTimer m_lastInput;
+    bool m_backlog = false;
+    static tr4cViewPacing* s_instance;
+    static int s_frameInterval;
+};
+
+} // namespace Vek

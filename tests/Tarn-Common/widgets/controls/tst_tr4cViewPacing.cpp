@@ -1,0 +1,263 @@
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Vek;
+
+namespace {
+
+// Calls a function as an event of one type reaches the watched object.
+class EventProbe : public QObject
+{
+public:
+    EventProbe(QEvent::Type type, std::function<void()> function) : m_type(type), m_function(std::move(function)) {}
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == m_type)
+            m_function();
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_function;
+};
+
+// The user's input as a test gives it.
+enum class Input { MousePress, MouseRelease, MouseMove, KeyPress, KeyRelease, Wheel };
+
+QEvent::Type eventType(Input eInput)
+{
+    switch (eInput) {
+    case Input::MousePress: return QEvent::MouseButtonPress;
+    case Input::MouseRelease: return QEvent::MouseButtonRelease;
+    case Input::MouseMove: return QEvent::MouseMove;
+    case Input::KeyPress: return QEvent::KeyPress;
+    case Input::KeyRelease: return QEvent::KeyRelease;
+    case Input::Wheel: return QEvent::Wheel;
+    }
+    return QEvent::None;
+}
+
+void give(QWidget* pTarget, Input eInput)
+{
+    const QPoint at(5, 5);
+    switch (eInput) {
+    case Input::MousePress:
+        QTest::mousePress(pTarget, Qt::LeftButton, Qt::NoModifier, at);
+        break;
+    case Input::MouseRelease:
+        QTest::mouseRelease(pTarget, Qt::LeftButton, Qt::NoModifier, at);
+        break;
+    case Input::MouseMove: {
+        // QTest moves the cursor instead, which an offscreen screen may not pass on.
+        QMouseEvent move(QEvent::MouseMove, at, pTarget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pTarget, &move);
+        break;
+    }
+    case Input::KeyPress:
+        QTest::keyPress(pTarget, Qt::Key_A);
+        break;
+    case Input::KeyRelease:
+        QTest::keyRelease(pTarget, Qt::Key_A);
+        break;
+    case Input::Wheel: {
+        QWheelEvent wheel(at, pTarget->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pTarget, &wheel);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(tr4cViewPacing::Refresh)
+
+// The one owner of when views refresh and paint: its watcher of the user's
+// input, the refreshes it holds for later, and the frame interval it gives
+// the paced windows.
+class tst_tr4cViewPacing : public QObject
+{
+    Q_OBJECT
+
+    // A sender with a signal and a receiver with a slot, as the wiring's.
+    QObject m_sender;
+    QAction m_receiver;
+
+    // An earlier input of the user no longer counts.
+    static bool userIdle() { return QTest::qWaitFor([] { return !tr4cViewPacing::isInteracting(); }, 5000); }
+
+private slots:
+    void cleanup()
+    {
+        tr4cViewPacing::deliverWaiting();
+        tr4cViewPacing::instance()->slotQueueLength(0);
+        m_sender.disconnect();
+        qDeleteAll(m_sender.children());
+    }
+
+    // Within the signal, or once the event loop is back and once for a
+    // burst; nothing for a signal or slot that does not exist.
+    void connectsByRefreshMode_data()
+    {
+        QTest::addColumn<tr4cViewPacing::Refresh>("refresh");
+        QTest::addColumn<int>("withinTheSignals");
+        QTest::newRow("at once") << tr4cViewPacing::Refresh::AtOnce << 3;
+        QTest::newRow("later") << tr4cViewPacing::Refresh::Later << 0;
+    }
+    void connectsByRefreshMode()
+    {
+        QFETCH(tr4cViewPacing::Refresh, refresh);
+        QFETCH(int, withinTheSignals);
+        QSignalSpy triggered(&m_receiver, &QAction::triggered);
+        QVERIFY(!tr4cViewPacing::connect(&m_sender, SIGNAL(noSuch()), &m_receiver, SLOT(trigger()), refresh));
+        QVERIFY(!tr4cViewPacing::connect(&m_sender, SIGNAL(objectNameChanged(QString)), &m_receiver, SLOT(noSuch()),
+                                         refresh));
+        QVERIFY(tr4cViewPacing::connect(&m_sender, SIGNAL(objectNameChanged(QString)), &m_receiver, SLOT(trigger()),
+                                        refresh));
+        for (const char* name : {"a", "b", "c"})
+            m_sender.setObjectName(QString::fromLatin1(name));
+        QCOMPARE(triggered.count(), withinTheSignals);
+        QTRY_COMPARE(triggered.count(), qMax(1, withinTheSignals));
+        QCoreApplication::processEvents();
+        QCOMPARE(triggered.count(), qMax(1, withinTheSignals));
+    }
+
+    // One watcher sees the user's input: every input runs the waiting
+    // refreshes before it reaches its widget; a press, a key or the wheel
+    // also marks the user at work, a move or a release does not.
+    void inputWatcher_data()
+    {
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<bool>("deliversFirst");
+        QTest::addColumn<bool>("interacting");
+        QTest::newRow("mouse press") << Input::MousePress << true << true;
+        QTest::newRow("mouse move") << Input::MouseMove << true << false;
+        QTest::newRow("mouse release") << Input::MouseRelease << false << false;
+        QTest::newRow("key press") << Input::KeyPress << true << true;
+        QTest::newRow("key release") << Input::KeyRelease << false << false;
+        QTest::newRow("wheel") << Input::Wheel << true << true;
+    }
+    void inputWatcher()
+    {
+        QFETCH(Input, input);
+        QFETCH(bool, deliversFirst);
+        QFETCH(bool, interacting);
+        QSignalSpy triggered(&m_receiver, &QAction::triggered);
+        QVERIFY(tr4cViewPacing::connect(&m_sender, SIGNAL(objectNameChanged(QString)), &m_receiver, SLOT(trigger()),
+                                        tr4cViewPacing::Refresh::Later));
+        QWidget target;
+        target.resize(20, 20);
+        // Without it, Qt hands a move without buttons to nobody.
+        target.setMouseTracking(true);
+        int refreshesAtInput = -1;
+        EventProbe probe(eventType(input), [&] { refreshesAtInput = triggered.count(); });
+        target.installEventFilter(&probe);
+        QVERIFY(userIdle());
+
+        m_sender.setObjectName(QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(tr4cViewPacing::waitingCount(), 1);
+        give(&target, input);
+        QCOMPARE(refreshesAtInput, deliversFirst ? 1 : 0);
+        QCOMPARE(tr4cViewPacing::waitingCount(), deliversFirst ? 0 : 1);
+        QCOMPARE(tr4cViewPacing::isInteracting(), interacting);
+        // The refresh comes once, whichever ran it.
+        QTRY_COMPARE(triggered.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(userIdle());
+    }
+
+    // The frame interval of a paced window from the telegrams the engine
+    // reports waiting, one after the other, and the user's input.
+    void paintPace_data()
+    {
+        QTest::addColumn<QList<int>>("queue");
+        QTest::addColumn<bool>("userAtWork");
+        QTest::addColumn<bool>("backlog");
+        const int over = tr4cViewPacing::BacklogTelegrams + 1;
+        QTest::newRow("nothing waits") << QList<int>{0} << false << false;
+        QTest::newRow("a few wait") << QList<int>{3} << false << false;
+        QTest::newRow("as many as the backlog's bound") << QList<int>{tr4cViewPacing::BacklogTelegrams} << false
+                                                       << false;
+        QTest::newRow("more than the bound") << QList<int>{over} << false << true;
+        QTest::newRow("down to a few: still a backlog") << QList<int>{over, 3} << false << true;
+        QTest::newRow("none left: over") << QList<int>{over, 3, 0} << false << false;
+        QTest::newRow("the user at work keeps the frame pace") << QList<int>{over} << true << true;
+    }
+    void paintPace()
+    {
+        QFETCH(QList<int>, queue);
+        QFETCH(bool, userAtWork);
+        QFETCH(bool, backlog);
+        QCOMPARE(tr4cViewPacing::frameInterval(), 16);
+        QVERIFY(userIdle());
+        tr4cViewPacing* pacing = tr4cViewPacing::instance();
+        for (int waiting : queue)
+            pacing->slotQueueLength(waiting);
+        QWidget target;
+        if (userAtWork)
+            give(&target, Input::KeyPress);
+        QCOMPARE(tr4cViewPacing::isBacklogged(), backlog);
+        const int slow = tr4cViewPacing::BacklogFrameInterval;
+        QCOMPARE(tr4cViewPacing::currentFrameInterval(), backlog && !userAtWork ? slow : 16);
+        // The user's input counts for a while only.
+        if (userAtWork)
+            QTRY_COMPARE(tr4cViewPacing::currentFrameInterval(), slow);
+    }
+
+    // A paced window asks for no paint within a frame of its last one: a
+    // burst of changes is painted once, with the last.
+    void pacedWindowPaintsABurstOnce()
+    {
+        struct Restore
+        {
+            ~Restore() { tr4cViewPacing::setFrameInterval(16); }
+        } restore;
+        // Long enough that the whole burst falls within one frame.
+        tr4cViewPacing::setFrameInterval(400);
+        QWidget window;
+        window.resize(40, 40);
+        tr4cViewPacing::pacePaints(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList painted;
+        EventProbe probe(QEvent::Paint, [&] { painted.append(window.objectName()); });
+        window.installEventFilter(&probe);
+        QTRY_VERIFY(!tr4cViewPacing::isInteracting());
+        for (int i = 1; i <= 30; ++i) {
+            window.setObjectName(QString::number(i));
+            window.update();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(painted.size() <= 1, qPrintable(painted.join(QLatin1Char(' '))));
+        QTRY_COMPARE(painted.value(painted.size() - 1), QStringLiteral("30"));
+        // A second only where the machine stalled a whole frame.
+        QVERIFY2(painted.size() <= 2, qPrintable(painted.join(QLatin1Char(' '))));
+    }
+
+    // When a widget painted at its own interval may paint again.
+    void paintWait()
+    {
+        QElapsedTimer never;
+        QCOMPARE(tr4cViewPacing::paintWait(never, 33), 0);
+        QElapsedTimer now;
+        now.start();
+        const int wait = tr4cViewPacing::paintWait(now, 60000);
+        QVERIFY2(wait > 0 && wait <= 60000, QByteArray::number(wait).constData());
+        QCOMPARE(tr4cViewPacing::paintWait(now, 0), 0);
+    }
+};
+
+QTEST_MAIN(tst_tr4cViewPacing)
+#include "tst_tr4cViewPacing.moc"
