@@ -1,1 +1,1 @@
-#include "tests/Link/plugin/klPluginTestTwoTypes.h"
+#include "tests/Link/Link-Common/managers/plugin/klPluginTestTwoTypes.h"
