@@ -1,6 +1,7 @@
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 #include "Tarn-Common/widgets/mains/tr4cRefreshLater.h"
 
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
@@ -9,7 +10,6 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackView.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 
@@ -356,8 +356,8 @@ void tr4cUtilsApplicationGui::wireGui()
     // The widgets of a signal are connected before the communicator, so
     // they refresh before it sends anything; the models' wiring to the
     // communicator and the firmware manager is the headless one.
-    tr4cUtilsApplication::wireCommunicator();
-    tr4cUtilsApplication::wireFirmware();
+    tr4cUtilsWiring::wireCommunicator();
+    tr4cUtilsWiring::wireFirmware();
 }
 
 } // namespace Vek
