@@ -22,6 +22,7 @@
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
 #include "Tarn-Common/mains/tr4cProjectConstants.h"
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
@@ -196,7 +197,7 @@ public:
         managers->setManagerSession(&m_session);
         managers->setManagerProtocolUdp(&m_udp);
         managers->setManagerProtocolTcp(&m_client);
-        tr4cUtilsApplication::wireCommunicator();
+        tr4cUtilsWiring::wireCommunicator();
         m_client.createSocket();
     }
 

@@ -45,7 +45,7 @@
 #include "common/converters/tcConverter_tcMacAddress.h"
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "tests/Link/klTestWiring.h"
+#include "tests/Link/support/klTestWiring.h"
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simDeviceState.h"

@@ -25,6 +25,7 @@
 // their transfer time is taken off too, the update's own overhead.
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
@@ -35,7 +36,6 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
 #include "tools/simulator/simFirmwareDevice.h"
 #include "tools/simulator/simThreadedDevice.h"
@@ -146,7 +146,7 @@ bool measure(qint64 iRate, int iLengthMode, Figures& rFigures)
     managers->setManagerProtocolTcp(&control);
     managers->setManagerProtocolUdp(&settings);
     managers->setManagerCommunicator(&communicator);
-    tr4cUtilsApplication::wireFirmware();
+    tr4cUtilsWiring::wireFirmware();
     Recorder gui;
     tr4cInterfaceFirmwareUpdate::setInstance(&gui);
 

@@ -2,7 +2,7 @@
 // simulated devices that report the longest texts the protocol carries: every
 // window, page and dialog is opened at its minimum size and on 1366x728 and
 // 1280x680 screens, and no text may be cut and no two widgets may overlap (the
-// program drivers' "fit" action, tests/common/widgets/tcTestTextFit.h).
+// program drivers' "fit" action, tests/common/widgets/support/tcTestTextFit.h).
 
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"

@@ -37,7 +37,6 @@ public:
     // While set, the question counts as answered: the windows closing for
     // an exit that was already asked about do not ask again.
     void setLeaving(bool bLeaving) { m_leaving = bLeaving; }
-    bool isLeaving() const { return m_leaving; }
     // The file of the current session; empty before any load or save.
     QString currentPath() const;
     // Reads the file into a scratch model and only on success hands its
@@ -47,9 +46,6 @@ public:
     // Writes the session; false (nothing shown) keeps it modified and on
     // its former path, and keeps the previous file.
     bool saveFile(const QString& path);
-    // Why the last loadFile or saveFile failed; no error after a success.
-    tcFileError lastError() const { return m_lastError; }
-
     // True while loadFile reads a file: the status poll stays away.
     bool isLoading() const { return m_loading; }
     // For tests that play a load around the communicator.

@@ -57,15 +57,6 @@ public:
     static bool isSecondInput2();
     // Track 0 or 1 takes the other track's input; false for other tracks.
     static bool isSecondInput(int iTrack);
-
-    // Connects the runtime and backend model signals to the communicator's
-    // slots (all but the two trigger slots: the triggers dialog sends those
-    // itself). The models and the communicator must be registered.
-    static void wireCommunicator();
-    // Connects the backend model's firmware signal and the firmware
-    // connection's signals to the firmware manager. The backend model and
-    // the firmware managers must be registered.
-    static void wireFirmware();
 };
 
 } // namespace Vek

@@ -43,8 +43,8 @@
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
 #include "common/widgets/managers/tcTrackerGui.h"
-#include "tests/common/tcTestLogCategories.h"
-#include "tests/common/widgets/tcTestTextFit.h"
+#include "tests/common/support/tcTestLogCategories.h"
+#include "tests/common/widgets/support/tcTestTextFit.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -108,8 +108,8 @@
 #include "Tarn-Common/widgets/pages/tr4cScreen1.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogRetrievingData.h"
-#include "tests/common/tcTestLogCategories.h"
-#include "tests/common/widgets/tcTestTextFit.h"
+#include "tests/common/support/tcTestLogCategories.h"
+#include "tests/common/widgets/support/tcTestTextFit.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -32,7 +32,7 @@
 #include "common/converters/tcConverter_QHostAddress.h"
 #include "common/converters/tcConverter_tcMacAddress.h"
 #include "common/managers/tcTrackerConverter.h"
-#include "tests/Link/klTestWiring.h"
+#include "tests/Link/support/klTestWiring.h"
 #include "tools/simulator/simDevice.h"
 
 #include "common/utils/tcUtilsApplication.h"

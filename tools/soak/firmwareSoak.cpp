@@ -14,6 +14,7 @@
 // resident memory's slope; exit status 0 only without a mismatch or hang.
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
@@ -24,7 +25,6 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "tools/simulator/simFirmwareDevice.h"
 #include "tools/soak/soakMemory.h"
 
@@ -227,7 +227,7 @@ public:
         managers->setManagerFirmwareProtocolUdp(&m_udp);
         managers->setManagerProtocolTcp(&m_control);
         managers->setManagerProtocolUdp(&m_settings);
-        tr4cUtilsApplication::wireFirmware();
+        tr4cUtilsWiring::wireFirmware();
         tr4cInterfaceFirmwareUpdate::setInstance(&m_gui);
         if (!m_device.start(DeviceAddress)) {
             out() << "device not started: " << m_device.errorString() << Qt::endl;

@@ -1,34 +1,23 @@
 #pragma once
 
+#include "Tarn-Common/widgets/controls/tr4cComboBoxStyled.h"
 #include "common/widgets/controls/tcComboBoxStandardItemModel.h"
 
 class QAbstractItemModel;
-class QListView;
 
 namespace Vek {
 
-class tr4cProxyComboBox;
-
-// The application's look on the library's value combo box: a styled pop-up
-// list whose current entry shows in the highlight orange.
-class tr4cComboBoxStandardItemModel : public tcComboBoxStandardItemModel
+// The application's look on the library's standard-item combo box; it
+// shows nothing until its source is set.
+class tr4cComboBoxStandardItemModel : public tr4cComboBoxStyled<tcComboBoxStandardItemModel>
 {
     Q_OBJECT
 public:
     explicit tr4cComboBoxStandardItemModel(QWidget* parent = nullptr);
 
-    // The host's model becomes the proxy's source; not owned.
+    // The host's model becomes the proxy's source and the proxy the box's
+    // model; not owned.
     void setSourceModel(QAbstractItemModel* model);
-    // Also tells the proxy, so the highlight follows a value set while the
-    // host blocks the box's signals.
-    void setValue(const QVariant& rValue) override;
-
-    QListView* listView() const;
-    tr4cProxyComboBox* proxy() const;
-
-private:
-    QListView* m_view = nullptr;
-    tr4cProxyComboBox* m_proxy = nullptr;
 };
 
 } // namespace Vek

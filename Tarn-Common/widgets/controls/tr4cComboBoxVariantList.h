@@ -1,17 +1,15 @@
 #pragma once
 
+#include "Tarn-Common/widgets/controls/tr4cComboBoxStyled.h"
 #include "common/widgets/controls/tcComboBoxVariantList.h"
 
 class QAbstractItemModel;
-class QListView;
 
 namespace Vek {
 
-class tr4cProxyComboBox;
-
-// The application's look on the library's value combo box: a styled pop-up
-// list whose current entry shows in the highlight orange.
-class tr4cComboBoxVariantList : public tcComboBoxVariantList
+// The application's look on the library's variant-list combo box; its
+// proxy is its model from the start.
+class tr4cComboBoxVariantList : public tr4cComboBoxStyled<tcComboBoxVariantList>
 {
     Q_OBJECT
 public:
@@ -19,16 +17,6 @@ public:
 
     // The host's model becomes the proxy's source; not owned.
     void setSourceModel(QAbstractItemModel* model);
-    // Also tells the proxy, so the highlight follows a value set while the
-    // host blocks the box's signals.
-    void setValue(const QVariant& rValue) override;
-
-    QListView* listView() const;
-    tr4cProxyComboBox* proxy() const;
-
-private:
-    QListView* m_view = nullptr;
-    tr4cProxyComboBox* m_proxy = nullptr;
 };
 
 } // namespace Vek

@@ -129,7 +129,6 @@ public:
     // A strip at the right edge the picture keeps clear of (the legend's):
     // the picture moves left of it, and shrinks when the rest is too narrow.
     void setReservedRight(int iPixels);
-    int reservedRight() const { return m_reservedRight; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

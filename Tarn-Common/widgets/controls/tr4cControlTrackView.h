@@ -100,7 +100,6 @@ public:
     // Hover test afresh at the cursor's position.
     void updateHover();
     int hoverZone() const { return m_hoverZone; }
-    QPointF handlePoint() const { return m_handlePoint; }
     // Rectangle indexes, front first.
     QList<int> zOrder() const { return m_zOrder; }
 
@@ -132,7 +131,6 @@ protected:
 
     // Geometry of the active rectangle at the press that started a drag.
     QPointF dragStartPosition() const { return m_dragStartPosition; }
-    QSizeF dragStartSize() const { return m_dragStartSize; }
     void setDragStart(const QPointF& rPosition, const QSizeF& rSize);
 
 private:

@@ -8,7 +8,6 @@
 #include "common/widgets/utils/tcValidatorUtf8Length.h"
 #include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,41 +15,23 @@
 
 namespace Vek {
 
-tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : tcDialog(parent)
+tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : tr4cDialogSaveCancel(parent)
 {
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
-    QGridLayout* grid = nullptr;
-    QHBoxLayout* box = nullptr;
     tcPointerChecker checker(this);
-    checker.add(grid);
-    checker.add(box);
     checker.add(m_label);
     checker.add(m_name);
-    checker.add(m_save);
-    checker.add(m_cancel);
-    grid = new QGridLayout(this);
-    box = new QHBoxLayout();
     m_label = new QLabel(this);
     m_name = new QLineEdit(this);
-    m_save = new QPushButton(this);
-    m_cancel = new QPushButton(this);
     checker.check();
 
-    grid->addLayout(box, 0, 0, 1, 4);
-    grid->addWidget(m_save, 1, 1);
-    grid->addWidget(m_cancel, 1, 2);
-    box->addWidget(m_label);
-    box->addWidget(m_name);
+    row()->addWidget(m_label);
+    row()->addWidget(m_name);
+    addButtons();
     // Limited as the device keeps the name, whole characters only: a
     // character count alone cut emoji in half and let more bytes through.
     m_name->setValidator(new tcValidatorUtf8Length(tr4cManagerCommunicator::DeviceNameBytes, MaximumLength, m_name));
-    m_save->setMinimumHeight(30);
-    m_cancel->setMinimumHeight(30);
-    setFixedSize(600, 100);
 
-    connect(m_save, &QPushButton::clicked, this, &tr4cDialogDeviceName::slotSave);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton(), &QPushButton::clicked, this, &tr4cDialogDeviceName::slotSave);
     connect(m_name, &QLineEdit::textChanged, this, &tr4cDialogDeviceName::slotTextChanged);
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
@@ -75,8 +56,8 @@ void tr4cDialogDeviceName::setDeviceName(const QString& rName)
 void tr4cDialogDeviceName::retranslate()
 {
     m_label->setText(tr("Device Name:"));
-    m_save->setText(tr("Save"));
-    m_cancel->setText(tr("Cancel"));
+    saveButton()->setText(tr("Save"));
+    cancelButton()->setText(tr("Cancel"));
 }
 
 void tr4cDialogDeviceName::slotSave()
@@ -87,7 +68,7 @@ void tr4cDialogDeviceName::slotSave()
 
 void tr4cDialogDeviceName::slotTextChanged(const QString& rText)
 {
-    m_save->setEnabled(!rText.isEmpty());
+    saveButton()->setEnabled(!rText.isEmpty());
 }
 
 } // namespace Vek

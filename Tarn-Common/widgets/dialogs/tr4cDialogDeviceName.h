@@ -1,16 +1,15 @@
 #pragma once
 
-#include "common/widgets/dialogs/tcDialog.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogSaveCancel.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace Vek {
 
 // Renames the device: the name goes out through the communicator, which
 // reads it back afterwards.
-class tr4cDialogDeviceName : public tcDialog
+class tr4cDialogDeviceName : public tr4cDialogSaveCancel
 {
     Q_OBJECT
 public:
@@ -30,8 +29,6 @@ public slots:
 private:
     QLabel* m_label = nullptr;
     QLineEdit* m_name = nullptr;
-    QPushButton* m_save = nullptr;
-    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace Vek

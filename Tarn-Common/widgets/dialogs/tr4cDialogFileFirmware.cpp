@@ -1,32 +1,11 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFileFirmware.h"
 
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsDialogFile.h"
-#include "common/utils/tcPointerChecker.h"
-#include "Tarn-Common/utils/tr4cUtilsComboBoxDecorator.h"
-#include "Tarn-Common/widgets/dialogs/tr4cProxyDialogFileFirmware.h"
-
-#include <QMenu>
-#include <QRegExp>
 
 namespace Vek {
 
-tr4cDialogFileFirmware::tr4cDialogFileFirmware(QWidget* parent) : tcDialogFile(parent)
+tr4cDialogFileFirmware::tr4cDialogFileFirmware(QWidget* parent) : tr4cDialogFile(QStringLiteral("wntf"), parent)
 {
-    auto* checker = new tcPointerChecker(this);
-    checker->add(m_proxy);
-    checker->add(m_decorator);
-    m_proxy = new tr4cProxyDialogFileFirmware(this);
-    // The application's decorator: the current folder of "Look in" wears the highlight.
-    m_decorator = new tr4cUtilsComboBoxDecorator(this);
-    checker->check();
-    delete checker;
-
-    setPreviewVisible(false);
-    setProxyModel(m_proxy);
-    setComboBoxDecorator(m_decorator);
-    setDefaultSuffix(QStringLiteral(".wntf"));
-    m_proxy->setFilterRegExp(QRegExp(QStringLiteral("*.wntf"), Qt::CaseInsensitive, QRegExp::Wildcard));
-    tr4cUtilsDialogFile::applyLook(this);
     retranslate();
 }
 
@@ -47,12 +26,6 @@ QString tr4cDialogFileFirmware::getSaveFileName()
 {
     tr4cUtilsDialogFile::updateBookmarks(this);
     return selectFiles(AcceptSave).value(0);
-}
-
-void tr4cDialogFileFirmware::extendContextMenu(QMenu* menu)
-{
-    if (menu)
-        menu->setStyleSheet(tr4cUtilsDialogFile::styleSheetMenu());
 }
 
 } // namespace Vek

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "common/widgets/dialogs/tcDialogFile.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFile.h"
 
 namespace Vek {
 
-class tcProxyDialogFile;
-class tr4cUtilsComboBoxDecorator;
-
 // The application's file dialog for firmware files (".wntf").
-class tr4cDialogFileFirmware : public tcDialogFile
+class tr4cDialogFileFirmware : public tr4cDialogFile
 {
     Q_OBJECT
 public:
@@ -18,13 +15,6 @@ public:
     // The chosen path, or an empty string on cancel.
     QString getOpenFileName();
     QString getSaveFileName();
-
-protected:
-    void extendContextMenu(QMenu* menu) override;
-
-private:
-    tcProxyDialogFile* m_proxy = nullptr;
-    tr4cUtilsComboBoxDecorator* m_decorator = nullptr;
 };
 
 } // namespace Vek

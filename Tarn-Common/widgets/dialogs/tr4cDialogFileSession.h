@@ -1,14 +1,11 @@
 #pragma once
 
-#include "common/widgets/dialogs/tcDialogFile.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogFile.h"
 
 namespace Vek {
 
-class tcProxyDialogFile;
-class tr4cUtilsComboBoxDecorator;
-
 // The application's file dialog for session files (".tarn40session").
-class tr4cDialogFileSession : public tcDialogFile
+class tr4cDialogFileSession : public tr4cDialogFile
 {
     Q_OBJECT
 public:
@@ -19,13 +16,6 @@ public:
     QString getOpenFileName();
     // The save function writes the chosen file before the dialog closes.
     QString getSaveFileName(const SaveFunction& rSave = SaveFunction());
-
-protected:
-    void extendContextMenu(QMenu* menu) override;
-
-private:
-    tcProxyDialogFile* m_proxy = nullptr;
-    tr4cUtilsComboBoxDecorator* m_decorator = nullptr;
 };
 
 } // namespace Vek

@@ -10,47 +10,28 @@
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/utils/tcUtilsStyleSheetHold.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace Vek {
 
-tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : tcDialog(parent)
+tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : tr4cDialogSaveCancel(parent)
 {
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
-    QGridLayout* grid = nullptr;
-    QHBoxLayout* box = nullptr;
     tcPointerChecker checker(this);
-    checker.add(grid);
-    checker.add(box);
     checker.add(m_typeA);
     checker.add(m_typeB);
-    checker.add(m_save);
-    checker.add(m_cancel);
-    grid = new QGridLayout(this);
-    box = new QHBoxLayout();
     m_typeA = new QRadioButton(this);
     m_typeB = new QRadioButton(this);
-    m_save = new QPushButton(this);
-    m_cancel = new QPushButton(this);
     checker.check();
 
-    grid->addLayout(box, 0, 0, 1, 4);
-    grid->addWidget(m_save, 1, 1);
-    grid->addWidget(m_cancel, 1, 2);
-    box->addItem(new tcHSpacerItem());
-    box->addWidget(m_typeA);
-    box->addWidget(m_typeB);
-    box->addItem(new tcHSpacerItem());
-    m_save->setMinimumHeight(30);
-    m_cancel->setMinimumHeight(30);
-    setFixedSize(600, 100);
+    row()->addItem(new tcHSpacerItem());
+    row()->addWidget(m_typeA);
+    row()->addWidget(m_typeB);
+    row()->addItem(new tcHSpacerItem());
+    addButtons();
 
-    connect(m_save, &QPushButton::clicked, this, &tr4cDialogOutputSdi3g::slotSave);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton(), &QPushButton::clicked, this, &tr4cDialogOutputSdi3g::slotSave);
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
@@ -67,8 +48,8 @@ void tr4cDialogOutputSdi3g::retranslate()
 {
     m_typeA->setText(tr("Type A"));
     m_typeB->setText(tr("Type B"));
-    m_save->setText(tr("Save"));
-    m_cancel->setText(tr("Cancel"));
+    saveButton()->setText(tr("Save"));
+    cancelButton()->setText(tr("Cancel"));
 }
 
 void tr4cDialogOutputSdi3g::slotUpdateBackendSdi3gOutput()

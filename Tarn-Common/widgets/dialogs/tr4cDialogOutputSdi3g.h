@@ -1,15 +1,14 @@
 #pragma once
 
-#include "common/widgets/dialogs/tcDialog.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogSaveCancel.h"
 
-class QPushButton;
 class QRadioButton;
 
 namespace Vek {
 
 // Chooses the SDI 3G output type. Save writes the backend item; the
 // communicator turns that into the device's mapping-level request.
-class tr4cDialogOutputSdi3g : public tcDialog
+class tr4cDialogOutputSdi3g : public tr4cDialogSaveCancel
 {
     Q_OBJECT
 public:
@@ -24,8 +23,6 @@ public slots:
 private:
     QRadioButton* m_typeA = nullptr;
     QRadioButton* m_typeB = nullptr;
-    QPushButton* m_save = nullptr;
-    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace Vek

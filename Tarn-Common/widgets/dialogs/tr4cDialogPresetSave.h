@@ -24,7 +24,6 @@ public:
     explicit tr4cDialogPresetSave(QWidget* parent);
 
     void retranslate();
-    int selectedSlot() const { return m_selectedSlot; }
 
 public slots:
     int exec() override;

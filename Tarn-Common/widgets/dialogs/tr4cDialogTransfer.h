@@ -28,8 +28,6 @@ public:
     void setProgressVisible(bool bVisible);
     void retranslate();
 
-    bool isCancelConfirmed() const { return m_cancelConfirmed; }
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -32,7 +32,6 @@ public:
     void retranslate();
 
     QToolButton* triggerButton(int iRow, int iTrigger) const { return m_triggerButtons.value({iRow, iTrigger}); }
-    QToolButton* gpoButton(int iGpo, int iChoice) const { return m_gpoButtons.value({iGpo, iChoice}); }
 
 public slots:
     void slotUpdateRuntimeGpoOutputs();

@@ -23,7 +23,6 @@ public:
     void retranslate() override;
 
     QLabel* frameIcon(int iRow, int iCondition) const { return m_frameIcons.value({iRow, iCondition}); }
-    QLabel* gpoIcon(int iGpo, int iLevel) const { return m_gpoIcons.value({iGpo, iLevel}); }
     QLabel* frameName(int iRow) const { return m_frameNames.value(iRow); }
     // Whether the icon shows its condition's selected picture.
     bool isSelected(QLabel* pIcon) const;

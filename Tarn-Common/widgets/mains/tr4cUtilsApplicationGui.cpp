@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
 
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
@@ -9,7 +10,6 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackView.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 
@@ -360,13 +360,13 @@ void tr4cUtilsApplicationGui::wireGui()
     // refreshed at once see the signal before it sends anything, the others
     // refresh after it. The models' wiring to the communicator and the
     // firmware manager is the headless one.
-    tr4cUtilsApplication::wireCommunicator();
+    tr4cUtilsWiring::wireCommunicator();
     // The paints slow down while telegrams pile up for the device.
     tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
     if (managers->hasManagerProtocolTcp())
         QObject::connect(managers->managerProtocolTcpBase(), &tr4cManagerProtocolTcp::signalQueueLength,
                          tr4cViewPacing::instance(), &tr4cViewPacing::slotQueueLength);
-    tr4cUtilsApplication::wireFirmware();
+    tr4cUtilsWiring::wireFirmware();
 }
 
 } // namespace Vek

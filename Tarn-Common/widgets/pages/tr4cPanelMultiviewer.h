@@ -36,7 +36,6 @@ public:
     QToolButton* buttonQuad() const { return m_buttonQuad; }
     QToolButton* buttonFull() const { return m_buttonFull; }
     QToolButton* buttonBackground() const { return m_buttonBackground; }
-    QButtonGroup* groupMode() const { return m_groupMode; }
 
 public slots:
     void slotUpdateRuntimeMultiviewer();

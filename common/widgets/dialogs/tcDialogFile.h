@@ -64,7 +64,6 @@ public:
     void setCompleter(QCompleter* completer);
     void setNameFilters(const QStringList& filters);
     void setDefaultSuffix(const QString& suffix) { m_defaultSuffix = suffix; }
-    QString defaultSuffix() const { return m_defaultSuffix; }
     void setComboBoxDecorator(tcUtilsComboBoxDecorator* decorator);
     void setPreviewVisible(bool bVisible);
     tcModelBookmarkList* bookmarkModel() const { return m_bookmarks; }
@@ -132,7 +131,6 @@ private:
     QAbstractItemView* visibleView() const;
     // Column 0 of every selected row, in proxy terms.
     QModelIndexList selectedItems() const;
-    bool isFileMode() const { return !m_directoryMode; }
     // The root changed: path list, path line, history and the buttons follow.
     void afterRootChanged();
     void rebuildPathList();

@@ -18,7 +18,6 @@ public:
     explicit tcModelStringListDialogFile(QObject* parent = nullptr);
 
     void setFileSystemModel(tcModelFileSystem* model) { m_model = model; }
-    tcModelFileSystem* fileSystemModel() const { return m_model; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 

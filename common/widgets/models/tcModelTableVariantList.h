@@ -21,7 +21,6 @@ public:
     QList<QVariant> row(int i) const;
 
     void setHeaderLabels(const QStringList& labels) { m_headerLabels = labels; }
-    QStringList headerLabels() const { return m_headerLabels; }
     void setColumnCount(int count) { m_columnCount = count; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -20,9 +20,6 @@ public:
     State validate(QString& rInput, int& rPosition) const override;
     void fixup(QString& rInput) const override;
 
-    int maximumBytes() const { return m_maximumBytes; }
-    int maximumCharacters() const { return m_maximumCharacters; }
-
     // The length in UTF-16 units of the longest start of rText, ending
     // between two characters, that holds at most the bytes and characters.
     static int fittingLength(const QString& rText, int iMaximumBytes, int iMaximumCharacters = 0);

@@ -1,4 +1,5 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
@@ -11,7 +12,6 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
@@ -182,7 +182,7 @@ private slots:
         m_registration.setManager(&tr4cTrackerManagers::setManagerCommunicator, m_communicator.data());
         m_registration.setManager(&tr4cTrackerManagers::setManagerSession, m_session.data());
         m_registration.setManager(&tr4cTrackerManagers::setManagerProtocolUdp, m_udp.data());
-        tr4cUtilsApplication::wireCommunicator();
+        tr4cUtilsWiring::wireCommunicator();
 
         m_server.reset(new tr4cScriptedServer(s_local));
         QVERIFY(m_server->isListening());

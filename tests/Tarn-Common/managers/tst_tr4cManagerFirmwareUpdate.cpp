@@ -1,4 +1,5 @@
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
@@ -9,7 +10,6 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "tools/simulator/simFirmwareDevice.h"
 
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
@@ -215,7 +215,7 @@ private slots:
         managers->setManagerFirmwareProtocolUdp(m_udp.get());
         managers->setManagerProtocolTcp(m_control.get());
         managers->setManagerProtocolUdp(m_settings.get());
-        tr4cUtilsApplication::wireFirmware();
+        tr4cUtilsWiring::wireFirmware();
         m_gui.reset(new Recorder);
         tr4cInterfaceFirmwareUpdate::setInstance(m_gui.get());
         m_device.reset(new simFirmwareDevice);

@@ -341,7 +341,14 @@ private slots:
             tracker->execDialogDeviceName();
         QCOMPARE(nameDialog->result(), int(QDialog::Accepted));
         QCOMPARE(inField, shown);
-        const int slot = preset ? dialog<tr4cDialogPresetSave>()->selectedSlot() : 0;
+        // The slot saved is the one whose button is checked.
+        int slot = 0;
+        if (preset) {
+            const QList<QRadioButton*> slotButtons = dialog<tr4cDialogPresetSave>()->findChildren<QRadioButton*>();
+            while (slot < slotButtons.size() && !slotButtons.at(slot)->isChecked())
+                ++slot;
+            QVERIFY(slot < slotButtons.size());
+        }
         const QString key = preset ? QStringLiteral("Preset%1/Name").arg(slot + 1) : QStringLiteral("Name");
         QTRY_COMPARE(QString::fromUtf8(simulator().state().text(key)), shown);
         if (preset)

@@ -1,9 +1,9 @@
 #include "Tarn-40/managers/tr40ManagerTranslator.h"
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
-#include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
@@ -90,7 +90,7 @@ private slots:
         m_registration->setModel<tr4cTrackerBackend>(m_backend.get());
         m_registration->setManager(&tr4cTrackerManagers::setManagerFirmware, m_manager.get());
         m_peers.reset(new tr4cTestFirmwarePeers(*m_registration));
-        tr4cUtilsApplication::wireFirmware();
+        tr4cUtilsWiring::wireFirmware();
         m_gui.reset(new tr4cInterfaceFirmwareUpdate_Widgets);
         tr4cInterfaceFirmwareUpdate::setInstance(m_gui.get());
         m_device.reset(new simFirmwareDevice);

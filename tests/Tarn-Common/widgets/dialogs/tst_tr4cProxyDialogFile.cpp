@@ -1,5 +1,4 @@
-#include "Tarn-Common/widgets/dialogs/tr4cProxyDialogFileFirmware.h"
-#include "Tarn-Common/widgets/dialogs/tr4cProxyDialogFileSession.h"
+#include "Tarn-Common/widgets/dialogs/tr4cProxyDialogFile.h"
 #include "common/widgets/models/tcModelFileSystem.h"
 
 #include <QDir>
@@ -8,11 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace Vek;
 
-// The application's file proxies: a file shows when the pattern matches
+// The application's file proxy: a file shows when the pattern matches
 // anywhere in its path, ignoring case; folders always show.
 class tst_tr4cProxyDialogFile : public QObject
 {
@@ -30,18 +27,16 @@ private:
 private slots:
     void filters_data()
     {
-        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("session")
-                << "session" << "*.tarn40session"
+                << "*.tarn40session"
                 << QStringList{"B.TARN40SESSION", "a.tarn40session", "backup.tarn40session.old", "sub.wntf"};
         QTest::newRow("firmware")
-                << "firmware" << "*.wntf" << QStringList{"fw.WNTF", "sub.wntf"};
+                << "*.wntf" << QStringList{"fw.WNTF", "sub.wntf"};
     }
     void filters()
     {
-        QFETCH(QString, kind);
         QFETCH(QString, pattern);
         QFETCH(QStringList, names);
 
@@ -57,16 +52,12 @@ private slots:
         model.setRootPath(dir.path());
         model.slotPopulateModel();
 
-        std::unique_ptr<tcProxyDialogFile> proxy;
-        if (kind == QLatin1String("session"))
-            proxy.reset(new tr4cProxyDialogFileSession);
-        else
-            proxy.reset(new tr4cProxyDialogFileFirmware);
-        proxy->setSourceModel(&model);
-        proxy->setFilterRegExp(QRegExp(pattern, Qt::CaseInsensitive, QRegExp::Wildcard));
+        tr4cProxyDialogFile proxy;
+        proxy.setSourceModel(&model);
+        proxy.setFilterRegExp(QRegExp(pattern, Qt::CaseInsensitive, QRegExp::Wildcard));
         QStringList expected = names;
         expected.sort();
-        QCOMPARE(listed(*proxy), expected);
+        QCOMPARE(listed(proxy), expected);
     }
 
     // Another source model is passed through whole.
@@ -74,7 +65,7 @@ private slots:
     {
         QStandardItemModel model;
         model.appendRow(new QStandardItem(QStringLiteral("c.txt")));
-        tr4cProxyDialogFileSession proxy;
+        tr4cProxyDialogFile proxy;
         proxy.setSourceModel(&model);
         proxy.setFilterRegExp(QRegExp(QStringLiteral("*.tarn40session"), Qt::CaseInsensitive, QRegExp::Wildcard));
         QCOMPARE(proxy.rowCount(), 1);

@@ -36,7 +36,7 @@
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
-#include "tests/common/widgets/tcTestPixels.h"
+#include "tests/common/widgets/support/tcTestPixels.h"
 
 #include <QAction>
 #include <QCheckBox>

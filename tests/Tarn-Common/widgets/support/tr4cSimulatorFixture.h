@@ -6,6 +6,7 @@
 // it registers is removed again when it goes out of scope.
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
+#include "Tarn-Common/mains/tr4cUtilsWiring.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
@@ -104,7 +105,7 @@ public:
         managers->setManagerSession(m_session.data());
         managers->setManagerProtocolUdp(m_udp.data());
         managers->setManagerProtocolTcp(m_client.data());
-        tr4cUtilsApplication::wireCommunicator();
+        tr4cUtilsWiring::wireCommunicator();
         if (!m_client->createSocket())
             return false;
         m_client->connectToHost(m_address, simDevice::DefaultPort);

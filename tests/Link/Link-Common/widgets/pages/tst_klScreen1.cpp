@@ -16,8 +16,8 @@
 #include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
 #include "Link/Link-Common/widgets/panels/klPanelNetworkSet.h"
 #include "common/managers/tcManagerTranslator.h"
-#include "tests/Link/klTestWindowFixture.h"
-#include "tests/common/widgets/tcTestPixels.h"
+#include "tests/Link/support/klTestWindowFixture.h"
+#include "tests/common/widgets/support/tcTestPixels.h"
 
 #include <QAction>
 #include <QLabel>

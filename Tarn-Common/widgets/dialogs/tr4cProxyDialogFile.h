@@ -4,10 +4,10 @@
 
 namespace Vek {
 
-// Lists folders, drives and the session files ("*.tarn40session") that match the dialog's pattern
-// anywhere in their path. Unlike the library's proxy it hides nothing on
-// the system drive.
-class tr4cProxyDialogFileSession : public tcProxyDialogFile
+// Lists folders, drives and the files that match the dialog's pattern
+// ("*.tarn40session", "*.wntf") anywhere in their path. Unlike the
+// library's proxy it hides nothing on the system drive.
+class tr4cProxyDialogFile : public tcProxyDialogFile
 {
     Q_OBJECT
 public:

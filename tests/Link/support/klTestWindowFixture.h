@@ -15,8 +15,8 @@
 #include "common/converters/tcConverter_tcMacAddress.h"
 #include "common/managers/tcTrackerConverter.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "tests/Link/klTestFakePlugin.h"
-#include "tests/Link/klTestWiring.h"
+#include "tests/Link/support/klTestFakePlugin.h"
+#include "tests/Link/support/klTestWiring.h"
 #include "tools/simulator/simDevice.h"
 
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/widgets/panels/klPanelNetworkSet.h"
 #include "common/utils/tcNetworkSourceList.h"
-#include "tests/Link/klTestWindowFixture.h"
+#include "tests/Link/support/klTestWindowFixture.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>

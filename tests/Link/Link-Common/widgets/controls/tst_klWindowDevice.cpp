@@ -13,7 +13,7 @@
 #include "Link/Link-Common/widgets/controls/tcWidgetTitle.h"
 #include "Link/Link-Common/widgets/panels/klPanelDevice.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
-#include "tests/Link/klTestWindowFixture.h"
+#include "tests/Link/support/klTestWindowFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 
 #include "tests/vekSideRun.h"

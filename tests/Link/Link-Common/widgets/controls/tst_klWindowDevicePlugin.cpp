@@ -8,7 +8,7 @@
 #include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
 #include "Link/Link-Common/widgets/panels/klPanelDevice.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
-#include "tests/Link/klTestWindowFixture.h"
+#include "tests/Link/support/klTestWindowFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 
 #include <QHBoxLayout>

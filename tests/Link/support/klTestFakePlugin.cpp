@@ -1,4 +1,4 @@
-#include "tests/Link/klTestFakePlugin.h"
+#include "tests/Link/support/klTestFakePlugin.h"
 
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 

@@ -7,7 +7,7 @@
 #include "Link/Link-Common/widgets/panels/klPanelDevice.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
-#include "tests/Link/klTestWindowFixture.h"
+#include "tests/Link/support/klTestWindowFixture.h"
 #include "common/utils/tcUtilsMemory.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
 

@@ -1,0 +1,1 @@
+#include "tests/Link/Link-Common/managers/plugin/klPluginTestTwoTypes.h"

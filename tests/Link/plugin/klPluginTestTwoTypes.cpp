@@ -1,1 +1,0 @@
-#include "tests/Link/plugin/klPluginTestTwoTypes.h"
