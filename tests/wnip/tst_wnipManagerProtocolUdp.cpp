@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 using namespace Vek;
 
@@ -96,6 +97,8 @@ class Recorder : public wnipManagerProtocolUdp
 {
 public:
     QList<Call> calls;
+    // Run once, in the next reply hook, as a hook that shows a message box.
+    std::function<void()> duringNextReply;
 
     quint16 port() const
     {
@@ -114,6 +117,8 @@ protected:
     void record(const char* hook, const wnipTelegram& rReply, const QHostAddress& rSender)
     {
         calls.append({QString::fromLatin1(hook), rSender, rReply.parameters()});
+        if (const std::function<void()> during = std::exchange(duringNextReply, nullptr))
+            during();
     }
 
     void replyBroadcastingEthernetRequest(const wnipResponseBroadcasting_EthernetRequest& r,
@@ -599,6 +604,39 @@ private slots:
         QCOMPARE(dropped, qint64(flood - bound - 1));
         QTRY_COMPARE(manager.pendingCount(), 0);
         QCOMPARE(manager.droppedCount(), dropped);
+    }
+
+    // A reply hook that runs an event loop of its own (a message box, open
+    // for a while) as the socket's signal is delivered: what arrives
+    // meanwhile is handled once it returns, and the socket goes on reading.
+    void hookRunsEventLoop_data()
+    {
+        QTest::addColumn<int>("meanwhile");
+        QTest::newRow("nothing arrives meanwhile") << 0;
+        QTest::newRow("one arrives") << 1;
+        QTest::newRow("several arrive") << 5;
+        QTest::newRow("more than a part arrive") << wnipManagerProtocolUdp::MaxDatagramsPerRead + 3;
+    }
+    void hookRunsEventLoop()
+    {
+        QFETCH(int, meanwhile);
+        Peer device(s_device);
+        QVERIFY(device.isBound());
+        Recorder manager;
+        manager.setAddress(device.address());
+        manager.bind(QHostAddress(s_manager));
+        const QByteArray reply = hex("0005810001");
+        manager.duringNextReply = [&] {
+            for (int i = 0; i < meanwhile; ++i)
+                device.send(reply, manager.localAddress(), manager.port());
+            QTest::qWait(50);
+        };
+        device.send(reply, manager.localAddress(), manager.port());
+        QTRY_COMPARE(manager.calls.size(), 1 + meanwhile);
+        for (int round = 0; round < 3; ++round) {
+            device.send(reply, manager.localAddress(), manager.port());
+            QTRY_COMPARE(manager.calls.size(), 2 + meanwhile + round);
+        }
     }
 
     void rebind()

@@ -3,18 +3,19 @@
 // hand (tools/soak/wnlink-soak.sh), inside a loopback-only namespace.
 //
 // The devices are simulated in this process on 127.0.0.2 to 127.0.0.7. Every
-// few hundred milliseconds one thing happens at random, as on a busy
+// 300 ms (WNLINK_SOAK_PACE) one thing happens at random, as on a busy
 // network: a device starts or stops, is renamed, gets other preset names, is
 // taken or freed by a second client, malformed or foreign datagrams reach the
 // manager, a burst of replies from devices never seen before (new MAC
 // addresses) arrives, the user presses Refresh, or starts the configuration
 // program of a device with the run button or ends it.
 //
-// Once a minute a row: resident memory, devices up and listed, the longest
-// event-loop stall, and what happened. At the end, after a last Refresh,
-// every device still up must be listed with its current values and none
-// that is gone; the device list must stay within its cap throughout. Exit
-// status 0 only then, and without a stall over two seconds.
+// Once a minute a row: resident memory, the heap's bytes in use and free,
+// devices up and listed, the longest event-loop stall, and what happened. At
+// the end, after a last Refresh, every device still up must be listed with
+// its current values and none that is gone; the device list must stay
+// within its cap throughout. Exit status 0 only then, and without a stall
+// over two seconds.
 
 #include "programs/WnLink/wlMain.h"
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
@@ -42,6 +43,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -53,7 +55,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <memory>
 
 using namespace Vek;
@@ -110,6 +114,20 @@ QHostAddress slotAddress(int iSlot)
     return QHostAddress(QStringLiteral("127.0.0.%1").arg(iSlot + 2));
 }
 
+// The heap's bytes in use and held free by the allocator, in KiB: a leak
+// grows the first, fragmentation the second.
+struct HeapUse
+{
+    qint64 usedKiB = 0;
+    qint64 freeKiB = 0;
+
+    static HeapUse now()
+    {
+        const struct mallinfo2 info = mallinfo2();
+        return {qint64((info.uordblks + info.hblkhd) / 1024), qint64(info.fordblks / 1024)};
+    }
+};
+
 QString randomName(QRandomGenerator& rRandom, int iLength)
 {
     QString name;
@@ -121,8 +139,8 @@ QString randomName(QRandomGenerator& rRandom, int iLength)
 class Soak : public QObject
 {
 public:
-    Soak(QWidget* pWindow, int iMinutes, quint32 iSeed)
-        : QObject(pWindow), m_window(pWindow), m_minutes(iMinutes), m_random(iSeed), m_seed(iSeed)
+    Soak(QWidget* pWindow, int iMinutes, quint32 iSeed, int iPace)
+        : QObject(pWindow), m_window(pWindow), m_minutes(iMinutes), m_pace(iPace), m_random(iSeed), m_seed(iSeed)
     {
         for (int i = 0; i < SlotCount; ++i)
             m_devices.emplace_back(new simDevice);
@@ -134,11 +152,17 @@ public:
 
     void start()
     {
-        say(QStringLiteral("seed %1, %2 minutes").arg(m_seed).arg(m_minutes));
-        say(QStringLiteral("| minute | resident KiB | devices up | listed | list items | longest stall ms | actions | "
-                           "starts | stops | renames | preset changes | occupied | malformed | foreign | flood | "
-                           "refreshes | programs started | programs ended |"));
-        say(QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"));
+        // The pixmap cache keeps up to its limit of pictures no window
+        // shows any more: the heap grows by up to that much.
+        say(QStringLiteral("seed %1, %2 minutes, an action every %3 ms, pixmap cache limit %4 KiB")
+                    .arg(m_seed)
+                    .arg(m_minutes)
+                    .arg(m_pace)
+                    .arg(QPixmapCache::cacheLimit()));
+        say(QStringLiteral("| minute | resident KiB | heap in use KiB | heap free KiB | devices up | listed | list items | "
+                           "longest stall ms | actions | starts | stops | renames | preset changes | occupied | "
+                           "malformed | foreign | flood | refreshes | programs started | programs ended |"));
+        say(QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"));
         for (int i = 0; i < 3; ++i)
             startDevice(i);
         m_clock.start();
@@ -146,7 +170,7 @@ public:
         m_lastTick.start();
         m_lastUse = ThreadUse::now();
         connect(&m_actions, &QTimer::timeout, this, [this] { act(); });
-        m_actions.start(300);
+        m_actions.start(m_pace);
         connect(&m_ticks, &QTimer::timeout, this, [this] { tick(); });
         m_ticks.start(20);
         connect(&m_boxes, &QTimer::timeout, this, [] {
@@ -410,10 +434,14 @@ private:
         ++m_minute;
         const qint64 resident = residentKiB();
         m_resident.append(resident);
+        const HeapUse heap = HeapUse::now();
         m_stallOfRun = qMax(m_stallOfRun, m_longestStall);
-        say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 | %14 | %15 | %16 | %17 | %18 |")
+        say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 | %14 | %15 | %16 | "
+                           "%17 | %18 | %19 | %20 |")
                 .arg(m_minute)
                 .arg(resident)
+                .arg(heap.usedKiB)
+                .arg(heap.freeKiB)
                 .arg(devicesUp())
                 .arg(listed().size())
                 .arg(listItems())
@@ -511,6 +539,12 @@ private:
         say(QStringLiteral("longest action, ms: %1").arg(actions.join(QStringLiteral(", "))));
         say(QStringLiteral("most processor time between two ticks: %1 ms").arg(m_longestBusy, 0, 'f', 1));
         m_exitCode = (missing || wrong || stale || stalled) ? 1 : 0;
+        if (qEnvironmentVariableIsSet("WNLINK_SOAK_QUICK_EXIT")) {
+            // Nothing is torn down: a heap profiler then counts whatever
+            // the manager still holds as not freed.
+            std::fflush(nullptr);
+            ::_exit(m_exitCode);
+        }
         QCoreApplication::exit(m_exitCode);
     }
 
@@ -522,6 +556,8 @@ private:
 
     QWidget* m_window;
     int m_minutes;
+    // Milliseconds between two actions.
+    int m_pace;
     QRandomGenerator m_random;
     quint32 m_seed;
     std::vector<std::unique_ptr<simDevice>> m_devices;
@@ -563,7 +599,11 @@ void hook()
         const quint32 seed = qEnvironmentVariableIsSet("WNLINK_SOAK_SEED")
                                  ? qEnvironmentVariable("WNLINK_SOAK_SEED").toUInt()
                                  : QRandomGenerator::global()->generate();
-        (new Soak(window, minutes, seed))->start();
+        // A shorter pace packs more of the run into fewer minutes.
+        const int pace = qEnvironmentVariableIsSet("WNLINK_SOAK_PACE")
+                             ? qMax(10, qEnvironmentVariableIntValue("WNLINK_SOAK_PACE"))
+                             : 300;
+        (new Soak(window, minutes, seed, pace))->start();
     });
     timer->start();
 }

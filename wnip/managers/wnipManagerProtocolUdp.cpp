@@ -309,7 +309,25 @@ void wnipManagerProtocolUdp::slotUdpSetNetworkMask(const QHostAddress& rMask)
 
 void wnipManagerProtocolUdp::slotReadSocket()
 {
+    readPending();
+    // Behind what an earlier read left for a later turn.
+    if (!m_handlingQueued)
+        handleReceived();
+    // A hook may have run an event loop of its own (a message box) while
+    // the socket's signal was still being delivered: what arrived then
+    // raised no signal, and the socket raises none again until it is read.
+    // Read now, it is handled in a later turn.
+    if (readPending() && !m_handlingQueued) {
+        m_handlingQueued = true;
+        QMetaObject::invokeMethod(this, &wnipManagerProtocolUdp::handleReceived, Qt::QueuedConnection);
+    }
+}
+
+bool wnipManagerProtocolUdp::readPending()
+{
+    bool read = false;
     while (m_socket && m_socket->hasPendingDatagrams()) {
+        read = true;
         const qint64 pending = qMax<qint64>(m_socket->pendingDatagramSize(), 0);
         if (m_received.size() >= MaxPendingDatagrams || m_receivedBytes + pending > MaxPendingBytes) {
             // Read all the same, or the socket would signal it again.
@@ -328,9 +346,7 @@ void wnipManagerProtocolUdp::slotReadSocket()
         m_receivedBytes += size;
         m_received.append({datagram, sender});
     }
-    // Behind what an earlier read left for a later turn.
-    if (!m_handlingQueued)
-        handleReceived();
+    return read;
 }
 
 void wnipManagerProtocolUdp::handleReceived()

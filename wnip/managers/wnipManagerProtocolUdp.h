@@ -117,6 +117,8 @@ protected:
     virtual void replyUdpGetPresetName(const wnipResponseUdp_GetPresetName& rReply, const QHostAddress& rSender);
 
 private:
+    // Reads what the socket holds, up to the bounds; true when it held any.
+    bool readPending();
     // Handles what was read, a part per turn (see MaxDatagramsPerRead).
     void handleReceived();
     // Sends at once, or queues the entry while a pause runs.

@@ -59,8 +59,18 @@ void klManagerProcessControl::createServer()
 
 void klManagerProcessControl::slotProcessConnected()
 {
-    if (QLocalSocket* connection = m_server->nextPendingConnection())
+    while (QLocalSocket* connection = m_server->nextPendingConnection()) {
+        if (connection->state() == QLocalSocket::UnconnectedState) {
+            connection->deleteLater();
+            continue;
+        }
+        // Each program that ever started would leave its socket behind.
+        connect(connection, &QLocalSocket::disconnected, this, [this, connection] {
+            m_connections.removeAll(connection);
+            connection->deleteLater();
+        });
         m_connections.append(connection);
+    }
 }
 
 void klManagerProcessControl::invokeControlProcess(const QString& rType, const QHostAddress& rAddress)

@@ -127,13 +127,7 @@ void klControlDeviceDescription::slotUpdateRuntimeSelection()
     bool enabled = plugin != nullptr;
     const QString pictureType = plugin ? type : QString();
     if (!m_pictureShown || pictureType != m_pictureType) {
-        QPixmap picture;
-        if (plugin) {
-            picture = plugin->devicePixmap(type);
-            if (!picture.isNull())
-                picture = picture.scaled(PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        m_buttonRun->setIcon(QIcon(picture));
+        m_buttonRun->setIcon(picture(pictureType, plugin));
         m_pictureType = pictureType;
         m_pictureShown = true;
     }
@@ -143,6 +137,20 @@ void klControlDeviceDescription::slotUpdateRuntimeSelection()
     if (klTrackerManagers::instance()->managerProcessControl()->isActive(found ? device.hostAddress() : QHostAddress()))
         enabled = false;
     m_buttonRun->setEnabled(enabled);
+}
+
+QIcon klControlDeviceDescription::picture(const QString& rType, klInterfaceDevice* pPlugin)
+{
+    const auto it = m_pictures.constFind(rType);
+    if (it != m_pictures.constEnd())
+        return it.value();
+    QPixmap picture;
+    if (pPlugin) {
+        picture = pPlugin->devicePixmap(rType);
+        if (!picture.isNull())
+            picture = picture.scaled(PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return m_pictures.insert(rType, QIcon(picture)).value();
 }
 
 void klControlDeviceDescription::slotUpdateRuntimeDevice()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
 #include <QHostAddress>
+#include <QIcon>
 #include <QList>
 
 class QTimer;
@@ -9,6 +11,8 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace Vek {
+
+class klInterfaceDevice;
 
 // The selected device's picture as the button that runs its configuration
 // program, once an occupancy check says nobody else holds the device.
@@ -55,6 +59,10 @@ private:
     // The largest picture the button's room holds.
     void fitPicture();
     QSize pictureChrome() const;
+    // The button's picture of a device type (empty: none), made once: a
+    // picture made anew at each change of selection left its copies
+    // (scaled, disabled) in the application's pixmap cache, which filled up.
+    QIcon picture(const QString& rType, klInterfaceDevice* pPlugin);
 
     QVBoxLayout* m_layout = nullptr;
     QToolButton* m_buttonRun = nullptr;
@@ -66,9 +74,11 @@ private:
     // answer may start the program.
     bool m_awaitingReply = false;
     // The type whose picture the button shows: a device change of the same
-    // type does not scale the picture again.
+    // type does not set the picture again.
     QString m_pictureType;
     bool m_pictureShown = false;
+    // By type; the plug-ins' types and the empty one, so a few at most.
+    QHash<QString, QIcon> m_pictures;
 };
 
 } // namespace Vek

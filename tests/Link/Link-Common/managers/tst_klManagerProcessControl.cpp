@@ -143,11 +143,15 @@ private slots:
             return program.waitForConnected(100);
         };
         QTRY_VERIFY_WITH_TIMEOUT(reach(), 5000);
+        QTRY_COMPARE(m_manager->connectionCount(), 1);
         program.write("quit");
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(!m_manager->isActive(s_first));
         QCOMPARE(m_manager->processCount(), 0);
         QCOMPARE(m_manager->socketCount(), 0);
+        // Its connection to our server goes with it.
+        QTRY_COMPARE(m_manager->connectionCount(), 0);
+        QTRY_COMPARE(m_manager->findChildren<QLocalSocket*>().size(), 0);
         QTest::qWait(100);
         QCOMPARE(finished.size(), 1);
 
@@ -189,12 +193,31 @@ private slots:
         QVERIFY(m_manager->isActive(s_second));
     }
 
+    // A connection is kept while it stands and dropped, socket and all,
+    // once its peer leaves, however it leaves.
+    void acceptsConnections_data()
+    {
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("peer disconnects") << false;
+        QTest::newRow("peer aborts") << true;
+    }
+
     void acceptsConnections()
     {
-        QLocalSocket client;
-        client.connectToServer(klManagerProcessControl::ServerName);
-        QVERIFY(client.waitForConnected(1000));
-        QTRY_COMPARE(m_manager->connectionCount(), 1);
+        QFETCH(bool, abort);
+        const int sockets = m_manager->findChildren<QLocalSocket*>().size();
+        for (int round = 0; round < 3; ++round) {
+            QLocalSocket client;
+            client.connectToServer(klManagerProcessControl::ServerName);
+            QVERIFY(client.waitForConnected(1000));
+            QTRY_COMPARE(m_manager->connectionCount(), 1);
+            if (abort)
+                client.abort();
+            else
+                client.disconnectFromServer();
+            QTRY_COMPARE(m_manager->connectionCount(), 0);
+            QTRY_COMPARE(m_manager->findChildren<QLocalSocket*>().size(), sockets);
+        }
     }
 
     // A name left behind by a crash is taken over; a live server keeps it.

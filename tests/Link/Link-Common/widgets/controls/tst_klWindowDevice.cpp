@@ -209,7 +209,8 @@ private slots:
 
     // The run button's picture follows the selected device's type: the
     // changes of a discovery (names, versions, other devices) do not make
-    // it again, a change of type does.
+    // it again, and a type seen before gets back the picture it had (a new
+    // one each time filled the application's pixmap cache with its copies).
     void runButtonPicture()
     {
         m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress());
@@ -230,8 +231,9 @@ private slots:
             {"same type, selected device", 0, klTestFakePlugin::Type, 0, true},
             {"same type, other device", 1, klTestFakePlugin::Type, 0, true},
             {"type without plug-in", 0, QStringLiteral("dead:beef"), 0, false},
-            {"served type again", 0, klTestFakePlugin::Type, 1, true},
+            {"served type again", 0, klTestFakePlugin::Type, 0, true},
         };
+        const qint64 served = button->icon().cacheKey();
         for (const auto& step : steps) {
             klTestFakePlugin::instance()->m_pixmapQueries = 0;
             for (int i = 0; i < 10; ++i) {
@@ -243,6 +245,8 @@ private slots:
             }
             QVERIFY2(klTestFakePlugin::instance()->m_pixmapQueries == step.pictures, step.step);
             QVERIFY2(button->icon().isNull() != step.shown, step.step);
+            if (step.shown)
+                QVERIFY2(button->icon().cacheKey() == served, step.step);
         }
     }
 
