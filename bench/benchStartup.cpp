@@ -131,11 +131,17 @@ bool measure(simDevice& device, const QString& program, Marks& marks)
     return marks.window >= 0 && marks.readBack >= 0 && marks.firstPoll >= 0;
 }
 
+// The program with the measuring hook, beside the benchmark.
+QString windowProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tarn40-bench-startup-window");
+}
+
 // One start of the program with the measuring hook, until it quits with
 // its results.
 bool measureSwitches(QHash<QString, double>& rResults)
 {
-    vekProgramSandbox sandbox(QStringLiteral(WINDOW_PROGRAM), QStringLiteral("Tarn40"));
+    vekProgramSandbox sandbox(windowProgram(), QStringLiteral("Tarn40"));
     if (!sandbox.isValid())
         return false;
     QProcess process;
@@ -263,7 +269,7 @@ int main(int argc, char** argv)
         return QString::number(summarise(values).median, 'f', 1);
     };
     out() << Qt::endl
-          << "tab switches, " << count << " starts of " << WINDOW_PROGRAM << " at " << latencies.first()
+          << "tab switches, " << count << " starts of " << windowProgram() << " at " << latencies.first()
           << " ms latency" << Qt::endl;
     out() << "first switch to channel A: " << median(switchA) << " ms, channel B: " << median(switchB) << " ms"
           << Qt::endl;
