@@ -4,7 +4,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cProxyComboBox.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QListView>
 
@@ -20,7 +20,7 @@ tr4cComboBoxStandardItemModel::tr4cComboBoxStandardItemModel(QWidget* parent) : 
     checker.check();
 
     setView(m_view);
-    tcUtilsStyleSheetHold::setStyleSheet(
+    tcUtilsStyleSheetWidget::set(
             m_view, tr4cTrackerManagers::instance()->managerStyle()->styleSheetComboList());
     // The proxy becomes the box's model only with a source (setSourceModel).
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), m_proxy, &tr4cProxyComboBox::slotCurrentIndex);

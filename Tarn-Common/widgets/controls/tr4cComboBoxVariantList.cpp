@@ -4,7 +4,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/utils/tr4cProxyComboBox.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QListView>
 
@@ -20,7 +20,7 @@ tr4cComboBoxVariantList::tr4cComboBoxVariantList(QWidget* parent) : tcComboBoxVa
     checker.check();
 
     setView(m_view);
-    tcUtilsStyleSheetHold::setStyleSheet(
+    tcUtilsStyleSheetWidget::set(
             m_view, tr4cTrackerManagers::instance()->managerStyle()->styleSheetComboList());
     setModel(m_proxy);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), m_proxy, &tr4cProxyComboBox::slotCurrentIndex);

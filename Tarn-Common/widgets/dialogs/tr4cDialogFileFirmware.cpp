@@ -4,6 +4,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "Tarn-Common/utils/tr4cUtilsComboBoxDecorator.h"
 #include "Tarn-Common/widgets/dialogs/tr4cProxyDialogFileFirmware.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QMenu>
 #include <QRegExp>
@@ -52,7 +53,7 @@ QString tr4cDialogFileFirmware::getSaveFileName()
 void tr4cDialogFileFirmware::extendContextMenu(QMenu* menu)
 {
     if (menu)
-        menu->setStyleSheet(tr4cUtilsDialogFile::styleSheetMenu());
+        tcUtilsStyleSheetWidget::set(menu, tr4cUtilsDialogFile::styleSheetMenu());
 }
 
 } // namespace Vek

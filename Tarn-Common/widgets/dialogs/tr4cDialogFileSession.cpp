@@ -4,6 +4,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "Tarn-Common/utils/tr4cUtilsComboBoxDecorator.h"
 #include "Tarn-Common/widgets/dialogs/tr4cProxyDialogFileSession.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QMenu>
 #include <QRegExp>
@@ -51,7 +52,7 @@ QString tr4cDialogFileSession::getSaveFileName(const SaveFunction& rSave)
 void tr4cDialogFileSession::extendContextMenu(QMenu* menu)
 {
     if (menu)
-        menu->setStyleSheet(tr4cUtilsDialogFile::styleSheetMenu());
+        tcUtilsStyleSheetWidget::set(menu, tr4cUtilsDialogFile::styleSheetMenu());
 }
 
 } // namespace Vek

@@ -11,6 +11,7 @@
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcScrollArea.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -94,7 +95,7 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
     m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_tabs->setFocusPolicy(Qt::NoFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &tr4cScreenContent1::slotTabCurrentChanged);
-    m_tabs->setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetQTabWidget());
+    tcUtilsStyleSheetWidget::set(m_tabs, tr4cTrackerManagers::instance()->managerStyle()->styleSheetQTabWidget());
     for (const TabPictures& pictures : Pictures)
         m_tabs->setTabIcon(pictures.tab, tabIcon(pictures));
 
