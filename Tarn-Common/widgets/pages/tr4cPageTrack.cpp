@@ -54,8 +54,6 @@ bool isValidSelection(int iFrame, int iRectangle)
 
 tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
 {
-    // Its style sheets wait until it is first shown.
-    tcUtilsStyleSheetWidget::holdUntilShown(this);
     tcPointerChecker checker(this);
     checker.add(m_layout);
     checker.add(m_multiviewer);
@@ -92,14 +90,6 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
     m_multiviewer->setTitle(tr("Multiviewer"));
     m_multiviewer->retranslate();
     m_areas->retranslate();
-}
-
-void tr4cPageTrack::setVisible(bool bVisible)
-{
-    // Before Qt lays the page out for showing.
-    if (bVisible)
-        tcUtilsStyleSheetWidget::release(this);
-    QFrame::setVisible(bVisible);
 }
 
 void tr4cPageTrack::setTrack(int iTrack)

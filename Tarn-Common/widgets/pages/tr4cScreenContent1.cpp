@@ -80,8 +80,10 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
     // smaller window (a laptop's screen).
     for (QWidget* page : {static_cast<QWidget*>(m_pageConnection), static_cast<QWidget*>(m_pageTrackA),
                           static_cast<QWidget*>(m_pageTrackB)}) {
-        // The channels' pages wait behind their tabs until first shown.
-        auto* scroll = new tcScrollArea(page, m_tabs, page != m_pageConnection);
+        // Every page in its tab, under the tabs' sheet, from the start: a
+        // channel page kept outside (under no sheet, a few MiB less) was
+        // restyled whole when its tab first showed, a tenth of a second.
+        auto* scroll = new tcScrollArea(page, m_tabs);
         tcPointerChecker::checkPointer(this, scroll);
         scroll->setBarPalette(tr4cTrackerManagers::instance()->managerStyle()->paletteScrollBar());
         m_tabs->addTab(scroll, QString());
