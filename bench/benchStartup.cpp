@@ -31,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
@@ -137,6 +138,42 @@ bool measure(simDevice& device, const QString& program, Marks& marks, bool unpac
     return marks.window >= 0 && marks.readBack >= 0 && marks.firstPoll >= 0;
 }
 
+// The program with the measuring hook, beside the benchmark.
+QString windowProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tarn40-bench-startup-window");
+}
+
+// One start of the program with the measuring hook, until it quits with
+// its results.
+bool measureSwitches(QHash<QString, double>& rResults)
+{
+    vekProgramSandbox sandbox(windowProgram(), QStringLiteral("Tarn40"));
+    if (!sandbox.isValid())
+        return false;
+    QProcess process;
+    // The hook's results come on standard output; the program's console
+    // lines on standard error, passed on.
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sandbox.start(process, {QStringLiteral("--address=127.0.0.2")});
+    QEventLoop loop;
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QTimer::singleShot(90000, &loop, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 3 && fields.at(0) == "result")
+            rResults.insert(QString::fromLatin1(fields.at(1)), fields.at(2).toDouble());
+    }
+    return rResults.contains(QStringLiteral("switch_a")) && rResults.contains(QStringLiteral("switch_b"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -229,6 +266,22 @@ int main(int argc, char** argv)
             line += QStringLiteral(" %1 |").arg(cells(unpacedFromConnect));
         readBackRows.append(line);
     }
+    // The first switches to the channel tabs.
+    device.setLatency(latencies.first());
+    std::vector<double> switchA, switchB, switchAgain, switchACpu, switchBCpu, switchAgainCpu;
+    for (int i = 0; i < count; ++i) {
+        QHash<QString, double> results;
+        if (!measureSwitches(results)) {
+            out() << "run " << i + 1 << " of the tab switches gave no result" << Qt::endl;
+            return 1;
+        }
+        switchA.push_back(results.value(QStringLiteral("switch_a")));
+        switchB.push_back(results.value(QStringLiteral("switch_b")));
+        switchAgain.push_back(results.value(QStringLiteral("switch_a_again")));
+        switchACpu.push_back(results.value(QStringLiteral("switch_a_cpu")));
+        switchBCpu.push_back(results.value(QStringLiteral("switch_b_cpu")));
+        switchAgainCpu.push_back(results.value(QStringLiteral("switch_a_again_cpu")));
+    }
     device.setLatency(0);
 
     out() << "program: " << program << ", " << count << " starts at " << latencies.first() << " ms latency"
@@ -249,5 +302,19 @@ int main(int argc, char** argv)
     }
     for (const QString& line : readBackRows)
         out() << line << Qt::endl;
+    const auto median = [](const std::vector<double>& values) {
+        return QString::number(summarise(values).median, 'f', 1);
+    };
+    out() << Qt::endl
+          << "tab switches, " << count << " starts of " << windowProgram() << " at " << latencies.first()
+          << " ms latency" << Qt::endl;
+    out() << "first switch to channel A: " << median(switchA) << " ms, channel B: " << median(switchB) << " ms"
+          << Qt::endl;
+    out() << row(QStringLiteral("first switch to channel A"), switchA) << Qt::endl;
+    out() << row(QStringLiteral("first switch to channel B"), switchB) << Qt::endl;
+    out() << row(QStringLiteral("channel A again"), switchAgain) << Qt::endl;
+    out() << row(QStringLiteral("first switch to channel A, processor time"), switchACpu) << Qt::endl;
+    out() << row(QStringLiteral("first switch to channel B, processor time"), switchBCpu) << Qt::endl;
+    out() << row(QStringLiteral("channel A again, processor time"), switchAgainCpu) << Qt::endl;
     return 0;
 }

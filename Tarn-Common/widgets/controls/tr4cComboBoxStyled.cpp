@@ -6,7 +6,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcComboBoxStandardItemModel.h"
 #include "common/widgets/controls/tcComboBoxVariantList.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QListView>
 
@@ -23,7 +23,7 @@ tr4cComboBoxStyled<Box>::tr4cComboBoxStyled(QWidget* parent, bool bProxyModel) :
     checker.check();
 
     this->setView(m_view);
-    tcUtilsStyleSheetHold::setStyleSheet(
+    tcUtilsStyleSheetWidget::set(
             m_view, tr4cTrackerManagers::instance()->managerStyle()->styleSheetComboList());
     if (bProxyModel)
         this->setModel(m_proxy);

@@ -6,7 +6,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +40,7 @@ tr4cControlFrameFormat::tr4cControlFrameFormat(QWidget* parent) : QFrame(parent)
 
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
-    tcUtilsStyleSheetHold::setStyleSheet(m_comboBox, style->styleSheetQComboBox());
+    tcUtilsStyleSheetWidget::set(m_comboBox, style->styleSheetQComboBox());
     retranslate();
 }
 

@@ -3,7 +3,7 @@
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,8 +28,8 @@ tr4cControlGenlock::tr4cControlGenlock(QWidget* parent) : QGroupBox(parent)
     m_readout.build(this, m_layout);
 
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
-    tcUtilsStyleSheetHold::setStyleSheet(m_enabled, style->styleSheetQCheckBox());
-    tcUtilsStyleSheetHold::setStyleSheet(m_termination, style->styleSheetQCheckBox());
+    tcUtilsStyleSheetWidget::set(m_enabled, style->styleSheetQCheckBox());
+    tcUtilsStyleSheetWidget::set(m_termination, style->styleSheetQCheckBox());
     m_readout.applyPalette(style->paletteLabel());
 
     connect(m_enabled, &QCheckBox::toggled, this, &tr4cControlGenlock::signalGenlockModeChanged);

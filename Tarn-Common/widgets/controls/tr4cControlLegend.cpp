@@ -4,7 +4,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -41,7 +41,7 @@ tr4cControlLegend::tr4cControlLegend(QWidget* parent) : QGroupBox(parent)
     m_layout->setContentsMargins(22, 2, 2, 2);
     m_layout->setSpacing(2);
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
-    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQGroupBox());
+    tcUtilsStyleSheetWidget::set(this, style->styleSheetQGroupBox());
     for (int row = 0; row < RowCount; ++row) {
         m_pictures[row]->setFixedSize(16, 16);
         m_pictures[row]->setScaledContents(true);

@@ -6,7 +6,7 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -32,8 +32,8 @@ tr4cControlMultiviewer::tr4cControlMultiviewer(QWidget* parent) : QGroupBox(pare
     m_layout->addWidget(m_sdi, 0, 0);
     m_layout->addWidget(m_swap, 1, 0);
     const QString checkBox = tr4cTrackerManagers::instance()->managerStyle()->styleSheetQCheckBox();
-    tcUtilsStyleSheetHold::setStyleSheet(m_sdi, checkBox);
-    tcUtilsStyleSheetHold::setStyleSheet(m_swap, checkBox);
+    tcUtilsStyleSheetWidget::set(m_sdi, checkBox);
+    tcUtilsStyleSheetWidget::set(m_swap, checkBox);
     connect(m_sdi, &QCheckBox::stateChanged, this, &tr4cControlMultiviewer::slotSdiChanged);
     connect(m_swap, &QCheckBox::stateChanged, this, &tr4cControlMultiviewer::slotSwapChanged);
     retranslate();

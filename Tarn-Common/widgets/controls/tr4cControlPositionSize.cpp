@@ -6,7 +6,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -85,7 +85,7 @@ tr4cControlPositionSize::tr4cControlPositionSize(QWidget* parent) : QFrame(paren
         spinBox->setKeyboardTracking(false);
     }
     // Set once here for the four boxes rather than on each of them.
-    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQDoubleSpinBox());
+    tcUtilsStyleSheetWidget::set(this, style->styleSheetQDoubleSpinBox());
 
     connect(m_spinBoxX, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &tr4cControlPositionSize::slotXChanged);

@@ -4,7 +4,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxVariantList.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,7 +25,7 @@ tr4cControlSignal::tr4cControlSignal(QWidget* parent) : QGroupBox(parent)
     m_readout.build(this, m_layout);
 
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
-    tcUtilsStyleSheetHold::setStyleSheet(m_comboBox, style->styleSheetQComboBox());
+    tcUtilsStyleSheetWidget::set(m_comboBox, style->styleSheetQComboBox());
     m_readout.applyPalette(style->paletteLabel());
 
     connect(m_comboBox, &tcComboBoxVariantList::signalValueChanged, this, &tr4cControlSignal::signalValueChanged);

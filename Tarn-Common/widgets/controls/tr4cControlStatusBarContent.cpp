@@ -9,7 +9,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -46,14 +46,14 @@ tr4cControlStatusBarContent::tr4cControlStatusBarContent(QWidget* parent) : QWid
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(m_text, style->paletteLabel());
     // The sheet styles the label's context menu.
-    tcUtilsStyleSheetHold::setStyleSheet(m_text, style->styleSheetQMenu());
+    tcUtilsStyleSheetWidget::set(m_text, style->styleSheetQMenu());
     QFont bold = font();
     bold.setWeight(QFont::Bold);
     m_text->setFont(bold);
     m_text->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_text->addAction(m_actionConnect);
     m_text->addAction(m_actionDisconnect);
-    tcUtilsStyleSheetHold::setStyleSheet(m_menu, style->styleSheetQMenu());
+    tcUtilsStyleSheetWidget::set(m_menu, style->styleSheetQMenu());
     m_menu->addAction(m_actionConnect);
     m_menu->addAction(m_actionDisconnect);
     m_text->installEventFilter(this);

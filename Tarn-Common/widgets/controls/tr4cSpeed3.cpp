@@ -5,7 +5,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -59,8 +59,7 @@ tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
 
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
     // Set once here for the buttons and the box rather than on each of them.
-    tcUtilsStyleSheetHold::setStyleSheet(
-            this, style->styleSheetQToolButton() + QLatin1Char('\n') + style->styleSheetQSpinBox());
+    tcUtilsStyleSheetWidget::set(this, styleSheetText());
     for (QToolButton* button : m_buttons) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(button, &QToolButton::clicked, this, &tr4cSpeed3::slotChangeSpeed);
@@ -75,6 +74,12 @@ tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
     connect(m_slider, &QSlider::valueChanged, this, &tr4cSpeed3::slotSpeedChanged);
 
     retranslate();
+}
+
+QString tr4cSpeed3::styleSheetText()
+{
+    tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
+    return style->styleSheetQToolButton() + QLatin1Char('\n') + style->styleSheetQSpinBox();
 }
 
 void tr4cSpeed3::setRange(int iMinimum, int iMaximum)

@@ -21,6 +21,9 @@ class tr4cSpeed3 : public QFrame
 public:
     explicit tr4cSpeed3(QWidget* parent = nullptr);
 
+    // Its sheet, for its buttons and box.
+    static QString styleSheetText();
+
     void setRange(int iMinimum, int iMaximum);
     // Shows the speed on the slider and the spin box without emitting.
     void setSpeed(int iSpeed);

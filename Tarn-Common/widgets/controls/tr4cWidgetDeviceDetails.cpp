@@ -7,7 +7,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcLabelElided.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -86,7 +86,7 @@ tr4cWidgetDeviceDetails::tr4cWidgetDeviceDetails(QWidget* parent) : QWidget(pare
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     for (QGroupBox* group : {m_groupDevice, m_groupVersions, m_groupNetwork})
-        tcUtilsStyleSheetHold::setStyleSheet(group, style->styleSheetQGroupBox());
+        tcUtilsStyleSheetWidget::set(group, style->styleSheetQGroupBox());
     for (QLabel** label : labels)
         tcUtilsApplication::applyWidgetPalette(*label, style->paletteLabel());
 

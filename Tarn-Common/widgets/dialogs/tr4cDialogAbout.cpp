@@ -7,7 +7,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -94,7 +94,7 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : tcDialog(parent)
     QPalette subtitle = m_subtitle->palette();
     subtitle.setColor(QPalette::WindowText, style->highlightColor());
     m_subtitle->setPalette(subtitle);
-    tcUtilsStyleSheetHold::setStyleSheet(m_close, style->styleSheetQPushButton());
+    tcUtilsStyleSheetWidget::set(m_close, style->styleSheetQPushButton());
 
     retranslate();
 }

@@ -13,7 +13,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcScrollArea.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -89,8 +89,8 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : tcDialog(par
     // panels' copies go before they are first polished, so are never parsed.
     for (QWidget* panel : std::initializer_list<QWidget*>{m_deviceName, m_outputSdi3g, m_firmware, m_network,
                                                            m_triggers, m_temperature, m_fan})
-        tcUtilsStyleSheetHold::setStyleSheet(panel, QString());
-    tcUtilsStyleSheetHold::setStyleSheet(
+        tcUtilsStyleSheetWidget::set(panel, QString());
+    tcUtilsStyleSheetWidget::set(
             this, style->styleSheetQPushButton() + QLatin1Char('\n') + tr4cPanelConfiguration::styleSheetText());
     scroll->setBarPalette(style->paletteScrollBar());
 

@@ -6,7 +6,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/utils/tcValidatorUtf8Length.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,10 +37,10 @@ tr4cDialogDeviceName::tr4cDialogDeviceName(QWidget* parent) : tr4cDialogSaveCanc
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
-    tcUtilsStyleSheetHold::setStyleSheet(m_name, style->styleSheetQLineEdit());
+    tcUtilsStyleSheetWidget::set(m_name, style->styleSheetQLineEdit());
     // The buttons' sheet once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQPushButton());
+    tcUtilsStyleSheetWidget::set(this, style->styleSheetQPushButton());
 
     retranslate();
     slotTextChanged(m_name->text());

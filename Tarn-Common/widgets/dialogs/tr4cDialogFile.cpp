@@ -4,6 +4,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cProxyDialogFile.h"
 #include "Tarn-Common/widgets/dialogs/tr4cUtilsDialogFile.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QMenu>
 #include <QRegExp>
@@ -32,7 +33,7 @@ tr4cDialogFile::tr4cDialogFile(const QString& rSuffix, QWidget* parent) : tcDial
 void tr4cDialogFile::extendContextMenu(QMenu* menu)
 {
     if (menu)
-        menu->setStyleSheet(tr4cUtilsDialogFile::styleSheetMenu());
+        tcUtilsStyleSheetWidget::set(menu, tr4cUtilsDialogFile::styleSheetMenu());
 }
 
 } // namespace Vek

@@ -9,7 +9,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,18 +92,18 @@ tr4cDialogFirmware::tr4cDialogFirmware(QWidget* parent) : tcDialog(parent)
         tcUtilsApplication::applyWidgetPalette(row.first, style->paletteLabel());
         tcUtilsApplication::applyWidgetPalette(row.second, style->paletteLabel());
     }
-    tcUtilsStyleSheetHold::setStyleSheet(m_groupBox, style->styleSheetQGroupBox());
+    tcUtilsStyleSheetWidget::set(m_groupBox, style->styleSheetQGroupBox());
     // The buttons' sheet once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQPushButton());
+    tcUtilsStyleSheetWidget::set(this, style->styleSheetQPushButton());
     // The selector's parts, by the names it gives them.
     tcUtilsApplication::applyWidgetPalette(m_fileSelector->findChild<QLabel*>(QStringLiteral("label")),
                                            style->paletteLabel());
     if (QLineEdit* field = m_fileSelector->findChild<QLineEdit*>(QStringLiteral("lineedit")))
-        tcUtilsStyleSheetHold::setStyleSheet(field, style->styleSheetQLineEdit());
+        tcUtilsStyleSheetWidget::set(field, style->styleSheetQLineEdit());
     for (const char* name : {"button", "buttonclear"}) {
         if (QToolButton* button = m_fileSelector->findChild<QToolButton*>(QLatin1String(name)))
-            tcUtilsStyleSheetHold::setStyleSheet(button, style->styleSheetQToolButton());
+            tcUtilsStyleSheetWidget::set(button, style->styleSheetQToolButton());
     }
 
     retranslate();

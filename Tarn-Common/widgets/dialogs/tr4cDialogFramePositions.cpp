@@ -9,7 +9,7 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -74,7 +74,7 @@ tr4cDialogFramePositions::tr4cDialogFramePositions(QWidget* parent) : tcDialog(p
         button->setMinimumHeight(30);
     // The buttons' sheet once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQPushButton());
+    tcUtilsStyleSheetWidget::set(this, style->styleSheetQPushButton());
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_label, style->paletteLabel());
     connect(m_buttonQuad, &QPushButton::clicked, this, &tr4cDialogFramePositions::slotPositionQuad);

@@ -8,7 +8,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcEditIPv4.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,13 +82,13 @@ tr4cDialogNetwork::tr4cDialogNetwork(QWidget* parent) : tcDialog(parent)
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     // The group carries its octet fields' sheet, one parsed copy for all.
-    tcUtilsStyleSheetHold::setStyleSheet(
+    tcUtilsStyleSheetWidget::set(
             m_group, style->styleSheetQGroupBox() + QLatin1Char('\n') + style->styleSheetQLineEdit());
     for (QLabel* label : {m_explanation, m_labelAddress, m_labelMask, m_labelGateway})
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     // The buttons' sheets once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    tcUtilsStyleSheetHold::setStyleSheet(
+    tcUtilsStyleSheetWidget::set(
             this, style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();

@@ -8,7 +8,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -37,7 +37,7 @@ tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : tr4cDialogSaveCa
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     // The buttons' sheets once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    tcUtilsStyleSheetHold::setStyleSheet(
+    tcUtilsStyleSheetWidget::set(
             this, style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();

@@ -10,7 +10,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/utils/tcValidatorUtf8Length.h"
 #include "common/widgets/utils/tcUtilsElide.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,11 +77,11 @@ tr4cDialogPresetSave::tr4cDialogPresetSave(QWidget* parent) : tcDialog(parent)
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_warning, style->paletteLabel());
     tcUtilsApplication::applyWidgetPalette(m_labelName, style->paletteLabel());
-    tcUtilsStyleSheetHold::setStyleSheet(m_group, style->styleSheetQGroupBox());
-    tcUtilsStyleSheetHold::setStyleSheet(m_name, style->styleSheetQLineEdit());
+    tcUtilsStyleSheetWidget::set(m_group, style->styleSheetQGroupBox());
+    tcUtilsStyleSheetWidget::set(m_name, style->styleSheetQLineEdit());
     // The buttons' sheets once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    tcUtilsStyleSheetHold::setStyleSheet(
+    tcUtilsStyleSheetWidget::set(
             this, style->styleSheetQRadioButton() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     retranslate();

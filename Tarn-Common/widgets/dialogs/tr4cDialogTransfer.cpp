@@ -5,7 +5,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogMessageBox.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -43,7 +43,7 @@ tr4cDialogTransfer::tr4cDialogTransfer(QWidget* parent) : tcDialog(parent)
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
     tcUtilsApplication::applyWidgetPalette(m_textEdit, style->paletteTransferText());
     tcUtilsApplication::applyWidgetPalette(m_progressBar, style->paletteProgressBar());
-    tcUtilsStyleSheetHold::setStyleSheet(m_buttonCancel, style->styleSheetQPushButton());
+    tcUtilsStyleSheetWidget::set(m_buttonCancel, style->styleSheetQPushButton());
 
     connect(m_buttonCancel, &QPushButton::clicked, this, &tr4cDialogTransfer::slotCancel);
     retranslate();

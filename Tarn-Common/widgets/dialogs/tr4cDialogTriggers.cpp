@@ -8,7 +8,7 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -131,14 +131,14 @@ tr4cDialogTriggers::tr4cDialogTriggers(QWidget* parent) : tcDialog(parent)
     // The groups carry their buttons' sheet: one parsed copy per group
     // rather than one per button.
     const QString groupSheet = style->styleSheetQGroupBox() + QLatin1Char('\n') + style->styleSheetQToolButton();
-    tcUtilsStyleSheetHold::setStyleSheet(m_groupTriggers, groupSheet);
-    tcUtilsStyleSheetHold::setStyleSheet(m_groupGpo, groupSheet);
+    tcUtilsStyleSheetWidget::set(m_groupTriggers, groupSheet);
+    tcUtilsStyleSheetWidget::set(m_groupGpo, groupSheet);
     tcUtilsApplication::applyWidgetPalette(m_explanation, style->paletteLabel());
     for (QLabel* label : m_frameLabels + m_gpoLabels)
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     // The buttons' sheet once, on the dialog: Qt parses a copy per widget
     // that holds one.
-    tcUtilsStyleSheetHold::setStyleSheet(this, style->styleSheetQPushButton());
+    tcUtilsStyleSheetWidget::set(this, style->styleSheetQPushButton());
     tcUtilsApplication::applyWidgetPalette(this, style->paletteWindow());
 
     retranslate();

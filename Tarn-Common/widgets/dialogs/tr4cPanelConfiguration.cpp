@@ -8,7 +8,7 @@
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/controls/tcLabelElided.h"
 #include "common/widgets/controls/tcWidthPreferred.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -57,7 +57,7 @@ tr4cPanelConfiguration::tr4cPanelConfiguration(QWidget* parent, Kind eKind) : QF
     }
 
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    tcUtilsStyleSheetHold::setStyleSheet(this, styleSheetText());
+    tcUtilsStyleSheetWidget::set(this, styleSheetText());
     // The second list: the separator's light, dark and mid lines.
     tcUtilsApplication::applyWidgetPalette(m_line, style->palettePanel());
 }

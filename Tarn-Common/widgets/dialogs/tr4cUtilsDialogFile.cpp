@@ -7,6 +7,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/dialogs/tcDialogFile.h"
 #include "common/widgets/models/tcModelBookmarkList.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +31,7 @@ void applyToNamed(tcDialogFile* dialog, std::initializer_list<const char*> names
 {
     for (const char* name : names) {
         if (Widget* widget = dialog->findChild<Widget*>(QLatin1String(name)))
-            widget->setStyleSheet(styleSheet);
+            tcUtilsStyleSheetWidget::set(widget, styleSheet);
     }
 }
 

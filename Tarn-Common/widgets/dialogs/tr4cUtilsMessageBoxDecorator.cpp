@@ -4,6 +4,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ void tr4cUtilsMessageBoxDecorator::decorate(QMessageBox* box)
         tcUtilsApplication::applyWidgetPalette(label, style->paletteLabel());
     // The buttons' sheet once, on the box: Qt parses a copy per widget that
     // holds one.
-    box->setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsStyleSheetWidget::set(box, style->styleSheetQPushButton());
     const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
     for (QPushButton* button : buttons)
         button->setMinimumSize(75, 32);

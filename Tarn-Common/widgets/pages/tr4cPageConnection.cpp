@@ -19,6 +19,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLocale>
@@ -213,6 +214,16 @@ void editRuntime(Find find, Set set)
 
 tr4cPageConnection::tr4cPageConnection(QWidget* parent) : QFrame(parent)
 {
+    // The boxes', their combo boxes' and check boxes' sheets once, on the
+    // page: Qt parses a copy per widget that holds one. Declared before the
+    // controls are built, which then take none of their own. The pop-up
+    // lists' rules named for them, after the combo boxes' own.
+    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
+    const QStringList carried{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
+                              style->styleSheetComboList()};
+    const QString lists = tcUtilsStyleSheetWidget::scoped(carried.last(), QStringLiteral("QComboBox "));
+    tcUtilsStyleSheetWidget::setCombined(this, QStringList(carried.mid(0, 3) << lists).join(QLatin1Char('\n')),
+                                         carried);
     tcPointerChecker checker(this);
     checker.add(m_layout);
     checker.add(m_diagram);
@@ -265,24 +276,6 @@ tr4cPageConnection::tr4cPageConnection(QWidget* parent) : QFrame(parent)
                          static_cast<QWidget*>(m_output), static_cast<QWidget*>(m_multiviewer),
                          static_cast<QWidget*>(m_genlock)})
         box->setMinimumWidth(220);
-    // The boxes', their combo boxes' and check boxes' sheets once, on the
-    // page: Qt parses a copy per widget that holds one. The controls' own
-    // copies (for when they stand alone) go before they are first polished.
-    tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
-    const QStringList copies{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
-                             style->styleSheetComboList()};
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        if (copies.contains(widget->styleSheet()))
-            widget->setStyleSheet(QString());
-    }
-    // The combo boxes' pop-up lists' rules, named for them, after the combo
-    // boxes' own.
-    QString lists = style->styleSheetComboList();
-    lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));
-    setStyleSheet(QStringList{style->styleSheetQGroupBox(), style->styleSheetQComboBox(), style->styleSheetQCheckBox(),
-                              lists}
-                          .join(QLatin1Char('\n')));
-
     connect(m_genlock, &tr4cControlGenlock::signalGenlockModeChanged, this,
             &tr4cPageConnection::slotGenlockModeChanged);
     connect(m_genlock, &tr4cControlGenlock::signalGenlockTerminationChanged, this,

@@ -17,7 +17,7 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QImage>
@@ -54,8 +54,6 @@ bool isValidSelection(int iFrame, int iRectangle)
 
 tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
 {
-    // Its style sheets wait until it is first shown.
-    tcUtilsStyleSheetHold::holdUntilShown(this);
     tcPointerChecker checker(this);
     checker.add(m_layout);
     checker.add(m_multiviewer);
@@ -76,8 +74,8 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
     // No height of its own below the layout's: on a laptop's screen the
     // frame's controls stay in view rather than below the fold.
     // Added to the panel's own sheet for its buttons, which this would replace.
-    tcUtilsStyleSheetHold::setStyleSheet(
-            m_multiviewer, tcUtilsStyleSheetHold::styleSheet(m_multiviewer) + QLatin1Char('\n')
+    tcUtilsStyleSheetWidget::set(
+            m_multiviewer, tcUtilsStyleSheetWidget::styleSheet(m_multiviewer) + QLatin1Char('\n')
                                    + tr4cTrackerManagers::instance()->managerStyle()->styleSheetQGroupBox());
 
     for (const Handle& handle : s_handles) {
@@ -92,14 +90,6 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
     m_multiviewer->setTitle(tr("Multiviewer"));
     m_multiviewer->retranslate();
     m_areas->retranslate();
-}
-
-void tr4cPageTrack::setVisible(bool bVisible)
-{
-    // Before Qt lays the page out for showing.
-    if (bVisible)
-        tcUtilsStyleSheetHold::release(this);
-    QFrame::setVisible(bVisible);
 }
 
 void tr4cPageTrack::setTrack(int iTrack)

@@ -31,8 +31,6 @@ public:
     tr4cPanelAreaComplex* panelAreaComplex() const { return m_areas; }
     QString shownBackgroundPath() const { return m_shownBackgroundPath; }
 
-    void setVisible(bool bVisible) override;
-
 public slots:
     void slotUpdateTrack();
     void slotUpdateBackendRetrievingData();

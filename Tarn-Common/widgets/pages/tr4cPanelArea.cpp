@@ -25,7 +25,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcButtonPixmap.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,6 +139,10 @@ tr4cManagerProtocolTcp* protocolTcp()
 
 tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(parent)
 {
+    // Declared before the controls are built, which then take none of
+    // their own: never parsed.
+    if (bOwnStyleSheet)
+        tcUtilsStyleSheetWidget::carry(this, carriedStyleSheets());
     tcPointerChecker checker(this);
     checker.add(m_layout);
     checker.add(m_frameIcon);
@@ -242,13 +246,7 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
     // One sheet for the panel and its buttons and boxes: Qt parses and caches
     // a sheet per widget that holds one.
     if (bOwnStyleSheet)
-        tcUtilsStyleSheetHold::setStyleSheet(this, styleSheetText());
-    // The editors' and the speed control's own copies go: dropped before
-    // they are first polished, they are never parsed.
-    for (QWidget* control : std::initializer_list<QWidget*>{m_editorCurrent, m_editorDestination, m_speed,
-                                                             m_format->comboBox(), m_format->comboBox()->listView(),
-                                                             m_comboMode->listView()})
-        tcUtilsStyleSheetHold::setStyleSheet(control, QString());
+        tcUtilsStyleSheetWidget::set(this, styleSheetText());
     // The titles' rules come with the panel's sheet.
     for (QLabel* label : {m_labelCurrent, m_labelDestination, m_labelSpeed, m_labelMode})
         tcUtilsApplication::applyWidgetPalette(label, look->paletteLabel());
@@ -276,22 +274,28 @@ tr4cPanelArea::tr4cPanelArea(QWidget* parent, bool bOwnStyleSheet) : QFrame(pare
     retranslate();
 }
 
+QStringList tr4cPanelArea::carriedStyleSheets()
+{
+    tr4cManagerStyle_Tarn* look = managerStyle();
+    return {look->styleSheetQDoubleSpinBox(), tr4cSpeed3::styleSheetText(), look->styleSheetQComboBox(),
+            look->styleSheetComboList()};
+}
+
 QString tr4cPanelArea::styleSheetText()
 {
     tr4cManagerStyle_Tarn* look = managerStyle();
     // The title labels' rules for the panel's own labels only: the editors'
     // captions inside are labels too.
-    QString titles = look->styleSheetLabelTitle();
-    titles.replace(QLatin1String("QLabel"), QLatin1String(".Vek--tr4cPanelArea > QLabel"));
+    QString titles =
+            tcUtilsStyleSheetWidget::scoped(look->styleSheetLabelTitle(), QStringLiteral(".Vek--tr4cPanelArea > "));
     // Thinner strips than elsewhere: the panel's controls share a laptop
     // screen's height.
     titles += QStringLiteral("\n.Vek--tr4cPanelArea > QLabel { padding-top: 2px; padding-bottom: 2px; }");
     // The combo boxes' pop-up lists' rules, after the combo boxes' own.
-    QString lists = look->styleSheetComboList();
-    lists.replace(QLatin1String("QListView"), QLatin1String("QComboBox QListView"));
     return look->styleSheetFramePanelComplex() + QLatin1Char('\n') + look->styleSheetQToolButton() + QLatin1Char('\n')
            + look->styleSheetQComboBox() + QLatin1Char('\n') + look->styleSheetQDoubleSpinBox() + QLatin1Char('\n')
-           + look->styleSheetQSpinBox() + QLatin1Char('\n') + titles + QLatin1Char('\n') + lists;
+           + look->styleSheetQSpinBox() + QLatin1Char('\n') + titles + QLatin1Char('\n')
+           + tcUtilsStyleSheetWidget::scoped(look->styleSheetComboList(), QStringLiteral("QComboBox "));
 }
 
 void tr4cPanelArea::buildModeModel()

@@ -35,6 +35,9 @@ public:
 
     // The panel's look: its frame, buttons and boxes.
     static QString styleSheetText();
+    // The sheets its controls (editors, speed, combo boxes) would hold of
+    // their own, whose rules styleSheetText() has.
+    static QStringList carriedStyleSheets();
 
     int track() const { return m_track; }
     int frame() const { return m_frame; }

@@ -10,7 +10,7 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcProxyStyleUpright.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QSignalBlocker>
@@ -35,6 +35,8 @@ tr4cPanelAreaComplex::tr4cPanelAreaComplex(QWidget* parent) : QFrame(parent)
         checker.add(panel);
     m_layout = new QGridLayout(this);
     m_tabs = new QTabWidget(this);
+    // The panels' controls' own sheets come with the panels' sheet below.
+    tcUtilsStyleSheetWidget::carry(this, tr4cPanelArea::carriedStyleSheets());
     for (tr4cPanelArea*& panel : m_panels)
         panel = new tr4cPanelArea(this, false);
     checker.check();
@@ -49,7 +51,7 @@ tr4cPanelAreaComplex::tr4cPanelAreaComplex(QWidget* parent) : QFrame(parent)
         m_tabs->addTab(panel, QString());
     // The panels' sheet once, on the tabs' page stack that holds only them:
     // not on the tab widget, whose tab bar scrolls with tool buttons.
-    tcUtilsStyleSheetHold::setStyleSheet(m_panels[0]->parentWidget(), tr4cPanelArea::styleSheetText());
+    tcUtilsStyleSheetWidget::set(m_panels[0]->parentWidget(), tr4cPanelArea::styleSheetText());
     m_tabs->setIconSize(QSize(24, 24));
     m_tabs->setFocusPolicy(Qt::NoFocus);
     // Chinese and Japanese tab texts stand upright on the side tabs.

@@ -18,7 +18,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/controls/tcWidthPreferred.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -136,7 +136,7 @@ tr4cPanelMultiviewer::tr4cPanelMultiviewer(QWidget* parent) : QGroupBox(parent)
     m_buttonBackground->setIcon(refresh);
 
     // On the panel once, not on each of its six buttons.
-    tcUtilsStyleSheetHold::setStyleSheet(this, look->styleSheetQToolButton());
+    tcUtilsStyleSheetWidget::set(this, look->styleSheetQToolButton());
 
     connect(m_groupMode, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
             &tr4cPanelMultiviewer::slotMultiviewerModeChanged);

@@ -11,7 +11,7 @@
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/controls/tcVLineWidget.h"
 #include "common/widgets/utils/tcUtilsElide.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -75,7 +75,7 @@ tr4cPanelPresets::tr4cPanelPresets(QWidget* parent) : QFrame(parent, Qt::WindowF
         button->setFocusPolicy(Qt::NoFocus);
     }
     // The buttons' sheet goes with the panel's: one parsed copy, not one per button.
-    tcUtilsStyleSheetHold::setStyleSheet(
+    tcUtilsStyleSheetWidget::set(
             this, style->styleSheetFramePanelPresets() + QLatin1Char('\n') + style->styleSheetQPushButton());
 
     connect(m_buttonPreset1, &QPushButton::clicked, this, &tr4cPanelPresets::slotPreset1Load);

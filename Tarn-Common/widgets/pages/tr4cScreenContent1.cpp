@@ -11,6 +11,7 @@
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcScrollArea.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -79,8 +80,10 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
     // smaller window (a laptop's screen).
     for (QWidget* page : {static_cast<QWidget*>(m_pageConnection), static_cast<QWidget*>(m_pageTrackA),
                           static_cast<QWidget*>(m_pageTrackB)}) {
-        // The channels' pages wait behind their tabs until first shown.
-        auto* scroll = new tcScrollArea(page, m_tabs, page != m_pageConnection);
+        // Every page in its tab, under the tabs' sheet, from the start: a
+        // channel page kept outside (under no sheet, a few MiB less) was
+        // restyled whole when its tab first showed, a tenth of a second.
+        auto* scroll = new tcScrollArea(page, m_tabs);
         tcPointerChecker::checkPointer(this, scroll);
         scroll->setBarPalette(tr4cTrackerManagers::instance()->managerStyle()->paletteScrollBar());
         m_tabs->addTab(scroll, QString());
@@ -94,7 +97,7 @@ tr4cScreenContent1::tr4cScreenContent1(QWidget* parent) : QFrame(parent, Qt::Win
     m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_tabs->setFocusPolicy(Qt::NoFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &tr4cScreenContent1::slotTabCurrentChanged);
-    m_tabs->setStyleSheet(tr4cTrackerManagers::instance()->managerStyle()->styleSheetQTabWidget());
+    tcUtilsStyleSheetWidget::set(m_tabs, tr4cTrackerManagers::instance()->managerStyle()->styleSheetQTabWidget());
     for (const TabPictures& pictures : Pictures)
         m_tabs->setTabIcon(pictures.tab, tabIcon(pictures));
 

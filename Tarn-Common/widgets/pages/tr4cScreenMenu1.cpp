@@ -5,6 +5,7 @@
 #include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcUtilsLanguageMenu.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -123,7 +124,7 @@ tr4cScreenMenu1::tr4cScreenMenu1(QMainWindow* parent) : QObject(parent)
     tr4cManagerStyle_Tarn* style = tr4cTrackerManagers::instance()->managerStyle();
     // The menus' sheet once, with the bar's: Qt parses a copy per widget
     // that holds one, and the menus are the bar's children.
-    m_menuBar->setStyleSheet(style->styleSheetQMenuBar() + QLatin1Char('\n') + style->styleSheetQMenu());
+    tcUtilsStyleSheetWidget::set(m_menuBar, style->styleSheetQMenuBar() + QLatin1Char('\n') + style->styleSheetQMenu());
 
     m_actionHelp->setVisible(false);
     m_actionChina->setVisible(true);

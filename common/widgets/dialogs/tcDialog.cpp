@@ -1,18 +1,18 @@
 #include "common/widgets/dialogs/tcDialog.h"
 
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 namespace Vek {
 
 tcDialog::tcDialog(QWidget* parent) : QDialog(parent)
 {
-    tcUtilsStyleSheetHold::holdUntilShown(this);
+    tcUtilsStyleSheetWidget::holdUntilShown(this);
 }
 
 void tcDialog::setVisible(bool bVisible)
 {
     // Before Qt sizes the dialog: the sheets change its size hints.
-    if (bVisible && tcUtilsStyleSheetHold::release(this))
+    if (bVisible && tcUtilsStyleSheetWidget::release(this))
         styleSheetsSet();
     QDialog::setVisible(bVisible);
 }

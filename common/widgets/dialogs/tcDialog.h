@@ -5,7 +5,7 @@
 namespace Vek {
 
 // A dialog built once and kept hidden until asked for: it takes its style
-// sheets when it is first shown (tcUtilsStyleSheetHold).
+// sheets when it is first shown (tcUtilsStyleSheetWidget::holdUntilShown).
 class tcDialog : public QDialog
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "Link/Link-Common/widgets/utils/klUtilsDevice.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcUtilsMessageBox.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QTimer>
 #include <QToolButton>
@@ -45,7 +46,7 @@ klControlDeviceDescription::klControlDeviceDescription(QWidget* parent) : QFrame
     // Its height is the control's; the picture is fitted to it.
     m_buttonRun->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
     m_buttonRun->setIconSize(PictureSize);
-    m_buttonRun->setStyleSheet(klTrackerManagers::instance()->managerStyle()->styleSheetQToolButton());
+    tcUtilsStyleSheetWidget::set(m_buttonRun, klTrackerManagers::instance()->managerStyle()->styleSheetQToolButton());
     setMinimumHeight(MinimumPictureHeight + pictureChrome().height() + 2 * Margin);
 
     m_timerCheck->setSingleShot(true);

@@ -9,6 +9,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -107,7 +108,7 @@ klControlDeviceInfo::klControlDeviceInfo(QWidget* parent) : QFrame(parent)
     m_buttonUpdate->setIconSize(QSize(24, 24));
     m_buttonUpdate->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_buttonUpdate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_buttonUpdate->setStyleSheet(style->styleSheetQToolButton());
+    tcUtilsStyleSheetWidget::set(m_buttonUpdate, style->styleSheetQToolButton());
     m_buttonUpdate->hide();
 
     retranslate();

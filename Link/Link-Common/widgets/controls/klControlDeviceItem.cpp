@@ -15,6 +15,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
 #include "wnip/managers/wnipManagerProtocolUdp.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -107,7 +108,7 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
 
     m_buttonConnect->setCheckable(true);
     m_buttonConnect->setIconSize(QSize(40, 40));
-    m_buttonConnect->setStyleSheet(buttonSheet());
+    tcUtilsStyleSheetWidget::set(m_buttonConnect, buttonSheet());
     m_buttonConnect->setIcon(connectIcon());
 
     m_layout->addWidget(m_labelEmpty, 0, 0, 4, 1);
@@ -120,7 +121,7 @@ klControlDeviceItem::klControlDeviceItem(QWidget* parent) : QFrame(parent)
     m_layout->addWidget(m_buttonConnect, 0, 4, 4, 1);
 
     // Polished once, when the item is first shown.
-    setStyleSheet(itemSheet());
+    tcUtilsStyleSheetWidget::set(this, itemSheet());
 
     connect(m_buttonConnect, &QToolButton::toggled, this, &klControlDeviceItem::slotButtonConnectToggled);
     retranslate();

@@ -9,6 +9,7 @@
 #include "Link/Link-Common/models/klModelRuntime.h"
 #include "Link/Link-Common/widgets/utils/klUtilsDevice.h"
 #include "common/utils/tcPointerChecker.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QEvent>
 #include <QToolButton>
@@ -43,7 +44,7 @@ klControlDevicePresets::klControlDevicePresets(QWidget* parent) : QFrame(parent)
         // A name from the device never widens the panel.
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setStyleSheet(sheet);
+        tcUtilsStyleSheetWidget::set(button, sheet);
         button->hide();
         button->installEventFilter(this);
         m_layout->addWidget(button);

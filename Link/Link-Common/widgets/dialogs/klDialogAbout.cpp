@@ -6,6 +6,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -121,7 +122,7 @@ klDialogAbout::klDialogAbout(QWidget* parent) : QDialog(parent)
     for (QLabel* label : {m_labelNotice, m_captionVersion, m_valueVersion})
         tcUtilsApplication::applyWidgetPalette(label, style->paletteTextGrey());
     tcUtilsApplication::applyWidgetPalette(m_browserLicense, style->paletteFieldDark());
-    m_buttonClose->setStyleSheet(style->styleSheetQPushButton());
+    tcUtilsStyleSheetWidget::set(m_buttonClose, style->styleSheetQPushButton());
 
     connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(750, 540);

@@ -5,6 +5,7 @@
 #include "common/managers/tcManagerTranslator.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcUtilsLanguageMenu.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -98,9 +99,9 @@ klScreenMenu1::klScreenMenu1(QMainWindow* parent) : QObject(parent)
     connect(m_menuHelp, &QMenu::aboutToShow, m_labelPicture, &QWidget::show);
 
     klManagerStyle* style = klTrackerManagers::instance()->managerStyle();
-    m_menuBar->setStyleSheet(style->styleSheetQMenuBar());
+    tcUtilsStyleSheetWidget::set(m_menuBar, style->styleSheetQMenuBar());
     for (QMenu* menu : {m_menuFile, m_menuOptions, m_menuLanguage, m_menuHelp})
-        menu->setStyleSheet(style->styleSheetQMenu());
+        tcUtilsStyleSheetWidget::set(menu, style->styleSheetQMenu());
 
     // Japanese is not offered in the menu (a settings file can still choose
     // it); help and updates have nothing behind them.

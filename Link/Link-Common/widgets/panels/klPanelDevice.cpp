@@ -13,6 +13,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcHLineWidget.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,9 +99,9 @@ klPanelDevice::klPanelDevice(QWidget* parent) : QFrame(parent)
     for (tcWidgetTitle* title : {m_titleMain, m_titlePresets, m_titleInformation})
         klUtilsPanel::styleTitle(title, font());
     klManagerStyle* style = klTrackerManagers::instance()->managerStyle();
-    m_buttonManual->setStyleSheet(style->styleSheetQToolButton());
-    m_line->setStyleSheet(style->styleSheetLine());
-    m_groupBox->setStyleSheet(style->styleSheetGroupBox());
+    tcUtilsStyleSheetWidget::set(m_buttonManual, style->styleSheetQToolButton());
+    tcUtilsStyleSheetWidget::set(m_line, style->styleSheetLine());
+    tcUtilsStyleSheetWidget::set(m_groupBox, style->styleSheetGroupBox());
 
     retranslate();
 }

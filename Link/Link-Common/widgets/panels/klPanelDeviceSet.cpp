@@ -18,6 +18,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHLineWidget.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -77,11 +78,11 @@ klPanelDeviceSet::klPanelDeviceSet(QWidget* parent) : QFrame(parent)
     for (QWidget* widget : below)
         tcUtilsApplication::applyWidgetPalette(widget, style->paletteButtonTransparent());
     if (QWidget* viewport = m_scrollArea->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")))
-        viewport->setStyleSheet(QStringLiteral("QWidget {background-color: transparent;}"));
+        tcUtilsStyleSheetWidget::set(viewport, QStringLiteral("QWidget {background-color: transparent;}"));
 
-    m_buttonRefresh->setStyleSheet(style->styleSheetQToolButton());
-    m_line->setStyleSheet(style->styleSheetLine());
-    m_groupBox->setStyleSheet(style->styleSheetGroupBox());
+    tcUtilsStyleSheetWidget::set(m_buttonRefresh, style->styleSheetQToolButton());
+    tcUtilsStyleSheetWidget::set(m_line, style->styleSheetLine());
+    tcUtilsStyleSheetWidget::set(m_groupBox, style->styleSheetGroupBox());
     klUtilsPanel::styleTitle(m_title, font());
 
     connect(m_buttonRefresh, &QToolButton::clicked, this, &klPanelDeviceSet::slotRefresh);

@@ -17,6 +17,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcHLineWidget.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGroupBox>
 #include <QListView>
@@ -83,13 +84,13 @@ klPanelNetworkSet::klPanelNetworkSet(QWidget* parent) : QFrame(parent)
     klUtilsPanel::setUpRefreshButton(m_buttonRefresh);
 
     klManagerStyle* style = klTrackerManagers::instance()->managerStyle();
-    m_buttonRefresh->setStyleSheet(style->styleSheetQToolButton());
-    m_line->setStyleSheet(style->styleSheetLine());
-    m_groupBox->setStyleSheet(style->styleSheetGroupBox());
+    tcUtilsStyleSheetWidget::set(m_buttonRefresh, style->styleSheetQToolButton());
+    tcUtilsStyleSheetWidget::set(m_line, style->styleSheetLine());
+    tcUtilsStyleSheetWidget::set(m_groupBox, style->styleSheetGroupBox());
     klUtilsPanel::styleTitle(m_title, font());
 
     m_listView->setModel(m_model);
-    m_listView->setStyleSheet(style->styleSheetQListView());
+    tcUtilsStyleSheetWidget::set(m_listView, style->styleSheetQListView());
     m_listView->setFocusPolicy(Qt::NoFocus);
     // The icon area the style sheet draws the rows for.
     m_listView->setIconSize(IconSize);

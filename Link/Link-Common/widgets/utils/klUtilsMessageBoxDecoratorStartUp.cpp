@@ -5,6 +5,7 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "common/utils/tcUtilsStyleSheet.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ void klUtilsMessageBoxDecoratorStartUp::decorate(QMessageBox* pBox)
 {
     if (!pBox)
         return;
-    pBox->setStyleSheet(QStringLiteral("background: black;"));
+    tcUtilsStyleSheetWidget::set(pBox, QStringLiteral("background: black;"));
 
     const QList<tcPaletteItem*> grey = klManagerStyle_Link::makeTextGrey();
     for (QLabel* label : pBox->findChildren<QLabel*>())
@@ -34,7 +35,7 @@ void klUtilsMessageBoxDecoratorStartUp::decorate(QMessageBox* pBox)
 
     const QString buttonSheet = tcUtilsStyleSheet::load(QStringLiteral(":/stylesheets/qpushbutton.qss"));
     for (QPushButton* button : pBox->findChildren<QPushButton*>()) {
-        button->setStyleSheet(buttonSheet);
+        tcUtilsStyleSheetWidget::set(button, buttonSheet);
         button->setMinimumSize(ButtonWidth, ButtonHeight);
     }
 

@@ -4,6 +4,7 @@
 #include "Link/Link-Common/managers/klTrackerManagers.h"
 #include "Link/Link-Common/widgets/controls/tcWidgetTitle.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -22,7 +23,7 @@ void klUtilsPanel::setUpRefreshButton(QToolButton* pButton)
 void klUtilsPanel::styleTitle(tcWidgetTitle* pTitle, const QFont& rBase)
 {
     klManagerStyle* style = klTrackerManagers::instance()->managerStyle();
-    pTitle->setStyleSheet(style->styleSheetFrameTitle());
+    tcUtilsStyleSheetWidget::set(pTitle, style->styleSheetFrameTitle());
     QFont font = rBase;
     font.setPixelSize(14);
     font.setWeight(75);

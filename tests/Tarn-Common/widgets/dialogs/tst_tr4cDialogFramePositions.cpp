@@ -4,7 +4,7 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFramePositions.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestLook.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
@@ -97,9 +97,9 @@ private slots:
         QVERIFY(holdsPalette(&dialog, style->paletteWindow()));
         QVERIFY(holdsPalette(dialog.findChild<QLabel*>(), style->paletteLabel()));
         QVERIFY(!style->styleSheetQPushButton().isEmpty());
-        QCOMPARE(tcUtilsStyleSheetHold::styleSheet(&dialog), style->styleSheetQPushButton());
-        QVERIFY(tcUtilsStyleSheetHold::styleSheet(dialog.buttonQuad()).isEmpty());
-        QVERIFY(tcUtilsStyleSheetHold::styleSheet(dialog.buttonCancel()).isEmpty());
+        QCOMPARE(tcUtilsStyleSheetWidget::styleSheet(&dialog), style->styleSheetQPushButton());
+        QVERIFY(tcUtilsStyleSheetWidget::styleSheet(dialog.buttonQuad()).isEmpty());
+        QVERIFY(tcUtilsStyleSheetWidget::styleSheet(dialog.buttonCancel()).isEmpty());
     }
 
 private:

@@ -19,7 +19,7 @@
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 #include "common/widgets/controls/tcLabelElided.h"
 #include "common/widgets/managers/tcTrackerGui.h"
-#include "common/widgets/utils/tcUtilsStyleSheetHold.h"
+#include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
 #include <QGroupBox>
@@ -424,14 +424,14 @@ private slots:
                 QVERIFY2(label->palette().color(QPalette::Active, QPalette::WindowText) == QColor(158, 165, 181),
                          qPrintable(label->text()));
         }
-        QCOMPARE(tcUtilsStyleSheetHold::styleSheet(about.findChild<QPushButton*>()), style->styleSheetQPushButton());
+        QCOMPARE(tcUtilsStyleSheetWidget::styleSheet(about.findChild<QPushButton*>()), style->styleSheetQPushButton());
         tr4cWidgetDeviceDetails* details = about.deviceDetails();
         QVERIFY(details);
         QCOMPARE(details->parentWidget(), &about);
         const QList<QGroupBox*> groups = details->findChildren<QGroupBox*>();
         QCOMPARE(groups.size(), 3);
         for (QGroupBox* group : groups)
-            QCOMPARE(tcUtilsStyleSheetHold::styleSheet(group), style->styleSheetQGroupBox());
+            QCOMPARE(tcUtilsStyleSheetWidget::styleSheet(group), style->styleSheetQGroupBox());
     }
 };
 

@@ -39,6 +39,7 @@
 #include "tests/common/widgets/support/tcTestPixels.h"
 
 #include <QAction>
+#include <QSet>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -569,9 +570,10 @@ private slots:
         QVERIFY(parts > 0);
     }
 
-    // A channel's page is under no style sheet until its tab is first shown:
-    // Qt would keep rules, a palette and a font for each of its widgets.
-    void channelPagesWaitForTheirTabs()
+    // A channel's page sits in its tab, styled, from the start: its first
+    // showing restyles none of its widgets (a restyle of a whole page made
+    // the first switch to a channel take a tenth of a second).
+    void channelPagesStyledBeforeFirstShown()
     {
         tr4cScreenContent1 screen;
         screen.resize(1200, 800);
@@ -583,25 +585,43 @@ private slots:
             return widgets;
         };
         for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
-            QVERIFY(!screen.pageTrack(track)->isVisible());
-            for (QWidget* widget : widgetsOf(screen.pageTrack(track)))
-                QVERIFY2(widget->styleSheet().isEmpty() && !widget->style()->inherits("QStyleSheetStyle"),
-                         widget->metaObject()->className());
+            tr4cPageTrack* page = screen.pageTrack(track);
+            QVERIFY(!page->isVisible());
+            QCOMPARE(qobject_cast<QScrollArea*>(screen.tabs()->widget(track + 1))->widget(), page);
+            QVERIFY(page->panelMultiviewer()->styleSheet().contains(m_style->styleSheetQGroupBox()));
+            for (QWidget* widget : widgetsOf(page))
+                QVERIFY2(widget->style()->inherits("QStyleSheetStyle"), widget->metaObject()->className());
         }
 
+        // Counts the style changes of the pages' widgets.
+        struct StyleChanges : QObject
         {
-            const QSignalBlocker blocker(screen.tabs());
-            screen.tabs()->setCurrentIndex(1);
+            QSet<QObject*> watched;
+            int count = 0;
+            bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+            {
+                if (pEvent->type() == QEvent::StyleChange && watched.contains(pWatched))
+                    ++count;
+                return false;
+            }
+        } changes;
+        for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
+            for (QWidget* widget : widgetsOf(screen.pageTrack(track)))
+                changes.watched.insert(widget);
         }
-        tr4cPageTrack* shown = screen.pageTrack(0);
-        QVERIFY(shown->isVisible());
-        QCOMPARE(qobject_cast<QScrollArea*>(screen.tabs()->currentWidget())->widget(), shown);
-        for (QWidget* widget : widgetsOf(shown))
-            QVERIFY2(widget->style()->inherits("QStyleSheetStyle"), widget->metaObject()->className());
-        QVERIFY(shown->panelMultiviewer()->styleSheet().contains(m_style->styleSheetQGroupBox()));
-        // The other channel's page still waits.
-        for (QWidget* widget : widgetsOf(screen.pageTrack(1)))
-            QVERIFY2(!widget->style()->inherits("QStyleSheetStyle"), widget->metaObject()->className());
+        qApp->installEventFilter(&changes);
+        for (int tab : {1, 2}) {
+            {
+                const QSignalBlocker blocker(screen.tabs());
+                screen.tabs()->setCurrentIndex(tab);
+            }
+            QVERIFY(screen.pageTrack(tab - 1)->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(&screen));
+            QCoreApplication::sendPostedEvents();
+            screen.repaint();
+        }
+        qApp->removeEventFilter(&changes);
+        QCOMPARE(changes.count, 0);
     }
 
     // A pop-up list that takes its rules from its page or panel group is
