@@ -195,9 +195,31 @@ function(vek_add_tests folder)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test)
         vek_test_waits(${name})
         vek_register_test(${folder}/${name} $<TARGET_FILE:${name}>)
+        vek_split_slow_functions(${folder}/${name} ${name})
         if(ARG_HEADLESS)
             set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${name})
         endif()
+    endforeach()
+endfunction()
+
+# A test function that mostly waits out real intervals runs in a ctest entry
+# of its own, <folder>/<tst_name>:<function>, beside the rest of its test:
+#
+#   set(VEK_SLOW_FUNCTIONS_<tst_name> <function or function:row>...)
+#
+# before the test's folder is added (tests/CMakeLists.txt). The main entry
+# skips them, each where VEK_SLOW_FUNCTION() stands (tests/vekSlowFunction.h).
+function(vek_split_slow_functions name target)
+    set(functions ${VEK_SLOW_FUNCTIONS_${target}})
+    if(NOT functions)
+        return()
+    endif()
+    list(JOIN functions "," skipped)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "VEK_SKIP_SLOW=${skipped}")
+    foreach(function ${functions})
+        vek_register_test("${name}:${function}" $<TARGET_FILE:${target}> "${function}")
+        # Started first: each is among the longest of the suite.
+        set_tests_properties("${name}:${function}" PROPERTIES COST 1000)
     endforeach()
 endfunction()
 

@@ -14,7 +14,7 @@
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -147,8 +147,6 @@ private slots:
         klTypes::registerMetaTypes();
         tcTrackerConverter::instance()->registerConverter(&m_addresses);
         tcTrackerConverter::instance()->registerConverter(&m_macs);
-        // The real query intervals run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("untypedDeviceIsNotFlooded")}));
     }
 
     void init()
@@ -627,7 +625,7 @@ private slots:
     // what it did answer is not asked again.
     void untypedDeviceIsNotFlooded()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         m_model->insertNetwork(0, makeNetwork(s_host, s_first));
         simDevice* device = startDevice(s_first);
         device->injectDiscoveryFault("GET_MODEL", simFault::noAnswer());
@@ -676,8 +674,6 @@ private slots:
     }
 
 private:
-    Vek::vekSideRun m_side;
-
     simDevice* startDevice(const QHostAddress& rAddress)
     {
         m_devices.emplace_back(new simDevice);

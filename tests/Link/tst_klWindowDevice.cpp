@@ -16,7 +16,7 @@
 #include "tests/Link/klTestWindowFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,12 +51,6 @@ class tst_klWindowDevice : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // The waits for a program and for a check run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("runButton"), QStringLiteral("timedOutCheck")}));
-    }
-
     void init()
     {
         m_fixture = std::make_unique<klTestWindowFixture>();
@@ -613,7 +607,7 @@ private slots:
 
     void runButton()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(bool, pluginConnected);
         QFETCH(int, occupied);
         QFETCH(int, requests);
@@ -663,7 +657,7 @@ private slots:
 
     void timedOutCheck()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(bool, selectOther);
         QFETCH(QString, trigger);
         simDevice* device = discover();
@@ -711,7 +705,6 @@ private:
                 labels.at(10)->text()};
     }
 
-    Vek::vekSideRun m_side;
 
     // Each layout request reaches the next parent up in a round of its own.
     // The list's queued pass, then the layouts it asks for.

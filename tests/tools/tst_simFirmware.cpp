@@ -1,6 +1,6 @@
 #include "tools/simulator/simDevice.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -87,7 +87,6 @@ class tst_simFirmware : public QObject
     std::unique_ptr<QUdpSocket> m_udp;
     std::unique_ptr<QTcpSocket> m_tcp;
     QByteArray m_received;
-    Vek::vekSideRun m_side;
 
     simFirmwareDevice& firmware() { return m_device->firmware(); }
 
@@ -134,9 +133,6 @@ class tst_simFirmware : public QObject
     }
 
 private slots:
-    // The reboot waits run side by side with the rest.
-    void initTestCase() { QVERIFY(m_side.start({QStringLiteral("rebootFaults")})); }
-
     void init()
     {
         m_device.reset(new simDevice);
@@ -518,7 +514,7 @@ private slots:
     }
     void rebootFaults()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(int, delay);
         firmware().setRebootDelay(delay);
         m_udp->writeDatagram(discover(), Device, DiscoverPort);

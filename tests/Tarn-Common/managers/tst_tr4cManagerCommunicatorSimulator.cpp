@@ -11,7 +11,7 @@
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -102,8 +102,6 @@ private slots:
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
-        // The freeze and the take-over's waits run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("outputEditDuringAPoll"), QStringLiteral("syncAfterTakeOver")}));
     }
 
     void init()
@@ -304,7 +302,7 @@ private slots:
     }
     void syncAfterTakeOver()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(int, freeze);
         client()->setFreezeInterval(freeze);
         // A lost connection would ask; the answer keeps the test from waiting.
@@ -366,7 +364,7 @@ private slots:
     // the connection afterwards.
     void outputEditDuringAPoll()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QWidget* window = m_fixture->window();
         tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
@@ -664,7 +662,6 @@ private:
     // Every request that setsSent() took out of the device's log.
     QList<QList<int>> m_cleared;
     tr4cTestStyle m_style;
-    Vek::vekSideRun m_side;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)

@@ -5,7 +5,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "tools/simulator/simFirmwareMessage.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -44,15 +44,7 @@ class tst_tr4cManagerFirmwareProtocol : public QObject
         return tr4cLockerBackend::model()->firmware()->tcpPort();
     }
 
-    Vek::vekSideRun m_side;
-
 private slots:
-    void initTestCase()
-    {
-        // The discovery's waits run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("discoverReplies")}));
-    }
-
     void init()
     {
         m_backend.reset(new tr4cModelBackend);
@@ -305,7 +297,7 @@ private slots:
 
     void discoverReplies()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(QByteArray, datagram);
         QFETCH(int, port);
         tr4cManagerFirmwareProtocolUdp manager(nullptr);

@@ -13,7 +13,7 @@
 #include "tools/simulator/simFirmwareDevice.h"
 
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QTcpSocket>
 #include <QtTest>
@@ -155,8 +155,6 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     std::unique_ptr<tr4cManagerCommunicator> m_communicator;
     std::unique_ptr<Recorder> m_gui;
     std::unique_ptr<simFirmwareDevice> m_device;
-    Vek::vekSideRun m_side;
-    Vek::vekSideRun m_sideB;
 
     int tcpPort()
     {
@@ -551,18 +549,9 @@ private slots:
         QTest::newRow("device back") << true << 8000;
     }
 
-    // The two real-timing runs run side by side with the rest, each in a
-    // copy of its own.
-    void initTestCase()
-    {
-        QVERIFY(m_side.start({QStringLiteral("realTimings:device back")}));
-        QVERIFY(m_sideB.start({QStringLiteral("realTimings:device not back")}));
-    }
-
     void realTimings()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
-        VEK_SIDE_RUN_CHECK(m_sideB);
+        VEK_SLOW_FUNCTION();
         QFETCH(bool, deviceBack);
         QFETCH(int, atLeast);
         tr4cTestFirmwareFile file;

@@ -6,7 +6,7 @@
 #include "tests/Tarn-Common/support/tr4cScriptedServer.h"
 #include "tests/Tarn-Common/support/tr4cTestFrames.h"
 #include "tests/Tarn-Common/support/tr4cTraceTail.h"
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -128,11 +128,6 @@ private slots:
         tr4cInterfaceGui::setInstance(&m_gui);
         // The freeze's plain "halt:" lines are expected below.
         tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
-        // The real intervals, and the freeze and the connection attempts, run
-        // side by side with the rest, each in a copy of its own.
-        QVERIFY(m_side.start({QStringLiteral("realIntervals")}));
-        QVERIFY(m_sideB.start({QStringLiteral("queuedOutputsConfigurationAnsweredDuringTheFreeze"),
-                               QStringLiteral("connectAttempts")}));
     }
     void cleanupTestCase() { tr4cInterfaceGui::setInstance(nullptr); }
 
@@ -766,7 +761,7 @@ private slots:
     }
     void connectAttempts()
     {
-        VEK_SIDE_RUN_CHECK(m_sideB);
+        VEK_SLOW_FUNCTION();
         QFETCH(QString, peer);
         QFETCH(bool, fails);
         const int interval = 400;
@@ -832,7 +827,7 @@ private slots:
     // freeze, and no answer timer is left to drop the connection after it.
     void queuedOutputsConfigurationAnsweredDuringTheFreeze()
     {
-        VEK_SIDE_RUN_CHECK(m_sideB);
+        VEK_SLOW_FUNCTION();
         QWidget window;
         window.show();
         tr4cScriptedServer server;
@@ -872,7 +867,7 @@ private slots:
     // between its rounds).
     void realIntervals()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QElapsedTimer elapsed;
         // The answer interval: a request the device never answers.
         tr4cScriptedServer silentServer;
@@ -919,8 +914,6 @@ private slots:
 
 private:
     tr4cInterfaceGui_Widgets m_gui;
-    Vek::vekSideRun m_side;
-    Vek::vekSideRun m_sideB;
 };
 
 QTEST_MAIN(tst_tr4cManagerProtocolTcp)
