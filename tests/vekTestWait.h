@@ -13,6 +13,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
+#include <QtCore/QString>
 #include <QtCore/QTimer>
 #include <QtTest/qtestcase.h>
 
@@ -75,6 +76,60 @@ bool vekWaitFor(Condition condition, int iTimeout = 5000)
 }
 
 } // namespace Vek
+
+// Waits up to timeout for expr; vek_try_waited is how long it waited.
+#define VEK_TRY_LOOP(expr, timeout)                                                                    \
+    int vek_try_waited = Vek::vekWaitUntil([&]() { return bool(expr); }, (timeout));                  \
+    if (vek_try_waited < 0)                                                                            \
+        vek_try_waited = (timeout)
+
+// As Qt does: when expr still fails after the timeout, waits twice as long
+// again, and fails with the time that would have been enough when it then
+// holds.
+#define VEK_TRY_TIMEOUT_DEBUG_IMPL(expr, timeout)                                                      \
+    if (!(expr)) {                                                                                     \
+        VEK_TRY_LOOP((expr), 2 * (timeout));                                                           \
+        if (expr) {                                                                                    \
+            QString vek_try_message = QString::fromUtf8(                                               \
+                "QTestLib: This test case check (\"%1\") failed because the requested timeout (%2 ms) " \
+                "was too short, %3 ms would have been sufficient this time.");                         \
+            vek_try_message = vek_try_message.arg(QString::fromUtf8(#expr))                            \
+                                  .arg(timeout)                                                        \
+                                  .arg((timeout) + vek_try_waited);                                    \
+            QFAIL(qPrintable(vek_try_message));                                                        \
+        }                                                                                              \
+    }
+
+#define VEK_TRY_IMPL(expr, timeout)                                                                    \
+    const int vek_try_timeout = (timeout);                                                             \
+    {                                                                                                  \
+        VEK_TRY_LOOP((expr), vek_try_timeout);                                                         \
+    }                                                                                                  \
+    VEK_TRY_TIMEOUT_DEBUG_IMPL((expr), vek_try_timeout)
+
+#define VEK_TRY_VERIFY_WITH_TIMEOUT(expr, timeout)                                                     \
+    do {                                                                                               \
+        VEK_TRY_IMPL((expr), timeout);                                                                 \
+        QVERIFY(expr);                                                                                 \
+    } while (false)
+
+#define VEK_TRY_VERIFY(expr) VEK_TRY_VERIFY_WITH_TIMEOUT((expr), 5000)
+
+#define VEK_TRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, timeout)                                 \
+    do {                                                                                               \
+        VEK_TRY_IMPL((expr), timeout);                                                                 \
+        QVERIFY2(expr, messageExpression);                                                             \
+    } while (false)
+
+#define VEK_TRY_VERIFY2(expr, messageExpression) VEK_TRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), 5000)
+
+#define VEK_TRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)                                          \
+    do {                                                                                               \
+        VEK_TRY_IMPL(((expr) == (expected)), timeout);                                                 \
+        QCOMPARE((expr), expected);                                                                    \
+    } while (false)
+
+#define VEK_TRY_COMPARE(expr, expected) VEK_TRY_COMPARE_WITH_TIMEOUT((expr), expected, 5000)
 
 // The loop behind every QTRY_* macro: qt_test_i is how long it waited.
 #undef QTRY_LOOP_IMPL
