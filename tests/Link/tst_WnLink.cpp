@@ -9,6 +9,8 @@
 
 #include "tests/vekSlowFunction.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>

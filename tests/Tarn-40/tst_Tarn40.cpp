@@ -13,6 +13,8 @@
 
 #include "tests/vekSlowFunction.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QLocalServer>

@@ -8,6 +8,8 @@
 #include "common/utils/tcUtilsMemory.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QStandardPaths>
@@ -181,7 +183,7 @@ private slots:
         QCOMPARE(fade->endValue(), QVariant(255));
         QVERIFY(control.toolTipAlpha() >= alphaBefore);
 
-        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
         QCOMPARE(control.toolTipText(0, 0), QStringLiteral("Format:"));
         QCOMPARE(control.toolTipText(3, 0), QStringLiteral("Mode:"));
 
@@ -190,7 +192,7 @@ private slots:
         QCOMPARE(control.previousConnector(), 1);
         QCOMPARE(fade->endValue(), QVariant(0));
         QCOMPARE(fade->startValue(), QVariant(255));
-        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 0, 2000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 0, 2000);
 
         // A move that changes nothing restarts nothing.
         moveTo(control, QPointF(210, 20));
@@ -211,7 +213,7 @@ private slots:
         control.show();
         QVERIFY(QTest::qWaitForWindowExposed(&control));
         moveTo(control, QPointF(20, 110));
-        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
         control.repaint();
         QCOMPARE(control.toolTipText(0, 1), QStringLiteral("720p50"));
         backend.hardwareInputs(0)->setHdmi(tr40Telegram::VideoFormat_1080i5994);
@@ -492,7 +494,7 @@ private slots:
         for (int state = 0; state < states.size(); ++state)
             control.setInput1Picture(state, states.at(state));
         control.resize(200, 100);
-        QTRY_VERIFY(!tr4cPictureSources::isReading());
+        VEK_TRY_VERIFY(!tr4cPictureSources::isReading());
         QCOMPARE(tr4cPictureSources::readyCount(), 5);
         // From the first paint on, short enough for the test to wait for.
         tr4cControlConnection::setKeepDelay(300);
@@ -509,7 +511,7 @@ private slots:
         // Handed over, not kept twice.
         QCOMPARE(tr4cPictureSources::readyCount(), 1);
 
-        QTRY_COMPARE(tr4cPictureSources::readyCount(), 0);
+        VEK_TRY_COMPARE(tr4cPictureSources::readyCount(), 0);
         control.setInput1State(3);
         QCOMPARE(shows(), colours.at(3));
         QCOMPARE(tr4cPictureSources::directReadCount(), before + 1);
@@ -566,8 +568,8 @@ private slots:
         build(*control, true);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(control->paintCount() > 0);
-        QTRY_VERIFY(!tr4cPictureSources::isReading());
+        VEK_TRY_VERIFY(control->paintCount() > 0);
+        VEK_TRY_VERIFY(!tr4cPictureSources::isReading());
 
         // The same panel from pixmaps, which the paint scales itself.
         tr4cControlConnection reference;
@@ -628,10 +630,10 @@ private slots:
         QCOMPARE(tr4cControlConnection::madePictureCount(), 4);
         const int released = tcUtilsMemory::releaseCount();
         // Background and input state 0.
-        QTRY_COMPARE(tr4cControlConnection::madePictureCount(), 2);
+        VEK_TRY_COMPARE(tr4cControlConnection::madePictureCount(), 2);
         QCOMPARE(control.shownPictureCount(), 2);
         // What they held goes back to the system, not only to the heap.
-        QTRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
+        VEK_TRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
 
         const int before = tr4cControlConnection::decodeCount();
         control.setInput1State(2);
@@ -664,7 +666,7 @@ private slots:
         control.setLedPosition(0, QPoint(50, 60));
         control.show();
         QVERIFY(QTest::qWaitForWindowExposed(&control));
-        QTRY_VERIFY(control.paintCount() > 0);
+        VEK_TRY_VERIFY(control.paintCount() > 0);
         const int before = control.paintCount();
 
         for (int state = 1; state < colours.size(); ++state) {
@@ -673,7 +675,7 @@ private slots:
             control.setOutputsState(state);
             QCoreApplication::processEvents();
         }
-        QTRY_VERIFY(control.paintCount() > before);
+        VEK_TRY_VERIFY(control.paintCount() > before);
         // One paint; a second only where the machine stalled a whole frame.
         QVERIFY(control.paintCount() <= before + 2);
         const QImage image = control.grab().toImage();

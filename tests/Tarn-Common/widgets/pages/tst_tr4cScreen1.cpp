@@ -37,6 +37,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/common/widgets/tcTestPixels.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -318,7 +320,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY2(messages.size() <= 1, qPrintable(messages.join(QLatin1Char(' '))));
-        QTRY_COMPARE(messages.value(messages.size() - 1), QStringLiteral("30"));
+        VEK_TRY_COMPARE(messages.value(messages.size() - 1), QStringLiteral("30"));
         QVERIFY2(messages.size() <= 2, qPrintable(messages.join(QLatin1Char(' '))));
         bar->removeEventFilter(&painted);
         bar->clearMessage();
@@ -338,7 +340,7 @@ private slots:
         for (int i = 0; i < 3 * tr4cScreen1::BacklogTelegrams; ++i)
             client->requestGetGenlockStatus();
         // Once an earlier test's input is long enough ago.
-        QTRY_COMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
+        VEK_TRY_COMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
 
         // A paint of the window starts with the window itself; its children
         // follow, a whole window's paint later.
@@ -366,10 +368,10 @@ private slots:
         // What the user does is shown at the frame pace, for a while.
         QTest::keyClick(m_window.data(), Qt::Key_Shift);
         QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::frameInterval());
-        QTRY_COMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
+        VEK_TRY_COMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
 
         // Down to a few, the backlog still lasts; it ends with the last.
-        QTRY_VERIFY(client->queueLength() <= tr4cScreen1::BacklogTelegrams);
+        VEK_TRY_VERIFY(client->queueLength() <= tr4cScreen1::BacklogTelegrams);
         QVERIFY(client->queueLength() > 0);
         QCOMPARE(m_window->currentFrameInterval(), tr4cScreen1::BacklogFrameInterval);
         simulator().setLatency(0);
@@ -393,7 +395,7 @@ private slots:
         } restore{simulator()};
         tabs()->setCurrentIndex(1);
         tr4cControlTrackViewAnimation* view = content()->pageTrack(0)->trackView();
-        QTRY_VERIFY(view->isVisible());
+        VEK_TRY_VERIFY(view->isVisible());
         const int frame = view->frame();
         // Start and end apart, so that the mouse takes the start.
         tr4cDataRuntimeFrame start(*runtime()->frame(0, frame));
@@ -513,7 +515,7 @@ private slots:
         auto* area = qobject_cast<QScrollArea*>(tabs()->currentWidget());
         QVERIFY(area);
         QScrollBar* bar = area->verticalScrollBar();
-        QTRY_VERIFY(bar->isVisible());
+        VEK_TRY_VERIFY(bar->isVisible());
         const int mean = meanGray(bar->grab().toImage());
         m_window->resize(before);
         QVERIFY2(mean < 64, qPrintable(QString::number(mean)));
@@ -773,16 +775,16 @@ private slots:
         for (int i = 0; i < 5; ++i)
             emit backend()->signalNotifyInput();
         QCOMPARE(triggered.count(), 0);
-        QTRY_COMPARE(triggered.count(), 1);
+        VEK_TRY_COMPARE(triggered.count(), 1);
         emit backend()->signalNotifyInput();
-        QTRY_COMPARE(triggered.count(), 2);
+        VEK_TRY_COMPARE(triggered.count(), 2);
 
         auto* gone = new QAction;
         QSignalSpy goneTriggered(gone, &QAction::triggered);
         QVERIFY(tr4cRefreshLater::connect(backend(), SIGNAL(signalNotifyInput()), gone, SLOT(trigger())));
         emit backend()->signalNotifyInput();
         delete gone;
-        QTRY_COMPARE(triggered.count(), 3);
+        VEK_TRY_COMPARE(triggered.count(), 3);
     }
 
     // A user's input reaches the widgets only after the refreshes still
@@ -837,10 +839,10 @@ private slots:
         m_window->callWhenPainted(60000, [&] { calls.append(paints); });
         QCOMPARE(calls, QList<int>());
         m_window->update();
-        QTRY_COMPARE(calls.size(), 1);
+        VEK_TRY_COMPARE(calls.size(), 1);
         QVERIFY(calls.first() >= 1);
         m_window->update();
-        QTRY_VERIFY(paints > calls.first());
+        VEK_TRY_VERIFY(paints > calls.first());
         QCoreApplication::processEvents();
         QCOMPARE(calls.size(), 1);
 
@@ -848,7 +850,7 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         m_window->callWhenPainted(100, [&] { calls.append(paints); });
-        QTRY_COMPARE(calls.size(), 2);
+        VEK_TRY_COMPARE(calls.size(), 2);
         QVERIFY(waited.elapsed() >= 90);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
@@ -1016,7 +1018,7 @@ private slots:
 
         tr4cModalAnswerer answerer{QMessageBox::No};
         simulator().closeConnections();
-        QTRY_COMPARE(answerer.count(), 1);
+        VEK_TRY_COMPARE(answerer.count(), 1);
         for (QWidget* editor : editors)
             QVERIFY2(!editor->isEnabled(), editor->metaObject()->className());
         QVERIFY(tabs()->tabBar()->isEnabled());
@@ -1030,7 +1032,7 @@ private slots:
         m_window->statusContent()->actionConnect()->trigger();
         QVERIFY(m_fixture->waitForReadBack(2));
         for (QWidget* editor : editors)
-            QTRY_VERIFY(editor->isEnabled());
+            VEK_TRY_VERIFY(editor->isEnabled());
     }
 
     // The click records the channel, with the frame last shown on it,
@@ -1129,7 +1131,7 @@ private slots:
             return buttons;
         };
         // The panel refreshes once the commit is handled.
-        QTRY_COMPARE(texts(), shown);
+        VEK_TRY_COMPARE(texts(), shown);
     }
 
     // "Preset 2": the device gets the load of slot 2 and then the whole
@@ -1198,7 +1200,7 @@ private slots:
         tr4cPanelPresets* panel = m_window->panelPresets();
         QString shown;
         QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY(QApplication::activeModalWidget());
+            VEK_TRY_VERIFY(QApplication::activeModalWidget());
             QWidget* dialog = QApplication::activeModalWidget();
             shown = QString::fromLatin1(dialog->metaObject()->className());
             qobject_cast<QDialog*>(dialog)->reject();
@@ -1249,7 +1251,7 @@ private slots:
         QCOMPARE(menu.actionAt(inMenu), entry);
         QTest::mouseMove(&menu, inMenu);
         QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, inMenu);
-        QTRY_VERIFY(!underDialog.isNull());
+        VEK_TRY_VERIFY(!underDialog.isNull());
         QVERIFY(lit != plain);
         QVERIFY(underDialog == plain);
     }
