@@ -193,7 +193,6 @@ function(vek_add_tests folder)
         get_filename_component(name ${source} NAME_WE)
         add_executable(${name} ${source})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test)
-        vek_test_waits(${name})
         vek_register_test(${folder}/${name} $<TARGET_FILE:${name}>)
         vek_split_slow_functions(${folder}/${name} ${name})
         if(ARG_HEADLESS)
@@ -221,11 +220,6 @@ function(vek_split_slow_functions name target)
         # Started first: each is among the longest of the suite.
         set_tests_properties("${name}:${function}" PROPERTIES COST 1000)
     endforeach()
-endfunction()
-
-# QTRY_* and the suite's waits wake for events, not every 10 ms.
-function(vek_test_waits target)
-    target_compile_options(${target} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/vekTestWait.h)
 endfunction()
 
 # A test named in VEK_LONG_TESTS starts before the short ones in a parallel

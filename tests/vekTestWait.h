@@ -5,8 +5,9 @@
 // sleep (and every 10 ms, for what changes in other threads or processes).
 // Qt's own waits process the pending events and then sleep 10 ms whatever
 // arrives meanwhile, so that a conversation with a peer in the same process
-// moves one step per 10 ms. Every test source gets this header first; the
-// QTRY_* macros keep their meaning and timeouts and wait here.
+// moves one step per 10 ms. VEK_TRY_* below are Qt's QTRY_* waiting here,
+// with the same timeouts and failure messages; the suite's tests use them
+// (suite/tryMacros fails on a test source using Qt's).
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
@@ -130,11 +131,3 @@ bool vekWaitFor(Condition condition, int iTimeout = 5000)
     } while (false)
 
 #define VEK_TRY_COMPARE(expr, expected) VEK_TRY_COMPARE_WITH_TIMEOUT((expr), expected, 5000)
-
-// The loop behind every QTRY_* macro: qt_test_i is how long it waited.
-#undef QTRY_LOOP_IMPL
-#define QTRY_LOOP_IMPL(expr, timeoutValue, step)                                                      \
-    int qt_test_i = Vek::vekWaitUntil([&]() { return bool(expr); }, (timeoutValue));               \
-    if (qt_test_i < 0)                                                                                 \
-        qt_test_i = (timeoutValue);                                                                    \
-    Q_UNUSED(step)
