@@ -41,6 +41,8 @@ function(vek_add_layer target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    set_property(GLOBAL APPEND PROPERTY VEK_LAYERS ${target})
+    set_property(GLOBAL PROPERTY VEK_LAYER_SOURCES_${target} ${sources})
     if(NOT ARG_WIDGETS)
         set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${target})
     endif()
@@ -137,6 +139,35 @@ function(vek_check_links_none target)
     endforeach()
 endfunction()
 
+# Writes the table the include check reads (tests/vekLayerCheck.cpp): each
+# layer with the layers it links, directly or not, and each file with its
+# layer, so that the layers declared above are the only map of folders to
+# layers.
+function(vek_write_layer_table path)
+    get_property(layers GLOBAL PROPERTY VEK_LAYERS)
+    set(text "# Written by vek_write_layer_table (cmake/VekLayer.cmake).\n")
+    foreach(layer ${layers})
+        vek_link_closure(${layer} closure)
+        set(links)
+        foreach(link ${closure})
+            if(link IN_LIST layers)
+                list(APPEND links ${link})
+            endif()
+        endforeach()
+        list(SORT links)
+        list(JOIN links " " links)
+        string(APPEND text "layer ${layer} ${links}\n")
+    endforeach()
+    foreach(layer ${layers})
+        get_property(sources GLOBAL PROPERTY VEK_LAYER_SOURCES_${layer})
+        foreach(source ${sources})
+            file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+            string(APPEND text "file ${layer} ${relative}\n")
+        endforeach()
+    endforeach()
+    file(CONFIGURE OUTPUT ${path} CONTENT "${text}" @ONLY)
+endfunction()
+
 # Every tst_*.cpp of a test folder is one Qt Test executable and one ctest
 # test named <folder>/<tst_name>, run through the isolation wrapper (own
 # loopback-only network namespace, own working directory and home):
@@ -162,17 +193,33 @@ function(vek_add_tests folder)
         get_filename_component(name ${source} NAME_WE)
         add_executable(${name} ${source})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test)
-        vek_test_waits(${name})
         vek_register_test(${folder}/${name} $<TARGET_FILE:${name}>)
+        vek_split_slow_functions(${folder}/${name} ${name})
         if(ARG_HEADLESS)
             set_property(GLOBAL APPEND PROPERTY VEK_HEADLESS_TARGETS ${name})
         endif()
     endforeach()
 endfunction()
 
-# QTRY_* and the suite's waits wake for events, not every 10 ms.
-function(vek_test_waits target)
-    target_compile_options(${target} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/vekTestWait.h)
+# A test function that mostly waits out real intervals runs in a ctest entry
+# of its own, <folder>/<tst_name>:<function>, beside the rest of its test:
+#
+#   set(VEK_SLOW_FUNCTIONS_<tst_name> <function or function:row>...)
+#
+# before the test's folder is added (tests/CMakeLists.txt). The main entry
+# skips them, each where VEK_SLOW_FUNCTION() stands (tests/vekSlowFunction.h).
+function(vek_split_slow_functions name target)
+    set(functions ${VEK_SLOW_FUNCTIONS_${target}})
+    if(NOT functions)
+        return()
+    endif()
+    list(JOIN functions "," skipped)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "VEK_SKIP_SLOW=${skipped}")
+    foreach(function ${functions})
+        vek_register_test("${name}:${function}" $<TARGET_FILE:${target}> "${function}")
+        # Started first: each is among the longest of the suite.
+        set_tests_properties("${name}:${function}" PROPERTIES COST 1000)
+    endforeach()
 endfunction()
 
 # A test named in VEK_LONG_TESTS starts before the short ones in a parallel

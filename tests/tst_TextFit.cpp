@@ -7,6 +7,8 @@
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

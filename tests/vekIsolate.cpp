@@ -148,14 +148,6 @@ int main(int argc, char** argv)
     setDefault("ASAN_OPTIONS", "detect_leaks=1", true);
     setDefault("LSAN_OPTIONS", "suppressions=" VEK_TESTS_DIR "/lsan.supp:print_suppressions=0", true);
 
-    // For a test that runs some of its functions in an isolated copy.
-    char self[4096];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
-    if (length > 0) {
-        self[length] = 0;
-        setenv("VEK_ISOLATE", self, 1);
-    }
-
     int code = 1;
     const bool ready = (chdir((work + "/cwd").c_str()) == 0 || fail("working directory")) && enterNamespace() && loopbackUp();
     if (ready) {

@@ -7,7 +7,9 @@
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,7 +128,6 @@ class tst_WnLink : public QObject
     Q_OBJECT
 
     std::vector<std::unique_ptr<simDevice>> m_devices;
-    Vek::vekSideRun m_side;
 
     simDevice* startDevice(const char* address)
     {
@@ -162,8 +163,6 @@ private slots:
     {
         QVERIFY(QFileInfo(QStringLiteral(WNLINK_DRIVER)).isExecutable());
         QVERIFY(QFileInfo(QStringLiteral(PLUGIN_FOLDER)).isDir());
-        // The run with the real splash runs side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("freshStart:defaults")}));
     }
     void cleanup()
     {
@@ -386,7 +385,7 @@ private slots:
     }
     void freshStart()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(QString, logVariable);
         QFETCH(QStringList, categories);
         QFETCH(bool, realSplash);

@@ -11,7 +11,9 @@
 #include "tools/sandbox/vekProgramSandbox.h"
 #include "tools/simulator/simDevice.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -253,7 +255,6 @@ class tst_Tarn40 : public QObject
     // The runs of the current test function's table, by row; they and their
     // devices stay until the next function.
     std::map<QString, std::unique_ptr<Run>> m_runs;
-    Vek::vekSideRun m_side;
     QString m_runsFunction;
 
     // The current row's run, once the first row has made (and run) them all.
@@ -348,8 +349,6 @@ private slots:
     {
         QVERIFY(QFileInfo(QStringLiteral(TARN40_PROGRAM)).isExecutable());
         QVERIFY(QFileInfo(QStringLiteral(TARN40_DRIVER)).isExecutable());
-        // The real splash and the configuration file's polls run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("startWaitsForTheSplash"), QStringLiteral("configurationFile"), QStringLiteral("configurationFileReadOnlyFolder")}));
     }
 
     void init()
@@ -907,7 +906,7 @@ private slots:
     // window shows and the device is asked; tests shorten it.
     void startWaitsForTheSplash()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
         Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
         QVERIFY(sandbox.isValid());
@@ -935,7 +934,7 @@ private slots:
     }
     void configurationFile()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(int, interval);
         // The rows' programs run side by side, from the first row on.
         if (!currentRun()) {
@@ -992,7 +991,7 @@ private slots:
     // the user's configuration folder instead, and nothing is lost.
     void configurationFileReadOnlyFolder()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
         Sandbox sandbox(QStringLiteral(TARN40_PROGRAM));
         QVERIFY(sandbox.isValid());

@@ -4,6 +4,8 @@
 // on their own, from the wire tables, so that the tests do not lean on the
 // simulator's codec.
 
+#include "tests/vekTestWait.h"
+
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QTcpSocket>

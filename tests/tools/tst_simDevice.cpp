@@ -1,6 +1,8 @@
 #include "tests/tools/simRawClient.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -121,7 +123,7 @@ private slots:
         device.setLatency(100);
         ControlClient client;
         QVERIFY(client.connectTo());
-        QTRY_COMPARE(device.connections().size(), 1);
+        VEK_TRY_COMPARE(device.connections().size(), 1);
 
         QSignalSpy disconnected(&client.socket(), &QTcpSocket::disconnected);
         QVERIFY(device.start(QHostAddress(QStringLiteral("127.0.0.3"))));

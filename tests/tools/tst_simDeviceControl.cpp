@@ -1,6 +1,8 @@
 #include "tests/tools/simRawClient.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -62,7 +64,7 @@ private slots:
         ControlClient other;
         QVERIFY(sender.connectTo());
         QVERIFY(other.connectTo());
-        QTRY_COMPARE(m_device.connections().size(), 2);
+        VEK_TRY_COMPARE(m_device.connections().size(), 2);
 
         // Input 1, frame 2: start (100, 200)-(1379, 919), end (0, 0)-(7679, 4319).
         sender.send(QByteArray::fromHex("0018aa142101020064056300c8039700001dff000010df5d"));
@@ -362,7 +364,7 @@ private slots:
         ControlClient second;
         QVERIFY(first.connectTo());
         QVERIFY(second.connectTo());
-        QTRY_COMPARE(m_device.connections().size(), 2);
+        VEK_TRY_COMPARE(m_device.connections().size(), 2);
 
         QVERIFY(m_device.setValue(QStringLiteral("Sensors/Fan1"), 1000));
         QCOMPARE(first.request(46).parameters, QVector<int>(19, 0));
@@ -465,14 +467,14 @@ private slots:
         {
             ControlClient client;
             QVERIFY(client.connectTo());
-            QTRY_COMPARE(m_device.connections().size(), 1);
+            VEK_TRY_COMPARE(m_device.connections().size(), 1);
         }
         QVERIFY(closed.wait());
         QVERIFY(m_device.connections().isEmpty());
 
         ControlClient client;
         QVERIFY(client.connectTo());
-        QTRY_COMPARE(m_device.connections().size(), 1);
+        VEK_TRY_COMPARE(m_device.connections().size(), 1);
         QSignalSpy disconnected(&client.socket(), &QTcpSocket::disconnected);
         m_device.closeConnection(m_device.connections().first());
         QVERIFY(disconnected.wait());
@@ -482,11 +484,11 @@ private slots:
         ControlClient second;
         QVERIFY(first.connectTo());
         QVERIFY(second.connectTo());
-        QTRY_COMPARE(m_device.connections().size(), 2);
+        VEK_TRY_COMPARE(m_device.connections().size(), 2);
         QSignalSpy firstGone(&first.socket(), &QTcpSocket::disconnected);
         QSignalSpy secondGone(&second.socket(), &QTcpSocket::disconnected);
         m_device.closeConnections();
-        QTRY_COMPARE(firstGone.size() + secondGone.size(), 2);
+        VEK_TRY_COMPARE(firstGone.size() + secondGone.size(), 2);
         QVERIFY(m_device.connections().isEmpty());
     }
 

@@ -1,6 +1,8 @@
 #include "tests/tools/simRawClient.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QtEndian>
 #include <QtTest>
 
@@ -78,7 +80,7 @@ private slots:
         ControlClient second;
         QVERIFY(first.connectTo());
         QVERIFY(second.connectTo());
-        QTRY_COMPARE(m_device.connections().size(), 2);
+        VEK_TRY_COMPARE(m_device.connections().size(), 2);
         m_client.send(discoveryRequest(0x81, 0, "ETH_REQ"));
         QCOMPARE(int(payloadOf(m_client.receive()).at(43)), 2);
 

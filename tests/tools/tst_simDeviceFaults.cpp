@@ -1,6 +1,8 @@
 #include "tests/tools/simRawClient.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -149,7 +151,7 @@ private slots:
         m_client.send(StatusRequest);
         QVERIFY(disconnected.wait());
         QCOMPARE(m_client.received(), StatusAnswer.left(5));
-        QTRY_COMPARE(closed.size(), 1);
+        VEK_TRY_COMPARE(closed.size(), 1);
         QVERIFY(m_device.connections().isEmpty());
     }
 
@@ -170,7 +172,7 @@ private slots:
         QVERIFY2(clock.elapsed() >= gap * 3 / 4, qPrintable(QString::number(clock.elapsed())));
 
         // The transfer still ends with its marker.
-        QTRY_VERIFY(isTransferComplete(m_client.received()));
+        VEK_TRY_VERIFY(isTransferComplete(m_client.received()));
     }
 
     void chunkWithAHugeLength()

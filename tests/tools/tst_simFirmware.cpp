@@ -1,6 +1,8 @@
 #include "tools/simulator/simDevice.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -87,7 +89,6 @@ class tst_simFirmware : public QObject
     std::unique_ptr<QUdpSocket> m_udp;
     std::unique_ptr<QTcpSocket> m_tcp;
     QByteArray m_received;
-    Vek::vekSideRun m_side;
 
     simFirmwareDevice& firmware() { return m_device->firmware(); }
 
@@ -134,9 +135,6 @@ class tst_simFirmware : public QObject
     }
 
 private slots:
-    // The reboot waits run side by side with the rest.
-    void initTestCase() { QVERIFY(m_side.start({QStringLiteral("rebootFaults")})); }
-
     void init()
     {
         m_device.reset(new simDevice);
@@ -195,7 +193,7 @@ private slots:
         if (applicationFirst)
             QVERIFY2(m_device->start(Device), qPrintable(m_device->errorString()));
         application.writeDatagram(discover(), Device, DiscoverPort);
-        QTRY_VERIFY(application.hasPendingDatagrams());
+        VEK_TRY_VERIFY(application.hasPendingDatagrams());
         const QNetworkDatagram reply = application.receiveDatagram();
         QVERIFY(reply.senderAddress().isEqual(Device, QHostAddress::ConvertV4MappedToIPv4));
         QCOMPARE(reply.data().size(), 156);
@@ -334,7 +332,7 @@ private slots:
         m_udp->writeDatagram(datagram, Device, DiscoverPort);
         // A sound discover behind it: its reply is the only one that comes.
         m_udp->writeDatagram(discover(), Device, DiscoverPort);
-        QTRY_COMPARE(firmware().requestLog().size(), 2);
+        VEK_TRY_COMPARE(firmware().requestLog().size(), 2);
         QCOMPARE(discoverReply().size(), 156);
         QVERIFY(!m_udp->hasPendingDatagrams());
         QCOMPARE(firmware().requestLog().size(), 2);
@@ -359,12 +357,12 @@ private slots:
         QVERIFY(!firmware().isRebooting());
 
         send(relocate(0x02000000, 0x00000000, 0x200));
-        QTRY_VERIFY(firmware().isRebooting());
+        VEK_TRY_VERIFY(firmware().isRebooting());
         // The old connection is forgotten; a new one is refused meanwhile.
         send(readMemory(0, 4));
         QTcpSocket refused;
         refused.connectToHost(Device, firmware().tcpPort());
-        QTRY_COMPARE(refused.state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(refused.state(), QAbstractSocket::UnconnectedState);
 
         // Back: the discover reply again, unsolicited, to the last requester.
         QCOMPARE(discoverReply(), first);
@@ -440,7 +438,7 @@ private slots:
             QCOMPARE(takeReply().mid(16), data);
             break;
         case simFirmwareFault::Kind_Close:
-            QTRY_COMPARE(m_tcp->state(), QAbstractSocket::UnconnectedState);
+            VEK_TRY_COMPARE(m_tcp->state(), QAbstractSocket::UnconnectedState);
             return;
         case simFirmwareFault::Kind_Silent:
             QTest::qWait(200);
@@ -464,7 +462,7 @@ private slots:
     void unsolicitedMessageAtAnyTime()
     {
         QVERIFY(connectTcp());
-        QTRY_COMPARE(firmware().connections().size(), 1);
+        VEK_TRY_COMPARE(firmware().connections().size(), 1);
         firmware().sendUnsolicited(message(0x0106, le32(0), 0x10, 1));
         QCOMPARE(takeReply(simFirmwareMessage::LengthMode_PayloadOnly).toHex(), message(0x0106, le32(0), 0x10, 1).toHex());
     }
@@ -518,7 +516,7 @@ private slots:
     }
     void rebootFaults()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(int, delay);
         firmware().setRebootDelay(delay);
         m_udp->writeDatagram(discover(), Device, DiscoverPort);
@@ -527,7 +525,7 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         send(relocate(0x02000000, 0x00000000, 0x100));
-        QTRY_VERIFY(firmware().isRebooting());
+        VEK_TRY_VERIFY(firmware().isRebooting());
         // Not answered while away.
         m_udp->writeDatagram(discover(), Device, DiscoverPort);
         if (delay < 0) {

@@ -1,5 +1,7 @@
 #include "tests/tools/simRawClient.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -24,7 +26,7 @@ private slots:
             return output.count('\n');
         };
         // Per device: identity, control and discovery, firmware service.
-        QTRY_VERIFY_WITH_TIMEOUT(lines() >= 6, 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(lines() >= 6, 10000);
         QVERIFY2(output.contains("listening on 127.0.0.3 TCP 5002"), output.constData());
         QVERIFY2(output.contains("listening on 127.0.0.4 TCP 5002"), output.constData());
         QVERIFY2(output.contains("Tarn-40 (efbe:55aa)"), output.constData());
@@ -34,7 +36,7 @@ private slots:
         ControlClient client;
         QVERIFY(client.connectTo(QHostAddress(QStringLiteral("127.0.0.4"))));
         QCOMPARE(client.request(175, { 2, 1 }).command, 175);
-        QTRY_VERIFY_WITH_TIMEOUT(lines() >= 7, 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(lines() >= 7, 10000);
         const QByteArray last = output.split('\n').at(6);
         QVERIFY2(last.contains("tcp#1") && last.contains("GetAnimationStatus [2 1]") && last.contains("0008aa04af0201b2"),
                  last.constData());
@@ -51,8 +53,8 @@ private slots:
                         QStringLiteral("400") });
         QVERIFY(program.waitForStarted());
         QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT(output.append(program.readAllStandardOutput()).contains("listening on 127.0.0.5"),
-                                 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(output.append(program.readAllStandardOutput()).contains("listening on 127.0.0.5"),
+                                    10000);
         ControlClient client;
         QVERIFY(client.connectTo(QHostAddress(QStringLiteral("127.0.0.5"))));
         QElapsedTimer clock;

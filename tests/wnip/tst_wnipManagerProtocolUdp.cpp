@@ -10,6 +10,8 @@
 #include "wnip/telegrams/wnipResponse_Reset.h"
 #include "wnip/telegrams/wnipResponse_SetDhcpMode.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QUdpSocket>
@@ -340,7 +342,7 @@ private slots:
         const QByteArray sentinel = hex("000681430042");
         device.send(data, manager.localAddress(), manager.port());
         device.send(sentinel, manager.localAddress(), manager.port());
-        QTRY_VERIFY(!manager.calls.isEmpty() && manager.calls.last().parameters == QVector<int>({0, 0x42}));
+        VEK_TRY_VERIFY(!manager.calls.isEmpty() && manager.calls.last().parameters == QVector<int>({0, 0x42}));
 
         QStringList hooks;
         if (!hook.isEmpty())
@@ -365,7 +367,7 @@ private slots:
         const QByteArray reply = hex("0005810001");
         own.send(reply, manager.localAddress(), manager.port());
         device.send(reply, manager.localAddress(), manager.port());
-        QTRY_COMPARE(manager.calls.size(), 1);
+        VEK_TRY_COMPARE(manager.calls.size(), 1);
         QCOMPARE(manager.calls.first().sender, device.address());
         QCOMPARE(manager.processDatagram(reply, QHostAddress(s_manager)), 0);
         QCOMPARE(manager.calls.size(), 1);
@@ -386,7 +388,7 @@ private slots:
         manager.slotWriteSocket("A", 500);
         manager.slotWriteSocket("B", 0);
         QCOMPARE(destination.collect(), QList<QByteArray>{"A"});
-        QTRY_COMPARE_WITH_TIMEOUT(destination.collect().size(), 2, 5000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(destination.collect().size(), 2, 5000);
         QCOMPARE(destination.collect().at(1), QByteArray("B"));
         QVERIFY2(destination.stamps().at(1) >= 500, qPrintable(QString::number(destination.stamps().at(1))));
 
@@ -450,8 +452,8 @@ private slots:
         QCOMPARE(destination.collect(), QList<QByteArray>{sends.first().bytes});
         manager.slotWriteSocket(targets[0], "end", 0);
         manager.slotWriteSocket(targets[1], "end", 0);
-        QTRY_VERIFY(!destination.collect().isEmpty() && destination.collect().last() == "end");
-        QTRY_VERIFY(!device.collect().isEmpty() && device.collect().last() == "end");
+        VEK_TRY_VERIFY(!destination.collect().isEmpty() && destination.collect().last() == "end");
+        VEK_TRY_VERIFY(!device.collect().isEmpty() && device.collect().last() == "end");
 
         QCOMPARE(destination.take(), atDestination + QList<QByteArray>{"end"});
         QCOMPARE(device.take(), atDevice + QList<QByteArray>{"end"});
@@ -499,7 +501,7 @@ private slots:
         manager.deleteSocket();
         QVERIFY(manager.bind(QHostAddress(QStringLiteral("127.0.0.4"))));
         QCOMPARE(destination.take(), QList<QByteArray>{"A"});
-        QTRY_COMPARE(destination.collect(), QList<QByteArray>{"B"});
+        VEK_TRY_COMPARE(destination.collect(), QList<QByteArray>{"B"});
     }
 
     // A storm of 300 replies that arrive before the event loop gets to
@@ -518,7 +520,7 @@ private slots:
         constexpr int Storm = 300;
         for (int i = 0; i < Storm; ++i)
             device.send(hex("0005810001"), manager.localAddress(), manager.port());
-        QTRY_COMPARE(manager.calls.size(), Storm);
+        VEK_TRY_COMPARE(manager.calls.size(), Storm);
     }
 
     // A burst is handled a part at a time: one read handles at most
@@ -554,7 +556,7 @@ private slots:
         // Read as the socket's signal would, before the event loop runs.
         manager.slotReadSocket();
         QCOMPARE(manager.calls.size(), firstRead);
-        QTRY_COMPARE(manager.calls.size(), burst);
+        VEK_TRY_COMPARE(manager.calls.size(), burst);
     }
 
     // A flood that comes faster than it is handled waits up to a bound in
@@ -602,7 +604,7 @@ private slots:
         const qint64 dropped = manager.droppedCount();
         // The first read handled one.
         QCOMPARE(dropped, qint64(flood - bound - 1));
-        QTRY_COMPARE(manager.pendingCount(), 0);
+        VEK_TRY_COMPARE(manager.pendingCount(), 0);
         QCOMPARE(manager.droppedCount(), dropped);
     }
 
@@ -632,10 +634,10 @@ private slots:
             QTest::qWait(50);
         };
         device.send(reply, manager.localAddress(), manager.port());
-        QTRY_COMPARE(manager.calls.size(), 1 + meanwhile);
+        VEK_TRY_COMPARE(manager.calls.size(), 1 + meanwhile);
         for (int round = 0; round < 3; ++round) {
             device.send(reply, manager.localAddress(), manager.port());
-            QTRY_COMPARE(manager.calls.size(), 2 + meanwhile + round);
+            VEK_TRY_COMPARE(manager.calls.size(), 2 + meanwhile + round);
         }
     }
 
@@ -650,10 +652,10 @@ private slots:
 
         QVERIFY(manager.bind(QHostAddress(QStringLiteral("127.0.0.4"))));
         QCOMPARE(manager.localAddress(), QHostAddress(QStringLiteral("127.0.0.4")));
-        QTRY_VERIFY(first.isNull());
+        VEK_TRY_VERIFY(first.isNull());
         QCOMPARE(manager.findChildren<QUdpSocket*>().size(), 1);
         device.send(hex("0005810001"), manager.localAddress(), manager.port());
-        QTRY_COMPARE(manager.calls.size(), 1);
+        VEK_TRY_COMPARE(manager.calls.size(), 1);
 
         // A failed bind still leaves a socket, with a null local address.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot bind the discovery socket"));

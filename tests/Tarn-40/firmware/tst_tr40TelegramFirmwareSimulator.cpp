@@ -6,6 +6,8 @@
 #include "Tarn-40/firmware/tr40TelegramFirmware_WriteFlash.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QNetworkDatagram>
 #include <QTcpSocket>
 #include <QUdpSocket>

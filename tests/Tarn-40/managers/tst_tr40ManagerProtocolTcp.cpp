@@ -14,6 +14,8 @@
 #include "tests/Tarn-Common/support/tr4cTraceTail.h"
 #include "tests/Tarn-Common/support/tr4cTestFrames.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QMetaMethod>
@@ -527,8 +529,8 @@ private slots:
         tr40ManagerProtocolTcp client;
         QVERIFY(client.createSocket());
         client.connectToHost(server.address(), server.port());
-        QTRY_VERIFY(server.isPeerConnected());
-        QTRY_COMPARE(client.state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_VERIFY(server.isPeerConnected());
+        VEK_TRY_COMPARE(client.state(), QAbstractSocket::ConnectedState);
 
         m_session->setLoading(loading);
         if (loading)
@@ -536,10 +538,10 @@ private slots:
         tr4cTraceTail trace;
         client.requestGetDeviceStatus();
         const QString statusRead = QStringLiteral("read: ") + QString::fromLatin1(status.toHex());
-        QTRY_VERIFY(trace.lines(QStringLiteral("read")).contains(statusRead));
+        VEK_TRY_VERIFY(trace.lines(QStringLiteral("read")).contains(statusRead));
         // Queued behind whatever the status answer asked for.
         client.requestGetGpoConfiguration(2);
-        QTRY_VERIFY(!server.envelopes().isEmpty() && request(server.envelopes().last()) == QLatin1String("172 2"));
+        VEK_TRY_VERIFY(!server.envelopes().isEmpty() && request(server.envelopes().last()) == QLatin1String("172 2"));
 
         QStringList sent;
         for (const QByteArray& envelope : server.envelopes())
@@ -659,7 +661,7 @@ private slots:
         QSignalSpy disconnected(&client, &tr4cManagerProtocolTcp::signalDisconnected);
         QVERIFY(client.createSocket());
         client.connectToHost(server.address(), server.port());
-        QTRY_COMPARE(connected.count(), 1);
+        VEK_TRY_COMPARE(connected.count(), 1);
         QCOMPARE(backend()->communicator()->connected(), true);
 
         tr4cDataBackendRetrievingData* retrieving = backend()->retrievingData();
@@ -667,7 +669,7 @@ private slots:
         backend()->commit(*retrieving);
         NotifyRecorder recorder(client);
         server.closePeer();
-        QTRY_COMPARE(disconnected.count(), 1);
+        VEK_TRY_COMPARE(disconnected.count(), 1);
         QCOMPARE(recorder.m_signals,
                  QStringList() << "backend.signalNotifyRetrievingData" << "backend.signalNotifyCommunicator");
         QCOMPARE(recorder.m_flags, QList<int>() << 0 << 0);

@@ -14,6 +14,8 @@
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simPicture.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QImage>
 #include <QStandardPaths>
 #include <QtTest>
@@ -76,7 +78,7 @@ private slots:
         m_client->setRawInterval(200);
         QVERIFY(m_client->createSocket());
         m_client->connectToHost(DeviceAddress, simDevice::DefaultPort);
-        QTRY_VERIFY(backend()->communicator()->connected());
+        VEK_TRY_VERIFY(backend()->communicator()->connected());
     }
     void cleanup()
     {
@@ -126,7 +128,7 @@ private slots:
         QVERIFY(valueAt(model, path, key) != expected);
         QVERIFY(m_device.setValue(deviceKey, deviceValue, true));
         m_client->requestGetDeviceStatus();
-        QTRY_COMPARE(valueAt(model, path, key), expected);
+        VEK_TRY_COMPARE(valueAt(model, path, key), expected);
         QCOMPARE(m_client->isUpdatingFromDevice(), 0);
     }
 
@@ -147,11 +149,11 @@ private slots:
                                         tr40UtilsTelegramValues::frameIndexKey(0),
                                         tr40UtilsTelegramValues::frameTypeKey(0));
         QVERIFY(m_client->isPending(tr40Telegram::Command_SetTrackSelect));
-        QTRY_VERIFY(!m_client->isPending(tr40Telegram::Command_SetTrackSelect));
+        VEK_TRY_VERIFY(!m_client->isPending(tr40Telegram::Command_SetTrackSelect));
         QCOMPARE(m_device.value(QStringLiteral("TrackSelect/Input")).toInt(), 1);
         // A read after the choice is taken.
         m_client->requestGetTrackSelect();
-        QTRY_VERIFY(!m_client->isPending(tr40Telegram::Command_GetTrackSelect));
+        VEK_TRY_VERIFY(!m_client->isPending(tr40Telegram::Command_GetTrackSelect));
         QCOMPARE(backend()->trackSelect()->trackIndex(), 0);
         QString trail;
         for (int track : shown)
@@ -187,7 +189,7 @@ private slots:
         m_device.injectFault(tr40Telegram::Command_DumpInput, simFault::partialAnswer(4), 1);
         startRetrieving(1);
         m_client->requestDumpInput(2);
-        QTRY_VERIFY(!backend()->retrievingData()->active());
+        VEK_TRY_VERIFY(!backend()->retrievingData()->active());
         QCOMPARE(fileContents(path), previous);
         QCOMPARE(runtime()->track(1)->backgroundPath(), path);
         QCOMPARE(QDir(m_constants.dumpInputDirectory()).entryList(QDir::Files),

@@ -1,6 +1,8 @@
 #include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QtTest>
 
 using namespace Vek;
@@ -32,15 +34,15 @@ private slots:
         tr4cManagerProtocolTcp engine;
         QVERIFY(engine.createSocket());
         engine.connectToHost(DeviceAddress, simDevice::DefaultPort);
-        QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
 
         engine.requestPresetLoad(preset);
-        QTRY_COMPARE(device.requestLog().size(), 1);
+        VEK_TRY_COMPARE(device.requestLog().size(), 1);
         const simRequestLogEntry entry = device.requestLog().first();
         QCOMPARE(entry.command, int(tr40Telegram::Command_Preset));
         QCOMPARE(entry.parameters, (QVector<int>{2, preset}));
         // The device's answer ends the telegram in flight.
-        QTRY_VERIFY(!engine.isPending(tr40Telegram::Command_Preset));
+        VEK_TRY_VERIFY(!engine.isPending(tr40Telegram::Command_Preset));
     }
 };
 

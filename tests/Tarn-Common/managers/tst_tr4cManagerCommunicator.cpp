@@ -25,6 +25,8 @@
 #include "tests/Tarn-Common/support/tr4cTestSupport.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -193,8 +195,8 @@ private slots:
         QVERIFY(m_engine->createSocket());
         m_registration.set(&tr4cManagerCommunicator::setProtocolTcp, m_engine.data());
         m_engine->connectToHost(s_local, m_server->port());
-        QTRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
-        QTRY_COMPARE(m_server->connections(), 1);
+        VEK_TRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_COMPARE(m_server->connections(), 1);
         drainUdp();
         m_marked = 0;
     }
@@ -219,9 +221,9 @@ private slots:
     void risingEdgeReadsEverythingBack()
     {
         setBackendConnected(true);
-        QTRY_COMPARE(m_server->envelopes().size(), 53);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), 53);
         QCOMPARE(telegrams(m_server->envelopes()), readBack());
-        QTRY_COMPARE(ethernetRequests(), 2);
+        VEK_TRY_COMPARE(ethernetRequests(), 2);
         QVERIFY(m_communicator->isConnected());
         QVERIFY(m_communicator->isSyncActive());
         QCOMPARE(m_communicator->syncInterval(), 3600 * 1000);
@@ -265,7 +267,7 @@ private slots:
     {
         m_communicator->setConnected(true);
         setBackendConnected(true);
-        QTRY_COMPARE(m_server->envelopes().size(), 53);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), 53);
 
         m_communicator->setConnected(false);
         setBackendConnected(false);
@@ -273,11 +275,11 @@ private slots:
         m_server.reset(new tr4cScriptedServer(s_local));
         m_server->setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
         m_engine->disconnectFromHost();
-        QTRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
         m_engine->connectToHost(s_local, m_server->port());
-        QTRY_COMPARE(m_server->connections(), 1);
+        VEK_TRY_COMPARE(m_server->connections(), 1);
         setBackendConnected(true);
-        QTRY_COMPARE(m_server->envelopes().size(), 53);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), 53);
         QCOMPARE(telegrams(m_server->envelopes()), readBack());
     }
 
@@ -308,7 +310,7 @@ private slots:
         if (userClosed)
             m_communicator->setConnected(false);
         m_engine->disconnectFromHost();
-        QTRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
 
         tr4cModalAnswerer answerer{QMessageBox::StandardButton(answer)};
         setBackendConnected(false);
@@ -318,7 +320,7 @@ private slots:
         if (questions)
             QCOMPARE(answerer.seen().first().title, QStringLiteral("Connection timeout"));
         QCOMPARE(m_communicator->isConnected(), connections > 1);
-        QTRY_COMPARE(m_server->connections(), connections);
+        VEK_TRY_COMPARE(m_server->connections(), connections);
         // A second report of the loss asks nothing more.
         setBackendConnected(false);
         QCoreApplication::sendPostedEvents();
@@ -337,13 +339,13 @@ private slots:
         setBackendConnected(true);
         control.slotDisconnect();
         QVERIFY(!m_communicator->isConnected());
-        QTRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
         tr4cModalAnswerer answerer{QMessageBox::Yes};
         setBackendConnected(false);
         QCOMPARE(answerer.count(), 0);
 
         control.actionConnect()->trigger();
-        QTRY_COMPARE(m_server->connections(), 2);
+        VEK_TRY_COMPARE(m_server->connections(), 2);
         QVERIFY(m_communicator->isConnected());
     }
 
@@ -357,7 +359,7 @@ private slots:
 
         setBackendConnected(true);
         const int readBackEnd = m_marked + 53;
-        QTRY_COMPARE(m_server->envelopes().size(), readBackEnd);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), readBackEnd);
         m_server->setAutoAnswer([](const QByteArray& rEnvelope) {
             return quint8(rEnvelope.at(4)) == 46 ? QByteArray() : tr4cScriptedServer::accepted();
         });
@@ -369,16 +371,16 @@ private slots:
 
         for (int tick = 0; tick < 5; ++tick)
             m_communicator->slotSyncFromDevice();
-        QTRY_COMPARE(m_server->envelopes().size(), readBackEnd + 1);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), readBackEnd + 1);
         QCOMPARE(telegram(m_server->envelopes().last()), QList<int>{46});
         QVERIFY(m_engine->isPending(tr40Telegram::Command_GetDeviceStatus));
         QCOMPARE(m_engine->queueLength(), 0);
 
         // Once answered, the next tick asks again.
         m_server->send(QByteArray::fromHex("0015aa112e00000000000000000000000000000000002e"));
-        QTRY_VERIFY(!m_engine->isPending(tr40Telegram::Command_GetDeviceStatus));
+        VEK_TRY_VERIFY(!m_engine->isPending(tr40Telegram::Command_GetDeviceStatus));
         m_communicator->slotSyncFromDevice();
-        QTRY_COMPARE(m_server->envelopes().size(), readBackEnd + 2);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), readBackEnd + 2);
     }
 
     // Conversion of a frame into the device's inclusive pixel rectangle.
@@ -563,7 +565,7 @@ private slots:
         QCOMPARE(overrideCursorDepth(), 1);
         setRetrievingData(true);
         QCOMPARE(overrideCursorDepth(), 1);
-        QTRY_COMPARE(m_server->envelopes().size(), m_marked + 1);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), m_marked + 1);
         QCOMPARE(telegram(m_server->envelopes().last()).mid(0, 2), (QList<int>{42, 2}));
         // No poll while the picture comes in.
         m_communicator->slotSyncFromDevice();
@@ -591,7 +593,7 @@ private slots:
         const int base = m_server->envelopes().size();
         m_server->setAutoAnswer([](const QByteArray&) { return QByteArray(); });
         m_engine->requestGetTrackSelect();
-        QTRY_COMPARE(m_server->envelopes().size(), base + 1);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), base + 1);
         m_runtime->copyFrom(loaded);
         m_communicator->sync();
         m_server->setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
@@ -603,7 +605,7 @@ private slots:
             for (int frame = 0; frame < 4; ++frame)
                 expected << 33 << 47 << 34;
         }
-        QTRY_COMPARE(commandsOf(m_server->envelopes().mid(base)), expected);
+        VEK_TRY_COMPARE(commandsOf(m_server->envelopes().mid(base)), expected);
         QCOMPARE(telegram(m_server->envelopes().at(base + 11)), (QList<int>{36, 2, 3, 1}));
     }
 
@@ -621,8 +623,8 @@ private:
     void setConnectedQuietly()
     {
         setBackendConnected(true);
-        QTRY_COMPARE(m_server->envelopes().size(), 53);
-        QTRY_COMPARE(ethernetRequests(), 2);
+        VEK_TRY_COMPARE(m_server->envelopes().size(), 53);
+        VEK_TRY_COMPARE(ethernetRequests(), 2);
         m_marked = m_server->envelopes().size();
         m_communicator->sendTrack(0, true);
         m_communicator->sendTrack(1, true);

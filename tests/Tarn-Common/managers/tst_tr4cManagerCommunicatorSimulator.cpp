@@ -11,7 +11,9 @@
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -102,8 +104,6 @@ private slots:
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
-        // The freeze and the take-over's waits run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("outputEditDuringAPoll"), QStringLiteral("syncAfterTakeOver")}));
     }
 
     void init()
@@ -135,7 +135,7 @@ private slots:
             if (i >= 53)
                 QCOMPARE(log.at(i).command, 46);
         }
-        QTRY_COMPARE(ethernetRequests(), 2);
+        VEK_TRY_COMPARE(ethernetRequests(), 2);
 
         const tr4cDataBackendDevice* device = backend()->device();
         const simDeviceState& state = simulator().state();
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(device->versionNios(), quint32(state.number(QStringLiteral("VersionNios"))));
         QCOMPARE(device->versionHardware(), quint32(state.number(QStringLiteral("VersionHardware"))));
         // The unicast network request brings the DHCP flag (off on the device).
-        QTRY_VERIFY(!backend()->device()->dhcpEnabled());
+        VEK_TRY_VERIFY(!backend()->device()->dhcpEnabled());
         QCOMPARE(backend()->input(0)->resolution(), QSize(3840, 2160));
         QCOMPARE(backend()->input(1)->resolution(), QSize(1280, 720));
         QCOMPARE(backend()->output()->resolution(), QSize(3840, 2160));
@@ -178,7 +178,7 @@ private slots:
         simulator().clearRequestLog();
         QElapsedTimer elapsed;
         elapsed.start();
-        QTRY_VERIFY_WITH_TIMEOUT(simulator().requestLog(connection(1)).size() >= 8, 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(simulator().requestLog(connection(1)).size() >= 8, 10000);
         // Eight polls need seven periods at least (coarse timers may be 5 % early).
         QVERIFY2(elapsed.elapsed() >= 7 * 250 * 95 / 100, qPrintable(QString::number(elapsed.elapsed())));
         for (const simRequestLogEntry& entry : simulator().requestLog(connection(1)))
@@ -207,12 +207,12 @@ private slots:
             QVERIFY(simulator().setValue(QStringLiteral("Track2/Frame3/StartRight"), 1919, false));
         QVERIFY(simulator().setValue(deviceKey, deviceValue, true));
         if (check == QLatin1String("genlock")) {
-            QTRY_COMPARE(backend()->genlock()->format(), 12);
+            VEK_TRY_COMPARE(backend()->genlock()->format(), 12);
         } else if (check == QLatin1String("frame")) {
-            QTRY_VERIFY(withinOnePixel(modelRect(runtime()->frame(1, 2)), deviceRect(simulator(), 1, 2, "Start")));
+            VEK_TRY_VERIFY(withinOnePixel(modelRect(runtime()->frame(1, 2)), deviceRect(simulator(), 1, 2, "Start")));
             QCOMPARE(modelRect(runtime()->frame(1, 2)).left(), 0);
         } else {
-            QTRY_VERIFY(!runtime()->multiviewer(0)->sdiOutput());
+            VEK_TRY_VERIFY(!runtime()->multiviewer(0)->sdiOutput());
             QVERIFY(!backend()->multiviewerView(0)->sdiOutput());
         }
         QCOMPARE(setsSent(), QList<QList<int>>());
@@ -247,7 +247,7 @@ private slots:
         // The change raised the frame's flag on the device: the poll reads
         // the frame back (a fast poll may have done so before the log was
         // last cleared), and what is read is not sent again.
-        QTRY_VERIFY((m_cleared + requests(simulator().requestLog(connection(1)))).contains(QList<int>({161, 1, 2})));
+        VEK_TRY_VERIFY((m_cleared + requests(simulator().requestLog(connection(1)))).contains(QList<int>({161, 1, 2})));
         QVERIFY(waitForIdle());
         QCOMPARE(setsSent(), QList<QList<int>>());
         QVERIFY(withinOnePixel(modelRect(runtime()->frame(0, 1)), QRect(0, 3240, 1920, 1080)));
@@ -261,7 +261,7 @@ private slots:
         {
             tr4cModalAnswerer answerer{QMessageBox::Yes};
             simulator().closeConnections();
-            QTRY_COMPARE(answerer.count(), 1);
+            VEK_TRY_COMPARE(answerer.count(), 1);
             QVERIFY(waitForReadBack(2));
             QCOMPARE(requests(simulator().requestLog(connection(2)), true).mid(0, 53), readBack());
             QCOMPARE(answerer.count(), 1);
@@ -271,7 +271,7 @@ private slots:
         backend()->commit(*communicator);
         tr4cModalAnswerer answerer{QMessageBox::Yes};
         simulator().closeConnections();
-        QTRY_VERIFY(!backend()->communicator()->connected());
+        VEK_TRY_VERIFY(!backend()->communicator()->connected());
         QCOMPARE(answerer.count(), 0);
         QCOMPARE(client()->state(), QAbstractSocket::UnconnectedState);
     }
@@ -284,7 +284,7 @@ private slots:
         tr4cControlStatusBarContent control;
         tr4cModalAnswerer answerer{QMessageBox::Yes};
         control.slotDisconnect();
-        QTRY_VERIFY(!backend()->communicator()->connected());
+        VEK_TRY_VERIFY(!backend()->communicator()->connected());
         control.slotConnect();
         QVERIFY(waitForReadBack(2));
         QCOMPARE(requests(simulator().requestLog(connection(2)), true).mid(0, 53), readBack());
@@ -304,7 +304,7 @@ private slots:
     }
     void syncAfterTakeOver()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(int, freeze);
         client()->setFreezeInterval(freeze);
         // A lost connection would ask; the answer keeps the test from waiting.
@@ -366,7 +366,7 @@ private slots:
     // the connection afterwards.
     void outputEditDuringAPoll()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QWidget* window = m_fixture->window();
         tr4cModalAnswerer answerer{QMessageBox::No};
         QVERIFY(waitForReadBack(1));
@@ -399,11 +399,11 @@ private slots:
         client()->requestGetTemperatureAndFanStatus();
         QCOMPARE(client()->queueLength(), 2);
 
-        QTRY_VERIFY_WITH_TIMEOUT(answeredDuringTheFreeze, 5000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(answeredDuringTheFreeze, 5000);
         QCOMPARE(int(simulator().state().number(QStringLiteral("Output/Format"))), 9);
         const QList<QList<int>> sent = requests(simulator().requestLog(connection));
         QCOMPARE(sent.mid(0, 2), (QList<QList<int>>{{27, 3, 9}, {43}}));
-        QTRY_VERIFY(window->isEnabled());
+        VEK_TRY_VERIFY(window->isEnabled());
         // Longer than an answer timer started after the freeze would run.
         QTest::qWait(1500);
         QCOMPARE(simulator().connections(), QList<int>{connection});
@@ -664,7 +664,6 @@ private:
     // Every request that setsSent() took out of the device's log.
     QList<QList<int>> m_cleared;
     tr4cTestStyle m_style;
-    Vek::vekSideRun m_side;
 };
 
 QTEST_MAIN(tst_tr4cManagerCommunicatorSimulator)

@@ -5,7 +5,9 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "tools/simulator/simFirmwareMessage.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -44,15 +46,7 @@ class tst_tr4cManagerFirmwareProtocol : public QObject
         return tr4cLockerBackend::model()->firmware()->tcpPort();
     }
 
-    Vek::vekSideRun m_side;
-
 private slots:
-    void initTestCase()
-    {
-        // The discovery's waits run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("discoverReplies")}));
-    }
-
     void init()
     {
         m_backend.reset(new tr4cModelBackend);
@@ -73,7 +67,7 @@ private slots:
         QVERIFY(device.bind(Peer, tr4cManagerFirmwareProtocolUdp::Port));
 
         manager.discover();
-        QTRY_VERIFY(device.hasPendingDatagrams());
+        VEK_TRY_VERIFY(device.hasPendingDatagrams());
         QCOMPARE(device.receiveDatagram().data(), tr4cManagerFirmwareProtocolUdp::discoverDatagram());
         // Waiting for the reply: further requests wait, equal ones once.
         QVERIFY(manager.isBusy());
@@ -85,8 +79,8 @@ private slots:
         // A reply frees the manager for the first waiting request.
         const QByteArray reply = discoverReply(0x4321);
         device.writeDatagram(reply, QHostAddress::LocalHost, tr4cManagerFirmwareProtocolUdp::Port);
-        QTRY_COMPARE(tcpPort(), 0x4321);
-        QTRY_VERIFY(device.hasPendingDatagrams());
+        VEK_TRY_COMPARE(tcpPort(), 0x4321);
+        VEK_TRY_VERIFY(device.hasPendingDatagrams());
         QCOMPARE(device.receiveDatagram().data(), tr4cManagerFirmwareProtocolUdp::discoverDatagram());
         QCOMPARE(manager.queue().size(), 1);
     }
@@ -124,15 +118,15 @@ private slots:
         QSignalSpy connected(&client, &tr4cManagerFirmwareProtocolTcp::signalConnected);
         QSignalSpy reads(&client, &tr4cManagerFirmwareProtocolTcp::signalMemoryRead);
         client.connectToHost(Peer, server.serverPort());
-        QTRY_COMPARE(connected.count(), 1);
-        QTRY_VERIFY(server.hasPendingConnections());
+        VEK_TRY_COMPARE(connected.count(), 1);
+        VEK_TRY_VERIFY(server.hasPendingConnections());
         std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
 
         client.readMemory(0x1000, asked);
         client.readMemory(0x2000, 16);
         QVERIFY(client.isBusy());
         QCOMPARE(client.queueSize(), 1);
-        QTRY_VERIFY(device->bytesAvailable() >= 16);
+        VEK_TRY_VERIFY(device->bytesAvailable() >= 16);
         QCOMPARE(device->readAll().size(), 16);
 
         QByteArray data(sent, '\0');
@@ -148,10 +142,10 @@ private slots:
             QCOMPARE(reads.count(), 0);
         }
         device->write(reply.mid(at));
-        QTRY_COMPARE(reads.count(), 1);
+        VEK_TRY_COMPARE(reads.count(), 1);
         QCOMPARE(reads.at(0).at(0).toByteArray(), sound ? data : QByteArray());
         // The queued read goes out only now.
-        QTRY_VERIFY(device->bytesAvailable() >= 16);
+        VEK_TRY_VERIFY(device->bytesAvailable() >= 16);
         QCOMPARE(simFirmwareMessage::word(device->readAll(), 8), 0x2000u);
         QTest::qWait(50);
         QCOMPARE(reads.count(), 1);
@@ -166,26 +160,26 @@ private slots:
         QSignalSpy disconnected(&client, &tr4cManagerFirmwareProtocolTcp::signalDisconnected);
         QSignalSpy reads(&client, &tr4cManagerFirmwareProtocolTcp::signalMemoryRead);
         client.connectToHost(Peer, server.serverPort());
-        QTRY_VERIFY(server.hasPendingConnections());
+        VEK_TRY_VERIFY(server.hasPendingConnections());
         std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
 
         client.readMemory(0x1000, 16);
         client.readMemory(0x2000, 16);
         client.readMemory(0x3000, 16);
-        QTRY_VERIFY(device->bytesAvailable() >= 16);
+        VEK_TRY_VERIFY(device->bytesAvailable() >= 16);
         device->readAll();
         // A reply with another code frees the client without a read.
         QByteArray wrong = simFirmwareMessage::readMemoryReply(0, QByteArray(16, 'a'), simFirmwareMessage::LengthMode_HeaderIncluded).encode();
         wrong[2] = 0x01;
         wrong[3] = 0x00;
         device->write(wrong);
-        QTRY_VERIFY(device->bytesAvailable() >= 16);
+        VEK_TRY_VERIFY(device->bytesAvailable() >= 16);
         QCOMPARE(simFirmwareMessage::word(device->readAll(), 8), 0x2000u);
         QCOMPARE(reads.count(), 0);
         QCOMPARE(client.queueSize(), 1);
 
         device->disconnectFromHost();
-        QTRY_COMPARE(disconnected.count(), 1);
+        VEK_TRY_COMPARE(disconnected.count(), 1);
         QCOMPARE(client.queueSize(), 0);
         QVERIFY(!client.isBusy());
         QTest::qWait(50);
@@ -220,9 +214,9 @@ private slots:
         QSignalSpy disconnected(&client, &tr4cManagerFirmwareProtocolTcp::signalDisconnected);
         QSignalSpy reads(&client, &tr4cManagerFirmwareProtocolTcp::signalMemoryRead);
         client.connectToHost(Peer, server.serverPort());
-        QTRY_VERIFY(server.hasPendingConnections());
+        VEK_TRY_VERIFY(server.hasPendingConnections());
         std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
-        QTRY_COMPARE(client.socket()->state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_COMPARE(client.socket()->state(), QAbstractSocket::ConnectedState);
 
         const QByteArray reply = simFirmwareMessage::readMemoryReply(0, QByteArray(16, 'a'),
                                                                      simFirmwareMessage::LengthMode_HeaderIncluded).encode();
@@ -231,14 +225,14 @@ private slots:
             client.writeFlash(0x01000000, 4, 1, QByteArray("abcd"));
         } else if (before == QLatin1String("answered read")) {
             client.readMemory(0x1000, 16);
-            QTRY_VERIFY(device->bytesAvailable() >= 16);
+            VEK_TRY_VERIFY(device->bytesAvailable() >= 16);
             device->write(reply);
-            QTRY_COMPARE(reads.count(), 1);
+            VEK_TRY_COMPARE(reads.count(), 1);
             handedOn = 1;
         } else if (before == QLatin1String("read")) {
             client.readMemory(0x1000, 16);
         }
-        QTRY_VERIFY(before == QLatin1String("nothing") || device->bytesAvailable() > 0);
+        VEK_TRY_VERIFY(before == QLatin1String("nothing") || device->bytesAvailable() > 0);
         device->readAll();
 
         QByteArray sent = reply;
@@ -249,11 +243,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         device->write(sent);
-        QTRY_COMPARE(disconnected.count(), 1);
+        VEK_TRY_COMPARE(disconnected.count(), 1);
         if (wrongCode)
             QVERIFY(clock.elapsed() >= 250);
         QCOMPARE(reads.count(), handedOn);
-        QTRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(device->state(), QAbstractSocket::UnconnectedState);
         QVERIFY(!client.isBusy());
         QCOMPARE(client.queueSize(), 0);
     }
@@ -265,16 +259,16 @@ private slots:
         tr4cManagerFirmwareProtocolTcp client(nullptr);
         QVERIFY(client.createSocket());
         client.connectToHost(Peer, server.serverPort());
-        QTRY_VERIFY(server.hasPendingConnections());
+        VEK_TRY_VERIFY(server.hasPendingConnections());
         std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
-        QTRY_COMPARE(client.socket()->state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_COMPARE(client.socket()->state(), QAbstractSocket::ConnectedState);
 
         client.writeFlash(0x01000000, 4, 1, QByteArray("abcd"));
         client.relocateFlash(0x01000000, 0x100, 1, 0x00400000);
         // Nothing waits for a reply: the client is free at once.
         QVERIFY(!client.isBusy());
         QByteArray received;
-        QTRY_VERIFY((received += device->readAll()).size() >= 20 + 4 + 8 + 4 + 16);
+        VEK_TRY_VERIFY((received += device->readAll()).size() >= 20 + 4 + 8 + 4 + 16);
         const simFirmwareMessage write = simFirmwareMessage::writeFlashRequest(0x01000000, 1, 4, QByteArray("abcd"));
         QVERIFY(received.startsWith(write.encode()));
         // Source, destination, size, flag on the wire.
@@ -305,7 +299,7 @@ private slots:
 
     void discoverReplies()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(QByteArray, datagram);
         QFETCH(int, port);
         tr4cManagerFirmwareProtocolUdp manager(nullptr);
@@ -320,7 +314,7 @@ private slots:
             QCOMPARE(device.writeDatagram(datagram, QHostAddress::LocalHost, tr4cManagerFirmwareProtocolUdp::Port),
                      qint64(datagram.size()));
             if (port > 0)
-                QTRY_COMPARE(notified.count(), i + 1);
+                VEK_TRY_COMPARE(notified.count(), i + 1);
         }
         QTest::qWait(port > 0 ? 0 : 200);
         QCOMPARE(tcpPort(), port);

@@ -13,7 +13,9 @@
 #include "tools/simulator/simFirmwareDevice.h"
 
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QTcpSocket>
 #include <QtTest>
@@ -155,8 +157,6 @@ class tst_tr4cManagerFirmwareUpdate : public QObject
     std::unique_ptr<tr4cManagerCommunicator> m_communicator;
     std::unique_ptr<Recorder> m_gui;
     std::unique_ptr<simFirmwareDevice> m_device;
-    Vek::vekSideRun m_side;
-    Vek::vekSideRun m_sideB;
 
     int tcpPort()
     {
@@ -409,13 +409,13 @@ private slots:
             tr4cLockerBackend::model()->commit(item);
         }
         m_manager->startUpdate();
-        QTRY_VERIFY(m_gui->visible);
+        VEK_TRY_VERIFY(m_gui->visible);
         QTest::qWait(100);
         QVERIFY(m_manager->isRunning());
         QCOMPARE(m_gui->texts.last(), QStringLiteral("Connecting..."));
         emit m_gui->signalCancel();
-        QTRY_VERIFY(!m_manager->isRunning());
-        QTRY_COMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Cancelled});
+        VEK_TRY_VERIFY(!m_manager->isRunning());
+        VEK_TRY_COMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Cancelled});
         QVERIFY(!m_gui->visible);
         QVERIFY(m_control->hasSocket());
     }
@@ -489,7 +489,7 @@ private slots:
         m_device->setSilent(true);
         if (startupUnanswered) {
             m_udp->discover();
-            QTRY_COMPARE(discovers(), 1);
+            VEK_TRY_COMPARE(discovers(), 1);
         }
         m_device->setSilent(!answers);
         m_manager->setDiscoverTimeout(answers ? 5000 : 300);
@@ -499,9 +499,9 @@ private slots:
         m_manager->startUpdate();
         QVERIFY(m_manager->isDiscovering());
         // The request goes out again, whatever the start-up one left.
-        QTRY_COMPARE(discovers(), startupUnanswered ? 2 : 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDiscovering() && !m_manager->isRunning() && !m_gui->messages.isEmpty(),
-                                 30000);
+        VEK_TRY_COMPARE(discovers(), startupUnanswered ? 2 : 1);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(!m_manager->isDiscovering() && !m_manager->isRunning() && !m_gui->messages.isEmpty(),
+                                    30000);
         QCOMPARE(m_gui->messages, QList<int>{answers ? tr4cInterfaceFirmwareUpdate::Message_Completed
                                                      : tr4cInterfaceFirmwareUpdate::Message_NotAnswering});
         QCOMPARE(transfers(*m_device), answers ? expectedTransfers(file) : QStringList());
@@ -523,8 +523,8 @@ private slots:
         other.blocks[2] = {0x100, 0x04000000, 0xFFFFFFFFu};
         QVERIFY(m_manager->parseFile(other.bytes()));
         m_manager->startUpdate();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning(), 20000);
-        QTRY_COMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Completed});
+        VEK_TRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning(), 20000);
+        VEK_TRY_COMPARE(m_gui->messages, QList<int>{tr4cInterfaceFirmwareUpdate::Message_Completed});
         QCOMPARE(transfers(*m_device), expectedTransfers(file));
     }
 
@@ -551,18 +551,9 @@ private slots:
         QTest::newRow("device back") << true << 8000;
     }
 
-    // The two real-timing runs run side by side with the rest, each in a
-    // copy of its own.
-    void initTestCase()
-    {
-        QVERIFY(m_side.start({QStringLiteral("realTimings:device back")}));
-        QVERIFY(m_sideB.start({QStringLiteral("realTimings:device not back")}));
-    }
-
     void realTimings()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
-        VEK_SIDE_RUN_CHECK(m_sideB);
+        VEK_SLOW_FUNCTION();
         QFETCH(bool, deviceBack);
         QFETCH(int, atLeast);
         tr4cTestFirmwareFile file;

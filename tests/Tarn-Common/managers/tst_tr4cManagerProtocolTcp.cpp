@@ -6,7 +6,9 @@
 #include "tests/Tarn-Common/support/tr4cScriptedServer.h"
 #include "tests/Tarn-Common/support/tr4cTestFrames.h"
 #include "tests/Tarn-Common/support/tr4cTraceTail.h"
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -128,11 +130,6 @@ private slots:
         tr4cInterfaceGui::setInstance(&m_gui);
         // The freeze's plain "halt:" lines are expected below.
         tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
-        // The real intervals, and the freeze and the connection attempts, run
-        // side by side with the rest, each in a copy of its own.
-        QVERIFY(m_side.start({QStringLiteral("realIntervals")}));
-        QVERIFY(m_sideB.start({QStringLiteral("queuedOutputsConfigurationAnsweredDuringTheFreeze"),
-                               QStringLiteral("connectAttempts")}));
     }
     void cleanupTestCase() { tr4cInterfaceGui::setInstance(nullptr); }
 
@@ -169,19 +166,19 @@ private slots:
         QCOMPARE(trace.lines(QStringLiteral("buffer")),
                  QStringList() << QStringLiteral("buffer: 0006aa022929") << QStringLiteral("buffer: 0006aa02adad"));
 
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         server.send(tr4cScriptedServer::accepted());
-        QTRY_COMPARE(server.envelopes().size(), 2);
+        VEK_TRY_COMPARE(server.envelopes().size(), 2);
         server.send(tr4cScriptedServer::accepted());
-        QTRY_COMPARE(server.envelopes().size(), 3);
+        VEK_TRY_COMPARE(server.envelopes().size(), 3);
         QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus << GenlockStatus << TrackSelect);
         // Each telegram reached the server only after the answer to the one before.
         QCOMPARE(server.answersBefore(), QList<int>() << 0 << 1 << 2);
 
         server.send(tr4cScriptedServer::accepted());
-        QTRY_COMPARE(trace.lines(QStringLiteral("read")).size(), 3);
+        VEK_TRY_COMPARE(trace.lines(QStringLiteral("read")).size(), 3);
         // The answer is handled once the events pending at its read have run.
-        QTRY_VERIFY(!engine.isPending(tr40Telegram::Command_GetTrackSelect));
+        VEK_TRY_VERIFY(!engine.isPending(tr40Telegram::Command_GetTrackSelect));
         // Idle again: the next telegram goes out at once.
         engine.requestGetGenlockConfiguration();
         QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02a7a7"));
@@ -194,17 +191,17 @@ private slots:
         RecordingEngine engine;
         QVERIFY(connectEngine(engine, server));
         engine.requestGetDeviceStatus();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
 
         tr4cTraceTail trace;
         server.send(hex("0006aa"));
-        QTRY_COMPARE(trace.lines(QStringLiteral("read")), QStringList() << QStringLiteral("read: 0006aa"));
+        VEK_TRY_COMPARE(trace.lines(QStringLiteral("read")), QStringList() << QStringLiteral("read: 0006aa"));
         // Still waiting for the rest: a new telegram is queued.
         engine.requestGetGenlockStatus();
         QCOMPARE(trace.lines().last(), QStringLiteral("buffer: 0006aa022929"));
 
         server.send(hex("028080"));
-        QTRY_COMPARE(server.envelopes().size(), 2);
+        VEK_TRY_COMPARE(server.envelopes().size(), 2);
         QCOMPARE(trace.lines(QStringLiteral("read")),
                  QStringList() << QStringLiteral("read: 0006aa") << QStringLiteral("read: 0006aa028080"));
         QCOMPARE(server.envelopes().at(1), GenlockStatus);
@@ -231,13 +228,13 @@ private slots:
         QVERIFY(connectEngine(engine, server));
         engine.requestGetDeviceStatus();
         engine.requestGetGenlockStatus();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
 
         tr4cTraceTail trace;
         server.send(answer);
-        QTRY_COMPARE(server.envelopes().size(), 2);
+        VEK_TRY_COMPARE(server.envelopes().size(), 2);
         server.send(tr4cScriptedServer::accepted());
-        QTRY_COMPARE(trace.lines(QStringLiteral("read")).size(), 2);
+        VEK_TRY_COMPARE(trace.lines(QStringLiteral("read")).size(), 2);
         QCOMPARE(trace.lines(QStringLiteral("read")).last(), QStringLiteral("read: 0006aa028080"));
     }
 
@@ -253,8 +250,8 @@ private slots:
         engine.requestGetGenlockStatus();
         engine.requestGetTrackSelect();
 
-        QTRY_COMPARE(server.disconnections(), 1);
-        QTRY_COMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(server.disconnections(), 1);
+        VEK_TRY_COMPARE(engine.state(), QAbstractSocket::UnconnectedState);
         QVERIFY(!anyTimerActive(engine));
         QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus);
 
@@ -262,7 +259,7 @@ private slots:
         tr4cTraceTail trace;
         engine.requestGetGenlockConfiguration();
         QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02a7a7"));
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         QCOMPARE(server.envelopes().first(), GenlockConfiguration);
     }
 
@@ -285,19 +282,19 @@ private slots:
         QVERIFY(connectEngine(engine, server));
         engine.requestGetDeviceStatus();
         engine.requestGetGenlockStatus();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
 
         server.send(partial);
-        QTRY_COMPARE(server.disconnections(), 1);
+        VEK_TRY_COMPARE(server.disconnections(), 1);
         QVERIFY(!anyTimerActive(engine));
 
         QVERIFY(reconnectEngine(engine, server));
         tr4cTraceTail trace;
         engine.requestGetTrackSelect();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         QCOMPARE(server.envelopes().first(), TrackSelect);
         server.send(tr4cScriptedServer::accepted());
-        QTRY_COMPARE(trace.lines(QStringLiteral("read")), QStringList() << QStringLiteral("read: 0006aa028080"));
+        VEK_TRY_COMPARE(trace.lines(QStringLiteral("read")), QStringList() << QStringLiteral("read: 0006aa028080"));
     }
 
     // Disconnect with a telegram in flight, connect again at once: the old
@@ -312,7 +309,7 @@ private slots:
         QVERIFY(connectEngine(engine, server));
         engine.requestGetDeviceStatus();
         engine.requestGetGenlockStatus();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
 
         engine.disconnectFromHost();
         QVERIFY(!anyTimerActive(engine));
@@ -326,7 +323,7 @@ private slots:
         tr4cTraceTail trace;
         engine.requestGetTrackSelect();
         QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02adad"));
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         QCOMPARE(server.envelopes().first(), TrackSelect);
     }
 
@@ -338,12 +335,12 @@ private slots:
         QVERIFY(connectEngine(engine, server));
         engine.requestDumpInput(1);
         engine.requestGetGenlockStatus();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         server.send(chunk("partial pict"));
-        QTRY_VERIFY(anyTimerActive(engine));
+        VEK_TRY_VERIFY(anyTimerActive(engine));
 
         server.closePeer();
-        QTRY_COMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(engine.state(), QAbstractSocket::UnconnectedState);
         QVERIFY(!anyTimerActive(engine));
         QVERIFY(!engine.isRawMode());
 
@@ -351,7 +348,7 @@ private slots:
         tr4cTraceTail trace;
         engine.requestGetTrackSelect();
         QCOMPARE(trace.lines().last(), QStringLiteral("write: 0006aa02adad"));
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         QCOMPARE(server.envelopes().first(), TrackSelect);
         QVERIFY(engine.m_rawData.isEmpty());
     }
@@ -385,7 +382,7 @@ private slots:
         QVERIFY(!closed.wait(2 * interval));
         // And the engine is idle: the next telegram is written.
         engine.requestGetGenlockStatus();
-        QTRY_COMPARE(server.envelopes(), QList<QByteArray>() << GenlockStatus);
+        VEK_TRY_COMPARE(server.envelopes(), QList<QByteArray>() << GenlockStatus);
     }
 
     // The picture of a dump-input request arrives as raw chunks and is
@@ -400,7 +397,7 @@ private slots:
         engine.requestDumpInput(1);
         engine.requestGetDeviceStatus();
         QVERIFY(engine.isRawMode());
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
 
         tr4cTraceTail trace;
         const QByteArray data = picture(3000);
@@ -410,16 +407,16 @@ private slots:
         server.send(stream.mid(5, 1200));
         server.send(stream.mid(1205));
 
-        QTRY_COMPARE(engine.m_rawData.size(), 1);
+        VEK_TRY_COMPARE(engine.m_rawData.size(), 1);
         QCOMPARE(engine.m_rawCommands.first(), int(tr40Telegram::Command_DumpInput));
         QCOMPARE(engine.m_rawData.first(), data);
         QCOMPARE(trace.lines(QStringLiteral("read")).last(), QStringLiteral("read: ") + QString::fromLatin1(data.toHex()));
         QVERIFY(!engine.isRawMode());
 
-        QTRY_COMPARE(server.envelopes().size(), 2);
+        VEK_TRY_COMPARE(server.envelopes().size(), 2);
         QCOMPARE(server.envelopes().at(1), DeviceStatus);
         server.send(tr4cScriptedServer::accepted());
-        QTRY_VERIFY(!anyTimerActive(engine));
+        VEK_TRY_VERIFY(!anyTimerActive(engine));
         QCOMPARE(engine.m_rawData.size(), 1);
     }
 
@@ -433,7 +430,7 @@ private slots:
         QVERIFY(connectEngine(engine, server));
         engine.requestDumpInput(2);
         QVERIFY(engine.isRawMode());
-        QTRY_COMPARE(server.disconnections(), 1);
+        VEK_TRY_COMPARE(server.disconnections(), 1);
         QVERIFY(!engine.isRawMode());
         QVERIFY(engine.m_rawData.isEmpty());
     }
@@ -486,15 +483,15 @@ private slots:
             engine.setRawLimits(maxChunk, maxPicture);
         QVERIFY(connectEngine(engine, server));
         engine.requestDumpInput(1);
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         server.send(stream);
 
         if (delivered) {
-            QTRY_COMPARE(engine.m_rawData.size(), 1);
+            VEK_TRY_COMPARE(engine.m_rawData.size(), 1);
             QCOMPARE(engine.m_rawData.first(), data);
             QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
         } else {
-            QTRY_COMPARE(server.disconnections(), 1);
+            VEK_TRY_COMPARE(server.disconnections(), 1);
             QVERIFY(!engine.isRawMode());
             // No timer left that could still deliver a picture.
             QVERIFY(!anyTimerActive(engine));
@@ -518,13 +515,13 @@ private slots:
         QVERIFY(connectEngine(engine, server));
         engine.requestGetGenlockStatus();
         engine.requestGetTrackSelect();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         engine.deleteSocket();
         QVERIFY(!anyTimerActive(engine));
         QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("telegram dropped: 0006aa02a7a7$")));
         engine.requestGetGenlockConfiguration();
-        QTRY_COMPARE(server.disconnections(), 1);
+        VEK_TRY_COMPARE(server.disconnections(), 1);
         QCOMPARE(server.envelopes(), QList<QByteArray>() << GenlockStatus);
         tcUtilsApplication::setLogCategories(QStringList() << QStringLiteral("warning"), false);
     }
@@ -535,7 +532,7 @@ private slots:
         tr4cScriptedServer server;
         RecordingEngine engine;
         QVERIFY(connectEngine(engine, server));
-        QTRY_COMPARE(socketOf(engine)->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+        VEK_TRY_COMPARE(socketOf(engine)->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
     }
 
     // Command 27 freezes the windows first; the wait for its answer starts
@@ -664,8 +661,8 @@ private slots:
         QCOMPARE(trace.lines(QStringLiteral("buffer")).size(), sent.size() - 1);
         server.setAutoAnswer([](const QByteArray&) { return tr4cScriptedServer::accepted(); });
         server.send(tr4cScriptedServer::accepted());
-        QTRY_COMPARE(server.envelopes(), written);
-        QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
+        VEK_TRY_COMPARE(server.envelopes(), written);
+        VEK_TRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
     }
 
     // A read whose target has a setting waiting behind it in the queue
@@ -738,8 +735,8 @@ private slots:
             if (!unsent.contains(i))
                 written.append(sent.at(i));
         }
-        QTRY_COMPARE(server.envelopes(), written);
-        QTRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
+        VEK_TRY_COMPARE(server.envelopes(), written);
+        VEK_TRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
         QCOMPARE(trace.lines(QStringLiteral("unsent")).size(), unsent.size());
         QStringList seen;
         const QRegularExpression command(QStringLiteral("^answer: command\\[([0-9a-f]+)\\]"));
@@ -766,7 +763,7 @@ private slots:
     }
     void connectAttempts()
     {
-        VEK_SIDE_RUN_CHECK(m_sideB);
+        VEK_SLOW_FUNCTION();
         QFETCH(QString, peer);
         QFETCH(bool, fails);
         const int interval = 400;
@@ -798,9 +795,9 @@ private slots:
                     fillers.emplace_back(new QTcpSocket);
                     fillers.back()->connectToHost(local, port);
                 }
-                QTRY_VERIFY(std::count_if(fillers.begin(), fillers.end(), [](const auto& rSocket) {
-                                return rSocket->state() == QAbstractSocket::ConnectedState;
-                            }) >= 1);
+                VEK_TRY_VERIFY(std::count_if(fillers.begin(), fillers.end(), [](const auto& rSocket) {
+                                   return rSocket->state() == QAbstractSocket::ConnectedState;
+                               }) >= 1);
             }
         }
         tr4cManagerProtocolTcp engine;
@@ -817,7 +814,7 @@ private slots:
             if (peer == QLatin1String("full"))
                 QVERIFY2(clock.elapsed() >= interval * 95 / 100 - 5, qPrintable(QString::number(clock.elapsed())));
         } else {
-            QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+            VEK_TRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
         }
         // One report per attempt, none once it has ended: the attempt's
         // interval has run out twice over.
@@ -832,7 +829,7 @@ private slots:
     // freeze, and no answer timer is left to drop the connection after it.
     void queuedOutputsConfigurationAnsweredDuringTheFreeze()
     {
-        VEK_SIDE_RUN_CHECK(m_sideB);
+        VEK_SLOW_FUNCTION();
         QWidget window;
         window.show();
         tr4cScriptedServer server;
@@ -857,9 +854,9 @@ private slots:
         engine.requestGetDeviceStatus();
         engine.requestSetOutputsConfiguration(3, 12);
         engine.requestGetGenlockStatus();
-        QTRY_VERIFY(doneDuringTheFreeze);
+        VEK_TRY_VERIFY(doneDuringTheFreeze);
         QCOMPARE(server.envelopes(), QList<QByteArray>() << DeviceStatus << hex("0008aa041b030c2a") << GenlockStatus);
-        QTRY_VERIFY(window.isEnabled());
+        VEK_TRY_VERIFY(window.isEnabled());
         // Longer than an answer timer started after the freeze would run.
         QTest::qWait(1500);
         QCOMPARE(server.disconnections(), 0);
@@ -872,7 +869,7 @@ private slots:
     // between its rounds).
     void realIntervals()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QElapsedTimer elapsed;
         // The answer interval: a request the device never answers.
         tr4cScriptedServer silentServer;
@@ -883,7 +880,7 @@ private slots:
         RecordingEngine raw;
         QVERIFY(connectEngine(raw, rawServer));
         raw.requestDumpInput(1);
-        QTRY_COMPARE(rawServer.envelopes().size(), 1);
+        VEK_TRY_COMPARE(rawServer.envelopes().size(), 1);
         // The freeze: a setting that freezes the windows.
         QWidget window;
         window.show();
@@ -906,10 +903,10 @@ private slots:
         QVERIFY(anyTimerActive(freezing));
 
         // Both end after the freeze: each is timed as the test sees it.
-        QTRY_COMPARE_WITH_TIMEOUT(raw.m_rawData.size(), 1, 8000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(raw.m_rawData.size(), 1, 8000);
         const qint64 rawEnded = elapsed.elapsed() - rawSent;
         QCOMPARE(raw.m_rawData.first(), picture(100));
-        QTRY_COMPARE_WITH_TIMEOUT(silentServer.disconnections(), 1, 10000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(silentServer.disconnections(), 1, 10000);
         const qint64 closed = elapsed.elapsed();
         // Coarse timers may fire up to 5 % early, their due time cut to a
         // whole millisecond.
@@ -919,8 +916,6 @@ private slots:
 
 private:
     tr4cInterfaceGui_Widgets m_gui;
-    Vek::vekSideRun m_side;
-    Vek::vekSideRun m_sideB;
 };
 
 QTEST_MAIN(tst_tr4cManagerProtocolTcp)

@@ -4,6 +4,8 @@
 #include "tests/Tarn-Common/support/tr4cTraceTail.h"
 #include "tests/Tarn-Common/support/tr4cTestFrames.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QtTest>
 
 using namespace Vek;
@@ -198,16 +200,16 @@ private slots:
         RecordingEngine engine;
         QVERIFY(engine.createSocket());
         engine.connectToHost(server.address(), server.port());
-        QTRY_VERIFY(server.isPeerConnected());
-        QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_VERIFY(server.isPeerConnected());
+        VEK_TRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
 
         tr4cTraceTail trace;
         engine.requestSetGenlockConfiguration(1, 0);
         engine.requestGetTrackSelect();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         server.send(answer);
         // The answer released the queued telegram.
-        QTRY_COMPARE(server.envelopes().size(), 2);
+        VEK_TRY_COMPARE(server.envelopes().size(), 2);
         QCOMPARE(engine.m_calls, QStringList{call});
         QCOMPARE(engine.m_packages, QList<QByteArray>{server.envelopes().first()});
         QCOMPARE(trace.lines(QStringLiteral("answer")), QStringList{line});
@@ -222,16 +224,16 @@ private slots:
         RecordingEngine engine;
         QVERIFY(engine.createSocket());
         engine.connectToHost(server.address(), server.port());
-        QTRY_VERIFY(server.isPeerConnected());
+        VEK_TRY_VERIFY(server.isPeerConnected());
 
         tr4cTraceTail trace;
         engine.requestGetDeviceStatus();
         engine.requestGetTrackSelect();
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         QByteArray status = envelope(46, QVector<int>(19, 1));
         status[status.size() - 1] = char(status.at(status.size() - 1) ^ 0x01);
         server.send(status);
-        QTRY_COMPARE(server.envelopes().size(), 2);
+        VEK_TRY_COMPARE(server.envelopes().size(), 2);
         QVERIFY(engine.m_calls.isEmpty());
         QVERIFY(trace.lines(QStringLiteral("answer")).isEmpty());
     }

@@ -4,6 +4,8 @@
 #include "tests/Tarn-Common/support/tr4cTraceTail.h"
 #include "tests/Tarn-Common/support/tr4cTestFrames.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -175,16 +177,16 @@ private slots:
         engine.setRawInterval(20);
         QVERIFY(engine.createSocket());
         engine.connectToHost(server.address(), server.port());
-        QTRY_VERIFY(server.isPeerConnected());
-        QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_VERIFY(server.isPeerConnected());
+        VEK_TRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
 
         tr4cTraceTail tail;
         request(engine);
         request(engine);
-        QTRY_COMPARE(server.envelopes().size(), 1);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
         QCOMPARE(server.envelopes().at(0).toHex(), bytes.toHex());
         server.send(tr4cScriptedServer::accepted());
-        QTRY_COMPARE(server.envelopes().size(), 2);
+        VEK_TRY_COMPARE(server.envelopes().size(), 2);
         QCOMPARE(server.envelopes().at(1).toHex(), bytes.toHex());
 
         QStringList lines;

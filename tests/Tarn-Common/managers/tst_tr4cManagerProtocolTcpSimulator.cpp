@@ -3,6 +3,8 @@
 #include "tools/simulator/simPicture.h"
 #include "tools/simulator/simThreadedDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -77,8 +79,8 @@ private slots:
         m_engine->setRawInterval(200);
         QVERIFY(m_engine->createSocket());
         m_engine->connectToHost(DeviceAddress, simDevice::DefaultPort);
-        QTRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
-        QTRY_COMPARE(m_device.connections().size(), 1);
+        VEK_TRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_COMPARE(m_device.connections().size(), 1);
     }
     void cleanup()
     {
@@ -91,7 +93,7 @@ private slots:
     {
         m_engine->requestDumpInput(1);
         m_engine->requestGetDeviceStatus();
-        QTRY_COMPARE(m_engine->m_rawData.size(), 1);
+        VEK_TRY_COMPARE(m_engine->m_rawData.size(), 1);
         QCOMPARE(m_engine->m_rawCommands.first(), int(tr40Telegram::Command_DumpInput));
         const QByteArray expected = simPicture::jpeg(1, QSize(960, 540), 74);
         QVERIFY(!expected.isEmpty());
@@ -99,9 +101,9 @@ private slots:
         QVERIFY(!m_engine->isRawMode());
 
         const int connection = m_device.connections().first();
-        QTRY_COMPARE(commands(m_device.requestLog(connection)),
-                     QList<int>() << tr40Telegram::Command_DumpInput << tr40Telegram::Command_GetDeviceStatus);
-        QTRY_VERIFY(!anyTimerActive(*m_engine));
+        VEK_TRY_COMPARE(commands(m_device.requestLog(connection)),
+                        QList<int>() << tr40Telegram::Command_DumpInput << tr40Telegram::Command_GetDeviceStatus);
+        VEK_TRY_VERIFY(!anyTimerActive(*m_engine));
         QCOMPARE(m_engine->m_rawData.size(), 1);
         QCOMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
     }
@@ -112,7 +114,7 @@ private slots:
     {
         m_device.injectFault(tr40Telegram::Command_DumpInput, simFault::hugeChunkLength(), 1);
         m_engine->requestDumpInput(2);
-        QTRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
         QVERIFY(!m_engine->isRawMode());
         QVERIFY(!anyTimerActive(*m_engine));
         QVERIFY(m_engine->m_rawData.isEmpty());
@@ -126,18 +128,18 @@ private slots:
         m_device.injectFault(tr40Telegram::Command_GetDeviceStatus, simFault::partialAnswer(), 1);
         m_engine->requestGetDeviceStatus();
         m_engine->requestGetGenlockStatus();
-        QTRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
+        VEK_TRY_COMPARE(m_engine->state(), QAbstractSocket::UnconnectedState);
         QVERIFY(!anyTimerActive(*m_engine));
 
         m_engine->connectToHost(m_engine->address(), m_engine->port());
-        QTRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
-        QTRY_COMPARE(m_device.connections().size(), 1);
+        VEK_TRY_COMPARE(m_engine->state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_COMPARE(m_device.connections().size(), 1);
         // A whole answer in time: under load the short interval above could
         // end this exchange too.
         m_engine->setConnectionInterval(5000);
         m_engine->requestGetTrackSelect();
         QVERIFY(anyTimerActive(*m_engine));
-        QTRY_VERIFY(!anyTimerActive(*m_engine));
+        VEK_TRY_VERIFY(!anyTimerActive(*m_engine));
         QCOMPARE(m_device.connections().size(), 1);
         const int connection = m_device.connections().first();
         QCOMPARE(commands(m_device.requestLog(connection)), QList<int>() << tr40Telegram::Command_GetTrackSelect);
@@ -155,7 +157,7 @@ private slots:
         RecordingEngine engine;
         QVERIFY(engine.createSocket());
         engine.connectToHost(address, simDevice::DefaultPort);
-        QTRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
+        VEK_TRY_COMPARE(engine.state(), QAbstractSocket::ConnectedState);
 
         // Queued from the freeze's first round, behind the output change.
         const int followUps = 12;

@@ -5,6 +5,8 @@
 #include "common/utils/tcUtilsApplication.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -98,7 +100,7 @@ private slots:
         QVERIFY(manager.bind(s_manager));
         manager.slotUdpEthernetRequest();
 
-        QTRY_COMPARE(notified.size(), 1);
+        VEK_TRY_COMPARE(notified.size(), 1);
         QCOMPARE(backendDhcp(), after);
         const QList<simRequestLogEntry> log = device.requestLog(0);
         QCOMPARE(log.size(), 1);
@@ -116,7 +118,7 @@ private slots:
         manager.slotUdpSetIpAddress(QHostAddress(QStringLiteral("192.168.0.10")),
                                     QHostAddress(QStringLiteral("192.168.0.1")));
 
-        QTRY_COMPARE(device.requestLog(0).size(), 1);
+        VEK_TRY_COMPARE(device.requestLog(0).size(), 1);
         QCOMPARE(device.requestLog(0).first().raw.toHex(' '),
                  (hex("00158103") + "SET_IPADR" + hex("C0A8000AC0A80001")).toHex(' '));
     }
@@ -164,7 +166,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         for (const QByteArray& reply : replies)
             peer.writeDatagram(reply, s_manager, portOf(manager));
-        QTRY_VERIFY(backendDhcp() == after);
+        VEK_TRY_VERIFY(backendDhcp() == after);
         QCOMPARE(notified.size(), commits);
     }
 

@@ -25,7 +25,7 @@
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -282,8 +282,6 @@ private slots:
         QVERIFY(m_files.isValid());
         installTestConstants(m_data.path());
         tr4cTypes::registerMetaTypes();
-        // The failed loads' waits run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("failedLoadKeepsSession")}));
         tr4cUtilsApplication::registerConverters();
         tr4cBuilderTrackerData().build();
         tr4cTrackerProject::instance()->setBuilderRuntime(&m_builderRuntime);
@@ -700,7 +698,7 @@ private slots:
     }
     void failedLoadKeepsSession()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(QString, kind);
         QFETCH(bool, modified);
         QFETCH(QString, reason);
@@ -763,7 +761,6 @@ private slots:
     }
 
 private:
-    Vek::vekSideRun m_side;
 
     tr4cModelRuntime* runtime() const { return tr4cTrackerRuntime::instance()->model(); }
     tr4cManagerSession* session() const { return m_fixture->session(); }

@@ -20,6 +20,8 @@
 #include "common/serializers/tcModelDataSerializer.h"
 #include "tests/Tarn-Common/support/tr4cTestSupport.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -335,7 +337,7 @@ private slots:
         QCOMPARE(s_taken, 1);
         QVERIFY(!model.isModified());
         if (!editBeforeTaken)
-            QTRY_COMPARE(s_taken, 2);
+            VEK_TRY_COMPARE(s_taken, 2);
 
         const double before = model.frame(0, 1)->x();
         model.frame(0, 1)->setX(0.5);

@@ -1,6 +1,8 @@
 #include "common/utils/tcFileSystemWatcher.h"
 #include "common/utils/tcUtilsApplication.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QRegularExpression>
@@ -95,12 +97,12 @@ private slots:
             QVERIFY(writeFile(dir.filePath(QString::number(round)), "x"));
             QCOMPARE(::write(pipeEnds[1], "x", 1), ssize_t(1));
         }
-        QTRY_COMPARE(reads, 5);
-        QTRY_VERIFY(!changes.isEmpty());
+        VEK_TRY_COMPARE(reads, 5);
+        VEK_TRY_VERIFY(!changes.isEmpty());
         // Events still flow afterwards.
         QVERIFY(writeFile(dir.filePath(QStringLiteral("later")), "x"));
         const int before = changes.size();
-        QTRY_VERIFY(changes.size() > before);
+        VEK_TRY_VERIFY(changes.size() > before);
         ::alarm(0);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);

@@ -1,5 +1,7 @@
 #include "common/utils/tcUtilsMemory.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QThread>
 #include <QtTest>
 
@@ -96,12 +98,12 @@ private slots:
         for (int i = 0; i < 3; ++i)
             tcUtilsMemory::releaseFreeHeapLater();
         QCOMPARE(tcUtilsMemory::releaseCount(), before);
-        QTRY_COMPARE(tcUtilsMemory::releaseCount(), before + 1);
+        VEK_TRY_COMPARE(tcUtilsMemory::releaseCount(), before + 1);
         QCoreApplication::processEvents();
         QCOMPARE(tcUtilsMemory::releaseCount(), before + 1);
 
         tcUtilsMemory::releaseFreeHeapLater();
-        QTRY_COMPARE(tcUtilsMemory::releaseCount(), before + 2);
+        VEK_TRY_COMPARE(tcUtilsMemory::releaseCount(), before + 2);
     }
 };
 

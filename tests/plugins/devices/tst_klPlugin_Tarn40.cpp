@@ -3,6 +3,8 @@
 #include "common/utils/tcMacAddress.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QDir>
 #include <QPluginLoader>
 #include <QPointer>
@@ -168,30 +170,30 @@ private slots:
         QCOMPARE(connections().size(), 1);
         QCOMPARE(m_plugin->connectionState(DeviceType, address), 0);
         m_plugin->connectDevice(DeviceType, address, simDevice::DefaultPort);
-        QTRY_COMPARE(connected.size(), 1);
+        VEK_TRY_COMPARE(connected.size(), 1);
         QCOMPARE(connected.first().at(0).toString(), DeviceType);
         QCOMPARE(connected.first().at(1).value<QHostAddress>(), address);
         QCOMPARE(m_plugin->connectionState(DeviceType, address), 3);
         QCOMPARE(device.connections().size(), 1);
 
         m_plugin->loadPreset(DeviceType, address, 2);
-        QTRY_COMPARE(device.requestLog().size(), 1);
+        VEK_TRY_COMPARE(device.requestLog().size(), 1);
         QCOMPARE(device.requestLog().first().raw, bytes("0008aa041902021d"));
-        QTRY_VERIFY(traceLines().contains(QStringLiteral("write: 0008aa041902021d")));
+        VEK_TRY_VERIFY(traceLines().contains(QStringLiteral("write: 0008aa041902021d")));
         QVERIFY(traceLines().contains(QStringLiteral("request: command[19] slot[2] (preset / load)")));
 
         // A refused preset leaves nothing behind: the next one goes out.
         device.injectFault(25, simFault::errorAnswer(), 1);
         m_plugin->loadPreset(DeviceType, address, 3);
         m_plugin->loadPreset(DeviceType, address, 4);
-        QTRY_COMPARE(device.requestLog().size(), 3);
+        VEK_TRY_COMPARE(device.requestLog().size(), 3);
         QCOMPARE(device.requestLog().at(1).parameters, (QVector<int>{2, 3}));
         QCOMPARE(device.requestLog().at(2).parameters, (QVector<int>{2, 4}));
-        QTRY_VERIFY(traceLines().contains(QStringLiteral("answer: command[40] (error)")));
+        VEK_TRY_VERIFY(traceLines().contains(QStringLiteral("answer: command[40] (error)")));
 
         // The device ends the connection: one event, and the state follows.
         device.closeConnections();
-        QTRY_COMPARE(disconnected.size(), 1);
+        VEK_TRY_COMPARE(disconnected.size(), 1);
         QCOMPARE(disconnected.first().at(0).toString(), DeviceType);
         QCOMPARE(disconnected.first().at(1).value<QHostAddress>(), address);
         QTest::qWait(100);
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(m_plugin->connectionState(DeviceType, address) != 3);
 
         m_plugin->releaseConnection(DeviceType, address);
-        QTRY_VERIFY(connections().isEmpty());
+        VEK_TRY_VERIFY(connections().isEmpty());
     }
 
     void releaseEndsTheConnection()
@@ -215,8 +217,8 @@ private slots:
         QCOMPARE(m_plugin->connectionState(DeviceType, address), 0);
         m_plugin->loadPreset(DeviceType, address, 1);
         m_plugin->connectDevice(DeviceType, address, simDevice::DefaultPort);
-        QTRY_VERIFY(first.isNull());
-        QTRY_VERIFY(device.connections().isEmpty());
+        VEK_TRY_VERIFY(first.isNull());
+        VEK_TRY_VERIFY(device.connections().isEmpty());
         QTest::qWait(100);
         QVERIFY(device.requestLog().isEmpty());
         // The closing socket reports the end once, so the manager's item
@@ -229,11 +231,11 @@ private slots:
         QVERIFY(m_plugin->createConnection(DeviceType, address));
         QCOMPARE(connections().size(), 1);
         m_plugin->connectDevice(DeviceType, address, simDevice::DefaultPort);
-        QTRY_COMPARE(m_plugin->connectionState(DeviceType, address), 3);
+        VEK_TRY_COMPARE(m_plugin->connectionState(DeviceType, address), 3);
         m_plugin->loadPreset(DeviceType, address, 1);
-        QTRY_COMPARE(device.requestLog().size(), 1);
+        VEK_TRY_COMPARE(device.requestLog().size(), 1);
         m_plugin->releaseConnection(DeviceType, address);
-        QTRY_VERIFY(connections().isEmpty());
+        VEK_TRY_VERIFY(connections().isEmpty());
     }
 
     // Answers the plug-in never asks for are traced with its own short
@@ -258,10 +260,10 @@ private slots:
         QVERIFY(connectTo(device, address));
         device.injectFault(25, simFault::extraFrame(answer, 50), 1);
         m_plugin->loadPreset(DeviceType, address, 1);
-        QTRY_VERIFY(traceLines().contains(line));
+        VEK_TRY_VERIFY(traceLines().contains(line));
         QCOMPARE(m_plugin->connectionState(DeviceType, address), 3);
         m_plugin->releaseConnection(DeviceType, address);
-        QTRY_VERIFY(connections().isEmpty());
+        VEK_TRY_VERIFY(connections().isEmpty());
     }
 
     void noAnswerDropsTheConnection()
@@ -276,12 +278,12 @@ private slots:
 
         device.injectFault(25, simFault::noAnswer());
         m_plugin->loadPreset(DeviceType, address, 1);
-        QTRY_COMPARE(device.requestLog().size(), 1);
-        QTRY_COMPARE(disconnected.size(), 1);
+        VEK_TRY_COMPARE(device.requestLog().size(), 1);
+        VEK_TRY_COMPARE(disconnected.size(), 1);
         QCOMPARE(disconnected.first().at(1).value<QHostAddress>(), address);
         QVERIFY(m_plugin->connectionState(DeviceType, address) != 3);
         m_plugin->releaseConnection(DeviceType, address);
-        QTRY_VERIFY(connections().isEmpty());
+        VEK_TRY_VERIFY(connections().isEmpty());
     }
 
     // The notifier's events also travel queued: the address type is
@@ -295,10 +297,10 @@ private slots:
                         SLOT(heardConnected(const QString&, const QHostAddress&)), Qt::QueuedConnection));
         QVERIFY(m_plugin->createConnection(DeviceType, address));
         m_plugin->connectDevice(DeviceType, address, simDevice::DefaultPort);
-        QTRY_COMPARE(m_heard, QList<QHostAddress>{address});
+        VEK_TRY_COMPARE(m_heard, QList<QHostAddress>{address});
         disconnect(m_plugin->notifier(), nullptr, this, nullptr);
         m_plugin->releaseConnection(DeviceType, address);
-        QTRY_VERIFY(connections().isEmpty());
+        VEK_TRY_VERIFY(connections().isEmpty());
     }
 
     // A connection left open at the end: the plug-in object and its

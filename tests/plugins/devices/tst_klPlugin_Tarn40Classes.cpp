@@ -2,6 +2,8 @@
 #include "plugins/devices/klPlugin_Tarn40.h"
 #include "tools/simulator/simDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QPointer>
 #include <QtTest>
 
@@ -42,7 +44,7 @@ private slots:
         plugin.initialize();
 
         QVERIFY(!plugin.createConnection(DeviceType, address));
-        QTRY_VERIFY(plugin.findChildren<klManagerProtocolTcp_Tarn40*>().isEmpty());
+        VEK_TRY_VERIFY(plugin.findChildren<klManagerProtocolTcp_Tarn40*>().isEmpty());
         QCOMPARE(plugin.connectionState(DeviceType, address), 0);
         plugin.connectDevice(DeviceType, address, simDevice::DefaultPort);
         plugin.loadPreset(DeviceType, address, 1);
@@ -53,9 +55,9 @@ private slots:
         QVERIFY(plugin.createConnection(DeviceType, address));
         QCOMPARE(plugin.findChildren<klManagerProtocolTcp_Tarn40*>().size(), 1);
         plugin.connectDevice(DeviceType, address, simDevice::DefaultPort);
-        QTRY_COMPARE(plugin.connectionState(DeviceType, address), 3);
+        VEK_TRY_COMPARE(plugin.connectionState(DeviceType, address), 3);
         plugin.loadPreset(DeviceType, address, 1);
-        QTRY_COMPARE(device.requestLog().size(), 1);
+        VEK_TRY_COMPARE(device.requestLog().size(), 1);
     }
 };
 

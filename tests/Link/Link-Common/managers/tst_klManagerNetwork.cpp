@@ -14,7 +14,9 @@
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -147,8 +149,6 @@ private slots:
         klTypes::registerMetaTypes();
         tcTrackerConverter::instance()->registerConverter(&m_addresses);
         tcTrackerConverter::instance()->registerConverter(&m_macs);
-        // The real query intervals run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("untypedDeviceIsNotFlooded")}));
     }
 
     void init()
@@ -181,8 +181,8 @@ private slots:
         followDevices(0);
 
         m_manager->refresh(0);
-        QTRY_VERIFY(entry(0) && !entry(0)->modelName().isEmpty() && entry(0)->versionD() != 0
-                    && !entry(0)->deviceType().isEmpty());
+        VEK_TRY_VERIFY(entry(0) && !entry(0)->modelName().isEmpty() && entry(0)->versionD() != 0
+                       && !entry(0)->deviceType().isEmpty());
         const klDataRuntimeDevice found = *entry(0);
         QCOMPARE(m_model->deviceCount(0), 1);
         QCOMPARE(found.mac().toString(), QStringLiteral("02:54:34:30:00:02"));
@@ -206,7 +206,7 @@ private slots:
 
         device->setValue(QStringLiteral("OccupiedCount"), 5);
         m_manager->protocol(0)->slotBroadcastingEthernetRequest();
-        QTRY_COMPARE(entry(0)->occupiedCount(), 5);
+        VEK_TRY_COMPARE(entry(0)->occupiedCount(), 5);
         QCOMPARE(m_model->deviceCount(0), 1);
         QCOMPARE(entry(0)->modelName(), QStringLiteral("Tarn-40"));
 
@@ -214,8 +214,8 @@ private slots:
         // entry is completed again, however soon after the last one.
         m_manager->refresh(0);
         QCOMPARE(m_model->deviceCount(0), 0);
-        QTRY_VERIFY(entry(0) && entry(0)->deviceType() == QLatin1String("efbe:55aa")
-                    && entry(0)->modelName() == QLatin1String("Tarn-40"));
+        VEK_TRY_VERIFY(entry(0) && entry(0)->deviceType() == QLatin1String("efbe:55aa")
+                       && entry(0)->modelName() == QLatin1String("Tarn-40"));
         QCOMPARE(m_model->deviceCount(0), 1);
     }
 
@@ -226,7 +226,7 @@ private slots:
         startDevice(s_first);
         startDevice(s_second);
         m_manager->refresh(0);
-        QTRY_COMPARE(m_model->deviceCount(0), 2);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 2);
         QList<QHostAddress> found = {entry(0)->hostAddress(), entry(1)->hostAddress()};
         std::sort(found.begin(), found.end(), [](const QHostAddress& a, const QHostAddress& b) {
             return a.toIPv4Address() < b.toIPv4Address();
@@ -239,7 +239,7 @@ private slots:
         m_manager->refresh(0);
         QCOMPARE(m_manager->protocol(0)->seenCount(), 0);
         QCOMPARE(m_model->indexedCount(0), 0);
-        QTRY_COMPARE(m_model->deviceCount(0), 2);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 2);
         QCOMPARE(m_manager->protocol(0)->seenCount(), 2);
     }
 
@@ -264,7 +264,7 @@ private slots:
         device->setValue(QStringLiteral("ProductId"), product);
         followDevices(0);
         m_manager->refresh(0);
-        QTRY_VERIFY(entry(0) && !entry(0)->deviceType().isEmpty());
+        VEK_TRY_VERIFY(entry(0) && !entry(0)->deviceType().isEmpty());
         QCOMPARE(entry(0)->deviceType(), type);
     }
 
@@ -277,11 +277,11 @@ private slots:
         device->setValue(QStringLiteral("Mac"), QStringLiteral("00:00:00:00:00:00"));
         device->injectDiscoveryFault("GET_MODEL", simFault::noAnswer());
         m_manager->refresh(0);
-        QTRY_COMPARE(m_model->deviceCount(0), 1);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 1);
         device->clearRequestLog();
         m_manager->updateDevices(0);
         QCOMPARE(entry(0)->deviceType(), QStringLiteral("wn:zt70"));
-        QTRY_COMPARE(requests(*device, "GET_MODEL").size(), 1);
+        VEK_TRY_COMPARE(requests(*device, "GET_MODEL").size(), 1);
         QCOMPARE(requests(*device, "GET_VERSION").size(), 1);
         QCOMPARE(requests(*device, "GET_MODEL_NAME").size(), 1);
     }
@@ -323,7 +323,7 @@ private slots:
                          && first <= 3 * klManagerNetwork::MaxQueriesPerRound
                                             + klManagerProtocolUdp::MaxQueryRate * clock.elapsed() / 1000 + 3,
                  qPrintable(QStringLiteral("%1 at once").arg(first)));
-        QTRY_COMPARE(collect(), 3 * Count);
+        VEK_TRY_COMPARE(collect(), 3 * Count);
         QTest::qWait(100);
         QCOMPARE(collect(), 3 * Count);
         QCOMPARE(QSet<QByteArray>(received.begin(), received.end()).size(), 3 * Count);
@@ -340,7 +340,7 @@ private slots:
         collect();
         received.clear();
         m_manager->updateDevices(0);
-        QTRY_COMPARE(collect(), 3 * Count);
+        VEK_TRY_COMPARE(collect(), 3 * Count);
     }
 
     // However many devices never answer the follow-up queries, each is
@@ -390,7 +390,7 @@ private slots:
         };
         // At the real rate and interval this takes about 12 s for a full
         // list; the bound here is only for slow builds on a loaded machine.
-        QTRY_VERIFY_WITH_TIMEOUT(replied == count && everyListedAskedAll(), 180000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(replied == count && everyListedAskedAll(), 180000);
         QCOMPARE(m_model->deviceCount(0), qMin(count, klManagerProtocolUdp::MaxDevices));
 
         // Idle from now on, whatever changes.
@@ -440,7 +440,7 @@ private slots:
         clock.start();
         m_manager->updateDevices(0);
         changes.start(5);
-        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 1500 && devices.total() > 900, 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 1500 && devices.total() > 900, 10000);
         changes.stop();
         devices.collect();
         QVERIFY2(worst <= 0, qPrintable(QStringLiteral("%1 datagrams over the rate").arg(worst)));
@@ -453,11 +453,11 @@ private slots:
         m_model->insertNetwork(0, makeNetwork(s_host, s_first));
         simDevice* device = startDevice(s_first);
         m_manager->refresh(0);
-        QTRY_COMPARE(m_model->deviceCount(0), 1);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 1);
         device->clearRequestLog();
 
         m_manager->queryPresets(0, 0);
-        QTRY_COMPARE(entry(0)->presetsCount(), 4);
+        VEK_TRY_COMPARE(entry(0)->presetsCount(), 4);
         QCOMPARE(device->requestLog(0).size(), 1);
         QCOMPARE(device->requestLog(0).first().commandName, QByteArray("GET_PRESET_COUNT"));
         QVERIFY(entry(0)->presetName().isEmpty());
@@ -467,7 +467,7 @@ private slots:
         m_manager->queryPresets(0, 0);
         const QStringList expected = {QStringLiteral("Wide stage"), QStringLiteral("Speaker close"),
                                       QStringLiteral("Split view"), QStringLiteral("Audience")};
-        QTRY_COMPARE(entry(0)->presetName(), expected);
+        VEK_TRY_COMPARE(entry(0)->presetName(), expected);
         const QList<simRequestLogEntry> asked = device->requestLog(0);
         QCOMPARE(asked.size(), 4);
         for (int index = 0; index < asked.size(); ++index) {
@@ -479,7 +479,7 @@ private slots:
         m_manager->queryPresets(0, 0);
         m_manager->protocol(0)->slotUdpGetPresetName(s_first, 0);
         m_manager->protocol(0)->slotUdpGetPresetName(s_first, 1);
-        QTRY_COMPARE(device->requestLog(0).size(), 2);
+        VEK_TRY_COMPARE(device->requestLog(0).size(), 2);
         QTest::qWait(100);
         QCOMPARE(entry(0)->presetName(), expected);
     }
@@ -492,18 +492,18 @@ private slots:
         simDevice* device = startDevice(s_first);
         startDevice(s_stranger);
         m_manager->refresh(0);
-        QTRY_COMPARE(m_model->deviceCount(0), 1);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 1);
         QSignalSpy finished(m_manager, &klManagerNetwork::signalUdpEthernetRequestFinished);
 
         device->setValue(QStringLiteral("OccupiedCount"), 1);
         m_manager->ethernetRequest(0, 0, true);
         QVERIFY(m_manager->isStartRequested());
-        QTRY_COMPARE(finished.size(), 1);
+        VEK_TRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().value<QHostAddress>(), s_first);
         QCOMPARE(entry(0)->occupiedCount(), 1);
 
         m_manager->protocol(0)->slotUdpEthernetRequest(s_stranger);
-        QTRY_COMPARE(finished.size(), 2);
+        VEK_TRY_COMPARE(finished.size(), 2);
         QCOMPARE(finished.last().first().value<QHostAddress>(), s_stranger);
         QCOMPARE(m_model->deviceCount(0), 1);
 
@@ -627,7 +627,7 @@ private slots:
     // what it did answer is not asked again.
     void untypedDeviceIsNotFlooded()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         m_model->insertNetwork(0, makeNetwork(s_host, s_first));
         simDevice* device = startDevice(s_first);
         device->injectDiscoveryFault("GET_MODEL", simFault::noAnswer());
@@ -647,7 +647,7 @@ private slots:
         followDevices(0);
         clock.start();
         m_manager->refresh(0);
-        QTRY_COMPARE_WITH_TIMEOUT(models, klManagerNetwork::MaxQueryAttempts, 6000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(models, klManagerNetwork::MaxQueryAttempts, 6000);
         QTest::qWait(1500);
         QCOMPARE(models, klManagerNetwork::MaxQueryAttempts);
         for (int i = 1; i < times.size(); ++i)
@@ -672,12 +672,10 @@ private slots:
 
         // A refresh starts afresh.
         m_manager->refresh(0);
-        QTRY_COMPARE(models, 1);
+        VEK_TRY_COMPARE(models, 1);
     }
 
 private:
-    Vek::vekSideRun m_side;
-
     simDevice* startDevice(const QHostAddress& rAddress)
     {
         m_devices.emplace_back(new simDevice);

@@ -3,6 +3,8 @@
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 #include "common/utils/tcUtilsApplication.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -109,20 +111,20 @@ private slots:
     {
         m_manager->setActive(s_first);
         m_manager->invokeControlProcess(QStringLiteral("test:0001"), s_first);
-        QTRY_VERIFY(records().contains(QStringLiteral("manager")));
+        VEK_TRY_VERIFY(records().contains(QStringLiteral("manager")));
         QCOMPARE(records().filter(QStringLiteral("args ")), QStringList{QStringLiteral("args --address=127.0.0.2")});
-        QTRY_COMPARE(m_manager->connectionCount(), 1);
+        VEK_TRY_COMPARE(m_manager->connectionCount(), 1);
 
         m_manager->invokeControlProcess(QStringLiteral("test:0001"), s_first);
-        QTRY_COMPARE(records().count(QStringLiteral("show")), 1);
+        VEK_TRY_COMPARE(records().count(QStringLiteral("show")), 1);
         m_manager->invokeControlProcess(QStringLiteral("test:0004"), s_first);
-        QTRY_COMPARE(records().count(QStringLiteral("show")), 2);
+        VEK_TRY_COMPARE(records().count(QStringLiteral("show")), 2);
         QCOMPARE(m_manager->processCount(), 1);
         QCOMPARE(records().filter(QStringLiteral("args ")).size(), 1);
         QVERIFY(m_manager->isActive(s_first));
 
         m_manager->invokeControlProcess(QStringLiteral("test:0001"), s_second);
-        QTRY_COMPARE(records().filter(QStringLiteral("args ")).size(), 2);
+        VEK_TRY_COMPARE(records().filter(QStringLiteral("args ")).size(), 2);
         QVERIFY(records().contains(QStringLiteral("args --address=127.0.0.3")));
         QCOMPARE(m_manager->processCount(), 2);
         QCOMPARE(m_manager->socketCount(), 2);
@@ -134,7 +136,7 @@ private slots:
         QSignalSpy finished(m_manager, &klManagerProcessControl::signalProcessFinished);
         m_manager->setActive(s_first);
         m_manager->invokeControlProcess(QStringLiteral("test:0001"), s_first);
-        QTRY_VERIFY(records().contains(QStringLiteral("manager")));
+        VEK_TRY_VERIFY(records().contains(QStringLiteral("manager")));
 
         QLocalSocket program;
         const auto reach = [&program]() {
@@ -142,21 +144,21 @@ private slots:
             program.connectToServer(QStringLiteral("Tarn40_127.0.0.2"));
             return program.waitForConnected(100);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(reach(), 5000);
-        QTRY_COMPARE(m_manager->connectionCount(), 1);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(reach(), 5000);
+        VEK_TRY_COMPARE(m_manager->connectionCount(), 1);
         program.write("quit");
-        QTRY_COMPARE(finished.size(), 1);
+        VEK_TRY_COMPARE(finished.size(), 1);
         QVERIFY(!m_manager->isActive(s_first));
         QCOMPARE(m_manager->processCount(), 0);
         QCOMPARE(m_manager->socketCount(), 0);
         // Its connection to our server goes with it.
-        QTRY_COMPARE(m_manager->connectionCount(), 0);
-        QTRY_COMPARE(m_manager->findChildren<QLocalSocket*>().size(), 0);
+        VEK_TRY_COMPARE(m_manager->connectionCount(), 0);
+        VEK_TRY_COMPARE(m_manager->findChildren<QLocalSocket*>().size(), 0);
         QTest::qWait(100);
         QCOMPARE(finished.size(), 1);
 
         m_manager->invokeControlProcess(QStringLiteral("test:0001"), s_first);
-        QTRY_COMPARE(records().filter(QStringLiteral("args ")).size(), 2);
+        VEK_TRY_COMPARE(records().filter(QStringLiteral("args ")).size(), 2);
     }
 
     // Whatever keeps a program from starting gives its address back at once
@@ -175,7 +177,7 @@ private slots:
         QSignalSpy finished(m_manager, &klManagerProcessControl::signalProcessFinished);
         m_manager->setActive(s_first);
         m_manager->invokeControlProcess(type, s_first);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 1000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 1000);
         QVERIFY(!m_manager->isActive(s_first));
         QCOMPARE(m_manager->processCount(), 0);
         QCOMPARE(m_manager->socketCount(), 0);
@@ -210,13 +212,13 @@ private slots:
             QLocalSocket client;
             client.connectToServer(klManagerProcessControl::ServerName);
             QVERIFY(client.waitForConnected(1000));
-            QTRY_COMPARE(m_manager->connectionCount(), 1);
+            VEK_TRY_COMPARE(m_manager->connectionCount(), 1);
             if (abort)
                 client.abort();
             else
                 client.disconnectFromServer();
-            QTRY_COMPARE(m_manager->connectionCount(), 0);
-            QTRY_COMPARE(m_manager->findChildren<QLocalSocket*>().size(), sockets);
+            VEK_TRY_COMPARE(m_manager->connectionCount(), 0);
+            VEK_TRY_COMPARE(m_manager->findChildren<QLocalSocket*>().size(), sockets);
         }
     }
 
@@ -231,7 +233,7 @@ private slots:
         QLocalSocket client;
         client.connectToServer(klManagerProcessControl::ServerName);
         QVERIFY(client.waitForConnected(1000));
-        QTRY_COMPARE(m_manager->connectionCount(), 1);
+        VEK_TRY_COMPARE(m_manager->connectionCount(), 1);
 
         // The second manager's look at the name is a connection too.
         klManagerProcessControl second;
@@ -242,7 +244,7 @@ private slots:
         QLocalSocket another;
         another.connectToServer(klManagerProcessControl::ServerName);
         QVERIFY(another.waitForConnected(1000));
-        QTRY_COMPARE(m_manager->connectionCount(), before + 1);
+        VEK_TRY_COMPARE(m_manager->connectionCount(), before + 1);
     }
 
 private:

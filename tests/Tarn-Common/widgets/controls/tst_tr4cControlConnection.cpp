@@ -8,6 +8,8 @@
 #include "common/utils/tcUtilsMemory.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QStandardPaths>
@@ -187,7 +189,7 @@ private slots:
         QCOMPARE(fade->endValue(), QVariant(255));
         QVERIFY(control.toolTipAlpha() >= alphaBefore);
 
-        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
         QCOMPARE(control.toolTipText(0, 0), QStringLiteral("Format:"));
         QCOMPARE(control.toolTipText(3, 0), QStringLiteral("Mode:"));
 
@@ -196,7 +198,7 @@ private slots:
         QCOMPARE(control.previousConnector(), 1);
         QCOMPARE(fade->endValue(), QVariant(0));
         QCOMPARE(fade->startValue(), QVariant(255));
-        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 0, 2000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 0, 2000);
 
         // A move that changes nothing restarts nothing.
         moveTo(control, QPointF(210, 20));
@@ -217,7 +219,7 @@ private slots:
         control.show();
         QVERIFY(QTest::qWaitForWindowExposed(&control));
         moveTo(control, QPointF(20, 110));
-        QTRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(control.toolTipAlpha(), 255, 2000);
         control.repaint();
         QCOMPARE(control.toolTipText(0, 1), QStringLiteral("720p50"));
         backend.hardwareInputs(0)->setHdmi(tr40Telegram::VideoFormat_1080i5994);
@@ -497,7 +499,7 @@ private slots:
         for (int state = 0; state < states.size(); ++state)
             control.setInput1Picture(state, states.at(state));
         control.resize(200, 100);
-        QTRY_VERIFY(!sharedPictures().isReading());
+        VEK_TRY_VERIFY(!sharedPictures().isReading());
         QCOMPARE(sharedPictures().readyCount(), 5);
         // From the first paint on, short enough for the test to wait for.
         sharedPictures().setKeepDelay(300);
@@ -514,7 +516,7 @@ private slots:
         // Handed over, not kept twice.
         QCOMPARE(sharedPictures().readyCount(), 1);
 
-        QTRY_COMPARE(sharedPictures().readyCount(), 0);
+        VEK_TRY_COMPARE(sharedPictures().readyCount(), 0);
         control.setInput1State(3);
         QCOMPARE(shows(), colours.at(3));
         QCOMPARE(sharedPictures().directReadCount(), before + 1);
@@ -570,8 +572,8 @@ private slots:
         build(*control, true);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(control->paintCount() > 0);
-        QTRY_VERIFY(!sharedPictures().isReading());
+        VEK_TRY_VERIFY(control->paintCount() > 0);
+        VEK_TRY_VERIFY(!sharedPictures().isReading());
 
         // The same panel from pixmaps, which the paint scales itself.
         tr4cControlConnection reference;
@@ -632,10 +634,10 @@ private slots:
         QCOMPARE(sharedPictures().madeCount(), 4);
         const int released = tcUtilsMemory::releaseCount();
         // Background and input state 0.
-        QTRY_COMPARE(sharedPictures().madeCount(), 2);
+        VEK_TRY_COMPARE(sharedPictures().madeCount(), 2);
         QCOMPARE(control.shownPictureCount(), 2);
         // What they held goes back to the system, not only to the heap.
-        QTRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
+        VEK_TRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
 
         const int before = sharedPictures().makeCount();
         control.setInput1State(2);
@@ -668,7 +670,7 @@ private slots:
         control.setLedPosition(0, QPoint(50, 60));
         control.show();
         QVERIFY(QTest::qWaitForWindowExposed(&control));
-        QTRY_VERIFY(control.paintCount() > 0);
+        VEK_TRY_VERIFY(control.paintCount() > 0);
         const int before = control.paintCount();
 
         for (int state = 1; state < colours.size(); ++state) {
@@ -677,7 +679,7 @@ private slots:
             control.setOutputsState(state);
             QCoreApplication::processEvents();
         }
-        QTRY_VERIFY(control.paintCount() > before);
+        VEK_TRY_VERIFY(control.paintCount() > before);
         // One paint; a second only where the machine stalled a whole frame.
         QVERIFY(control.paintCount() <= before + 2);
         const QImage image = control.grab().toImage();

@@ -5,6 +5,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QCheckBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -96,7 +98,7 @@ private slots:
         click(control.checkBoxSwap());
         QCOMPARE(fixture.runtime()->multiviewer(0)->assignment(), 1);
         QCOMPARE(fixture.runtime()->multiviewer(1)->assignment(), 0);
-        QTRY_COMPARE(multiviewerRequests(fixture.requests()).size(), 2);
+        VEK_TRY_COMPARE(multiviewerRequests(fixture.requests()).size(), 2);
         QCOMPARE(multiviewerRequests(fixture.requests()),
                  (QList<QList<int>>{{1, tr40Telegram::MultiviewerCommand_OutputAssignment, 2},
                                     {2, tr40Telegram::MultiviewerCommand_OutputAssignment, 1}}));
@@ -108,7 +110,7 @@ private slots:
         click(control.checkBoxSdi());
         QVERIFY(fixture.runtime()->multiviewer(0)->sdiOutput());
         QVERIFY(fixture.runtime()->multiviewer(1)->sdiOutput());
-        QTRY_COMPARE(multiviewerRequests(fixture.requests()).size(), 2);
+        VEK_TRY_COMPARE(multiviewerRequests(fixture.requests()).size(), 2);
         QCOMPARE(multiviewerRequests(fixture.requests()),
                  (QList<QList<int>>{{1, tr40Telegram::MultiviewerCommand_SdiOutputEnabled, 1},
                                     {2, tr40Telegram::MultiviewerCommand_SdiOutputEnabled, 1}}));
@@ -118,11 +120,11 @@ private slots:
         click(control.checkBoxSwap());
         QCOMPARE(fixture.runtime()->multiviewer(0)->assignment(), 0);
         QCOMPARE(fixture.runtime()->multiviewer(1)->assignment(), 1);
-        QTRY_COMPARE(multiviewerRequests(fixture.requests()).size(), 2);
+        VEK_TRY_COMPARE(multiviewerRequests(fixture.requests()).size(), 2);
 
         // A change on the device shows and is not sent back.
         QVERIFY(device.setValue(QStringLiteral("Multiviewer1/Assignment"), 2, true));
-        QTRY_VERIFY(control.checkBoxSwap()->isChecked());
+        VEK_TRY_VERIFY(control.checkBoxSwap()->isChecked());
         device.clearRequestLog();
 
         // A refresh with an assignment the table never gives (2) also
@@ -135,7 +137,7 @@ private slots:
         control.slotUpdateMultiviewer();
         QVERIFY(control.checkBoxSwap()->isChecked());
         fixture.client()->requestGetTemperatureAndFanStatus();
-        QTRY_VERIFY(!fixture.requests().isEmpty());
+        VEK_TRY_VERIFY(!fixture.requests().isEmpty());
         QCOMPARE(multiviewerRequests(fixture.requests()).size(), 0);
     }
 

@@ -8,6 +8,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cTestLook.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -68,8 +70,8 @@ private slots:
         {
             tr4cModalAnswerer answerer{QMessageBox::No};
             fixture.device().closeConnections();
-            QTRY_COMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
-            QTRY_COMPARE(answerer.count(), 1);
+            VEK_TRY_COMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
+            VEK_TRY_COMPARE(answerer.count(), 1);
             QVERIFY(control.actionConnect()->isEnabled());
             QVERIFY(!control.actionDisconnect()->isEnabled());
             QTest::qWait(100);
@@ -92,8 +94,8 @@ private slots:
         const int closedBefore = closed.count();
         control.actionDisconnect()->trigger();
         QCOMPARE(fixture.client()->state(), QAbstractSocket::UnconnectedState);
-        QTRY_COMPARE(closed.count(), closedBefore + 1);
-        QTRY_COMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
+        VEK_TRY_COMPARE(closed.count(), closedBefore + 1);
+        VEK_TRY_COMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
         QTest::qWait(100);
         QCOMPARE(answerer.count(), 0);
         QCOMPARE(opened.count(), 2);
@@ -118,7 +120,7 @@ private slots:
         const QString failed = QStringLiteral("The device could not be reached.\nDo you want to try again?");
         tr4cModalAnswerer answerer{QMessageBox::Yes};
         fixture.device().stop();
-        QTRY_VERIFY(answerer.count() >= 3);
+        VEK_TRY_VERIFY(answerer.count() >= 3);
         QCOMPARE(answerer.seen().at(0).text, lost);
         for (int i = 1; i < answerer.count(); ++i) {
             QCOMPARE(answerer.seen().at(i).title, QStringLiteral("Connection timeout"));
@@ -128,9 +130,9 @@ private slots:
         QCOMPARE(control.textLabel()->text(), QStringLiteral("Disconnected"));
 
         QVERIFY(fixture.startDevice());
-        QTRY_COMPARE(opened.count(), 1);
-        QTRY_COMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
-        QTRY_VERIFY(fixture.device().requestLog().size() >= 53);
+        VEK_TRY_COMPARE(opened.count(), 1);
+        VEK_TRY_COMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
+        VEK_TRY_VERIFY(fixture.device().requestLog().size() >= 53);
         const int asked = answerer.count();
         QTest::qWait(200);
         QCOMPARE(answerer.count(), asked);
@@ -138,7 +140,7 @@ private slots:
         // Down again; No at the first failed try ends the tries.
         answerer.setAnswer(QMessageBox::No);
         fixture.device().stop();
-        QTRY_COMPARE(answerer.count(), asked + 1);
+        VEK_TRY_COMPARE(answerer.count(), asked + 1);
         QCOMPARE(answerer.seen().last().text, lost);
         QVERIFY(fixture.startDevice());
         QTest::qWait(200);
@@ -149,12 +151,12 @@ private slots:
         QCOMPARE(control.textLabel()->toolTip(), QStringLiteral("Click to connect"));
         QVERIFY(!control.menu()->isVisible());
         QTest::mouseClick(control.textLabel(), Qt::LeftButton);
-        QTRY_VERIFY(control.menu()->isVisible());
+        VEK_TRY_VERIFY(control.menu()->isVisible());
         QVERIFY(control.menu()->actions().contains(control.actionConnect()));
         QVERIFY(control.actionConnect()->isEnabled());
         control.actionConnect()->trigger();
         control.menu()->close();
-        QTRY_COMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
+        VEK_TRY_COMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
         QCOMPARE(opened.count(), 2);
         QCOMPARE(control.textLabel()->toolTip(), QString());
         // Connected, the text opens nothing.

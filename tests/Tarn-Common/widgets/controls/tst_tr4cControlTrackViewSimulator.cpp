@@ -13,6 +13,8 @@
 #include "tests/Tarn-Common/support/tr4cTestSupport.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -177,16 +179,16 @@ private slots:
         QCOMPARE(setsSent().size(), 3);
         // Changed on the device: the next poll reads it back into the model.
         QVERIFY(simulator().setValue(simDeviceState::frameKey(1, 1, "StartLeft"), 0, true));
-        QTRY_COMPARE(tr4cManagerCommunicator::deviceRectangle(runtime()->frame(0, 0)->x(), runtime()->frame(0, 0)->y(),
-                                                              runtime()->frame(0, 0)->width(),
-                                                              runtime()->frame(0, 0)->height())
-                             .left(),
-                     0);
+        VEK_TRY_COMPARE(tr4cManagerCommunicator::deviceRectangle(runtime()->frame(0, 0)->x(), runtime()->frame(0, 0)->y(),
+                                                                 runtime()->frame(0, 0)->width(),
+                                                                 runtime()->frame(0, 0)->height())
+                                .left(),
+                        0);
         QCOMPARE(m_view->framePosition(0), dragged);
         mouseRelease(m_view.data(), from + QPointF(20, 0));
         // The next read-back reaches the view.
         QVERIFY(simulator().setValue(simDeviceState::frameKey(1, 1, "StartLeft"), 10, true));
-        QTRY_VERIFY(m_view->framePosition(0) != dragged);
+        VEK_TRY_VERIFY(m_view->framePosition(0) != dragged);
     }
 
     // Clicking the end rectangle of track 1, frame 2 selects it on the
@@ -220,7 +222,7 @@ private slots:
         const int play = tr40UtilsTelegramValues::animationStatusKey(tr4cTypes::AnimationStatus_Play);
         const int stop = tr40UtilsTelegramValues::animationStatusKey(tr4cTypes::AnimationStatus_Stop);
         QVERIFY(simulator().setValue(simDeviceState::frameKey(1, 2, "Status"), play, true));
-        QTRY_COMPARE(runtime()->animation(0, 1)->status(), tr4cTypes::AnimationStatus_Play);
+        VEK_TRY_COMPARE(runtime()->animation(0, 1)->status(), tr4cTypes::AnimationStatus_Play);
         QVERIFY(waitForIdle());
         QVERIFY(setsSent() != QList<QList<int>>{{-1}});
         m_view->setTrack(0);

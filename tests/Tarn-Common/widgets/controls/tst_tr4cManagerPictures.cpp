@@ -1,6 +1,8 @@
 #include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
 #include "common/utils/tcUtilsMemory.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QBuffer>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -195,7 +197,7 @@ private slots:
         QVERIFY(first.waitForReader());
         if (when == QLatin1String("read")) {
             first.open();
-            QTRY_VERIFY(!pictures.isReading());
+            VEK_TRY_VERIFY(!pictures.isReading());
         }
         const QImage taken = pictures.take(wanted);
         const QImage expected = onFirst ? first.picture() : picture;
@@ -203,7 +205,7 @@ private slots:
         QCOMPARE(pictures.directReadCount(), readHere ? 1 : 0);
 
         first.open();
-        QTRY_VERIFY(!pictures.isReading());
+        VEK_TRY_VERIFY(!pictures.isReading());
         QCOMPARE(pictures.readCount(), onFirst ? 1 : 2);
         // Handed over once: asked for again, it is read again.
         QCOMPARE(pictures.readyCount(), onFirst ? 0 : 1);
@@ -250,7 +252,7 @@ private slots:
         } else {
             QVERIFY(scaled.isNull());
             gate.open();
-            QTRY_VERIFY(!pictures.isReading());
+            VEK_TRY_VERIFY(!pictures.isReading());
             QCOMPARE(pictures.scaledReadyCount(), 0);
             QCOMPARE(pictures.readCount(), 1);
         }
@@ -291,8 +293,8 @@ private slots:
         }
         const QString file = writePicture(dir, QStringLiteral("file"), solid(size, Qt::darkBlue));
         pictures.prepare(file);
-        QTRY_COMPARE(pictures.readyCount(), 1);
-        QTRY_VERIFY(pictures.unusedBytes() <= pictures.unusedBudget());
+        VEK_TRY_COMPARE(pictures.readyCount(), 1);
+        VEK_TRY_VERIFY(pictures.unusedBytes() <= pictures.unusedBudget());
 
         const int makes = pictures.makeCount();
         if (how == QLatin1String("budget")) {
@@ -313,14 +315,14 @@ private slots:
         }
         const int released = tcUtilsMemory::releaseCount();
         pictures.keepAlive();
-        QTRY_COMPARE(pictures.readyCount(), 0);
+        VEK_TRY_COMPARE(pictures.readyCount(), 0);
         QCOMPARE(pictures.unusedBytes(), 0);
         QCOMPARE(pictures.madeCount(), 1);
         // The shown one is found, not made again.
         QCOMPARE(pictures.made(QString(), source, QSize(150, 75), 1.0).pixmap.cacheKey(), shown.pixmap.cacheKey());
         QCOMPARE(pictures.makeCount(), makes);
         // What they held goes back to the system, not only to the heap.
-        QTRY_VERIFY(tcUtilsMemory::releaseCount() > released);
+        VEK_TRY_VERIFY(tcUtilsMemory::releaseCount() > released);
     }
 
     // Pictures the reader scales for sizes a window only passes through,
@@ -336,9 +338,9 @@ private slots:
         pictures.setUnusedBudget(bytesOf(QSize(200, 100)) + 2 * bytesOf(QSize(150, 75)));
         for (int step = 0; step < 6; ++step)
             pictures.prepareScaled(file, QSize(150, 75) - QSize(step, step));
-        QTRY_VERIFY(!pictures.isReading());
-        QTRY_VERIFY2(pictures.unusedBytes() <= pictures.unusedBudget(),
-                     qPrintable(QString::number(pictures.unusedBytes())));
+        VEK_TRY_VERIFY(!pictures.isReading());
+        VEK_TRY_VERIFY2(pictures.unusedBytes() <= pictures.unusedBudget(),
+                        qPrintable(QString::number(pictures.unusedBytes())));
         // The newest stay.
         QVERIFY(!pictures.takeScaled(file, QSize(145, 70)).isNull());
         QVERIFY(pictures.takeScaled(file, QSize(150, 75)).isNull());
@@ -369,7 +371,7 @@ private slots:
         if (askedAgain)
             pictures.prepare(reading.path());
         reading.open();
-        QTRY_VERIFY(!pictures.isReading());
+        VEK_TRY_VERIFY(!pictures.isReading());
         QCOMPARE(pictures.readyCount(), askedAgain ? 1 : 0);
         QCOMPARE(pictures.readCount(), 1);
         QCOMPARE(pictures.directReadCount(), 0);

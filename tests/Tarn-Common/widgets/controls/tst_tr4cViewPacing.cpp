@@ -1,5 +1,7 @@
 #include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAction>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -128,7 +130,7 @@ private slots:
         for (const char* name : {"a", "b", "c"})
             m_sender.setObjectName(QString::fromLatin1(name));
         QCOMPARE(triggered.count(), withinTheSignals);
-        QTRY_COMPARE(triggered.count(), qMax(1, withinTheSignals));
+        VEK_TRY_COMPARE(triggered.count(), qMax(1, withinTheSignals));
         QCoreApplication::processEvents();
         QCOMPARE(triggered.count(), qMax(1, withinTheSignals));
     }
@@ -172,7 +174,7 @@ private slots:
         QCOMPARE(tr4cViewPacing::waitingCount(), deliversFirst ? 0 : 1);
         QCOMPARE(tr4cViewPacing::isInteracting(), interacting);
         // The refresh comes once, whichever ran it.
-        QTRY_COMPARE(triggered.count(), 1);
+        VEK_TRY_COMPARE(triggered.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(triggered.count(), 1);
         QVERIFY(userIdle());
@@ -213,7 +215,7 @@ private slots:
         QCOMPARE(tr4cViewPacing::currentFrameInterval(), backlog && !userAtWork ? slow : 16);
         // The user's input counts for a while only.
         if (userAtWork)
-            QTRY_COMPARE(tr4cViewPacing::currentFrameInterval(), slow);
+            VEK_TRY_COMPARE(tr4cViewPacing::currentFrameInterval(), slow);
     }
 
     // A paced window asks for no paint within a frame of its last one: a
@@ -234,14 +236,14 @@ private slots:
         QStringList painted;
         EventProbe probe(QEvent::Paint, [&] { painted.append(window.objectName()); });
         window.installEventFilter(&probe);
-        QTRY_VERIFY(!tr4cViewPacing::isInteracting());
+        VEK_TRY_VERIFY(!tr4cViewPacing::isInteracting());
         for (int i = 1; i <= 30; ++i) {
             window.setObjectName(QString::number(i));
             window.update();
             QCoreApplication::processEvents();
         }
         QVERIFY2(painted.size() <= 1, qPrintable(painted.join(QLatin1Char(' '))));
-        QTRY_COMPARE(painted.value(painted.size() - 1), QStringLiteral("30"));
+        VEK_TRY_COMPARE(painted.value(painted.size() - 1), QStringLiteral("30"));
         // A second only where the machine stalled a whole frame.
         QVERIFY2(painted.size() <= 2, qPrintable(painted.join(QLatin1Char(' '))));
     }

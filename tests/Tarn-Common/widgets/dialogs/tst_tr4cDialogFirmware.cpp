@@ -15,6 +15,8 @@
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -276,7 +278,7 @@ private slots:
             return;
         }
         // The discover gets no answer here.
-        QTRY_COMPARE(answerer.count(), 1);
+        VEK_TRY_COMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().first().text,
                  QStringLiteral("The device's firmware update service does not answer.\nNo firmware update was started."));
         // The reconnect offer is not silenced for good.

@@ -17,6 +17,8 @@
 #include "tests/Tarn-Common/support/tr4cTestSupport.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -68,7 +70,7 @@ QRadioButton* radio(QWidget* pDialog, const QString& rText)
 void answer(QDialog* pDialog, std::function<void()> action, const QString& rButton)
 {
     QTimer::singleShot(0, pDialog, [=]() {
-        QTRY_VERIFY(pDialog->isVisible());
+        VEK_TRY_VERIFY(pDialog->isVisible());
         if (action)
             action();
         QPushButton* target = button(pDialog, rButton);
@@ -168,8 +170,8 @@ private slots:
             editors.at(2)->setAddress(QHostAddress(QStringLiteral("127.0.0.1")));
         }, QStringLiteral("Save"));
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogNetwork(), int(QDialog::Accepted));
-        QTRY_COMPARE(discoveryNames(simulator().requestLog(0)),
-                     (QList<QByteArray>{"SET_NETMASK", "SET_IPADR", "SET_DHCPMODE"}));
+        VEK_TRY_COMPARE(discoveryNames(simulator().requestLog(0)),
+                        (QList<QByteArray>{"SET_NETMASK", "SET_IPADR", "SET_DHCPMODE"}));
         const simRequestLogEntry dhcp = simulator().requestLog(0).last();
         QCOMPARE(simulator().value(QStringLiteral("HostAddress")).toString(), QStringLiteral("127.0.0.50"));
         QCOMPARE(simulator().value(QStringLiteral("HostMask")).toString(), QStringLiteral("255.255.255.0"));
@@ -251,7 +253,7 @@ private slots:
         }, QStringLiteral("Save"));
         tr4cTrackerDialogMisc::instance()->execDialogDeviceName();
         QCOMPARE(shown, backendName.left(16));
-        QTRY_COMPARE(backend()->device()->deviceName(), sent);
+        VEK_TRY_COMPARE(backend()->device()->deviceName(), sent);
         QCOMPARE(simulator().state().text(QStringLiteral("Name")), sent.toLatin1());
         const QList<QList<int>> requests = controlRequests(simulator().requestLog());
         int set = -1;
@@ -350,11 +352,11 @@ private slots:
             QVERIFY(slot < slotButtons.size());
         }
         const QString key = preset ? QStringLiteral("Preset%1/Name").arg(slot + 1) : QStringLiteral("Name");
-        QTRY_COMPARE(QString::fromUtf8(simulator().state().text(key)), shown);
+        VEK_TRY_COMPARE(QString::fromUtf8(simulator().state().text(key)), shown);
         if (preset)
-            QTRY_COMPARE(backend()->device()->presetName().value(slot), shown);
+            VEK_TRY_COMPARE(backend()->device()->presetName().value(slot), shown);
         else
-            QTRY_COMPARE(backend()->device()->deviceName(), shown);
+            VEK_TRY_COMPARE(backend()->device()->deviceName(), shown);
     }
 
     // Name, its read-back, then the save of the same slot; the slot then
@@ -372,8 +374,8 @@ private slots:
             QTest::keyClicks(field, QStringLiteral("Show"));
         }, QStringLiteral("Save"));
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogPresetSave(), int(QDialog::Accepted));
-        QTRY_COMPARE(backend()->device()->presetName().value(2), QStringLiteral("Show"));
-        QTRY_VERIFY(controlRequests(simulator().requestLog(m_fixture->connection(1))).contains(QList<int>{25, 1, 3}));
+        VEK_TRY_COMPARE(backend()->device()->presetName().value(2), QStringLiteral("Show"));
+        VEK_TRY_VERIFY(controlRequests(simulator().requestLog(m_fixture->connection(1))).contains(QList<int>{25, 1, 3}));
         QList<QList<int>> requests = controlRequests(simulator().requestLog(m_fixture->connection(1)));
         while (!requests.isEmpty() && requests.first().at(0) != 29)
             requests.removeFirst();
@@ -416,9 +418,9 @@ private slots:
         answer(sdi, [&]() { radio(sdi, QStringLiteral("Type A"))->click(); },
                QStringLiteral("Save"));
         QCOMPARE(tr4cTrackerDialogMisc::instance()->execDialogOutputSdi3g(), int(QDialog::Accepted));
-        QTRY_COMPARE(controlRequests(simulator().requestLog(m_fixture->connection(1))).value(0),
-                     (QList<int>{27, 16, 1}));
-        QTRY_COMPARE(simulator().state().number(QStringLiteral("MappingLevel")), 1);
+        VEK_TRY_COMPARE(controlRequests(simulator().requestLog(m_fixture->connection(1))).value(0),
+                        (QList<int>{27, 16, 1}));
+        VEK_TRY_COMPARE(simulator().state().number(QStringLiteral("MappingLevel")), 1);
 
         answer(sdi, [&]() { radio(sdi, QStringLiteral("Type B"))->click(); },
                QStringLiteral("Cancel"));
@@ -505,10 +507,10 @@ private slots:
             tr4cDataBackendRetrievingData* item = backend()->retrievingData();
             item->setActive(active);
             backend()->commit(*item);
-            QTRY_COMPARE(tracker->isDialogRetrievingDataVisible(), active);
+            VEK_TRY_COMPARE(tracker->isDialogRetrievingDataVisible(), active);
             // The picture's bytes, read and decoded, go back to the system.
             if (!active)
-                QTRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
+                VEK_TRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
         }
     }
 

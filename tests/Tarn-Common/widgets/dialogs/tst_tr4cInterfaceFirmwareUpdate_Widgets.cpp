@@ -16,6 +16,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 #include "tools/simulator/simFirmwareDevice.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -116,11 +118,11 @@ private slots:
         tr4cModalAnswerer answerer(QMessageBox::Ok);
         m_manager->startUpdate();
 
-        QTRY_VERIFY(transfer()->isVisible());
+        VEK_TRY_VERIFY(transfer()->isVisible());
         auto* text = transfer()->findChild<QTextEdit*>();
         auto* bar = transfer()->findChild<QProgressBar*>();
         QVERIFY(text && bar);
-        QTRY_COMPARE(text->toPlainText(), QStringLiteral("Connected\nWriting FPGA: 1 of 3"));
+        VEK_TRY_COMPARE(text->toPlainText(), QStringLiteral("Connected\nWriting FPGA: 1 of 3"));
         QCOMPARE(bar->maximum(), 4);
         QCOMPARE(bar->value(), 1);
         QVERIFY(bar->isVisible());
@@ -128,9 +130,9 @@ private slots:
         if (!folder.isEmpty())
             QVERIFY(transfer()->grab().save(folder + QStringLiteral("/tr4cDialogTransfer_update.png")));
 
-        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning(), 20000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning(), 20000);
         QVERIFY(!transfer()->isVisible());
-        QTRY_COMPARE(answerer.count(), 1);
+        VEK_TRY_COMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().first().text, QStringLiteral("Firmware update is completed."));
         QCOMPARE(m_device->memory().read(0, 0x10000), tr4cTestFirmwareFile::blockData(1, 0x10000));
     }
@@ -148,7 +150,7 @@ private slots:
         QVERIFY(prepare(file));
         tr4cModalAnswerer answerer(QMessageBox::Ok);
         m_manager->startUpdate();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning() && answerer.count() == 1, 20000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning() && answerer.count() == 1, 20000);
         const QString expected = QCoreApplication::translate("Vek::tr4cDialogMessageBox", "Firmware update is completed.");
         translator.setLanguage(QLocale::English, QLocale::UnitedStates);
         QVERIFY(expected != QStringLiteral("Firmware update is completed."));
@@ -192,7 +194,7 @@ private slots:
         QVERIFY(prepare(file));
         tr4cModalAnswerer answerer(QMessageBox::No);
         m_manager->startUpdate();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning() && answerer.count() == 2, 20000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(!m_manager->isRunning() && answerer.count() == 2, 20000);
         translator.setLanguage(QLocale::English, QLocale::UnitedStates);
 
         const tr4cModalAnswerer::Seen& offer = answerer.seen().at(1);
@@ -211,8 +213,8 @@ private slots:
         QVERIFY(prepare(tr4cTestFirmwareFile::example()));
         m_manager->setPauseDelay(100);
         m_manager->startUpdate();
-        QTRY_VERIFY(transfer()->isVisible());
-        QTRY_VERIFY(transfer()->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("Writing FPGA: 1 of 16")));
+        VEK_TRY_VERIFY(transfer()->isVisible());
+        VEK_TRY_VERIFY(transfer()->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("Writing FPGA: 1 of 16")));
 
         // The question is the transfer window's child; the window is modal
         // itself, so it is looked for there. The notice that follows is the
@@ -237,9 +239,9 @@ private slots:
         auto* cancel = transfer()->findChild<QPushButton*>();
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QTRY_VERIFY(!m_manager->isRunning());
-        QTRY_COMPARE(asked, (QStringList{QStringLiteral("Are you sure you want to cancel firmware update?"),
-                                         QStringLiteral("Firmware update was cancelled.")}));
+        VEK_TRY_VERIFY(!m_manager->isRunning());
+        VEK_TRY_COMPARE(asked, (QStringList{QStringLiteral("Are you sure you want to cancel firmware update?"),
+                                            QStringLiteral("Firmware update was cancelled.")}));
         QCOMPARE(m_manager->result(), int(tr4cManagerFirmware::Result_Cancelled));
         QVERIFY(!transfer()->isVisible());
         QCOMPARE(m_manager->progressValue() < 16, true);

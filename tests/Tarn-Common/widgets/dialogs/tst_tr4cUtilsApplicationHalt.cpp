@@ -2,7 +2,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "common/utils/tcUtilsApplication.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,8 +22,6 @@ private slots:
     void initTestCase()
     {
         tcUtilsApplication::setLogCategories({QStringLiteral("general")}, true);
-        // The longest freezes run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("haltRunsWholePasses"), QStringLiteral("haltKeepsTimersRunning")}));
     }
 
     void init() { tr4cInterfaceGui::setInstance(&m_gui); }
@@ -145,7 +143,7 @@ private slots:
     // disabled; all are enabled again afterwards.
     void haltKeepsTimersRunning()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QWidget first;
         QWidget second;
         first.show();
@@ -182,7 +180,7 @@ private slots:
     }
     void haltRunsWholePasses()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(int, milliseconds);
         QFETCH(int, passes);
         QWidget window;
@@ -206,7 +204,6 @@ private slots:
 
 private:
     tr4cInterfaceGui_Widgets m_gui;
-    Vek::vekSideRun m_side;
 };
 
 QTEST_MAIN(tst_tr4cUtilsApplicationHalt)

@@ -18,6 +18,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -479,10 +481,10 @@ private slots:
         pick(box == 1 ? page.inputABox() : page.inputBBox(), choice);
         QCOMPARE(int(fixture.runtime()->signalInput1()->type()), t1);
         QCOMPARE(int(fixture.runtime()->signalInput2()->type()), t2);
-        QTRY_COMPARE(inputTelegrams(fixture.requests()).size(), telegrams.size());
+        VEK_TRY_COMPARE(inputTelegrams(fixture.requests()).size(), telegrams.size());
         QCOMPARE(inputTelegrams(fixture.requests()), telegrams);
         for (const QList<int>& telegram : telegrams)
-            QTRY_COMPARE(device.value(QStringLiteral("Input%1/Type").arg(telegram.at(0))).toInt(), telegram.at(1));
+            VEK_TRY_COMPARE(device.value(QStringLiteral("Input%1/Type").arg(telegram.at(0))).toInt(), telegram.at(1));
         // The boxes follow the model, the diagram too.
         QCOMPARE(tr4cTypes::fromVariant<tr4cTypes::InputType>(
                          page.inputAList()->row(page.inputABox()->comboBox()->currentIndex()).value(1)),
@@ -718,7 +720,7 @@ private slots:
         page.resize(1300, 700);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTRY_VERIFY(paints > 0);
+        VEK_TRY_VERIFY(paints > 0);
         QCoreApplication::processEvents();
         // Background, genlock, two inputs, outputs and one LED colour.
         QCOMPARE(page.diagram()->shownPictureCount(), 6);
@@ -749,7 +751,7 @@ private slots:
         genlock.setMode(!genlock.mode());
         runtime.commit(genlock);
         QCOMPARE(paints, 0);
-        QTRY_COMPARE(paints, 1);
+        VEK_TRY_COMPARE(paints, 1);
         QCoreApplication::processEvents();
         QCOMPARE(paints, 1);
         // The input's picture of before is no longer held; a second LED colour is.
@@ -767,14 +769,14 @@ private slots:
         tr4cPageConnection page;
         wire(page, fixture.runtime(), fixture.backend());
         page.resize(1300, 700);
-        QTRY_VERIFY(!sharedPictures().isReading());
+        VEK_TRY_VERIFY(!sharedPictures().isReading());
         // Both panels, whichever the device has, and every layer's states.
         QCOMPARE(sharedPictures().readyCount(), 2 + 2 + 8 + 6 + 8);
         const int before = sharedPictures().directReadCount();
 
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTRY_VERIFY(page.diagram()->paintCount() > 0);
+        VEK_TRY_VERIFY(page.diagram()->paintCount() > 0);
         const int made = sharedPictures().makeCount();
         const int input1 = page.diagram()->input1State();
         const bool genlock = page.diagram()->genlockEnabled();
@@ -782,7 +784,7 @@ private slots:
         QVERIFY(fixture.waitForReadBack());
         // The device's defaults are not the page's: new layers show.
         QVERIFY(page.diagram()->input1State() != input1 || page.diagram()->genlockEnabled() != genlock);
-        QTRY_VERIFY(sharedPictures().makeCount() > made);
+        VEK_TRY_VERIFY(sharedPictures().makeCount() > made);
         QCOMPARE(sharedPictures().directReadCount(), before);
     }
 
@@ -977,7 +979,7 @@ private slots:
         QVERIFY(shows(QStringLiteral("2160p30")));
 
         pick(page.outputBox(), QStringLiteral("1080p25"));
-        QTRY_VERIFY(shows(QStringLiteral("1080p25")));
+        VEK_TRY_VERIFY(shows(QStringLiteral("1080p25")));
         QCOMPARE(fixture.device().value(QStringLiteral("Output/Width")).toInt(), 1920);
 
         simDevice& device = fixture.device();
@@ -985,7 +987,7 @@ private slots:
         QVERIFY(device.setValue(QStringLiteral("Output/Height"), 2160));
         QVERIFY(device.setValue(QStringLiteral("Output/Rate"), 30000));
         QVERIFY(device.setValue(QStringLiteral("Output/Format"), 21, true));
-        QTRY_VERIFY(shows(QStringLiteral("2160p30")));
+        VEK_TRY_VERIFY(shows(QStringLiteral("2160p30")));
         QCOMPARE(box->currentIndex(), -1);
         // The box offers the list's formats only.
         QCOMPARE(box->findText(QStringLiteral("2160p30")), -1);

@@ -18,6 +18,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cTestChannel.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -209,7 +211,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
 
         tr4cControlTrackView* view = pageA->trackView();
-        QTRY_VERIFY(!view->shownBackgroundSize().isEmpty());
+        VEK_TRY_VERIFY(!view->shownBackgroundSize().isEmpty());
         const QRect area = view->pictureRect();
         QCOMPARE(view->shownBackgroundSize(), area.size() * view->devicePixelRatio());
         QVERIFY(pageB->trackView()->shownBackgroundSize().isEmpty());
@@ -231,7 +233,7 @@ private slots:
 
         tabs.setCurrentIndex(1);
         QVERIFY(view->shownBackgroundSize().isEmpty());
-        QTRY_VERIFY(!pageB->trackView()->shownBackgroundSize().isEmpty());
+        VEK_TRY_VERIFY(!pageB->trackView()->shownBackgroundSize().isEmpty());
     }
 
     // The device's selection of its own track: the tab, the frame in the
@@ -261,7 +263,7 @@ private slots:
         QVERIFY(fixture.device().setValue(QStringLiteral("TrackSelect/Input"), 1, true));
         QVERIFY(fixture.device().setValue(QStringLiteral("TrackSelect/Frame"), 3, true));
         QVERIFY(fixture.device().setValue(QStringLiteral("TrackSelect/Type"), 2, true));
-        QTRY_COMPARE(pageA.panelAreaComplex()->tabs()->currentIndex(), 2);
+        VEK_TRY_COMPARE(pageA.panelAreaComplex()->tabs()->currentIndex(), 2);
         QCOMPARE(fixture.runtime()->track(0)->currentPage(), 2);
         QCOMPARE(pageA.trackView()->frame(), 2);
         QCOMPARE(pageA.trackView()->activeFrame(), 1);
@@ -425,7 +427,7 @@ private slots:
         const QColor before = viewColor(page);
 
         click(button);
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.runtime()->track(1)->backgroundPath().isEmpty(), 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(!fixture.runtime()->track(1)->backgroundPath().isEmpty(), 10000);
         const QString path = fixture.runtime()->track(1)->backgroundPath();
         QCOMPARE(page.shownBackgroundPath(), path);
         QVERIFY(!QPixmap(path).isNull());

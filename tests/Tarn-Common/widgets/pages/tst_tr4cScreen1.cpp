@@ -38,6 +38,8 @@
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/common/widgets/support/tcTestPixels.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAction>
 #include <QSet>
 #include <QCheckBox>
@@ -321,7 +323,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY2(messages.size() <= 1, qPrintable(messages.join(QLatin1Char(' '))));
-        QTRY_COMPARE(messages.value(messages.size() - 1), QStringLiteral("30"));
+        VEK_TRY_COMPARE(messages.value(messages.size() - 1), QStringLiteral("30"));
         QVERIFY2(messages.size() <= 2, qPrintable(messages.join(QLatin1Char(' '))));
         bar->removeEventFilter(&painted);
         bar->clearMessage();
@@ -341,7 +343,7 @@ private slots:
         for (int i = 0; i < 3 * tr4cViewPacing::BacklogTelegrams; ++i)
             client->requestGetGenlockStatus();
         // Once an earlier test's input is long enough ago.
-        QTRY_COMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::BacklogFrameInterval);
+        VEK_TRY_COMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::BacklogFrameInterval);
 
         // A paint of the window starts with the window itself; its children
         // follow, a whole window's paint later.
@@ -369,10 +371,10 @@ private slots:
         // What the user does is shown at the frame pace, for a while.
         QTest::keyClick(m_window.data(), Qt::Key_Shift);
         QCOMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::frameInterval());
-        QTRY_COMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::BacklogFrameInterval);
+        VEK_TRY_COMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::BacklogFrameInterval);
 
         // Down to a few, the backlog still lasts; it ends with the last.
-        QTRY_VERIFY(client->queueLength() <= tr4cViewPacing::BacklogTelegrams);
+        VEK_TRY_VERIFY(client->queueLength() <= tr4cViewPacing::BacklogTelegrams);
         QVERIFY(client->queueLength() > 0);
         QCOMPARE(tr4cViewPacing::currentFrameInterval(), tr4cViewPacing::BacklogFrameInterval);
         simulator().setLatency(0);
@@ -396,7 +398,7 @@ private slots:
         } restore{simulator()};
         tabs()->setCurrentIndex(1);
         tr4cControlTrackViewAnimation* view = content()->pageTrack(0)->trackView();
-        QTRY_VERIFY(view->isVisible());
+        VEK_TRY_VERIFY(view->isVisible());
         const int frame = view->frame();
         // Start and end apart, so that the mouse takes the start.
         tr4cDataRuntimeFrame start(*runtime()->frame(0, frame));
@@ -516,7 +518,7 @@ private slots:
         auto* area = qobject_cast<QScrollArea*>(tabs()->currentWidget());
         QVERIFY(area);
         QScrollBar* bar = area->verticalScrollBar();
-        QTRY_VERIFY(bar->isVisible());
+        VEK_TRY_VERIFY(bar->isVisible());
         const int mean = meanGray(bar->grab().toImage());
         m_window->resize(before);
         QVERIFY2(mean < 64, qPrintable(QString::number(mean)));
@@ -795,16 +797,16 @@ private slots:
         for (int i = 0; i < 5; ++i)
             emit backend()->signalNotifyInput();
         QCOMPARE(triggered.count(), 0);
-        QTRY_COMPARE(triggered.count(), 1);
+        VEK_TRY_COMPARE(triggered.count(), 1);
         emit backend()->signalNotifyInput();
-        QTRY_COMPARE(triggered.count(), 2);
+        VEK_TRY_COMPARE(triggered.count(), 2);
 
         auto* gone = new QAction;
         QSignalSpy goneTriggered(gone, &QAction::triggered);
         QVERIFY(tr4cViewPacing::connect(backend(), SIGNAL(signalNotifyInput()), gone, SLOT(trigger()), Later));
         emit backend()->signalNotifyInput();
         delete gone;
-        QTRY_COMPARE(triggered.count(), 3);
+        VEK_TRY_COMPARE(triggered.count(), 3);
     }
 
     // A user's input reaches the widgets only after the refreshes still
@@ -859,10 +861,10 @@ private slots:
         m_window->callWhenPainted(60000, [&] { calls.append(paints); });
         QCOMPARE(calls, QList<int>());
         m_window->update();
-        QTRY_COMPARE(calls.size(), 1);
+        VEK_TRY_COMPARE(calls.size(), 1);
         QVERIFY(calls.first() >= 1);
         m_window->update();
-        QTRY_VERIFY(paints > calls.first());
+        VEK_TRY_VERIFY(paints > calls.first());
         QCoreApplication::processEvents();
         QCOMPARE(calls.size(), 1);
 
@@ -870,7 +872,7 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         m_window->callWhenPainted(100, [&] { calls.append(paints); });
-        QTRY_COMPARE(calls.size(), 2);
+        VEK_TRY_COMPARE(calls.size(), 2);
         QVERIFY(waited.elapsed() >= 90);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
@@ -1071,7 +1073,7 @@ private slots:
 
         tr4cModalAnswerer answerer{QMessageBox::No};
         simulator().closeConnections();
-        QTRY_COMPARE(answerer.count(), 1);
+        VEK_TRY_COMPARE(answerer.count(), 1);
         for (QWidget* editor : editors)
             QVERIFY2(!editor->isEnabled(), editor->metaObject()->className());
         QVERIFY(tabs()->tabBar()->isEnabled());
@@ -1085,7 +1087,7 @@ private slots:
         m_window->statusContent()->actionConnect()->trigger();
         QVERIFY(m_fixture->waitForReadBack(2));
         for (QWidget* editor : editors)
-            QTRY_VERIFY(editor->isEnabled());
+            VEK_TRY_VERIFY(editor->isEnabled());
     }
 
     // The click records the channel, with the frame last shown on it,
@@ -1184,7 +1186,7 @@ private slots:
             return buttons;
         };
         // The panel refreshes once the commit is handled.
-        QTRY_COMPARE(texts(), shown);
+        VEK_TRY_COMPARE(texts(), shown);
     }
 
     // "Preset 2": the device gets the load of slot 2 and then the whole
@@ -1253,7 +1255,7 @@ private slots:
         tr4cPanelPresets* panel = m_window->panelPresets();
         QString shown;
         QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY(QApplication::activeModalWidget());
+            VEK_TRY_VERIFY(QApplication::activeModalWidget());
             QWidget* dialog = QApplication::activeModalWidget();
             shown = QString::fromLatin1(dialog->metaObject()->className());
             qobject_cast<QDialog*>(dialog)->reject();
@@ -1304,7 +1306,7 @@ private slots:
         QCOMPARE(menu.actionAt(inMenu), entry);
         QTest::mouseMove(&menu, inMenu);
         QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, inMenu);
-        QTRY_VERIFY(!underDialog.isNull());
+        VEK_TRY_VERIFY(!underDialog.isNull());
         QVERIFY(lit != plain);
         QVERIFY(underDialog == plain);
     }

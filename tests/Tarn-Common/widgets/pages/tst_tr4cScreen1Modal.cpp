@@ -19,6 +19,8 @@
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
@@ -298,7 +300,7 @@ private slots:
         QVERIFY2(gap < 4000, qPrintable(QStringLiteral("%1 ms without a poll").arg(gap)));
         // And still go on.
         const int seen = polls(from, QDateTime::currentDateTime().addDays(1)).size();
-        QTRY_VERIFY(polls(from, QDateTime::currentDateTime().addDays(1)).size() > seen);
+        VEK_TRY_VERIFY(polls(from, QDateTime::currentDateTime().addDays(1)).size() > seen);
     }
 
     // A connection the device closes is reported from inside the socket's
@@ -322,7 +324,7 @@ private slots:
         });
         answerer.start(10);
         simulator().closeConnections();
-        QTRY_COMPARE(asked, QStringList{QStringLiteral("Connection timeout")});
+        VEK_TRY_COMPARE(asked, QStringList{QStringLiteral("Connection timeout")});
         QVERIFY(askedAfterHandler);
         QVERIFY(!m_fixture->backend()->communicator()->connected());
     }

@@ -8,6 +8,8 @@
 #include "common/widgets/utils/tcFilterStatusBarWidth.h"
 #include "common/widgets/utils/tcUtilsElide.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -119,11 +121,11 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(1, 1);
-        QTRY_VERIFY(window.width() >= 300);
+        VEK_TRY_VERIFY(window.width() >= 300);
         QVERIFY(window.width() < 2000);
         button->setMinimumWidth(600);
         window.resize(1, 1);
-        QTRY_VERIFY(window.width() >= 600);
+        VEK_TRY_VERIFY(window.width() >= 600);
     }
 
     // A button's text cut to its contents rectangle; an '&' stays text.

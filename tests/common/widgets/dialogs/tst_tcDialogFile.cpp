@@ -3,6 +3,8 @@
 #include "common/widgets/models/tcModelFileSystem.h"
 #include "common/widgets/models/tcProxyDialogFile.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -212,7 +214,7 @@ private slots:
             QCOMPARE(view->model()->rowCount(), 2);
             const QModelIndex file = view->model()->index(1, 0);
             QCOMPARE(file.data().toString(), QStringLiteral("fw.wntf"));
-            QTRY_VERIFY(view->visualRect(file).isValid());
+            VEK_TRY_VERIFY(view->visualRect(file).isValid());
             const QPoint centre = view->visualRect(file).center();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
@@ -226,7 +228,7 @@ private slots:
             auto* view = part<QListView>(&m_dialog, "listviewmain");
             const QModelIndex folder = view->model()->index(0, 0);
             QCOMPARE(folder.data().toString(), QStringLiteral("sub"));
-            QTRY_VERIFY(view->visualRect(folder).isValid());
+            VEK_TRY_VERIFY(view->visualRect(folder).isValid());
             const QPoint centre = view->visualRect(folder).center();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
@@ -253,7 +255,7 @@ private slots:
                 QVERIFY(editor);
                 QVERIFY(m_dialog.model()->isSuspended());
                 QTest::keyClick(editor, Qt::Key_Escape);
-                QTRY_VERIFY(!m_dialog.model()->isSuspended());
+                VEK_TRY_VERIFY(!m_dialog.model()->isSuspended());
             }
             QTest::mouseClick(part<QPushButton>(&m_dialog, "buttoncancel"), Qt::LeftButton);
         });
@@ -275,9 +277,9 @@ private slots:
             editor->selectAll();
             QTest::keyClicks(editor, "renamed");
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_VERIFY(QFileInfo(m_dir.filePath("renamed")).isDir());
+            VEK_TRY_VERIFY(QFileInfo(m_dir.filePath("renamed")).isDir());
             QVERIFY(!QFileInfo::exists(m_dir.filePath("sub")));
-            QTRY_VERIFY(m_dialog.model()->indexOf(m_dir.filePath("renamed")).isValid());
+            VEK_TRY_VERIFY(m_dialog.model()->indexOf(m_dir.filePath("renamed")).isValid());
 
             const QModelIndex renamed = view->model()->index(0, 0);
             QCOMPARE(renamed.data().toString(), QStringLiteral("renamed"));
@@ -366,7 +368,7 @@ private slots:
             QTest::mouseClick(part<QToolButton>(&m_dialog, "toolbuttonup"), Qt::LeftButton);
             QCOMPARE(m_dialog.currentPath(), m_dir.path());
             // The folder that was left is selected again.
-            QTRY_COMPARE(part<QListView>(&m_dialog, "listviewmain")->currentIndex().data().toString(), QStringLiteral("sub"));
+            VEK_TRY_COMPARE(part<QListView>(&m_dialog, "listviewmain")->currentIndex().data().toString(), QStringLiteral("sub"));
             QTest::mouseClick(part<QPushButton>(&m_dialog, "buttoncancel"), Qt::LeftButton);
         });
     }
@@ -567,7 +569,7 @@ private:
             QTest::mouseClick(part<QToolButton>(&dialog, "toolbuttonback"), Qt::LeftButton);
         } else {
             QVERIFY2(entry.isValid(), qPrintable(rStep));
-            QTRY_VERIFY(view->visualRect(entry).isValid());
+            VEK_TRY_VERIFY(view->visualRect(entry).isValid());
             const QPoint centre = view->visualRect(entry).center();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
             if (rStep.startsWith("enter:"))

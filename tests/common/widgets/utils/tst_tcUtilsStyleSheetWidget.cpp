@@ -1,6 +1,8 @@
 #include "common/widgets/dialogs/tcDialog.h"
 #include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -135,7 +137,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(frame->styleSheet(), RedFrame);
-        QTRY_COMPARE(frame->grab().toImage().pixelColor(20, 20), QColor(Qt::red));
+        VEK_TRY_COMPARE(frame->grab().toImage().pixelColor(20, 20), QColor(Qt::red));
     }
 
     // A container declares its combined sheet before the widgets in it are

@@ -16,7 +16,9 @@
 #include "tests/Link/support/klTestWindowFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 
-#include "tests/vekSideRun.h"
+#include "tests/vekSlowFunction.h"
+
+#include "tests/vekTestWait.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,12 +53,6 @@ class tst_klWindowDevice : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // The waits for a program and for a check run side by side with the rest.
-        QVERIFY(m_side.start({QStringLiteral("runButton"), QStringLiteral("timedOutCheck")}));
-    }
-
     void init()
     {
         m_fixture = std::make_unique<klTestWindowFixture>();
@@ -113,10 +109,10 @@ private slots:
         plugin()->connectionDown(s_first);
         QCOMPARE(m_fixture->device(0, 0).status(), klTypes::Disconnected);
         QCOMPARE(m_fixture->device(0, 0).occupiedCount(), 0);
-        QTRY_COMPARE(m_fixture->device(0, 0).occupiedCount(), 1);
+        VEK_TRY_COMPARE(m_fixture->device(0, 0).occupiedCount(), 1);
         QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), 1);
         QVERIFY(!connectButtonOf(0)->isChecked());
-        QTRY_VERIFY(!connectButtonOf(0)->isEnabled());
+        VEK_TRY_VERIFY(!connectButtonOf(0)->isEnabled());
         QTest::qWait(100);
         QCOMPARE(answerer.count(), 0);
         QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
@@ -171,8 +167,8 @@ private slots:
             rDevice.setStatus(klTypes::DeviceStatus(status));
             rDevice.setOccupiedCount(occupied);
         });
-        QTRY_COMPARE(connectButtonOf(0)->isChecked(), checked);
-        QTRY_COMPARE(connectButtonOf(0)->isEnabled(), enabled);
+        VEK_TRY_COMPARE(connectButtonOf(0)->isChecked(), checked);
+        VEK_TRY_COMPARE(connectButtonOf(0)->isEnabled(), enabled);
     }
 
     // A connection event for another device changes nothing.
@@ -261,7 +257,7 @@ private slots:
         buttonRun()->click();
         QVERIFY(m_fixture->control()->isActive(s_first));
         QVERIFY(!buttonRun()->isEnabled());
-        QTRY_VERIFY(!m_fixture->control()->isActive(s_first));
+        VEK_TRY_VERIFY(!m_fixture->control()->isActive(s_first));
         QVERIFY(buttonRun()->isEnabled());
         QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
 
@@ -293,20 +289,20 @@ private slots:
     {
         simDevice* device = discover();
         // No other reply left to refresh the list.
-        QTRY_COMPARE(m_fixture->device(0, 0).presetName().size(), 4);
+        VEK_TRY_COMPARE(m_fixture->device(0, 0).presetName().size(), 4);
         plugin()->m_programName = QStringLiteral("Tarn40");
         m_fixture->control()->setProgramFolder(QStringLiteral(STUB_FOLDER));
         buttonRun()->click();
-        QTRY_VERIFY(m_fixture->control()->hasProgram(s_first));
+        VEK_TRY_VERIFY(m_fixture->control()->hasProgram(s_first));
         QVERIFY(!buttonRun()->isEnabled());
-        QTRY_VERIFY(!connectButtonOf(0)->isEnabled());
+        VEK_TRY_VERIFY(!connectButtonOf(0)->isEnabled());
 
         // The program's own control connection.
         device->setValue(QStringLiteral("OccupiedCount"), 1);
         m_deviceSet->slotRefresh();
-        QTRY_COMPARE(m_fixture->device(0, 0).hostAddress(), s_first);
+        VEK_TRY_COMPARE(m_fixture->device(0, 0).hostAddress(), s_first);
         QCOMPARE(m_fixture->device(0, 0).occupiedCount(), 0);
-        QTRY_COMPARE(items().size(), 1);
+        VEK_TRY_COMPARE(items().size(), 1);
         QVERIFY(!connectButtonOf(0)->isEnabled());
         QVERIFY(!buttonRun()->isEnabled());
 
@@ -316,9 +312,9 @@ private slots:
             program.connectToServer(QStringLiteral("Tarn40_127.0.0.2"));
             return program.waitForConnected(100);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(reach(), 5000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(reach(), 5000);
         program.write("quit");
-        QTRY_VERIFY(!m_fixture->control()->hasProgram(s_first));
+        VEK_TRY_VERIFY(!m_fixture->control()->hasProgram(s_first));
         QVERIFY(buttonRun()->isEnabled());
         QVERIFY(connectButtonOf(0)->isEnabled());
     }
@@ -349,7 +345,7 @@ private slots:
         }
         tr4cModalAnswerer answerer(QMessageBox::Ok);
         buttonRun()->click();
-        QTRY_COMPARE(answerer.count(), 1);
+        VEK_TRY_COMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Program not started"));
         QCOMPARE(answerer.seen().first().icon, QMessageBox::Warning);
         QVERIFY2(answerer.seen().first().text.contains(path), qPrintable(answerer.seen().first().text));
@@ -366,7 +362,7 @@ private slots:
         device->clearRequestLog();
         QTest::mouseDClick(buttonRun(), Qt::LeftButton);
         buttonRun()->click();
-        QTRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
+        VEK_TRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
         QTest::qWait(100);
         QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), 1);
     }
@@ -430,7 +426,7 @@ private slots:
         QVERIFY(!buttons.at(0)->isEnabled());
 
         // Disabled, the name still reads: at least 3 : 1 against the button.
-        QTRY_VERIFY(buttons.at(0)->width() > 100);
+        VEK_TRY_VERIFY(buttons.at(0)->width() > 100);
         QVERIFY2(textContrast(buttons.at(0)) >= 3.0, qPrintable(QString::number(textContrast(buttons.at(0)))));
 
         plugin()->connectionUp(s_first);
@@ -453,7 +449,7 @@ private slots:
         tcWidgetTitle* title = m_panel->findChild<tcWidgetTitle*>(QStringLiteral("title"));
         QLabel* text = title->findChild<QLabel*>(QStringLiteral("title"));
         QCOMPARE(text->text(), QStringLiteral("Tarn-40"));
-        QTRY_COMPARE(m_fixture->device(0, 0).presetName().size(), 4);
+        VEK_TRY_COMPARE(m_fixture->device(0, 0).presetName().size(), 4);
 
         device->clearRequestLog();
         m_fixture->select(0, 3);
@@ -490,7 +486,7 @@ private slots:
         m_fixture->select(0, index);
         for (int i = 0; i <= index; ++i)
             m_fixture->addDevice(0, i == 0 ? s_first : s_second, model, type);
-        QTRY_COMPARE(items().size(), index + 1);
+        VEK_TRY_COMPARE(items().size(), index + 1);
         klControlDeviceItem* item = items().at(index);
         QVERIFY(labelTexts(item).contains(name));
         QVERIFY(labelTexts(item).contains(caption));
@@ -542,7 +538,7 @@ private slots:
             QVERIFY2(elided, owner->metaObject()->className());
         }
         const QList<QToolButton*> buttons = m_presets->findChildren<QToolButton*>();
-        QTRY_VERIFY(buttons.at(0)->text().endsWith(QChar(0x2026)));
+        VEK_TRY_VERIFY(buttons.at(0)->text().endsWith(QChar(0x2026)));
         QCOMPARE(buttons.at(0)->toolTip(), name);
         QCOMPARE(buttons.at(2)->text(), QStringLiteral("Stage"));
         QCOMPARE(buttons.at(2)->toolTip(), QStringLiteral("Select preset"));
@@ -554,7 +550,7 @@ private slots:
     {
         discover();
         m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
-        QTRY_COMPARE(items().size(), 2);
+        VEK_TRY_COMPARE(items().size(), 2);
         QVERIFY(items().at(0)->isSelected());
         QTest::mouseClick(items().at(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         klLockerRuntime locker;
@@ -582,7 +578,7 @@ private slots:
         m_fixture->addDevice(0, s_second, QString());
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.4")), QString(), QString());
         // Device changes are counted once the event loop is back.
-        QTRY_COMPARE(statusValues(), values);
+        VEK_TRY_COMPARE(statusValues(), values);
         QCOMPARE(m_status->findChildren<QLabel*>().at(7)->text(), QStringLiteral("Found:"));
     }
 
@@ -592,13 +588,13 @@ private slots:
     {
         m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress(QStringLiteral("127.0.0.9")));
         m_fixture->select(0, 0);
-        QTRY_COMPARE(statusValues().value(3), QStringLiteral("0"));
+        VEK_TRY_COMPARE(statusValues().value(3), QStringLiteral("0"));
         for (int i = 0; i < 50; ++i)
             m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)), QString(),
                                  i % 2 ? QString() : QStringLiteral("dead:beef"));
         // Not walked for each of the fifty.
         QCOMPARE(statusValues().value(3), QStringLiteral("0"));
-        QTRY_COMPARE(statusValues().value(3), QStringLiteral("50"));
+        VEK_TRY_COMPARE(statusValues().value(3), QStringLiteral("50"));
     }
 
     // The run button, one path a row: what reaches the device, whether the
@@ -617,7 +613,7 @@ private slots:
 
     void runButton()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(bool, pluginConnected);
         QFETCH(int, occupied);
         QFETCH(int, requests);
@@ -633,11 +629,11 @@ private slots:
 
         buttonRun()->click();
         if (invoked) {
-            QTRY_VERIFY(!plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
+            VEK_TRY_VERIFY(!plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
             QCOMPARE(plugin()->calls(), (QStringList{QStringLiteral("releaseConnection efbe:55aa 127.0.0.2"),
                                                      QStringLiteral("controlProcessName efbe:55aa")}));
         } else {
-            QTRY_COMPARE(answerer.count(), boxes);
+            VEK_TRY_COMPARE(answerer.count(), boxes);
         }
         QTest::qWait(100);
         QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), requests);
@@ -648,7 +644,7 @@ private slots:
             QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
             // Held until the check's time-out gives the address back.
             QVERIFY(m_fixture->control()->isActive(s_first));
-            QTRY_VERIFY(!m_fixture->control()->isActive(s_first));
+            VEK_TRY_VERIFY(!m_fixture->control()->isActive(s_first));
         }
     }
 
@@ -667,12 +663,12 @@ private slots:
 
     void timedOutCheck()
     {
-        VEK_SIDE_RUN_CHECK(m_side);
+        VEK_SLOW_FUNCTION();
         QFETCH(bool, selectOther);
         QFETCH(QString, trigger);
         simDevice* device = discover();
         m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
-        QTRY_COMPARE(items().size(), 2);
+        VEK_TRY_COMPARE(items().size(), 2);
         device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer(), 1);
         // The check that goes unanswered is waited out: short.
         m_description->setCheckInterval(200);
@@ -680,7 +676,7 @@ private slots:
         QVERIFY(m_fixture->control()->isActive(s_first));
         if (selectOther)
             m_fixture->select(0, 1);
-        QTRY_VERIFY(!m_description->isChecking());
+        VEK_TRY_VERIFY(!m_description->isChecking());
         m_description->setCheckInterval(1000);
         QVERIFY(!m_fixture->control()->isActive(s_first));
         QVERIFY(!m_fixture->control()->isActive(s_second));
@@ -702,7 +698,7 @@ private slots:
 
         // A new click is a new request.
         buttonRun()->click();
-        QTRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
+        VEK_TRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
     }
 
 private:
@@ -715,7 +711,6 @@ private:
                 labels.at(10)->text()};
     }
 
-    Vek::vekSideRun m_side;
 
     // Each layout request reaches the next parent up in a round of its own.
     // The list's queued pass, then the layouts it asks for.
@@ -767,8 +762,8 @@ private:
         m_fixture->addNetwork(QStringLiteral("lab"), s_host, s_first);
         m_fixture->select(0, 0);
         // The list follows the model in the event loop's next turn.
-        [&] { QTRY_VERIFY(items().size() == 1 && m_fixture->device(0, 0).deviceType() == klTestFakePlugin::Type
-                          && !m_fixture->device(0, 0).modelName().isEmpty() && items().at(0)->isEnabled()); }();
+        [&] { VEK_TRY_VERIFY(items().size() == 1 && m_fixture->device(0, 0).deviceType() == klTestFakePlugin::Type
+                             && !m_fixture->device(0, 0).modelName().isEmpty() && items().at(0)->isEnabled()); }();
         return device;
     }
 

@@ -11,6 +11,8 @@
 #include "tests/Link/support/klTestWindowFixture.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QHBoxLayout>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -64,7 +66,7 @@ private slots:
         m_fixture->addNetwork(QStringLiteral("lab"), s_host, s_device);
         m_fixture->select(0, 0);
         m_replies = std::make_unique<QSignalSpy>(m_fixture->network(), &klManagerNetwork::signalUdpEthernetRequestFinished);
-        QTRY_VERIFY(listed());
+        VEK_TRY_VERIFY(listed());
     }
 
     void cleanup()
@@ -120,32 +122,32 @@ private slots:
                 m_device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer(), 1);
                 ++unanswered;
             } else if (step == QLatin1String("run")) {
-                QTRY_VERIFY2(buttonRun()->isEnabled(), where);
+                VEK_TRY_VERIFY2(buttonRun()->isEnabled(), where);
                 repliesAtRun = m_replies->count();
                 buttonRun()->click();
             } else if (step == QLatin1String("time-out")) {
-                QTRY_VERIFY2(!m_description->isChecking(), where);
+                VEK_TRY_VERIFY2(!m_description->isChecking(), where);
                 QVERIFY2(!m_fixture->control()->isActive(s_device), where);
             } else if (step == QLatin1String("late answer")) {
-                QTRY_VERIFY_WITH_TIMEOUT(m_replies->count() > repliesAtRun, 2 * PausedLatency);
+                VEK_TRY_VERIFY_WITH_TIMEOUT(m_replies->count() > repliesAtRun, 2 * PausedLatency);
                 m_device->setLatency(0);
             } else if (step == QLatin1String("connect")) {
                 const int open = m_device->connections().size();
-                QTRY_VERIFY2(connectButton()->isEnabled(), where);
+                VEK_TRY_VERIFY2(connectButton()->isEnabled(), where);
                 connectButton()->click();
-                QTRY_VERIFY2(m_fixture->device(0, 0).status() == klTypes::Connected, where);
-                QTRY_VERIFY2(m_device->connections().size() == open + 1, where);
+                VEK_TRY_VERIFY2(m_fixture->device(0, 0).status() == klTypes::Connected, where);
+                VEK_TRY_VERIFY2(m_device->connections().size() == open + 1, where);
             } else if (step == QLatin1String("disconnect")) {
                 const int open = m_device->connections().size();
                 QVERIFY2(connectButton()->isChecked(), where);
                 connectButton()->click();
-                QTRY_VERIFY2(m_fixture->device(0, 0).status() == klTypes::Disconnected, where);
-                QTRY_VERIFY2(m_device->connections().size() == open - 1, where);
+                VEK_TRY_VERIFY2(m_fixture->device(0, 0).status() == klTypes::Disconnected, where);
+                VEK_TRY_VERIFY2(m_device->connections().size() == open - 1, where);
             } else if (step == QLatin1String("refresh")) {
                 refreshButton()->click();
-                QTRY_VERIFY2(listed(), where);
+                VEK_TRY_VERIFY2(listed(), where);
             } else if (step == QLatin1String("program runs")) {
-                QTRY_VERIFY2(m_fixture->control()->hasProgram(s_device), where);
+                VEK_TRY_VERIFY2(m_fixture->control()->hasProgram(s_device), where);
                 // The program's own control connection.
                 m_program = connectionTo(m_device);
                 QVERIFY2(m_program, where);
@@ -157,26 +159,26 @@ private slots:
                     program.connectToServer(QStringLiteral("Tarn40_127.0.0.2"));
                     return program.waitForConnected(100);
                 };
-                QTRY_VERIFY_WITH_TIMEOUT(reach(), 5000);
+                VEK_TRY_VERIFY_WITH_TIMEOUT(reach(), 5000);
                 program.write("quit");
                 program.flush();
-                QTRY_VERIFY2(!m_fixture->control()->hasProgram(s_device), where);
+                VEK_TRY_VERIFY2(!m_fixture->control()->hasProgram(s_device), where);
             } else if (step == QLatin1String("other user")) {
                 m_other = connectionTo(m_device);
                 QVERIFY2(m_other, where);
             } else if (step == QLatin1String("other user leaves")) {
                 const int open = m_device->connections().size();
                 m_other.reset();
-                QTRY_VERIFY2(m_device->connections().size() == open - 1, where);
+                VEK_TRY_VERIFY2(m_device->connections().size() == open - 1, where);
             } else {
                 QFAIL(where);
             }
         }
         // Every occupancy check answered, none waiting for its turn: the
         // buttons show what the device last said.
-        QTRY_VERIFY_WITH_TIMEOUT(m_replies->count() == occupancyChecks() - unanswered
-                                         && !m_fixture->network()->isReleaseChecking(),
-                                 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(m_replies->count() == occupancyChecks() - unanswered
+                                            && !m_fixture->network()->isReleaseChecking(),
+                                    10000);
         // The list follows the last answer in the next turn.
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

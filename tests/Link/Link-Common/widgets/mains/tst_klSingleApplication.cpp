@@ -1,3 +1,5 @@
+#include "tests/vekTestWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -19,6 +19,8 @@
 #include "tests/Link/support/klTestWindowFixture.h"
 #include "tests/common/widgets/support/tcTestPixels.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -116,12 +118,12 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         auto* deviceSet = m_window->findChild<klPanelDeviceSet*>();
-        QTRY_COMPARE(deviceSet->deviceList()->items().size(), 1);
+        VEK_TRY_COMPARE(deviceSet->deviceList()->items().size(), 1);
         QWidget* item = deviceSet->deviceList()->items().first();
         auto* area = deviceSet->findChild<QScrollArea*>();
-        QTRY_VERIFY(item->width() > 0);
-        QTRY_VERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(QString::number(area->width())));
-        QTRY_VERIFY(item->width() >= item->minimumSizeHint().width());
+        VEK_TRY_VERIFY(item->width() > 0);
+        VEK_TRY_VERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(QString::number(area->width())));
+        VEK_TRY_VERIFY(item->width() >= item->minimumSizeHint().width());
         QVERIFY(area->viewport()->rect().contains(item->geometry()));
         QVERIFY(m_window->width() <= 1366);
     }
@@ -135,7 +137,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         auto* area = m_window->centralWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(area);
-        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        VEK_TRY_VERIFY(area->verticalScrollBar()->isVisible());
         const int mean = meanGray(area->verticalScrollBar()->grab().toImage());
         QVERIFY2(mean < 64, qPrintable(QString::number(mean)));
     }
@@ -184,8 +186,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         auto* deviceSet = m_window->findChild<klPanelDeviceSet*>();
         auto* panel = m_window->findChild<klPanelDevice*>();
-        QTRY_COMPARE(deviceSet->deviceList()->items().size(), 6);
-        QTRY_VERIFY(panel->findChild<klControlDevicePresets*>()->findChildren<QToolButton*>().first()->isVisible());
+        VEK_TRY_COMPARE(deviceSet->deviceList()->items().size(), 6);
+        VEK_TRY_VERIFY(panel->findChild<klControlDevicePresets*>()->findChildren<QToolButton*>().first()->isVisible());
         settleLayouts();
         QCOMPARE(m_window->size(), size);
 
@@ -324,11 +326,11 @@ private slots:
         QVERIFY(label);
         for (int round = 0; round < 2; ++round) {
             help->popup(m_window->mapToGlobal(QPoint(10, 10)));
-            QTRY_VERIFY(label->isVisible());
+            VEK_TRY_VERIFY(label->isVisible());
             QCOMPARE(label->size(), QSize(180, 180));
             QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
             help->close();
-            QTRY_VERIFY(!help->isVisible());
+            VEK_TRY_VERIFY(!help->isVisible());
         }
     }
 

@@ -11,6 +11,8 @@
 #include "common/utils/tcUtilsMemory.h"
 #include "tools/simulator/simDiscoveryDatagram.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,7 +85,7 @@ private slots:
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.2")), QStringLiteral("Left"));
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.3")), QStringLiteral("Middle"), QString());
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.4")), QStringLiteral("Right"));
-        QTRY_COMPARE(items().size(), 3);
+        VEK_TRY_COMPARE(items().size(), 3);
         const QList<QPointer<klControlDeviceItem>> before = pointers();
         QVERIFY(!items().at(1)->isEnabled());
         QVERIFY(texts(1).contains(QStringLiteral("???")));
@@ -97,7 +99,7 @@ private slots:
         }
         // Nothing was made or thrown away for the burst.
         QCOMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 3);
-        QTRY_VERIFY(texts(1).contains(QStringLiteral("Middle 19")));
+        VEK_TRY_VERIFY(texts(1).contains(QStringLiteral("Middle 19")));
         QVERIFY(items().at(1)->isEnabled());
         QVERIFY(texts(1).contains(QStringLiteral("Tarn-40")));
         QCOMPARE(pointers(), before);
@@ -108,12 +110,12 @@ private slots:
 
         // A refresh empties the list; a new device gets one new item.
         m_fixture->network()->refresh(0);
-        QTRY_COMPARE(items().size(), 0);
+        VEK_TRY_COMPARE(items().size(), 0);
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.5")), QStringLiteral("Late"));
-        QTRY_COMPARE(items().size(), 1);
+        VEK_TRY_COMPARE(items().size(), 1);
         QVERIFY(texts(0).contains(QStringLiteral("Late")));
         // The removed items are deleted in the next turns.
-        QTRY_COMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 1);
+        VEK_TRY_COMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 1);
     }
 
     // A burst of more devices than one pass makes items for: the items
@@ -134,7 +136,7 @@ private slots:
         klTestFakePlugin::instance()->m_stateQueries = 0;
         for (int i = 0; i < count; ++i)
             m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)), QStringLiteral("D%1").arg(i));
-        QTRY_COMPARE(items().size(), count);
+        VEK_TRY_COMPARE(items().size(), count);
         for (int i = 0; i < count; ++i)
             QVERIFY(texts(i).contains(QStringLiteral("D%1").arg(i)));
         QCOMPARE(klTestFakePlugin::instance()->m_stateQueries, count);
@@ -164,7 +166,7 @@ private slots:
         m_fixture->select(0, from);
         for (int i = 0; i < Count; ++i)
             m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.%1").arg(i + 2)), QStringLiteral("D%1").arg(i));
-        QTRY_COMPARE(items().size(), Count);
+        VEK_TRY_COMPARE(items().size(), Count);
 
         auto* style = new CountingStyle;
         // Set on each item's style sheet style as its base, so that what it
@@ -205,7 +207,7 @@ private slots:
         for (int i = 0; i < klControlDeviceList::MaxDeletionsPerTurn; ++i)
             list.addItem(new QWidget(&list));
         list.clear();
-        QTRY_VERIFY(list.findChildren<QWidget*>().isEmpty());
+        VEK_TRY_VERIFY(list.findChildren<QWidget*>().isEmpty());
         // Free pages earlier tests left in the heap would take the new items
         // without growing it.
         malloc_trim(0);
@@ -219,11 +221,11 @@ private slots:
         const qint64 grown = anonymousKib() - before;
         QVERIFY2(grown >= Count * Payload / 1024 / 2, qPrintable(QStringLiteral("grew %1 KiB").arg(grown)));
         list.clear();
-        QTRY_VERIFY2_WITH_TIMEOUT(anonymousKib() - before < grown / 2,
-                                  qPrintable(QStringLiteral("%1 of %2 KiB still held")
-                                                     .arg(anonymousKib() - before)
-                                                     .arg(grown)),
-                                  10000);
+        VEK_TRY_VERIFY2_WITH_TIMEOUT(anonymousKib() - before < grown / 2,
+                                     qPrintable(QStringLiteral("%1 of %2 KiB still held")
+                                                        .arg(anonymousKib() - before)
+                                                        .arg(grown)),
+                                     10000);
     }
 
     // Removed items are hidden at once and deleted a part per turn of the
@@ -261,7 +263,7 @@ private slots:
             }));
         };
         QCOMPARE(deleted(), firstTurn);
-        QTRY_COMPARE(deleted(), count);
+        VEK_TRY_COMPARE(deleted(), count);
     }
 
     // The heap's free pages go back after each part of deleted items, and
@@ -288,9 +290,9 @@ private slots:
             list.addItem(item);
         }
         list.clear();
-        QTRY_COMPARE(releasesAtDeletion.size(), count);
+        VEK_TRY_COMPARE(releasesAtDeletion.size(), count);
         // The last part went back as well.
-        QTRY_VERIFY(tcUtilsMemory::releaseCount() > releasesAtDeletion.last());
+        VEK_TRY_VERIFY(tcUtilsMemory::releaseCount() > releasesAtDeletion.last());
         QMap<int, int> deletedBetweenReleases;
         for (int releases : qAsConst(releasesAtDeletion))
             ++deletedBetweenReleases[releases];
@@ -312,14 +314,14 @@ private slots:
         }
         m_fixture->addNetwork(QStringLiteral("lab"), s_host, s_loopbackBroadcast);
         m_fixture->select(0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(completed(3) && m_fixture->device(0, 0).presetName().size() == 4, 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(completed(3) && m_fixture->device(0, 0).presetName().size() == 4, 10000);
         m_fixture->select(0, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->device(0, 1).presetName().size() == 4, 10000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(m_fixture->device(0, 1).presetName().size() == 4, 10000);
 
         // More changes of every device: nothing more is asked.
         QSignalSpy changes(m_fixture->model(), &klModelRuntime::signalNotifyDevice);
         m_fixture->network()->protocol(0)->slotBroadcastingEthernetRequest();
-        QTRY_VERIFY(changes.size() >= 3);
+        VEK_TRY_VERIFY(changes.size() >= 3);
         QTest::qWait(300);
 
         for (simDevice* device : qAsConst(devices)) {

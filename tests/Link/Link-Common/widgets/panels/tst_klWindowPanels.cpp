@@ -10,6 +10,8 @@
 #include "common/utils/tcNetworkSourceList.h"
 #include "tests/Link/support/klTestWindowFixture.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -193,9 +195,9 @@ private slots:
         m_second->clearRequestLog();
         clickRow(1);
         QCOMPARE(selectedNetwork(), 1);
-        QTRY_COMPARE(items().size(), 1);
-        QTRY_VERIFY(m_fixture->device(1, 0).deviceType() == klTestFakePlugin::Type);
-        QTRY_COMPARE(itemTexts(0).contains(QStringLiteral("Tarn-40")), true);
+        VEK_TRY_COMPARE(items().size(), 1);
+        VEK_TRY_VERIFY(m_fixture->device(1, 0).deviceType() == klTestFakePlugin::Type);
+        VEK_TRY_COMPARE(itemTexts(0).contains(QStringLiteral("Tarn-40")), true);
         QVERIFY(items().at(0)->isEnabled());
         QVERIFY(itemTexts(0).contains(QStringLiteral("127.0.0.3")));
         QTest::qWait(100);
@@ -213,7 +215,7 @@ private slots:
         // An empty model name: the plug-in's name and the number.
         m_second->setValue(QStringLiteral("ModelName"), QByteArray());
         m_deviceSet->slotRefresh();
-        QTRY_VERIFY(items().size() == 1 && itemTexts(0).contains(QStringLiteral("Halvorn Tarn-40 #1")));
+        VEK_TRY_VERIFY(items().size() == 1 && itemTexts(0).contains(QStringLiteral("Halvorn Tarn-40 #1")));
     }
 
     // The selected network keeps being selected by its address when its
@@ -237,7 +239,7 @@ private slots:
         QCOMPARE(m_networkSet->listView()->currentIndex().row(), 0);
         QCOMPARE(rowModel()->rowCount(), 1);
         // The device list searches the network where it now is.
-        QTRY_COMPARE(items().size(), 1);
+        VEK_TRY_COMPARE(items().size(), 1);
         QVERIFY(klTestWindowFixture::requestCount(*m_second, "ETH_REQ") >= 1);
     }
 
@@ -246,12 +248,12 @@ private slots:
     void noNetworks()
     {
         clickRow(0);
-        QTRY_COMPARE(items().size(), 1);
+        VEK_TRY_COMPARE(items().size(), 1);
         setHostNetworks(QString());
         m_networkSet->slotRefresh();
         QCOMPARE(rowModel()->rowCount(), 0);
         QCOMPARE(selectedNetwork(), 0);
-        QTRY_COMPARE(items().size(), 0);
+        VEK_TRY_COMPARE(items().size(), 0);
         QTest::qWait(100);
         QCOMPARE(items().size(), 0);
     }

@@ -28,6 +28,8 @@
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
 #include "common/utils/tcMacAddress.h"
 
+#include "tests/vekTestWait.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
@@ -226,7 +228,7 @@ private slots:
         }
         select(0, 0);
         // The list makes its items in passes, a few at a time.
-        QTRY_COMPARE(deviceSet->deviceList()->items().size(), 2);
+        VEK_TRY_COMPARE(deviceSet->deviceList()->items().size(), 2);
         auto* second = qobject_cast<klControlDeviceItem*>(deviceSet->deviceList()->items().at(1));
         QVERIFY(second && !second->isSelected());
         const QImage unselected = second->grab().toImage();
