@@ -21,7 +21,7 @@ private:
             edits = editor->findChildren<QLineEdit*>();
             window.show();
             QApplication::setActiveWindow(&window);
-            QTest::qWaitForWindowActive(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
         }
         QStringList texts() const
         {
