@@ -133,8 +133,9 @@ void tr4cPageTrack::slotUpdateTrack()
         if (!path.isEmpty()) {
             tr4cPictureReader reader(QSize(tr4cTypes::CanvasWidth, tr4cTypes::CanvasHeight));
             picture = reader.readFile(path);
-            if (picture.isNull())
+            if (picture.isNull()) {
                 TC_DEBUG("track") << "background not shown:" << reader.errorString();
+            }
         }
         m_trackView->setBackgroundPixmap(QPixmap::fromImage(picture));
     }
