@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 
+#include "tests/common/support/tcTestEventProbe.h"
 #include "tests/vekTestWait.h"
 
 #include <QAction>
@@ -13,25 +14,6 @@
 using namespace Vek;
 
 namespace {
-
-// Calls a function as an event of one type reaches the watched object.
-class EventProbe : public QObject
-{
-public:
-    EventProbe(QEvent::Type type, std::function<void()> function) : m_type(type), m_function(std::move(function)) {}
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-    {
-        if (pEvent->type() == m_type)
-            m_function();
-        return QObject::eventFilter(pWatched, pEvent);
-    }
-
-private:
-    QEvent::Type m_type;
-    std::function<void()> m_function;
-};
 
 // The user's input as a test gives it.
 enum class Input { MousePress, MouseRelease, MouseMove, KeyPress, KeyRelease, Wheel };
@@ -163,7 +145,7 @@ private slots:
         // Without it, Qt hands a move without buttons to nobody.
         target.setMouseTracking(true);
         int refreshesAtInput = -1;
-        EventProbe probe(eventType(input), [&] { refreshesAtInput = triggered.count(); });
+        tcTestEventProbe probe(eventType(input), [&] { refreshesAtInput = triggered.count(); });
         target.installEventFilter(&probe);
         QVERIFY(userIdle());
 
@@ -234,7 +216,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList painted;
-        EventProbe probe(QEvent::Paint, [&] { painted.append(window.objectName()); });
+        tcTestEventProbe probe(QEvent::Paint, [&] { painted.append(window.objectName()); });
         window.installEventFilter(&probe);
         VEK_TRY_VERIFY(!tr4cViewPacing::isInteracting());
         for (int i = 1; i <= 30; ++i) {

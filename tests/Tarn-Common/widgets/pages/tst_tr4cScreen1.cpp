@@ -36,6 +36,7 @@
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+#include "tests/common/support/tcTestEventProbe.h"
 #include "tests/common/widgets/support/tcTestPixels.h"
 
 #include "tests/vekTestWait.h"
@@ -108,24 +109,6 @@ void collectWarnings(QtMsgType eType, const QMessageLogContext&, const QString& 
 // simulated device: tabs, channel choice, presets panel, presets manager,
 // the wiring's receivers and call order, the menu's commands and the
 // language change.
-// Calls a function as an event of one type reaches the watched object.
-class EventProbe : public QObject
-{
-public:
-    EventProbe(QEvent::Type type, std::function<void()> function) : m_type(type), m_function(std::move(function)) {}
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-    {
-        if (pEvent->type() == m_type)
-            m_function();
-        return QObject::eventFilter(pWatched, pEvent);
-    }
-
-private:
-    QEvent::Type m_type;
-    std::function<void()> m_function;
-};
 
 class tst_tr4cScreen1 : public QObject
 {
@@ -314,7 +297,7 @@ private slots:
 
         QStatusBar* bar = m_window->statusBar();
         QStringList messages;
-        EventProbe painted(QEvent::Paint, [&] { messages.append(bar->currentMessage()); });
+        tcTestEventProbe painted(QEvent::Paint, [&] { messages.append(bar->currentMessage()); });
         bar->clearMessage();
         QCoreApplication::processEvents();
         bar->installEventFilter(&painted);
@@ -350,7 +333,7 @@ private slots:
         QStatusBar* bar = m_window->statusBar();
         QElapsedTimer clock;
         QList<qint64> paints;
-        EventProbe painted(QEvent::Paint, [&] { paints.append(clock.elapsed()); });
+        tcTestEventProbe painted(QEvent::Paint, [&] { paints.append(clock.elapsed()); });
         m_window->installEventFilter(&painted);
         clock.start();
         for (int i = 1; clock.elapsed() < 3 * tr4cViewPacing::BacklogFrameInterval; ++i) {
@@ -827,7 +810,7 @@ private slots:
         QVERIFY(tr4cViewPacing::connect(backend(), SIGNAL(signalNotifyInput()), &action, SLOT(trigger()), Later));
         QWidget target;
         int refreshesAtInput = -1;
-        EventProbe probe(QEvent::Type(input), [&] { refreshesAtInput = triggered.count(); });
+        tcTestEventProbe probe(QEvent::Type(input), [&] { refreshesAtInput = triggered.count(); });
         target.installEventFilter(&probe);
 
         emit backend()->signalNotifyInput();
@@ -855,7 +838,7 @@ private slots:
     void callWhenPaintedFollowsThePaint()
     {
         int paints = 0;
-        EventProbe probe(QEvent::Paint, [&] { ++paints; });
+        tcTestEventProbe probe(QEvent::Paint, [&] { ++paints; });
         m_window->installEventFilter(&probe);
         QList<int> calls;
         m_window->callWhenPainted(60000, [&] { calls.append(paints); });
