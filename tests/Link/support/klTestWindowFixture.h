@@ -11,6 +11,9 @@
 #include "Link/Link-Common/managers/klTrackerRuntime.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
 #include "Link/Link-Common/utils/klTypes.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceItem.h"
+#include "Link/Link-Common/widgets/controls/klControlDeviceList.h"
+#include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "common/converters/tcConverter_QHostAddress.h"
 #include "common/converters/tcConverter_tcMacAddress.h"
 #include "common/managers/tcTrackerConverter.h"
@@ -34,6 +37,15 @@ namespace Vek {
 class klTestWindowFixture
 {
 public:
+    // The items of a device list, in their order.
+    static QList<klControlDeviceItem*> deviceItems(const klPanelDeviceSet* pDeviceSet)
+    {
+        QList<klControlDeviceItem*> found;
+        for (QWidget* item : pDeviceSet->deviceList()->items())
+            found.append(qobject_cast<klControlDeviceItem*>(item));
+        return found;
+    }
+
     klTestWindowFixture()
     {
         static const bool s_registered = [] {

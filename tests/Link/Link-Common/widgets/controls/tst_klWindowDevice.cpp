@@ -767,13 +767,7 @@ private:
         return device;
     }
 
-    QList<klControlDeviceItem*> items() const
-    {
-        QList<klControlDeviceItem*> found;
-        for (QWidget* item : m_deviceSet->deviceList()->items())
-            found.append(qobject_cast<klControlDeviceItem*>(item));
-        return found;
-    }
+    QList<klControlDeviceItem*> items() const { return klTestWindowFixture::deviceItems(m_deviceSet); }
 
     QToolButton* connectButtonOf(int iDevice) const { return items().at(iDevice)->findChild<QToolButton*>(); }
     QToolButton* buttonRun() const { return m_description->findChild<QToolButton*>(); }

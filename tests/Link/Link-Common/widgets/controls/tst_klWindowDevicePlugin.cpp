@@ -222,13 +222,7 @@ private:
         return count;
     }
 
-    QList<klControlDeviceItem*> items() const
-    {
-        QList<klControlDeviceItem*> found;
-        for (QWidget* item : m_deviceSet->deviceList()->items())
-            found.append(qobject_cast<klControlDeviceItem*>(item));
-        return found;
-    }
+    QList<klControlDeviceItem*> items() const { return klTestWindowFixture::deviceItems(m_deviceSet); }
 
     QToolButton* refreshButton() const
     {

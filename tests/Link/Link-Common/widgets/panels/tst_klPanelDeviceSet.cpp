@@ -352,13 +352,7 @@ private:
         }
     }
 
-    QList<klControlDeviceItem*> items() const
-    {
-        QList<klControlDeviceItem*> found;
-        for (QWidget* item : m_deviceSet->deviceList()->items())
-            found.append(qobject_cast<klControlDeviceItem*>(item));
-        return found;
-    }
+    QList<klControlDeviceItem*> items() const { return klTestWindowFixture::deviceItems(m_deviceSet); }
 
     QList<QPointer<klControlDeviceItem>> pointers() const
     {

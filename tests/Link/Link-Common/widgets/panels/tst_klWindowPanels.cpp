@@ -306,13 +306,7 @@ private:
         return m_fixture->model()->selection()->network();
     }
 
-    QList<klControlDeviceItem*> items() const
-    {
-        QList<klControlDeviceItem*> found;
-        for (QWidget* item : m_deviceSet->deviceList()->items())
-            found.append(qobject_cast<klControlDeviceItem*>(item));
-        return found;
-    }
+    QList<klControlDeviceItem*> items() const { return klTestWindowFixture::deviceItems(m_deviceSet); }
 
     QStringList itemTexts(int iItem) const
     {
