@@ -19,7 +19,7 @@ const tcMap<QColor::Spec, QString>& specNames()
     return names;
 }
 
-// The five fields of the floating-point forms: four components and the spec.
+// The five fields of the floating-point forms: four components and the colour model.
 QString floatingText(double first, double second, double third, double alpha, QColor::Spec spec)
 {
     return QStringList{tcUtilsConverter::formatDouble(first), tcUtilsConverter::formatDouble(second),

@@ -56,9 +56,9 @@ private slots:
         row("colour of three parts has alpha 0") << "QColor" << QVariant(QColor(255, 0, 0, 0)) << "255,0,0";
         row("colour from the empty text") << "QColor" << QVariant(QColor(0, 0, 0, 0)) << "";
         row("colour from empty parentheses") << "QColor" << QVariant(QColor(0, 0, 0, 0)) << "()";
-        row("colour with an unknown spec name") << "QColor" << QVariant(QColor(1, 2, 3, 4)) << "1,2,3,4,Bogus";
-        row("colour with a CMYK spec") << "QColor" << QVariant(QColor()) << "1,2,3,4,Cmyk";
-        row("colour with the invalid spec") << "QColor" << QVariant(QColor()) << "1,2,3,4,Invalid";
+        row("colour with an unknown colour model name") << "QColor" << QVariant(QColor(1, 2, 3, 4)) << "1,2,3,4,Bogus";
+        row("colour with the CMYK colour model") << "QColor" << QVariant(QColor()) << "1,2,3,4,Cmyk";
+        row("colour with the invalid colour model") << "QColor" << QVariant(QColor()) << "1,2,3,4,Invalid";
         row("colour component beyond 255") << "QColor" << QVariant(QColor()) << "300,0,0,255";
         row("colour component below 0") << "QColor" << QVariant(QColor()) << "0,-1,0,255";
         row("HSV component beyond 1") << "QColor" << QVariant(QColor()) << "2,0,0,1,Hsv";
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(read, value);
     }
 
-    // HSV and HSL colours keep their spec and their components through text.
+    // HSV and HSL colours keep their colour model and their components through text.
     void floatingColoursKeepTheirSpec_data()
     {
         QTest::addColumn<QColor>("color");
