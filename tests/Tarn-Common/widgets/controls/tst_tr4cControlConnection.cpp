@@ -4,6 +4,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
 #include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/utils/tcUtilsMemory.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
@@ -651,13 +652,13 @@ private slots:
     // one later paint, with the last state.
     void burstOfChangesPaintsOnce()
     {
-        QCOMPARE(tr4cControlConnection::paintInterval(), 33);
+        QCOMPARE(tr4cViewPacing::widgetInterval(), 33);
         struct Restore
         {
-            ~Restore() { tr4cControlConnection::setPaintInterval(33); }
+            ~Restore() { tr4cViewPacing::setWidgetInterval(tr4cViewPacing::DefaultWidgetInterval); }
         } restore;
         // Long enough that the whole burst falls within it.
-        tr4cControlConnection::setPaintInterval(400);
+        tr4cViewPacing::setWidgetInterval(400);
 
         tr4cControlConnection control;
         control.resize(200, 100);
