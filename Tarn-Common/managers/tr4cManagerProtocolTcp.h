@@ -60,7 +60,9 @@ public:
     // Answer handlers. Each gets the answer's frame (a leading envelope
     // length is skipped by the parse) and traces it as an "answer" line;
     // answerDiscover and answerGetMultiviewerMode only pass it on by the
-    // discover parameter and the multiviewer sub-command.
+    // discover parameter and the multiviewer sub-command. One row each in
+    // TR4C_ENGINE_ANSWERS (the .cpp) gives the answer class, how the answer
+    // reaches the handler and its trace line.
     virtual void answerDiscover(const QByteArray& rAnswer);
     virtual void answerDiscoverIpPortMask(const QByteArray& rAnswer);
     virtual void answerDiscoverMacAddress(const QByteArray& rAnswer);
