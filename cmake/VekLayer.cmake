@@ -191,6 +191,13 @@ function(vek_add_tests folder)
     endforeach()
     foreach(source ${tests})
         get_filename_component(name ${source} NAME_WE)
+        # The list of slow functions must match the test (VekSlowFunctions.cmake).
+        vek_slow_function_problems(${source} "${VEK_SLOW_FUNCTIONS_${name}}" problems)
+        if(problems)
+            list(JOIN problems "\n" problems)
+            message(FATAL_ERROR "The slow test functions (VEK_SLOW_FUNCTIONS_${name}) do not match the test:\n${problems}")
+        endif()
+        set_property(GLOBAL APPEND PROPERTY VEK_TEST_TARGETS ${name})
         add_executable(${name} ${source})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test)
         vek_register_test(${folder}/${name} $<TARGET_FILE:${name}>)
@@ -208,6 +215,9 @@ endfunction()
 #
 # before the test's folder is added (tests/CMakeLists.txt). The main entry
 # skips them, each where VEK_SLOW_FUNCTION() stands (tests/vekSlowFunction.h).
+# The configuration stops where a list and its test disagree (an entry
+# without a marked function or row, a marked function not listed, a list
+# without a test).
 function(vek_split_slow_functions name target)
     set(functions ${VEK_SLOW_FUNCTIONS_${target}})
     if(NOT functions)

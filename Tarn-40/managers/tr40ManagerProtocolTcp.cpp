@@ -211,12 +211,12 @@ tr40ManagerProtocolTcp::tr40ManagerProtocolTcp(QObject* parent) : tr4cManagerPro
 
 tr40ManagerProtocolTcp::~tr40ManagerProtocolTcp() = default;
 
-template <class Response, class... Trace>
-Response tr40ManagerProtocolTcp::parsedAnswer(const QByteArray& rAnswer, Trace... trace)
+template <class Response>
+Response tr40ManagerProtocolTcp::parsedAnswer(const QByteArray& rAnswer)
 {
     Response answer;
     answer.parse(rAnswer);
-    traceAnswer(answer, trace...);
+    traceAnswer(answer);
     return answer;
 }
 
@@ -557,7 +557,7 @@ void writeMultiviewer(int iTrack, Set set)
 
 void tr40ManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 {
-    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer, "mode");
+    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     tr4cTypes::MultiviewerMode mode = V::multiviewerMode(tr40Telegram::MultiviewerMode(answer.parameter2()));
@@ -572,7 +572,7 @@ void tr40ManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
 
 void tr40ManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray& rAnswer)
 {
-    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer, "assignment");
+    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     const int assignment =
@@ -582,7 +582,7 @@ void tr40ManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray&
 
 void tr40ManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswer)
 {
-    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer, "sdioutput");
+    const auto answer = parsedAnswer<tr40Response_GetMultiviewerMode>(rAnswer);
     UpdatingFromDevice updating(*this);
     const int track = V::multiviewerIndex(tr40Telegram::MultiviewerIndex(answer.parameter0()));
     const bool enabled = V::multiviewerSdiOutput(tr40Telegram::MultiviewerSdiOutput(answer.parameter2()));

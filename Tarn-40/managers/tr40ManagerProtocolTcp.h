@@ -56,9 +56,9 @@ public slots:
     void slotDisconnected() override;
 
 private:
-    // The answer parsed and traced; trace: the trace's extra words.
-    template <class Response, class... Trace>
-    Response parsedAnswer(const QByteArray& rAnswer, Trace... trace);
+    // The answer parsed and traced.
+    template <class Response>
+    Response parsedAnswer(const QByteArray& rAnswer);
 };
 
 } // namespace Vek

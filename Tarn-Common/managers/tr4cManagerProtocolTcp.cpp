@@ -654,6 +654,219 @@ void tr4cManagerProtocolTcp::resetExchange()
 // ---------------------------------------------------------------------------
 // Answers
 
+namespace {
+
+// The trace text with the command (lower-case hexadecimal) for %1 and the
+// values in order for %2, %3, ...; numbers are decimal. A text from the
+// device always comes last, so that nothing it holds is taken for a
+// placeholder.
+template <class... Values>
+QString traceText(const QString& rText, int iCommand, const Values&... rValues)
+{
+    QString text = rText.arg(hex(iCommand));
+    ((text = text.arg(rValues)), ...);
+    return text;
+}
+
+// "res[W x H] format[F] mode[M] fps[R]" of one block, the rate with six
+// significant digits.
+QString videoBlock(const char* pName, const QSize& rSize, int iFormat, int iMode, double dFps)
+{
+    const QString name = QLatin1String(pName);
+    return QStringLiteral("%1res[%2 x %3] %1format[%4] %1mode[%5] %1fps[%6]")
+            .arg(name)
+            .arg(rSize.width())
+            .arg(rSize.height())
+            .arg(iFormat)
+            .arg(iMode)
+            .arg(dFps, 0, 'g');
+}
+
+QString videoBlocks(const tr40Response_Discover_VideoFormat& rAnswer)
+{
+    return QStringList{
+            videoBlock("in1", rAnswer.input1Resolution(), rAnswer.input1Format(), rAnswer.input1Mode(),
+                       rAnswer.input1Fps()),
+            videoBlock("in2", rAnswer.input2Resolution(), rAnswer.input2Format(), rAnswer.input2Mode(),
+                       rAnswer.input2Fps()),
+            videoBlock("out", rAnswer.outputResolution(), rAnswer.outputFormat(), rAnswer.outputMode(),
+                       rAnswer.outputFps()),
+            videoBlock("mv", rAnswer.multiviewerResolution(), rAnswer.multiviewerFormat(), rAnswer.multiviewerMode(),
+                       rAnswer.multiviewerFps()),
+    }.join(QLatin1Char(' '));
+}
+
+// How an answer reaches its handler: by its command alone, through
+// answerDiscover by the discover parameter (parameter 0), through
+// answerGetMultiviewerMode by the multiviewer sub-command (parameter 1),
+// or not at all (known and traced, but never asked for).
+enum class Via { Command, Discover, Multiviewer, Never };
+
+// The answers, one row each: handler, answer class, how it is reached and
+// its command, the range of the parameter that picks it (Discover and
+// Multiviewer rows), the trace text (none: no line) and what fills the text
+// after the command (a is the answer as its class parsed it). A row's
+// handler in the engine parses the answer with the class and writes the
+// line; a derived handler that has parsed it already traces it with
+// traceAnswer.
+#define TR4C_ENGINE_ANSWERS(X)                                                                                       \
+    X(answerDiscoverPassword, tr40Response_Discover_Password, Discover, Discover,                                    \
+      DiscoverParameter_Password, DiscoverParameter_Password,                                                        \
+      "command[%1] password[%2] (discover / password)", (, a.password()))                                            \
+    X(answerDiscoverMacAddress, tr40Response_Discover_MacAddress, Discover, Discover,                                \
+      DiscoverParameter_MacAddress, DiscoverParameter_MacAddress,                                                    \
+      "command[%1] mac[%2] (discover / mac address)", (, a.macAddress().toString()))                                 \
+    X(answerDiscoverIpPortMask, tr40Response_Discover_IpPortMask, Discover, Discover,                                \
+      DiscoverParameter_IpPortMask, DiscoverParameter_IpPortMask,                                                    \
+      "command[%1] address[%2] mask[%3] gateway[%4] (discover / ip port mask)",                                      \
+      (, a.address().toString(), a.mask().toString(), a.gateway().toString()))                                       \
+    X(answerDiscoverName, tr40Response_Discover_Name, Discover, Discover,                                            \
+      DiscoverParameter_Name, DiscoverParameter_DefaultName,                                                         \
+      a.parameter0() == tr40Telegram::DiscoverParameter_Name ? "command[%1] name[%2] (discover / name)"              \
+                                                             : "command[%1] name[%2] (discover / default name)",     \
+      (, a.text()))                                                                                                  \
+    X(answerDiscoverVersion, tr40Response_Discover_Version, Discover, Discover,                                      \
+      DiscoverParameter_Version, DiscoverParameter_Version,                                                          \
+      "command[%1] arm[%2] fpga[%3] nios[%4] hardware[%5] (discover / version)",                                     \
+      (, a.arm(), a.fpga(), a.nios(), a.hardware()))                                                                 \
+    X(answerDiscoverPresetsCount, tr40Response_Discover_PresetsCount, Discover, Discover,                            \
+      DiscoverParameter_PresetsCount, DiscoverParameter_PresetsCount,                                                \
+      "command[%1] count[%2] (discover / presets count)", (, a.presetsCount()))                                      \
+    X(answerDiscoverPresetName, tr40Response_Discover_PresetName, Discover, Discover,                                \
+      DiscoverParameter_PresetName1, DiscoverParameter_PresetName15,                                                 \
+      "command[%1] preset[%2] name[%3] (discover / preset name)", (, a.parameter0(), a.text()))                      \
+    X(answerDiscoverVideoFormat, tr40Response_Discover_VideoFormat, Discover, Discover,                              \
+      DiscoverParameter_VideoFormat, DiscoverParameter_VideoFormat,                                                  \
+      "command[%1] %2 (discover / video format)", (, videoBlocks(a)))                                                \
+    X(answerGetInputsStatus, tr40Response_GetInputsStatus, Command, GetInputsStatus, 0, 0,                           \
+      "command[%1] input[%2] sdi1[%3] sdi2[%4] sdi3[%5] sdi4[%6] hdmi[%7] dp[%8] (inputs status / get)",             \
+      (, a.parameter0(), a.sdi1(), a.sdi2(), a.sdi3(), a.sdi4(), a.hdmi(), a.displayPort()))                         \
+    X(answerGetGenlockStatus, tr40Response_GetGenlockStatus, Command, GetGenlockStatus, 0, 0,                        \
+      "command[%1] signal[%2] lock[%3] format[%4] (genlock status / get)",                                           \
+      (, a.parameter0(), a.parameter1(), a.parameter2()))                                                            \
+    /* "temperatur" is how the line has always read; trace readers match it. */                                     \
+    X(answerGetTemperatureAndFanStatus, tr40Response_GetTemperatureAndFanStatus, Command,                            \
+      GetTemperatureAndFanStatus, 0, 0,                                                                              \
+      "command[%1] tempfpga[%2] temppcb[%3] templm63[%4] fan1[%5] fan2[%6] (temperatur and fan status / get)",       \
+      (, a.temperatureFpga(), a.temperaturePcb(), a.temperatureLm63(), a.fan1(), a.fan2()))                          \
+    /* Decoded only; the device client acts on the change flags. */                                                  \
+    X(answerGetDeviceStatus, tr40Response_GetDeviceStatus, Command, GetDeviceStatus, 0, 0, nullptr, ())              \
+    X(answerGetInputConfiguration, tr40Response_GetInputConfiguration, Command, GetInputConfiguration, 0, 0,         \
+      "command[%1] input[%2] type[%3] (input configuration / get)", (, a.parameter0(), a.parameter1()))              \
+    X(answerGetOutputsConfiguration, tr40Response_GetOutputsConfiguration, Command, GetOutputsConfiguration, 0, 0,   \
+      "command[%1] output[%2] type[%3] (outputs configuration / get)", (, a.parameter0(), a.parameter1()))           \
+    X(answerGetFrameRectangle, tr40Response_GetFrameRectangle, Command, GetFrameRectangle, 0, 0,                     \
+      "command[%1] input[%2] frame[%3] rect[L: %4, R: %5, T: %6, B: %7] (frame rectangle / get)",                    \
+      (, a.parameter0(), a.parameter1(), a.left(), a.right(), a.top(), a.bottom()))                                 \
+    X(answerGetTrackRectangle, tr40Response_GetTrackRectangle, Command, GetTrackRectangle, 0, 0,                     \
+      "command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "                                           \
+      "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / get)",                                                 \
+      (, a.parameter0(), a.parameter1(), a.startLeft(), a.startRight(), a.startTop(), a.startBottom(),               \
+       a.endLeft(), a.endRight(), a.endTop(), a.endBottom()))                                                        \
+    X(answerGetTrackSpeed, tr40Response_GetTrackSpeed, Command, GetTrackSpeed, 0, 0,                                 \
+      "command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] (track speed / get)",                      \
+      (, a.parameter0(), a.parameter1(), a.parameter2(), a.speed1(), a.speed2(), a.triggers()))                      \
+    X(answerMultiviewerMode, tr40Response_GetMultiviewerMode, Multiviewer, GetMultiviewerMode,                       \
+      MultiviewerCommand_Mode, MultiviewerCommand_Mode,                                                              \
+      "command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / get)",                                 \
+      (, a.parameter0(), a.parameter1(), a.parameter2()))                                                            \
+    X(answerMultiviewerOutputAssignment, tr40Response_GetMultiviewerMode, Multiviewer, GetMultiviewerMode,           \
+      MultiviewerCommand_OutputAssignment, MultiviewerCommand_OutputAssignment,                                      \
+      "command[%1] multiviewer[%2] mvcommand[%3] assignment[%4] (multiviewer mode / get)",                           \
+      (, a.parameter0(), a.parameter1(), a.parameter2()))                                                            \
+    X(answerMultiviewerSdiOutput, tr40Response_GetMultiviewerMode, Multiviewer, GetMultiviewerMode,                  \
+      MultiviewerCommand_SdiOutputEnabled, MultiviewerCommand_SdiOutputEnabled,                                      \
+      "command[%1] multiviewer[%2] mvcommand[%3] sdioutput[%4] (multiviewer mode / get)",                            \
+      (, a.parameter0(), a.parameter1(), a.parameter2()))                                                            \
+    X(answerGetGenlockConfiguration, tr40Response_GetGenlockConfiguration, Command, GetGenlockConfiguration, 0, 0,   \
+      "command[%1] mode[%2] termination[%3] (genlock configuration / get)", (, a.parameter0(), a.parameter1()))      \
+    /* Never asked for: an answer the device sends unasked is not handled. */                                        \
+    X(answerGetGenlockShift, tr40Response_GetGenlockShift, Never, GetGenlockShift, 0, 0,                             \
+      "command[%1] line[%2] pixel[%3] (genlock shift / get)", (, a.line(), a.pixel()))                               \
+    X(answerGetGpoConfiguration, tr40Response_GetGpoConfiguration, Command, GetGpoConfiguration, 0, 0,               \
+      "command[%1] gpo[%2] triggers[%3] (gpo configuration / get)", (, a.parameter0(), a.parameter1()))              \
+    X(answerGetTrackSelect, tr40Response_GetTrackSelect, Command, GetTrackSelect, 0, 0,                              \
+      "command[%1] input[%2] frame[%3] type[%4] (track select / get)",                                               \
+      (, a.parameter0(), a.parameter1(), a.parameter2()))                                                            \
+    X(answerGetAnimationStatus, tr40Response_GetAnimationStatus, Command, GetAnimationStatus, 0, 0,                  \
+      "command[%1] input[%2] track[%3] status[%4] (animation status / get)",                                         \
+      (, a.parameter0(), a.parameter1(), a.parameter2()))
+
+#define TR4C_UNPARENTHESIZE(...) __VA_ARGS__
+
+// Every row's trace line: empty where the row writes none, or where the
+// answer is not of the row's class.
+#define TR4C_ENGINE_ANSWER_TEXT(Handler, Response, Route, Command, First, Last, Format, Traced)                        \
+    QString Handler##Text(const tr40Telegram& rAnswer)                                                               \
+    {                                                                                                                \
+        const auto* answer = dynamic_cast<const Response*>(&rAnswer);                                                \
+        if (!answer)                                                                                                 \
+            return QString();                                                                                        \
+        const Response& a = *answer;                                                                                 \
+        const char* text = Format;                                                                                   \
+        if (!text)                                                                                                   \
+            return QString();                                                                                        \
+        return traceText(QLatin1String(text), a.command() TR4C_UNPARENTHESIZE Traced);                               \
+    }
+TR4C_ENGINE_ANSWERS(TR4C_ENGINE_ANSWER_TEXT)
+#undef TR4C_ENGINE_ANSWER_TEXT
+
+struct AnswerRow
+{
+    Via via;
+    tr40Telegram::Command command;
+    int first;
+    int last;
+    void (tr4cManagerProtocolTcp::*handler)(const QByteArray&);
+    QString (*text)(const tr40Telegram&);
+};
+
+#define TR4C_ENGINE_ANSWER_ROW(Handler, Response, Route, Command, First, Last, Format, Traced)                         \
+    {Via::Route, tr40Telegram::Command_##Command, First, Last, &tr4cManagerProtocolTcp::Handler, &Handler##Text},
+// Derived from the telegram so that the rows name its parameter values
+// as the telegram does.
+struct AnswerTable : tr40Telegram
+{
+    static const AnswerRow rows[];
+};
+const AnswerRow AnswerTable::rows[] = {TR4C_ENGINE_ANSWERS(TR4C_ENGINE_ANSWER_ROW)};
+#undef TR4C_ENGINE_ANSWER_ROW
+
+// The row of the answer: its command, and where its command has several
+// handlers the parameter that picks one. A parameter that the answer does
+// not have reads as 0.
+const AnswerRow* answerRow(const tr40Telegram& rAnswer)
+{
+    for (const AnswerRow& row : AnswerTable::rows) {
+        if (row.command != rAnswer.command())
+            continue;
+        if (row.via != Via::Discover && row.via != Via::Multiviewer)
+            return &row;
+        const int picked = rAnswer.parameter(row.via == Via::Discover ? 0 : 1);
+        if (picked >= row.first && picked <= row.last)
+            return &row;
+    }
+    return nullptr;
+}
+
+// How answers of the command are reached; Never for a command no row has.
+Via answerVia(int iCommand)
+{
+    for (const AnswerRow& row : AnswerTable::rows) {
+        if (row.command == iCommand)
+            return row.via;
+    }
+    return Via::Never;
+}
+
+void traceLine(const QString& rText)
+{
+    if (!rText.isEmpty())
+        trace("answer", rText);
+}
+
+} // namespace
+
 int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
 {
     // A whole envelope is one answer, consumed whether its frame parses or not.
@@ -678,60 +891,29 @@ int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
     }
 
     switch (telegram.command()) {
-    case tr40Telegram::Command_Discover:
-        answerDiscover(package);
-        break;
-    case tr40Telegram::Command_GetInputsStatus:
-        answerGetInputsStatus(package);
-        break;
-    case tr40Telegram::Command_GetGenlockStatus:
-        answerGetGenlockStatus(package);
-        break;
-    case tr40Telegram::Command_GetTemperatureAndFanStatus:
-        answerGetTemperatureAndFanStatus(package);
-        break;
-    case tr40Telegram::Command_GetDeviceStatus:
-        answerGetDeviceStatus(package);
-        break;
     case tr40Telegram::Command_ResponseError:
         trace("answer", QStringLiteral("command[%1] (error)").arg(hex(telegram.command())));
         answerError(m_currentPackage);
-        break;
+        return 0;
     case tr40Telegram::Command_ResponseAccepted:
         trace("answer", QStringLiteral("command[%1] (accepted)").arg(hex(telegram.command())));
         answerAccepted(m_currentPackage);
+        return 0;
+    default:
         break;
-    case tr40Telegram::Command_GetInputConfiguration:
-        answerGetInputConfiguration(package);
+    }
+    switch (answerVia(telegram.command())) {
+    case Via::Command:
+        if (const AnswerRow* row = answerRow(telegram))
+            (this->*row->handler)(package);
         break;
-    case tr40Telegram::Command_GetOutputsConfiguration:
-        answerGetOutputsConfiguration(package);
+    case Via::Discover:
+        answerDiscover(package);
         break;
-    case tr40Telegram::Command_GetFrameRectangle:
-        answerGetFrameRectangle(package);
-        break;
-    case tr40Telegram::Command_GetTrackRectangle:
-        answerGetTrackRectangle(package);
-        break;
-    case tr40Telegram::Command_GetTrackSpeed:
-        answerGetTrackSpeed(package);
-        break;
-    case tr40Telegram::Command_GetMultiviewerMode:
+    case Via::Multiviewer:
         answerGetMultiviewerMode(package);
         break;
-    case tr40Telegram::Command_GetGenlockConfiguration:
-        answerGetGenlockConfiguration(package);
-        break;
-    case tr40Telegram::Command_GetGpoConfiguration:
-        answerGetGpoConfiguration(package);
-        break;
-    case tr40Telegram::Command_GetTrackSelect:
-        answerGetTrackSelect(package);
-        break;
-    case tr40Telegram::Command_GetAnimationStatus:
-        answerGetAnimationStatus(package);
-        break;
-    default:
+    case Via::Never:
         // Frame colour, genlock shift and the setting commands have no handler.
         break;
     }
@@ -743,38 +925,9 @@ void tr4cManagerProtocolTcp::answerDiscover(const QByteArray& rAnswer)
     tr40Telegram telegram;
     if (telegram.parse(rAnswer) != tr40Telegram::Status_Ok)
         return;
-    const int parameter = telegram.parameter0();
-    if (parameter >= tr40Telegram::DiscoverParameter_PresetName1
-        && parameter <= tr40Telegram::DiscoverParameter_PresetName15) {
-        answerDiscoverPresetName(rAnswer);
-        return;
-    }
-    switch (parameter) {
-    case tr40Telegram::DiscoverParameter_Password:
-        answerDiscoverPassword(rAnswer);
-        break;
-    case tr40Telegram::DiscoverParameter_MacAddress:
-        answerDiscoverMacAddress(rAnswer);
-        break;
-    case tr40Telegram::DiscoverParameter_IpPortMask:
-        answerDiscoverIpPortMask(rAnswer);
-        break;
-    case tr40Telegram::DiscoverParameter_Name:
-    case tr40Telegram::DiscoverParameter_DefaultName:
-        answerDiscoverName(rAnswer);
-        break;
-    case tr40Telegram::DiscoverParameter_Version:
-        answerDiscoverVersion(rAnswer);
-        break;
-    case tr40Telegram::DiscoverParameter_PresetsCount:
-        answerDiscoverPresetsCount(rAnswer);
-        break;
-    case tr40Telegram::DiscoverParameter_VideoFormat:
-        answerDiscoverVideoFormat(rAnswer);
-        break;
-    default:
-        break;
-    }
+    const AnswerRow* row = answerRow(telegram);
+    if (row && row->via == Via::Discover)
+        (this->*row->handler)(rAnswer);
 }
 
 void tr4cManagerProtocolTcp::answerGetMultiviewerMode(const QByteArray& rAnswer)
@@ -782,442 +935,31 @@ void tr4cManagerProtocolTcp::answerGetMultiviewerMode(const QByteArray& rAnswer)
     tr40Telegram telegram;
     if (telegram.parse(rAnswer) != tr40Telegram::Status_Ok)
         return;
-    switch (telegram.parameter1()) {
-    case tr40Telegram::MultiviewerCommand_Mode:
-        answerMultiviewerMode(rAnswer);
-        break;
-    case tr40Telegram::MultiviewerCommand_OutputAssignment:
-        answerMultiviewerOutputAssignment(rAnswer);
-        break;
-    case tr40Telegram::MultiviewerCommand_SdiOutputEnabled:
-        answerMultiviewerSdiOutput(rAnswer);
-        break;
-    default:
-        break;
-    }
+    const AnswerRow* row = answerRow(telegram);
+    if (row && row->via == Via::Multiviewer)
+        (this->*row->handler)(rAnswer);
+}
+
+void tr4cManagerProtocolTcp::traceAnswer(const tr40Telegram& rAnswer)
+{
+    if (const AnswerRow* row = answerRow(rAnswer))
+        traceLine(row->text(rAnswer));
 }
 
 // The base handlers decode the answer and trace it. The parse status is
 // not looked at: an answer that its class holds not valid is traced with
 // what arrived.
-
-void tr4cManagerProtocolTcp::answerDiscoverIpPortMask(const QByteArray& rAnswer)
-{
-    tr40Response_Discover_IpPortMask answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_IpPortMask& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] address[%2] mask[%3] gateway[%4] (discover / ip port mask)")
-                            .arg(hex(rAnswer.command()), rAnswer.address().toString(), rAnswer.mask().toString(),
-                                 rAnswer.gateway().toString()));
-}
-
-void tr4cManagerProtocolTcp::answerDiscoverMacAddress(const QByteArray& rAnswer)
-{
-    tr40Response_Discover_MacAddress answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_MacAddress& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] mac[%2] (discover / mac address)")
-                            .arg(hex(rAnswer.command()), rAnswer.macAddress().toString()));
-}
-
-void tr4cManagerProtocolTcp::answerDiscoverName(const QByteArray& rAnswer)
-{
-    tr40Response_Discover_Name answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Name& rAnswer)
-{
-    if (rAnswer.parameter0() == tr40Telegram::DiscoverParameter_Name)
-        trace("answer", QStringLiteral("command[%1] name[%2] (discover / name)")
-                                .arg(hex(rAnswer.command()), rAnswer.text()));
-    else if (rAnswer.parameter0() == tr40Telegram::DiscoverParameter_DefaultName)
-        trace("answer", QStringLiteral("command[%1] name[%2] (discover / default name)")
-                                .arg(hex(rAnswer.command()), rAnswer.text()));
-}
-
-void tr4cManagerProtocolTcp::answerDiscoverPassword(const QByteArray& rAnswer)
-{
-    tr40Response_Discover_Password answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Password& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] password[%2] (discover / password)")
-                            .arg(hex(rAnswer.command()), rAnswer.password()));
-}
-
-void tr4cManagerProtocolTcp::answerDiscoverPresetsCount(const QByteArray& rAnswer)
-{
-    tr40Response_Discover_PresetsCount answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_PresetsCount& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] count[%2] (discover / presets count)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.presetsCount()));
-}
-
-void tr4cManagerProtocolTcp::answerDiscoverPresetName(const QByteArray& rAnswer)
-{
-    tr40Response_Discover_PresetName answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_PresetName& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] preset[%2] name[%3] (discover / preset name)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.text()));
-}
-
-void tr4cManagerProtocolTcp::answerDiscoverVersion(const QByteArray& rAnswer)
-{
-    tr40Response_Discover_Version answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_Version& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] arm[%2] fpga[%3] nios[%4] hardware[%5] (discover / version)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.arm())
-                            .arg(rAnswer.fpga())
-                            .arg(rAnswer.nios())
-                            .arg(rAnswer.hardware()));
-}
-
-namespace {
-
-// "res[W x H] format[F] mode[M] fps[R]" of one block, the rate with six
-// significant digits.
-QString videoBlock(const char* pName, const QSize& rSize, int iFormat, int iMode, double dFps)
-{
-    const QString name = QLatin1String(pName);
-    return QStringLiteral("%1res[%2 x %3] %1format[%4] %1mode[%5] %1fps[%6]")
-            .arg(name)
-            .arg(rSize.width())
-            .arg(rSize.height())
-            .arg(iFormat)
-            .arg(iMode)
-            .arg(dFps, 0, 'g');
-}
-
-} // namespace
-
-void tr4cManagerProtocolTcp::answerDiscoverVideoFormat(const QByteArray& rAnswer)
-{
-    tr40Response_Discover_VideoFormat answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_Discover_VideoFormat& rAnswer)
-{
-    const QString blocks = QStringList{
-            videoBlock("in1", rAnswer.input1Resolution(), rAnswer.input1Format(), rAnswer.input1Mode(),
-                       rAnswer.input1Fps()),
-            videoBlock("in2", rAnswer.input2Resolution(), rAnswer.input2Format(), rAnswer.input2Mode(),
-                       rAnswer.input2Fps()),
-            videoBlock("out", rAnswer.outputResolution(), rAnswer.outputFormat(), rAnswer.outputMode(),
-                       rAnswer.outputFps()),
-            videoBlock("mv", rAnswer.multiviewerResolution(), rAnswer.multiviewerFormat(), rAnswer.multiviewerMode(),
-                       rAnswer.multiviewerFps()),
-    }.join(QLatin1Char(' '));
-    trace("answer", QStringLiteral("command[%1] %2 (discover / video format)").arg(hex(rAnswer.command()), blocks));
-}
-
-void tr4cManagerProtocolTcp::answerGetAnimationStatus(const QByteArray& rAnswer)
-{
-    tr40Response_GetAnimationStatus answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetAnimationStatus& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] input[%2] track[%3] status[%4] (animation status / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1())
-                            .arg(rAnswer.parameter2()));
-}
-
-void tr4cManagerProtocolTcp::answerGetDeviceStatus(const QByteArray& rAnswer)
-{
-    // Decoded only; the device client acts on the change flags.
-    tr40Response_GetDeviceStatus answer;
-    answer.parse(rAnswer);
-}
-
-void tr4cManagerProtocolTcp::answerGetFrameRectangle(const QByteArray& rAnswer)
-{
-    tr40Response_GetFrameRectangle answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetFrameRectangle& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] rect[L: %4, R: %5, T: %6, B: %7] "
-                                   "(frame rectangle / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1())
-                            .arg(rAnswer.left())
-                            .arg(rAnswer.right())
-                            .arg(rAnswer.top())
-                            .arg(rAnswer.bottom()));
-}
-
-void tr4cManagerProtocolTcp::answerGetGenlockConfiguration(const QByteArray& rAnswer)
-{
-    tr40Response_GetGenlockConfiguration answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockConfiguration& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] mode[%2] termination[%3] (genlock configuration / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1()));
-}
-
-void tr4cManagerProtocolTcp::answerGetGenlockShift(const QByteArray& rAnswer)
-{
-    tr40Response_GetGenlockShift answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockShift& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] line[%2] pixel[%3] (genlock shift / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.line())
-                            .arg(rAnswer.pixel()));
-}
-
-void tr4cManagerProtocolTcp::answerGetGenlockStatus(const QByteArray& rAnswer)
-{
-    tr40Response_GetGenlockStatus answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGenlockStatus& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] signal[%2] lock[%3] format[%4] (genlock status / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1())
-                            .arg(rAnswer.parameter2()));
-}
-
-void tr4cManagerProtocolTcp::answerGetGpoConfiguration(const QByteArray& rAnswer)
-{
-    tr40Response_GetGpoConfiguration answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetGpoConfiguration& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] gpo[%2] triggers[%3] (gpo configuration / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1()));
-}
-
-void tr4cManagerProtocolTcp::answerGetInputConfiguration(const QByteArray& rAnswer)
-{
-    tr40Response_GetInputConfiguration answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetInputConfiguration& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] input[%2] type[%3] (input configuration / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1()));
-}
-
-void tr4cManagerProtocolTcp::answerGetInputsStatus(const QByteArray& rAnswer)
-{
-    tr40Response_GetInputsStatus answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetInputsStatus& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] input[%2] sdi1[%3] sdi2[%4] sdi3[%5] sdi4[%6] hdmi[%7] dp[%8] "
-                                   "(inputs status / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.sdi1())
-                            .arg(rAnswer.sdi2())
-                            .arg(rAnswer.sdi3())
-                            .arg(rAnswer.sdi4())
-                            .arg(rAnswer.hdmi())
-                            .arg(rAnswer.displayPort()));
-}
-
-namespace {
-
-QString multiviewerAnswerText(const tr40Telegram& rAnswer, const char* pValue)
-{
-    return QStringLiteral("command[%1] multiviewer[%2] mvcommand[%3] %4[%5] (multiviewer mode / get)")
-            .arg(hex(rAnswer.command()))
-            .arg(rAnswer.parameter0())
-            .arg(rAnswer.parameter1())
-            .arg(QLatin1String(pValue))
-            .arg(rAnswer.parameter2());
-}
-
-} // namespace
-
-void tr4cManagerProtocolTcp::answerMultiviewerMode(const QByteArray& rAnswer)
-{
-    tr40Response_GetMultiviewerMode answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer, "mode");
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetMultiviewerMode& rAnswer, const char* pValue)
-{
-    trace("answer", multiviewerAnswerText(rAnswer, pValue));
-}
-
-void tr4cManagerProtocolTcp::answerMultiviewerOutputAssignment(const QByteArray& rAnswer)
-{
-    tr40Response_GetMultiviewerMode answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer, "assignment");
-}
-
-void tr4cManagerProtocolTcp::answerMultiviewerSdiOutput(const QByteArray& rAnswer)
-{
-    tr40Response_GetMultiviewerMode answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer, "sdioutput");
-}
-
-void tr4cManagerProtocolTcp::answerGetOutputsConfiguration(const QByteArray& rAnswer)
-{
-    tr40Response_GetOutputsConfiguration answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetOutputsConfiguration& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] output[%2] type[%3] (outputs configuration / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1()));
-}
-
-void tr4cManagerProtocolTcp::answerGetTemperatureAndFanStatus(const QByteArray& rAnswer)
-{
-    tr40Response_GetTemperatureAndFanStatus answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTemperatureAndFanStatus& rAnswer)
-{
-    // "temperatur" is how the line has always read; trace readers match it.
-    trace("answer", QStringLiteral("command[%1] tempfpga[%2] temppcb[%3] templm63[%4] fan1[%5] fan2[%6] "
-                                   "(temperatur and fan status / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.temperatureFpga())
-                            .arg(rAnswer.temperaturePcb())
-                            .arg(rAnswer.temperatureLm63())
-                            .arg(rAnswer.fan1())
-                            .arg(rAnswer.fan2()));
-}
-
-void tr4cManagerProtocolTcp::answerGetTrackRectangle(const QByteArray& rAnswer)
-{
-    tr40Response_GetTrackRectangle answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackRectangle& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "
-                                   "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1())
-                            .arg(rAnswer.startLeft())
-                            .arg(rAnswer.startRight())
-                            .arg(rAnswer.startTop())
-                            .arg(rAnswer.startBottom())
-                            .arg(rAnswer.endLeft())
-                            .arg(rAnswer.endRight())
-                            .arg(rAnswer.endTop())
-                            .arg(rAnswer.endBottom()));
-}
-
-void tr4cManagerProtocolTcp::answerGetTrackSelect(const QByteArray& rAnswer)
-{
-    tr40Response_GetTrackSelect answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackSelect& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] type[%4] (track select / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1())
-                            .arg(rAnswer.parameter2()));
-}
-
-void tr4cManagerProtocolTcp::answerGetTrackSpeed(const QByteArray& rAnswer)
-{
-    tr40Response_GetTrackSpeed answer;
-    answer.parse(rAnswer);
-    traceAnswer(answer);
-}
-
-void tr4cManagerProtocolTcp::traceAnswer(const tr40Response_GetTrackSpeed& rAnswer)
-{
-    trace("answer", QStringLiteral("command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] "
-                                   "(track speed / get)")
-                            .arg(hex(rAnswer.command()))
-                            .arg(rAnswer.parameter0())
-                            .arg(rAnswer.parameter1())
-                            .arg(rAnswer.parameter2())
-                            .arg(rAnswer.speed1())
-                            .arg(rAnswer.speed2())
-                            .arg(rAnswer.triggers()));
-}
+#define TR4C_ENGINE_ANSWER(Handler, Response, Route, Command, First, Last, Format, Traced)                             \
+    void tr4cManagerProtocolTcp::Handler(const QByteArray& rAnswer)                                                  \
+    {                                                                                                                \
+        Response answer;                                                                                             \
+        answer.parse(rAnswer);                                                                                       \
+        traceLine(Handler##Text(answer));                                                                            \
+    }
+TR4C_ENGINE_ANSWERS(TR4C_ENGINE_ANSWER)
+#undef TR4C_ENGINE_ANSWER
+#undef TR4C_UNPARENTHESIZE
+#undef TR4C_ENGINE_ANSWERS
 
 void tr4cManagerProtocolTcp::answerAccepted(const QByteArray&) {}
 void tr4cManagerProtocolTcp::answerError(const QByteArray&) {}
@@ -1225,20 +967,6 @@ void tr4cManagerProtocolTcp::rawFinished(tr40Telegram::Command, const QByteArray
 
 // ---------------------------------------------------------------------------
 // Requests
-
-namespace {
-
-// The trace text with the command (lower-case hexadecimal) for %1 and the
-// values in order for %2, %3, ...; numbers are decimal.
-template <class... Values>
-QString requestText(const QString& rText, int iCommand, const Values&... rValues)
-{
-    QString text = rText.arg(hex(iCommand));
-    ((text = text.arg(rValues)), ...);
-    return text;
-}
-
-} // namespace
 
 void tr4cManagerProtocolTcp::sendRequest(const tr40Telegram& rTelegram, const QString& rText)
 {
@@ -1395,7 +1123,7 @@ void tr4cManagerProtocolTcp::sendRequest(const tr40Telegram& rTelegram, const QS
         Telegram t;                                                                                                  \
         Q_ASSERT(t.command() == Command);                                                                            \
         TR4C_UNPARENTHESIZE Set                                                                                      \
-        sendRequest(t, requestText(QStringLiteral(Text), t.command() TR4C_UNPARENTHESIZE Traced));                   \
+        sendRequest(t, traceText(QStringLiteral(Text), t.command() TR4C_UNPARENTHESIZE Traced));                   \
     }
 TR4C_ENGINE_REQUESTS(TR4C_ENGINE_REQUEST)
 #undef TR4C_ENGINE_REQUEST

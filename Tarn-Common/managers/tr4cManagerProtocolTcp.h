@@ -18,29 +18,6 @@ class QTimer;
 
 namespace Vek {
 
-class tr40Response_Discover_IpPortMask;
-class tr40Response_Discover_MacAddress;
-class tr40Response_Discover_Name;
-class tr40Response_Discover_Password;
-class tr40Response_Discover_PresetName;
-class tr40Response_Discover_PresetsCount;
-class tr40Response_Discover_Version;
-class tr40Response_Discover_VideoFormat;
-class tr40Response_GetAnimationStatus;
-class tr40Response_GetFrameRectangle;
-class tr40Response_GetGenlockConfiguration;
-class tr40Response_GetGenlockShift;
-class tr40Response_GetGenlockStatus;
-class tr40Response_GetGpoConfiguration;
-class tr40Response_GetInputConfiguration;
-class tr40Response_GetInputsStatus;
-class tr40Response_GetMultiviewerMode;
-class tr40Response_GetOutputsConfiguration;
-class tr40Response_GetTemperatureAndFanStatus;
-class tr40Response_GetTrackRectangle;
-class tr40Response_GetTrackSelect;
-class tr40Response_GetTrackSpeed;
-
 // The control connection to the device. Telegrams (already in their TCP
 // envelope) go out strictly one at a time: the next one is written only when
 // the answer to the previous one is complete; the others wait in a queue,
@@ -83,7 +60,9 @@ public:
     // Answer handlers. Each gets the answer's frame (a leading envelope
     // length is skipped by the parse) and traces it as an "answer" line;
     // answerDiscover and answerGetMultiviewerMode only pass it on by the
-    // discover parameter and the multiviewer sub-command.
+    // discover parameter and the multiviewer sub-command. One row each in
+    // TR4C_ENGINE_ANSWERS (the .cpp) gives the answer class, how the answer
+    // reaches the handler and its trace line.
     virtual void answerDiscover(const QByteArray& rAnswer);
     virtual void answerDiscoverIpPortMask(const QByteArray& rAnswer);
     virtual void answerDiscoverMacAddress(const QByteArray& rAnswer);
@@ -219,31 +198,11 @@ public slots:
     void slotWriteSocket(Vek::tr40Telegram::Command eCommand, const QByteArray& rPackage);
 
 protected:
-    // The trace line of each answer, for a handler that has parsed the answer
-    // already (a derived client's override), so that it is not parsed a
-    // second time only to be traced.
-    void traceAnswer(const tr40Response_Discover_IpPortMask& rAnswer);
-    void traceAnswer(const tr40Response_Discover_MacAddress& rAnswer);
-    void traceAnswer(const tr40Response_Discover_Name& rAnswer);
-    void traceAnswer(const tr40Response_Discover_Password& rAnswer);
-    void traceAnswer(const tr40Response_Discover_PresetsCount& rAnswer);
-    void traceAnswer(const tr40Response_Discover_PresetName& rAnswer);
-    void traceAnswer(const tr40Response_Discover_Version& rAnswer);
-    void traceAnswer(const tr40Response_Discover_VideoFormat& rAnswer);
-    void traceAnswer(const tr40Response_GetAnimationStatus& rAnswer);
-    void traceAnswer(const tr40Response_GetFrameRectangle& rAnswer);
-    void traceAnswer(const tr40Response_GetGenlockConfiguration& rAnswer);
-    void traceAnswer(const tr40Response_GetGenlockShift& rAnswer);
-    void traceAnswer(const tr40Response_GetGenlockStatus& rAnswer);
-    void traceAnswer(const tr40Response_GetGpoConfiguration& rAnswer);
-    void traceAnswer(const tr40Response_GetInputConfiguration& rAnswer);
-    void traceAnswer(const tr40Response_GetInputsStatus& rAnswer);
-    void traceAnswer(const tr40Response_GetMultiviewerMode& rAnswer, const char* pValue);
-    void traceAnswer(const tr40Response_GetOutputsConfiguration& rAnswer);
-    void traceAnswer(const tr40Response_GetTemperatureAndFanStatus& rAnswer);
-    void traceAnswer(const tr40Response_GetTrackRectangle& rAnswer);
-    void traceAnswer(const tr40Response_GetTrackSelect& rAnswer);
-    void traceAnswer(const tr40Response_GetTrackSpeed& rAnswer);
+    // The trace line of an answer, for a handler that has parsed it already
+    // with its answer class (a derived client's override), so that it is not
+    // parsed a second time only to be traced. The line is the one the
+    // engine's own handler for the answer writes.
+    void traceAnswer(const tr40Telegram& rAnswer);
 
 private:
     // Traces the request line, wraps the telegram and hands it over.

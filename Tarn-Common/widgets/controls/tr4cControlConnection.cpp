@@ -14,7 +14,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -63,19 +62,14 @@ void keepPicturesAlive()
 
 } // namespace
 
-int tr4cControlConnection::s_paintInterval = 33;
-
 tr4cControlConnection::tr4cControlConnection(QWidget* parent) : QWidget(parent)
 {
     tcPointerChecker checker(this);
     checker.add(m_fade);
-    checker.add(m_paintTimer);
+    checker.add(m_paints);
     m_fade = new QPropertyAnimation(this, QByteArrayLiteral("toolTipAlpha"), this);
-    m_paintTimer = new QTimer(this);
+    m_paints = new tr4cViewPacing::PacedWidget(this);
     checker.check();
-
-    m_paintTimer->setSingleShot(true);
-    connect(m_paintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
 
     // No end value: the first hover always starts a fade-in.
     m_fade->setStartValue(m_toolTipAlpha);
@@ -265,15 +259,13 @@ void tr4cControlConnection::setConnectorRect(int iConnector, const QRectF& rRect
 
 void tr4cControlConnection::schedulePaint()
 {
-    // A read-back switches the layers many times within a few milliseconds;
-    // painting each state would make pictures never seen for more than a
-    // frame. Within a frame of the last paint, the changes wait for the next.
     prepareShownPictures();
-    const int wait = tr4cViewPacing::paintWait(m_lastPaint, s_paintInterval);
-    if (wait == 0)
-        update();
-    else if (!m_paintTimer->isActive())
-        m_paintTimer->start(wait);
+    m_paints->requestPaint();
+}
+
+int tr4cControlConnection::paintCount() const
+{
+    return m_paints->paintCount();
 }
 
 void tr4cControlConnection::setToolTipAlpha(int iAlpha)
@@ -509,15 +501,9 @@ void tr4cControlConnection::draw(QPainter& rPainter, const QPoint& rPosition, co
                         picture.pixmap);
 }
 
-void tr4cControlConnection::paintEvent(QPaintEvent* event)
+void tr4cControlConnection::paintEvent(QPaintEvent*)
 {
     m_painting = true;
-    m_lastPaint.start();
-    // A paint of the whole panel, for whatever reason, shows the changes
-    // that waited for the next frame: that frame need not paint again.
-    if ((QRegion(rect()) - event->region()).isEmpty())
-        m_paintTimer->stop();
-    ++m_paintCount;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setPen(Qt::black);

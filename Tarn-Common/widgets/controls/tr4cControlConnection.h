@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -17,7 +17,6 @@
 
 class QPainter;
 class QPropertyAnimation;
-class QTimer;
 
 namespace Vek {
 
@@ -102,11 +101,8 @@ public:
     int shownPictureCount() const { return m_shown.size(); }
     // Their pixels, for tests.
     qint64 shownPictureBytes() const;
-    // Changes of state within this many milliseconds of a paint are shown
-    // together by one later paint.
-    static int paintInterval() { return s_paintInterval; }
-    static void setPaintInterval(int iMilliseconds) { s_paintInterval = iMilliseconds; }
-    int paintCount() const { return m_paintCount; }
+    // Changes of state are painted at the pace of tr4cViewPacing::PacedWidget.
+    int paintCount() const;
     QPixmap ledPixmap(int iColor) const { return m_ledPixmaps.value(iColor).decoded(); }
     int hoveredConnector() const { return m_hoveredConnector; }
     int previousConnector() const { return m_previousConnector; }
@@ -194,10 +190,7 @@ private:
     // The pictures as last painted, by their source and the size and
     // device pixel ratio they were made for.
     QHash<QString, tr4cManagerPictures::Made> m_shown;
-    static int s_paintInterval;
-    QTimer* m_paintTimer = nullptr;
-    QElapsedTimer m_lastPaint;
-    int m_paintCount = 0;
+    tr4cViewPacing::PacedWidget* m_paints = nullptr;
     int m_hoveredConnector = -1;
     int m_previousConnector = -1;
     QString m_texts[Rows][2];

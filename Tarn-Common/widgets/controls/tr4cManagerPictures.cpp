@@ -3,7 +3,6 @@
 #include "common/utils/tcUtilsMemory.h"
 
 #include <QCoreApplication>
-#include <QFutureInterface>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QPointer>
@@ -44,33 +43,23 @@ qint64 pixmapBytes(const QPixmap& rPixmap)
 
 } // namespace
 
-// One read: its future is finished when the read is done or cancelled.
-// Waiting for a read the pool has not started runs it on the waiting thread.
+// One read, a task of the manager's pool. One that the pool has not
+// started is taken back to be read on the waiting thread, or dropped.
 class tr4cManagerPictures::Read : public QRunnable
 {
 public:
-    Read(tr4cManagerPictures* pManager, const QString& rPath, const QSize& rSize)
-        : m_manager(pManager), m_path(rPath), m_size(rSize)
+    Read(tr4cManagerPictures* pManager, const QString& rPath, const QSize& rSize, quint64 iId)
+        : m_manager(pManager), m_path(rPath), m_size(rSize), m_id(iId)
     {
-        m_done.setThreadPool(&pManager->m_pool);
-        m_done.setRunnable(this);
-        m_done.reportStarted();
     }
 
-    QFuture<void> future() { return m_done.future(); }
-
-    void run() override
-    {
-        if (!m_done.isCanceled())
-            m_manager->perform(m_path, m_size, m_done.future());
-        m_done.reportFinished();
-    }
+    void run() override { m_manager->perform(m_path, m_size, m_id); }
 
 private:
     tr4cManagerPictures* m_manager;
     QString m_path;
     QSize m_size;
-    QFutureInterface<void> m_done;
+    quint64 m_id;
 };
 
 tr4cManagerPictures::tr4cManagerPictures(QObject* parent) : QObject(parent)
@@ -168,25 +157,33 @@ void tr4cManagerPictures::prepareScaled(const QString& rPath, const QSize& rSize
 
 void tr4cManagerPictures::queue(const QString& rPath, const QSize& rSize)
 {
-    auto* read = new Read(this, rPath, rSize);
-    m_pending.insert(rSize.isValid() ? scaledKey(rPath, rSize) : rPath, Pending{read->future(), rPath});
+    const quint64 id = ++m_readIds;
+    auto* read = new Read(this, rPath, rSize, id);
+    Pending pending;
+    pending.read = read;
+    pending.id = id;
+    pending.path = rPath;
+    m_pending.insert(rSize.isValid() ? scaledKey(rPath, rSize) : rPath, pending);
     // A picture a paint is about to show goes before those read ahead.
     m_pool.start(read, rSize.isValid() ? 1 : 0);
 }
 
-void tr4cManagerPictures::perform(const QString& rPath, const QSize& rSize, const QFuture<void>& rDone)
+void tr4cManagerPictures::perform(const QString& rPath, const QSize& rSize, quint64 iId)
 {
     const QString key = rSize.isValid() ? scaledKey(rPath, rSize) : rPath;
     QMutexLocker locker(&m_mutex);
     auto pending = m_pending.find(key);
-    if (pending == m_pending.end() || pending->done != rDone)
+    // Dropped before it began.
+    if (pending == m_pending.end() || pending->id != iId)
         return;
     pending->begun = true;
+    pending->read = nullptr;
     // A picture scaled ahead starts from the decoded one where it is held.
     QImage source = m_sources.value(rPath).image;
     const bool decodeHere = source.isNull();
     if (!decodeHere && !rSize.isValid()) {
         m_pending.erase(pending);
+        m_readEnded.wakeAll();
         return;
     }
     locker.unlock();
@@ -207,10 +204,11 @@ void tr4cManagerPictures::perform(const QString& rPath, const QSize& rSize, cons
             ++m_directReads;
     }
     pending = m_pending.find(key);
-    const bool mine = pending != m_pending.end() && pending->done == rDone;
+    const bool mine = pending != m_pending.end() && pending->id == iId;
     const bool wanted = mine && pending->wanted;
     if (mine)
         m_pending.erase(pending);
+    m_readEnded.wakeAll();
     if (!wanted || image.isNull())
         return;
     const quint64 used = ++m_uses;
@@ -222,22 +220,43 @@ void tr4cManagerPictures::perform(const QString& rPath, const QSize& rSize, cons
     QMetaObject::invokeMethod(this, [this] { trim(m_unusedBudget); }, Qt::QueuedConnection);
 }
 
+void tr4cManagerPictures::waitForRead(const QString& rKey, quint64 iId)
+{
+    for (;;) {
+        const auto pending = m_pending.constFind(rKey);
+        if (pending == m_pending.cend() || pending->id != iId)
+            return;
+        m_readEnded.wait(&m_mutex);
+    }
+}
+
 void tr4cManagerPictures::settle(const QString& rKey, bool bCancelQueued)
 {
     QMutexLocker locker(&m_mutex);
     auto pending = m_pending.find(rKey);
     if (pending == m_pending.end())
         return;
-    if (!pending->begun && bCancelQueued) {
-        pending->done.cancel();
-        m_pending.erase(pending);
-        return;
+    if (!pending->begun) {
+        // Still the pool's until it begins, which it cannot while the
+        // mutex is held here.
+        Read* read = m_pool.tryTake(pending->read) ? pending->read : nullptr;
+        if (bCancelQueued) {
+            // One the reader has just taken up finds itself gone.
+            m_pending.erase(pending);
+            locker.unlock();
+            delete read;
+            return;
+        }
+        if (read) {
+            // Reading it again here would only take longer than reading it
+            // now: not started, it is read here, at once.
+            locker.unlock();
+            read->run();
+            delete read;
+            return;
+        }
     }
-    QFuture<void> done = pending->done;
-    locker.unlock();
-    // Reading it again here would only take longer; one not started is
-    // read here, at once.
-    done.waitForFinished();
+    waitForRead(rKey, pending->id);
 }
 
 QImage tr4cManagerPictures::take(const QString& rPath)
@@ -245,16 +264,16 @@ QImage tr4cManagerPictures::take(const QString& rPath)
     if (rPath.isEmpty())
         return QImage();
     // The reader may be decoding it to scale it: its source is this one.
-    QList<QFuture<void>> scaling;
     {
         QMutexLocker locker(&m_mutex);
+        QList<QPair<QString, quint64>> scaling;
         for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
             if (it->begun && it->path == rPath && it.key() != rPath)
-                scaling << it->done;
+                scaling.append(qMakePair(it.key(), it->id));
         }
+        for (const auto& read : scaling)
+            waitForRead(read.first, read.second);
     }
-    for (QFuture<void>& done : scaling)
-        done.waitForFinished();
     settle(rPath, false);
     {
         QMutexLocker locker(&m_mutex);
@@ -397,7 +416,9 @@ bool tr4cManagerPictures::cancelReads()
             it->wanted = false;
             ++it;
         } else {
-            it->done.cancel();
+            // One the reader has just taken up finds itself gone.
+            if (m_pool.tryTake(it->read))
+                delete it->read;
             it = m_pending.erase(it);
             cancelled = true;
         }
@@ -448,52 +469,42 @@ void tr4cManagerPictures::shutDown()
     m_made.clear();
 }
 
-void tr4cManagerPictures::setKeepDelay(int iMilliseconds)
+int tr4cManagerPictures::Probe::readyCount() const
 {
-    m_keepDelay = iMilliseconds;
+    QMutexLocker locker(&m_pictures.m_mutex);
+    return m_pictures.m_sources.size();
 }
 
-void tr4cManagerPictures::setUnusedBudget(qint64 iBytes)
+int tr4cManagerPictures::Probe::scaledReadyCount() const
 {
-    m_unusedBudget = iBytes;
+    QMutexLocker locker(&m_pictures.m_mutex);
+    return m_pictures.m_scaled.size();
 }
 
-int tr4cManagerPictures::readyCount() const
+qint64 tr4cManagerPictures::Probe::unusedBytes() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_sources.size();
-}
-
-int tr4cManagerPictures::scaledReadyCount() const
-{
-    QMutexLocker locker(&m_mutex);
-    return m_scaled.size();
-}
-
-qint64 tr4cManagerPictures::unusedBytes() const
-{
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_pictures.m_mutex);
     qint64 bytes = 0;
-    forEachUnused([&bytes](const Unused& rPicture) { bytes += rPicture.bytes; });
+    m_pictures.forEachUnused([&bytes](const Unused& rPicture) { bytes += rPicture.bytes; });
     return bytes;
 }
 
-bool tr4cManagerPictures::isReading() const
+bool tr4cManagerPictures::Probe::isReading() const
 {
-    QMutexLocker locker(&m_mutex);
-    return !m_pending.isEmpty();
+    QMutexLocker locker(&m_pictures.m_mutex);
+    return !m_pictures.m_pending.isEmpty();
 }
 
-int tr4cManagerPictures::readCount() const
+int tr4cManagerPictures::Probe::readCount() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_reads;
+    QMutexLocker locker(&m_pictures.m_mutex);
+    return m_pictures.m_reads;
 }
 
-int tr4cManagerPictures::directReadCount() const
+int tr4cManagerPictures::Probe::directReadCount() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_directReads;
+    QMutexLocker locker(&m_pictures.m_mutex);
+    return m_pictures.m_directReads;
 }
 
 } // namespace Vek

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
@@ -11,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 class QTimer;
 
@@ -92,31 +92,40 @@ public:
     // transparent; the first pixel where there is none.
     static QRect visibleRect(const QImage& rImage);
 
-    int keepDelay() const { return m_keepDelay; }
-    void setKeepDelay(int iMilliseconds);
-    qint64 unusedBudget() const { return m_unusedBudget; }
-    void setUnusedBudget(qint64 iBytes);
+    // For tests: the rule's settings, and what the manager holds and has
+    // done. The one way in to them.
+    class Probe
+    {
+    public:
+        explicit Probe(tr4cManagerPictures& rPictures) : m_pictures(rPictures) {}
 
-    // What the manager holds and has done.
-    // Decoded sources held, not taken yet.
-    int readyCount() const;
-    // Pictures scaled ahead, not taken yet.
-    int scaledReadyCount() const;
-    // Made pictures held, shown or not.
-    int madeCount() const { return m_made.size(); }
-    // Bytes of the pictures held that no panel shows: what the rule bounds.
-    qint64 unusedBytes() const;
-    // True while reads are queued or in progress.
-    bool isReading() const;
-    // Files decoded, by the reader or here.
-    int readCount() const;
-    // Of those, the ones decoded on the caller's thread because the reader
-    // had not started them.
-    int directReadCount() const;
-    // Pictures made for paints, and of those the ones whose scaling the
-    // paint did because the reader had not.
-    int makeCount() const { return m_makeCount; }
-    int paintScaleCount() const { return m_paintScaleCount; }
+        int keepDelay() const { return m_pictures.m_keepDelay; }
+        void setKeepDelay(int iMilliseconds) { m_pictures.m_keepDelay = iMilliseconds; }
+        qint64 unusedBudget() const { return m_pictures.m_unusedBudget; }
+        void setUnusedBudget(qint64 iBytes) { m_pictures.m_unusedBudget = iBytes; }
+        // Decoded sources held, not taken yet.
+        int readyCount() const;
+        // Pictures scaled ahead, not taken yet.
+        int scaledReadyCount() const;
+        // Made pictures held, shown or not.
+        int madeCount() const { return m_pictures.m_made.size(); }
+        // Bytes of the pictures held that no panel shows: what the rule bounds.
+        qint64 unusedBytes() const;
+        // True while reads are queued or in progress.
+        bool isReading() const;
+        // Files decoded, by the reader or here.
+        int readCount() const;
+        // Of those, the ones decoded on the caller's thread because the
+        // reader had not started them.
+        int directReadCount() const;
+        // Pictures made for paints, and of those the ones whose scaling the
+        // paint did because the reader had not.
+        int makeCount() const { return m_pictures.m_makeCount; }
+        int paintScaleCount() const { return m_pictures.m_paintScaleCount; }
+
+    private:
+        tr4cManagerPictures& m_pictures;
+    };
 
 private:
     class Read;
@@ -135,7 +144,10 @@ private:
     // A read queued or in progress.
     struct Pending
     {
-        QFuture<void> done;
+        // The pool's task until it begins; null from then on.
+        Read* read = nullptr;
+        // Tells this read from a later one of the same picture.
+        quint64 id = 0;
         QString path;
         // Set once the reader (or a caller) has started it.
         bool begun = false;
@@ -161,7 +173,9 @@ private:
     static QImage decode(const QString& rPath);
     void queue(const QString& rPath, const QSize& rSize);
     // The read itself, on the reader thread or on a caller's.
-    void perform(const QString& rPath, const QSize& rSize, const QFuture<void>& rDone);
+    void perform(const QString& rPath, const QSize& rSize, quint64 iId);
+    // Under m_mutex: returns once the read is no longer pending.
+    void waitForRead(const QString& rKey, quint64 iId);
     // Waits for the read of the key when it is in progress; one not
     // started is cancelled where bCancelQueued, else read here.
     void settle(const QString& rKey, bool bCancelQueued);
@@ -176,6 +190,9 @@ private:
     Made cropped(const QPixmap& rPicture, double dRatio, QRect visible) const;
 
     mutable QMutex m_mutex;
+    // Woken whenever a read ends.
+    QWaitCondition m_readEnded;
+    quint64 m_readIds = 0;
     // Under m_mutex: filled by the reader.
     QHash<QString, Held> m_sources;
     QHash<QString, Held> m_scaled;

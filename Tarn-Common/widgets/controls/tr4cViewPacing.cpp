@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -86,6 +87,7 @@ private:
 
 tr4cViewPacing* tr4cViewPacing::s_instance = nullptr;
 int tr4cViewPacing::s_frameInterval = 16;
+int tr4cViewPacing::s_widgetInterval = tr4cViewPacing::DefaultWidgetInterval;
 
 tr4cViewPacing::tr4cViewPacing(QObject* parent) : QObject(parent)
 {
@@ -191,6 +193,37 @@ int tr4cViewPacing::paintWait(const QElapsedTimer& rLastPaint, int iInterval)
 {
     const qint64 since = rLastPaint.isValid() ? rLastPaint.elapsed() : iInterval;
     return since < iInterval ? int(iInterval - since) : 0;
+}
+
+tr4cViewPacing::PacedWidget::PacedWidget(QWidget* pWidget)
+    : QObject(pWidget), m_widget(pWidget), m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer, &QTimer::timeout, pWidget, QOverload<>::of(&QWidget::update));
+    pWidget->installEventFilter(this);
+}
+
+void tr4cViewPacing::PacedWidget::requestPaint()
+{
+    // Within the interval of the last paint, the changes wait for the next.
+    const int wait = paintWait(m_lastPaint, s_widgetInterval);
+    if (wait == 0)
+        m_widget->update();
+    else if (!m_timer->isActive())
+        m_timer->start(wait);
+}
+
+bool tr4cViewPacing::PacedWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched != m_widget || pEvent->type() != QEvent::Paint)
+        return false;
+    m_lastPaint.start();
+    ++m_paintCount;
+    // A paint of the whole widget, for whatever reason, shows the changes
+    // that waited for the next one: that one need not come.
+    if ((QRegion(m_widget->rect()) - static_cast<QPaintEvent*>(pEvent)->region()).isEmpty())
+        m_timer->stop();
+    return false;
 }
 
 void tr4cViewPacing::slotQueueLength(int iWaiting)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 
+class QTimer;
 class QWidget;
 
 namespace Vek {
@@ -14,7 +15,7 @@ class tr4cRefreshLater;
 // input knows whether the user is at work; the widgets that show the
 // models refresh at once or once the event loop is back; the main window
 // paints at most once a frame, slower while telegrams pile up for the
-// device, and the connection panel at its own pace.
+// device, and the connection panel at its own pace (PacedWidget).
 class tr4cViewPacing : public QObject
 {
     Q_OBJECT
@@ -63,6 +64,36 @@ public:
     // again at iInterval; 0 when it may now.
     static int paintWait(const QElapsedTimer& rLastPaint, int iInterval);
 
+    // A paced widget shows the changes asked for within this many
+    // milliseconds of its last paint together, by one later paint.
+    static constexpr int DefaultWidgetInterval = 33;
+    static int widgetInterval() { return s_widgetInterval; }
+    // For tests only.
+    static void setWidgetInterval(int iMilliseconds) { s_widgetInterval = iMilliseconds; }
+
+    // Paces the paints a widget asks for itself by widgetInterval(): a
+    // read-back switches the connection panel's layers many times within a
+    // few milliseconds, and painting each state would show pictures never
+    // seen for more than a frame. A child of the widget; it counts the
+    // widget's paints.
+    class PacedWidget : public QObject
+    {
+    public:
+        explicit PacedWidget(QWidget* pWidget);
+        // A paint now, or once the interval since the last one is over.
+        void requestPaint();
+        int paintCount() const { return m_paintCount; }
+
+    protected:
+        bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+    private:
+        QWidget* m_widget;
+        QTimer* m_timer;
+        QElapsedTimer m_lastPaint;
+        int m_paintCount = 0;
+    };
+
 public slots:
     // The telegrams waiting for the device, as the engine reports them.
     void slotQueueLength(int iWaiting);
@@ -81,6 +112,7 @@ private:
     bool m_backlog = false;
     static tr4cViewPacing* s_instance;
     static int s_frameInterval;
+    static int s_widgetInterval;
 };
 
 } // namespace Vek

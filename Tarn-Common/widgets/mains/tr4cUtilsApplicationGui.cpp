@@ -38,8 +38,9 @@ QObject* menu() { return tr4cTrackerManagers::instance()->managerMenu(); }
 constexpr tr4cViewPacing::Refresh AtOnce = tr4cViewPacing::Refresh::AtOnce;
 constexpr tr4cViewPacing::Refresh Later = tr4cViewPacing::Refresh::Later;
 
-// Signal and slot are given as SIGNAL()/SLOT() texts, so a row can name a
-// widget class by its name before that class is part of the build.
+// Signal and slot are SIGNAL()/SLOT() texts and the receiver is found by
+// its class name and object name when the windows exist, so one plain table
+// holds the rows of every receiver, and tests read it back (modelRows()).
 struct Row
 {
     int number;

@@ -9,44 +9,16 @@
 
 namespace Vek {
 
-tcScrollArea::tcScrollArea(QWidget* pPage, QWidget* parent, bool bWhenShown) : QScrollArea(parent)
+tcScrollArea::tcScrollArea(QWidget* pPage, QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     viewport()->setAutoFillBackground(false);
-    m_waitingPage = pPage;
-    if (bWhenShown)
-        pPage->hide();
-    else
-        takePage();
-}
-
-void tcScrollArea::takePage()
-{
-    QWidget* page = m_waitingPage;
-    if (!page)
-        return;
-    m_waitingPage = nullptr;
     // QScrollArea makes its page paint a background of its own; the page
     // keeps what it had, over the window's or the tab's.
-    const bool fills = page->autoFillBackground();
-    setWidget(page);
-    page->setAutoFillBackground(fills);
-}
-
-void tcScrollArea::setVisible(bool bVisible)
-{
-    // Before Qt lays the area out for showing.
-    if (bVisible)
-        takePage();
-    QScrollArea::setVisible(bVisible);
-}
-
-void tcScrollArea::showEvent(QShowEvent* pEvent)
-{
-    // Shown with its window rather than by itself.
-    takePage();
-    QScrollArea::showEvent(pEvent);
+    const bool fills = pPage->autoFillBackground();
+    setWidget(pPage);
+    pPage->setAutoFillBackground(fills);
 }
 
 void tcScrollArea::setBarPalette(const QList<tcPaletteItem*>& items)
@@ -74,7 +46,7 @@ QSize tcScrollArea::sizeHint() const
 {
     // QScrollArea keeps the first hint it saw; a page's hint changes with
     // its language.
-    const QWidget* shown = m_waitingPage ? m_waitingPage.data() : widget();
+    const QWidget* shown = widget();
     if (!shown)
         return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();

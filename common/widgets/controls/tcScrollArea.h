@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QScrollArea>
 
 namespace Vek {
@@ -15,9 +14,7 @@ namespace Vek {
 class tcScrollArea : public QScrollArea
 {
 public:
-    // bWhenShown: the page waits, hidden where it is, until the area is
-    // first shown (a page behind a tab, whose style sheets wait with it).
-    tcScrollArea(QWidget* pPage, QWidget* parent, bool bWhenShown = false);
+    tcScrollArea(QWidget* pPage, QWidget* parent);
 
     // Sizes a window that holds scroll areas to its preferred size, as
     // much of it as the screen it opens on has room for (less a title bar).
@@ -31,15 +28,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    void setVisible(bool bVisible) override;
-
-protected:
-    void showEvent(QShowEvent* pEvent) override;
 
 private:
-    void takePage();
-
-    QPointer<QWidget> m_waitingPage;
     int m_preferredHeight = 0;
 };
 

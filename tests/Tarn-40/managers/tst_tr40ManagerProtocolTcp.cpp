@@ -469,8 +469,14 @@ private slots:
         QCOMPARE(client.isUpdatingFromDevice(), 0);
         for (const auto& value : values)
             QCOMPARE(valueAt(value.first), value.second);
-        // The client traces each answer once, as the engine does.
-        QCOMPARE(trace.lines(QStringLiteral("answer")).size(), 1);
+        // The client traces each answer once, with the engine's own line.
+        const QStringList lines = trace.lines(QStringLiteral("answer"));
+        QCOMPARE(lines.size(), 1);
+        tr4cManagerProtocolTcp engine;
+        const tr4cTraceTail engineTrace;
+        buffer = answer;
+        QCOMPARE(engine.processAnswer(buffer), 0);
+        QCOMPARE(lines, engineTrace.lines(QStringLiteral("answer")));
     }
 
     // Each raised change flag queues exactly the reads of its area, in a

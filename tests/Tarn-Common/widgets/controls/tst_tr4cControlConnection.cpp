@@ -4,6 +4,7 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
 #include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/utils/tcUtilsMemory.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
@@ -24,6 +25,11 @@ namespace {
 tr4cManagerPictures& sharedPictures()
 {
     return *tr4cManagerPictures::instance();
+}
+
+tr4cManagerPictures::Probe sharedProbe()
+{
+    return tr4cManagerPictures::Probe(sharedPictures());
 }
 
 void moveTo(QWidget& rWidget, const QPointF& rPosition)
@@ -436,7 +442,7 @@ private slots:
         control.setInput1State(1);
         QCOMPARE(shows(control), QColor(Qt::darkMagenta));
         control.setInput1State(0);
-        const int before = sharedPictures().makeCount();
+        const int before = sharedProbe().makeCount();
 
         if (change == QLatin1String("states")) {
             for (int i = 0; i < 3; ++i) {
@@ -470,7 +476,7 @@ private slots:
             second.setInput1State(1);
             QCOMPARE(shows(second), QColor(Qt::darkMagenta));
         }
-        QCOMPARE(sharedPictures().makeCount() - before, decodes);
+        QCOMPARE(sharedProbe().makeCount() - before, decodes);
     }
 
     // Pictures given by file are decoded ahead, off this thread: once the
@@ -481,7 +487,7 @@ private slots:
     {
         struct Restore
         {
-            ~Restore() { sharedPictures().setKeepDelay(tr4cManagerPictures::DefaultKeepDelay); }
+            ~Restore() { sharedProbe().setKeepDelay(tr4cManagerPictures::DefaultKeepDelay); }
         } restore;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -499,27 +505,27 @@ private slots:
         for (int state = 0; state < states.size(); ++state)
             control.setInput1Picture(state, states.at(state));
         control.resize(200, 100);
-        VEK_TRY_VERIFY(!sharedPictures().isReading());
-        QCOMPARE(sharedPictures().readyCount(), 5);
+        VEK_TRY_VERIFY(!sharedProbe().isReading());
+        QCOMPARE(sharedProbe().readyCount(), 5);
         // From the first paint on, short enough for the test to wait for.
-        sharedPictures().setKeepDelay(300);
+        sharedProbe().setKeepDelay(300);
 
-        const int before = sharedPictures().directReadCount();
-        const int made = sharedPictures().makeCount();
+        const int before = sharedProbe().directReadCount();
+        const int made = sharedProbe().makeCount();
         auto shows = [&control] { return control.grab().toImage().pixelColor(75, 50); };
         for (int state : {0, 1, 2}) {
             control.setInput1State(state);
             QCOMPARE(shows(), colours.at(state));
         }
-        QCOMPARE(sharedPictures().directReadCount(), before);
-        QCOMPARE(sharedPictures().makeCount() - made, 4);
+        QCOMPARE(sharedProbe().directReadCount(), before);
+        QCOMPARE(sharedProbe().makeCount() - made, 4);
         // Handed over, not kept twice.
-        QCOMPARE(sharedPictures().readyCount(), 1);
+        QCOMPARE(sharedProbe().readyCount(), 1);
 
-        VEK_TRY_COMPARE(sharedPictures().readyCount(), 0);
+        VEK_TRY_COMPARE(sharedProbe().readyCount(), 0);
         control.setInput1State(3);
         QCOMPARE(shows(), colours.at(3));
-        QCOMPARE(sharedPictures().directReadCount(), before + 1);
+        QCOMPARE(sharedProbe().directReadCount(), before + 1);
     }
 
     // On a shown panel, the pictures the next paint shows are scaled by the
@@ -573,7 +579,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         VEK_TRY_VERIFY(control->paintCount() > 0);
-        VEK_TRY_VERIFY(!sharedPictures().isReading());
+        VEK_TRY_VERIFY(!sharedProbe().isReading());
 
         // The same panel from pixmaps, which the paint scales itself.
         tr4cControlConnection reference;
@@ -586,23 +592,23 @@ private slots:
             else
                 rControl.setReservedRight(60);
         };
-        const int scaled = sharedPictures().paintScaleCount();
+        const int scaled = sharedProbe().paintScaleCount();
         apply(*control);
         // No events: the window's own paint waits until the reader is done.
         QDeadlineTimer deadline(5000);
-        while (sharedPictures().isReading() && !deadline.hasExpired())
+        while (sharedProbe().isReading() && !deadline.hasExpired())
             QThread::msleep(1);
-        QVERIFY(sharedPictures().scaledReadyCount() > 0);
-        const int sources = sharedPictures().readyCount();
+        QVERIFY(sharedProbe().scaledReadyCount() > 0);
+        const int sources = sharedProbe().readyCount();
         const QImage shown = control->grab().toImage();
-        QCOMPARE(sharedPictures().paintScaleCount(), scaled);
-        QCOMPARE(sharedPictures().scaledReadyCount(), 0);
+        QCOMPARE(sharedProbe().paintScaleCount(), scaled);
+        QCOMPARE(sharedProbe().scaledReadyCount(), 0);
         // The decoded sources stay for the next size, not decoded again.
-        QCOMPARE(sharedPictures().readyCount(), sources);
+        QCOMPARE(sharedProbe().readyCount(), sources);
         apply(reference);
         const QImage expected = reference.grab().toImage();
         QCOMPARE(shown.size(), expected.size());
-        QVERIFY(sharedPictures().paintScaleCount() > scaled);
+        QVERIFY(sharedProbe().paintScaleCount() > scaled);
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -610,12 +616,12 @@ private slots:
     // state shown again afterwards is made again, and shows right.
     void keepsOnlyShownPicturesWhenStill()
     {
-        QCOMPARE(sharedPictures().keepDelay(), 5000);
+        QCOMPARE(sharedProbe().keepDelay(), 5000);
         struct Restore
         {
-            ~Restore() { sharedPictures().setKeepDelay(tr4cManagerPictures::DefaultKeepDelay); }
+            ~Restore() { sharedProbe().setKeepDelay(tr4cManagerPictures::DefaultKeepDelay); }
         } restore;
-        sharedPictures().setKeepDelay(50);
+        sharedProbe().setKeepDelay(50);
         sharedPictures().dropUnused();
 
         tr4cControlConnection control;
@@ -631,18 +637,18 @@ private slots:
             control.setInput1State(state);
             control.repaint();
         }
-        QCOMPARE(sharedPictures().madeCount(), 4);
+        QCOMPARE(sharedProbe().madeCount(), 4);
         const int released = tcUtilsMemory::releaseCount();
         // Background and input state 0.
-        VEK_TRY_COMPARE(sharedPictures().madeCount(), 2);
+        VEK_TRY_COMPARE(sharedProbe().madeCount(), 2);
         QCOMPARE(control.shownPictureCount(), 2);
         // What they held goes back to the system, not only to the heap.
         VEK_TRY_COMPARE(tcUtilsMemory::releaseCount(), released + 1);
 
-        const int before = sharedPictures().makeCount();
+        const int before = sharedProbe().makeCount();
         control.setInput1State(2);
         control.repaint();
-        QCOMPARE(sharedPictures().makeCount() - before, 1);
+        QCOMPARE(sharedProbe().makeCount() - before, 1);
         QCOMPARE(control.grab().toImage().pixelColor(75, 50), QColor(Qt::darkYellow));
     }
 
@@ -651,13 +657,13 @@ private slots:
     // one later paint, with the last state.
     void burstOfChangesPaintsOnce()
     {
-        QCOMPARE(tr4cControlConnection::paintInterval(), 33);
+        QCOMPARE(tr4cViewPacing::widgetInterval(), 33);
         struct Restore
         {
-            ~Restore() { tr4cControlConnection::setPaintInterval(33); }
+            ~Restore() { tr4cViewPacing::setWidgetInterval(tr4cViewPacing::DefaultWidgetInterval); }
         } restore;
         // Long enough that the whole burst falls within it.
-        tr4cControlConnection::setPaintInterval(400);
+        tr4cViewPacing::setWidgetInterval(400);
 
         tr4cControlConnection control;
         control.resize(200, 100);

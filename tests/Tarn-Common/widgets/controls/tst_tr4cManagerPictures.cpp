@@ -20,6 +20,8 @@
 
 using namespace Vek;
 
+using Probe = tr4cManagerPictures::Probe;
+
 namespace {
 
 QImage solid(const QSize& rSize, const QColor& rColor)
@@ -197,18 +199,18 @@ private slots:
         QVERIFY(first.waitForReader());
         if (when == QLatin1String("read")) {
             first.open();
-            VEK_TRY_VERIFY(!pictures.isReading());
+            VEK_TRY_VERIFY(!Probe(pictures).isReading());
         }
         const QImage taken = pictures.take(wanted);
         const QImage expected = onFirst ? first.picture() : picture;
         QCOMPARE(taken.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(pictures.directReadCount(), readHere ? 1 : 0);
+        QCOMPARE(Probe(pictures).directReadCount(), readHere ? 1 : 0);
 
         first.open();
-        VEK_TRY_VERIFY(!pictures.isReading());
-        QCOMPARE(pictures.readCount(), onFirst ? 1 : 2);
+        VEK_TRY_VERIFY(!Probe(pictures).isReading());
+        QCOMPARE(Probe(pictures).readCount(), onFirst ? 1 : 2);
         // Handed over once: asked for again, it is read again.
-        QCOMPARE(pictures.readyCount(), onFirst ? 0 : 1);
+        QCOMPARE(Probe(pictures).readyCount(), onFirst ? 0 : 1);
     }
 
     // A picture scaled ahead is waited for while the reader scales it, and
@@ -248,13 +250,13 @@ private slots:
             // Opaque: nothing to cut away.
             QVERIFY(!visible.isValid());
             // Its source stays for the next size.
-            QCOMPARE(pictures.readyCount(), 1);
+            QCOMPARE(Probe(pictures).readyCount(), 1);
         } else {
             QVERIFY(scaled.isNull());
             gate.open();
-            VEK_TRY_VERIFY(!pictures.isReading());
-            QCOMPARE(pictures.scaledReadyCount(), 0);
-            QCOMPARE(pictures.readCount(), 1);
+            VEK_TRY_VERIFY(!Probe(pictures).isReading());
+            QCOMPARE(Probe(pictures).scaledReadyCount(), 0);
+            QCOMPARE(Probe(pictures).readCount(), 1);
         }
     }
 
@@ -274,10 +276,10 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         tr4cManagerPictures pictures;
-        pictures.setKeepDelay(50);
+        Probe(pictures).setKeepDelay(50);
         const QSize size(100, 50);
         // Room for three unused pictures of the sizes below.
-        pictures.setUnusedBudget(3 * bytesOf(size + QSize(5, 0)));
+        Probe(pictures).setUnusedBudget(3 * bytesOf(size + QSize(5, 0)));
 
         const QPixmap source = QPixmap::fromImage(solid(QSize(200, 100), Qt::darkGreen));
         // One picture shown all along, by a panel's copy.
@@ -289,38 +291,38 @@ private slots:
             sizes << size + QSize(step, 0);
             pictures.made(QString(), source, sizes.last(), 1.0);
             // The rule's figure: unused pictures within the budget.
-            QVERIFY2(pictures.unusedBytes() <= pictures.unusedBudget(), qPrintable(QString::number(pictures.unusedBytes())));
+            QVERIFY2(Probe(pictures).unusedBytes() <= Probe(pictures).unusedBudget(), qPrintable(QString::number(Probe(pictures).unusedBytes())));
         }
         const QString file = writePicture(dir, QStringLiteral("file"), solid(size, Qt::darkBlue));
         pictures.prepare(file);
-        VEK_TRY_COMPARE(pictures.readyCount(), 1);
-        VEK_TRY_VERIFY(pictures.unusedBytes() <= pictures.unusedBudget());
+        VEK_TRY_COMPARE(Probe(pictures).readyCount(), 1);
+        VEK_TRY_VERIFY(Probe(pictures).unusedBytes() <= Probe(pictures).unusedBudget());
 
-        const int makes = pictures.makeCount();
+        const int makes = Probe(pictures).makeCount();
         if (how == QLatin1String("budget")) {
             // The newest two sizes and the file read ahead are held; the
             // oldest sizes are made again.
-            QCOMPARE(pictures.madeCount(), 1 + 2);
-            QCOMPARE(pictures.readyCount(), 1);
+            QCOMPARE(Probe(pictures).madeCount(), 1 + 2);
+            QCOMPARE(Probe(pictures).readyCount(), 1);
             pictures.made(QString(), source, sizes.at(4), 1.0);
             pictures.made(QString(), source, sizes.at(3), 1.0);
-            QCOMPARE(pictures.makeCount(), makes);
+            QCOMPARE(Probe(pictures).makeCount(), makes);
             pictures.made(QString(), source, sizes.at(0), 1.0);
-            QCOMPARE(pictures.makeCount(), makes + 1);
+            QCOMPARE(Probe(pictures).makeCount(), makes + 1);
             // Now the least recently used, the file read ahead makes room.
-            QCOMPARE(pictures.readyCount(), 0);
-            QCOMPARE(pictures.madeCount(), 1 + 3);
-            QVERIFY(pictures.unusedBytes() <= pictures.unusedBudget());
+            QCOMPARE(Probe(pictures).readyCount(), 0);
+            QCOMPARE(Probe(pictures).madeCount(), 1 + 3);
+            QVERIFY(Probe(pictures).unusedBytes() <= Probe(pictures).unusedBudget());
             return;
         }
         const int released = tcUtilsMemory::releaseCount();
         pictures.keepAlive();
-        VEK_TRY_COMPARE(pictures.readyCount(), 0);
-        QCOMPARE(pictures.unusedBytes(), 0);
-        QCOMPARE(pictures.madeCount(), 1);
+        VEK_TRY_COMPARE(Probe(pictures).readyCount(), 0);
+        QCOMPARE(Probe(pictures).unusedBytes(), 0);
+        QCOMPARE(Probe(pictures).madeCount(), 1);
         // The shown one is found, not made again.
         QCOMPARE(pictures.made(QString(), source, QSize(150, 75), 1.0).pixmap.cacheKey(), shown.pixmap.cacheKey());
-        QCOMPARE(pictures.makeCount(), makes);
+        QCOMPARE(Probe(pictures).makeCount(), makes);
         // What they held goes back to the system, not only to the heap.
         VEK_TRY_VERIFY(tcUtilsMemory::releaseCount() > released);
     }
@@ -335,12 +337,12 @@ private slots:
         const QString file = writePicture(dir, QStringLiteral("file"), solid(QSize(200, 100), Qt::darkBlue));
         QVERIFY(!file.isEmpty());
         // The source and two sizes.
-        pictures.setUnusedBudget(bytesOf(QSize(200, 100)) + 2 * bytesOf(QSize(150, 75)));
+        Probe(pictures).setUnusedBudget(bytesOf(QSize(200, 100)) + 2 * bytesOf(QSize(150, 75)));
         for (int step = 0; step < 6; ++step)
             pictures.prepareScaled(file, QSize(150, 75) - QSize(step, step));
-        VEK_TRY_VERIFY(!pictures.isReading());
-        VEK_TRY_VERIFY2(pictures.unusedBytes() <= pictures.unusedBudget(),
-                        qPrintable(QString::number(pictures.unusedBytes())));
+        VEK_TRY_VERIFY(!Probe(pictures).isReading());
+        VEK_TRY_VERIFY2(Probe(pictures).unusedBytes() <= Probe(pictures).unusedBudget(),
+                        qPrintable(QString::number(Probe(pictures).unusedBytes())));
         // The newest stay.
         QVERIFY(!pictures.takeScaled(file, QSize(145, 70)).isNull());
         QVERIFY(pictures.takeScaled(file, QSize(150, 75)).isNull());
@@ -371,15 +373,15 @@ private slots:
         if (askedAgain)
             pictures.prepare(reading.path());
         reading.open();
-        VEK_TRY_VERIFY(!pictures.isReading());
-        QCOMPARE(pictures.readyCount(), askedAgain ? 1 : 0);
-        QCOMPARE(pictures.readCount(), 1);
-        QCOMPARE(pictures.directReadCount(), 0);
+        VEK_TRY_VERIFY(!Probe(pictures).isReading());
+        QCOMPARE(Probe(pictures).readyCount(), askedAgain ? 1 : 0);
+        QCOMPARE(Probe(pictures).readCount(), 1);
+        QCOMPARE(Probe(pictures).directReadCount(), 0);
         QVERIFY(!queued.readerCame());
         if (askedAgain) {
             QCOMPARE(pictures.take(reading.path()).convertToFormat(QImage::Format_RGB32),
                      reading.picture().convertToFormat(QImage::Format_RGB32));
-            QCOMPARE(pictures.readCount(), 1);
+            QCOMPARE(Probe(pictures).readCount(), 1);
         }
     }
 
@@ -409,8 +411,8 @@ private slots:
         tr4cManagerPictures* pictures = tr4cManagerPictures::instance();
         QVERIFY(pictures);
         QCOMPARE(tr4cManagerPictures::instance(), pictures);
-        QCOMPARE(pictures->keepDelay(), 5000);
-        QCOMPARE(pictures->unusedBudget(), qint64(32) << 20);
+        QCOMPARE(Probe(*pictures).keepDelay(), 5000);
+        QCOMPARE(Probe(*pictures).unusedBudget(), qint64(32) << 20);
     }
 };
 

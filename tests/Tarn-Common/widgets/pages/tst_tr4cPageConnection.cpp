@@ -38,6 +38,11 @@ tr4cManagerPictures& sharedPictures()
     return *tr4cManagerPictures::instance();
 }
 
+tr4cManagerPictures::Probe sharedProbe()
+{
+    return tr4cManagerPictures::Probe(sharedPictures());
+}
+
 const QString s_connections = QStringLiteral(":/pixmaps/connections/image_connection_panel_");
 
 // The connections the application's wiring makes for the page.
@@ -769,23 +774,23 @@ private slots:
         tr4cPageConnection page;
         wire(page, fixture.runtime(), fixture.backend());
         page.resize(1300, 700);
-        VEK_TRY_VERIFY(!sharedPictures().isReading());
+        VEK_TRY_VERIFY(!sharedProbe().isReading());
         // Both panels, whichever the device has, and every layer's states.
-        QCOMPARE(sharedPictures().readyCount(), 2 + 2 + 8 + 6 + 8);
-        const int before = sharedPictures().directReadCount();
+        QCOMPARE(sharedProbe().readyCount(), 2 + 2 + 8 + 6 + 8);
+        const int before = sharedProbe().directReadCount();
 
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         VEK_TRY_VERIFY(page.diagram()->paintCount() > 0);
-        const int made = sharedPictures().makeCount();
+        const int made = sharedProbe().makeCount();
         const int input1 = page.diagram()->input1State();
         const bool genlock = page.diagram()->genlockEnabled();
         QVERIFY(fixture.connect());
         QVERIFY(fixture.waitForReadBack());
         // The device's defaults are not the page's: new layers show.
         QVERIFY(page.diagram()->input1State() != input1 || page.diagram()->genlockEnabled() != genlock);
-        VEK_TRY_VERIFY(sharedPictures().makeCount() > made);
-        QCOMPARE(sharedPictures().directReadCount(), before);
+        VEK_TRY_VERIFY(sharedProbe().makeCount() > made);
+        QCOMPARE(sharedProbe().directReadCount(), before);
     }
 
     void withoutModels()

@@ -1,4 +1,4 @@
-#include "tests/tools/simRawClient.h"
+#include "tests/tools/simulator/simRawClient.h"
 #include "tools/simulator/simDevice.h"
 
 #include "tests/vekTestWait.h"
