@@ -120,6 +120,10 @@ const MergeRow MergeTable[] = {
     {tr40Telegram::Command_SetGpoConfiguration,     tr40Telegram::Command_GetGpoConfiguration,     1, true},
     {tr40Telegram::Command_SetTrackSelect,          tr40Telegram::Command_GetTrackSelect,          0, true},
     {tr40Telegram::Command_SetAnimationStatus,      tr40Telegram::Command_GetAnimationStatus,      2, true},
+    // A name's type is the discover parameter that reads it.
+    {tr40Telegram::Command_SetString,               tr40Telegram::Command_Discover,                1, true},
+    // Stops the frame and puts it back to its start; nothing reads it.
+    {tr40Telegram::Command_SetTrackReset,           tr40Telegram::Command_Invalid,                 2, true},
 };
 
 // Requests that change nothing on the device: settings may pass them.
@@ -167,6 +171,22 @@ MergeTarget mergeTarget(tr40Telegram::Command eCommand, const QByteArray& rPacka
     return target;
 }
 
+// A reset stops its frame: a status of that frame keeps its place before
+// or after it. Any other two settings of different targets end the same in
+// either order (a rectangle's reset follows it all the same: the reset
+// never moves forward).
+bool mayPass(const MergeTarget& rTarget, const MergeTarget& rOther)
+{
+    if (!rTarget.overtakable || !rOther.overtakable)
+        return false;
+    const char reset = char(tr40Telegram::Command_SetTrackReset);
+    const char status = char(tr40Telegram::Command_SetAnimationStatus);
+    const char first = rTarget.key.at(0);
+    const char second = rOther.key.at(0);
+    const bool resetAndStatus = (first == reset && second == status) || (first == status && second == reset);
+    return !resetAndStatus || rTarget.key.mid(1) != rOther.key.mid(1);
+}
+
 // The target whose value a read (or its answer: the target leads in both)
 // reports, keyed as the setting of that target is (mergeTarget). Empty for
 // anything else.
@@ -199,6 +219,64 @@ QByteArray reportedTarget(tr40Telegram::Command eCommand, const QByteArray& rPac
 int pair(const tr40Telegram& rTelegram, int iFirst)
 {
     return (rTelegram.parameter(iFirst) & 0xFF) * 256 + (rTelegram.parameter(iFirst + 1) & 0xFF);
+}
+
+// A reset repeated while the older one waits: the newer goes to the end,
+// behind whatever its frame got since, and takes the older one and the
+// waiting statuses of its frame with it (it stops the frame whatever they
+// said). False when no older one waits.
+bool mergeReset(QList<tr4cTelegramPackage>& rWaiting, const MergeTarget& rTarget, const QByteArray& rPackage)
+{
+    const QByteArray status = char(tr40Telegram::Command_SetAnimationStatus) + rTarget.key.mid(1);
+    QList<int> needless;
+    bool older = false;
+    for (int i = rWaiting.size() - 1; i >= 0; --i) {
+        const tr4cTelegramPackage& waiting = rWaiting.at(i);
+        if (isRead(waiting.command))
+            continue;
+        const QByteArray other = mergeTarget(waiting.command, waiting.package).key;
+        // Nothing is taken from before a setting of no known target.
+        if (other.isEmpty())
+            break;
+        if (other == rTarget.key)
+            older = true;
+        if (other == rTarget.key || other == status)
+            needless.append(i);
+    }
+    if (!older)
+        return false;
+    for (int i : qAsConst(needless))
+        rWaiting.removeAt(i);
+    rWaiting.append(tr4cTelegramPackage{tr40Telegram::Command_SetTrackReset, rPackage});
+    return true;
+}
+
+// Puts a setting into the place of a waiting one of the same target;
+// false when there is none it may take the place of.
+bool mergeSetting(QList<tr4cTelegramPackage>& rWaiting, tr40Telegram::Command eCommand, const QByteArray& rPackage)
+{
+    const MergeTarget target = mergeTarget(eCommand, rPackage);
+    if (target.key.isEmpty())
+        return false;
+    if (eCommand == tr40Telegram::Command_SetTrackReset)
+        return mergeReset(rWaiting, target, rPackage);
+    // From the newest back: the setting may move forward past reads and
+    // past settings of other targets, never past anything else.
+    for (int i = rWaiting.size() - 1; i >= 0; --i) {
+        const tr4cTelegramPackage& waiting = rWaiting.at(i);
+        if (isRead(waiting.command))
+            continue;
+        const MergeTarget other = mergeTarget(waiting.command, waiting.package);
+        if (other.key.isEmpty())
+            return false;
+        if (other.key == target.key) {
+            rWaiting[i].package = rPackage;
+            return true;
+        }
+        if (!mayPass(target, other))
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -406,26 +484,7 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
 
 bool tr4cManagerProtocolTcp::replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage)
 {
-    const MergeTarget target = mergeTarget(eCommand, rPackage);
-    if (target.key.isEmpty())
-        return false;
-    // From the newest back: the setting may move forward past reads and
-    // past settings of other targets, never past anything else.
-    for (int i = m_queue.size() - 1; i >= 0; --i) {
-        const tr4cTelegramPackage& waiting = m_queue.at(i);
-        if (isRead(waiting.command))
-            continue;
-        const MergeTarget other = mergeTarget(waiting.command, waiting.package);
-        if (other.key.isEmpty())
-            return false;
-        if (other.key == target.key) {
-            m_queue[i].package = rPackage;
-            return true;
-        }
-        if (!other.overtakable || !target.overtakable)
-            return false;
-    }
-    return false;
+    return mergeSetting(m_queue, eCommand, rPackage);
 }
 
 void tr4cManagerProtocolTcp::dropReadsOf(tr40Telegram::Command eCommand, const QByteArray& rPackage)

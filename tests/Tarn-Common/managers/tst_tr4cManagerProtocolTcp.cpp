@@ -601,6 +601,8 @@ private slots:
             return envelope(36, {iMultiviewer, iCommand, iValue});
         };
         auto gpo = [](int iGpo, int iTriggers) { return envelope(44, {iGpo, iTriggers}); };
+        auto reset = [](int iInput, int iFrame) { return envelope(35, {iInput, iFrame, 1}); };
+        auto name = [](int iType, char cText) { return envelope(29, {iType, 1, cText}); };
         using L = QList<QByteArray>;
 
         QTest::newRow("rectangle of the same frame replaced where it stands")
@@ -635,11 +637,29 @@ private slots:
         QTest::newRow("nothing moves past an input change")
                 << L{poll, rect(1, 1, 10), envelope(26, {1, 5}), rect(1, 1, 20), envelope(26, {1, 1})}
                 << L{poll, rect(1, 1, 10), envelope(26, {1, 5}), rect(1, 1, 20), envelope(26, {1, 1})};
-        QTest::newRow("nothing moves past a preset, a reset or a name")
-                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(35, {1, 1, 0}), gpo(1, 3),
-                     envelope(29, {17, 'a', 0}), gpo(1, 4)}
-                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(35, {1, 1, 0}), gpo(1, 3),
-                     envelope(29, {17, 'a', 0}), gpo(1, 4)};
+        QTest::newRow("nothing moves past a preset")
+                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(25, {1, 1}), gpo(1, 3)}
+                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(25, {1, 1}), gpo(1, 3)};
+        QTest::newRow("settings move past a reset and a name")
+                << L{poll, gpo(1, 1), reset(1, 1), name(17, 'a'), gpo(1, 2)}
+                << L{poll, gpo(1, 2), reset(1, 1), name(17, 'a')};
+        QTest::newRow("names by type")
+                << L{poll, name(17, 'a'), name(33, 'p'), name(17, 'b'), name(34, 'q'), name(33, 'r')}
+                << L{poll, name(17, 'b'), name(33, 'r'), name(34, 'q')};
+        QTest::newRow("arrow clicks: one rectangle, status, speed and reset per frame")
+                << L{poll, rect(1, 1, 1), status(1, 1, 0), speed(1, 1, 1), reset(1, 1), status(1, 1, 0),
+                     rect(1, 1, 2), status(1, 1, 0), speed(1, 1, 2), reset(1, 1), status(1, 1, 0),
+                     rect(1, 1, 3), status(1, 1, 0), speed(1, 1, 3), reset(1, 1), status(1, 1, 0)}
+                << L{poll, rect(1, 1, 3), speed(1, 1, 3), reset(1, 1), status(1, 1, 0)};
+        QTest::newRow("a reset goes behind what its frame got since the older one")
+                << L{poll, reset(1, 1), rect(1, 1, 5), speed(2, 1, 3), reset(1, 1)}
+                << L{poll, rect(1, 1, 5), speed(2, 1, 3), reset(1, 1)};
+        QTest::newRow("a status does not pass a reset of its frame")
+                << L{poll, status(1, 1, 1), reset(1, 1), status(1, 1, 2), status(1, 2, 1), status(1, 2, 2)}
+                << L{poll, status(1, 1, 1), reset(1, 1), status(1, 1, 2), status(1, 2, 2)};
+        QTest::newRow("a repeated reset takes the statuses of its frame along")
+                << L{poll, status(1, 1, 1), reset(1, 1), status(1, 1, 2), status(1, 2, 1), reset(1, 1)}
+                << L{poll, status(1, 2, 1), reset(1, 1)};
         QTest::newRow("reads are never replaced")
                 << L{poll, genlockStatus, envelope(161, {1, 1}), genlockStatus, envelope(161, {1, 1})}
                 << L{poll, genlockStatus, envelope(161, {1, 1}), genlockStatus, envelope(161, {1, 1})};
