@@ -406,6 +406,56 @@ void tr4cManagerProtocolTcp::clearQueue()
 {
     m_queue.clear();
     queueChanged();
+    m_kept.clear();
+}
+
+void tr4cManagerProtocolTcp::sendKeptSettings()
+{
+    const QList<tr4cTelegramPackage> kept = m_kept;
+    m_kept.clear();
+    for (const tr4cTelegramPackage& setting : kept) {
+        slotWriteSocket(setting.command, setting.package);
+        // A name is read back once set, as its setter does: the name the
+        // device reported meanwhile is the old one.
+        tr40Telegram telegram;
+        if (setting.command != tr40Telegram::Command_SetString
+            || telegram.parse(setting.package.mid(2)) != tr40Telegram::Status_Ok || telegram.parameters().isEmpty())
+            continue;
+        const int type = telegram.parameter0();
+        if (type == tr40Telegram::StringType_Name)
+            requestDiscoverName();
+        else if (type >= tr40Telegram::StringType_Preset1 && type <= tr40Telegram::StringType_Preset4)
+            requestDiscoverPresetName(type - tr40Telegram::StringType_Preset1);
+    }
+}
+
+bool tr4cManagerProtocolTcp::keep(const tr4cTelegramPackage& rTelegram)
+{
+    if (rTelegram.command == tr40Telegram::Command_Preset) {
+        // A preset recalled replaces what was set before it.
+        tr40Telegram preset;
+        if (preset.parse(rTelegram.package.mid(2)) == tr40Telegram::Status_Ok && !preset.parameters().isEmpty()
+            && preset.parameter0() == tr40Telegram::PresetParameter_Load)
+            m_kept.clear();
+        return false;
+    }
+    if (isRead(rTelegram.command) || mergeTarget(rTelegram.command, rTelegram.package).key.isEmpty())
+        return false;
+    if (!mergeSetting(m_kept, rTelegram.command, rTelegram.package))
+        m_kept.append(rTelegram);
+    return true;
+}
+
+void tr4cManagerProtocolTcp::keepSettings()
+{
+    QList<tr4cTelegramPackage> unsent;
+    if (m_busy && !m_rawMode)
+        unsent.append(tr4cTelegramPackage{m_currentCommand, m_currentPackage});
+    unsent.append(m_queue);
+    for (const tr4cTelegramPackage& telegram : qAsConst(unsent)) {
+        if (keep(telegram))
+            traceBytes("kept", telegram.package);
+    }
 }
 
 bool tr4cManagerProtocolTcp::isPending(tr40Telegram::Command eCommand) const
@@ -453,6 +503,10 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
         TC_WARNING() << "no connection, telegram dropped:" << rPackage.toHex().constData();
         return;
     }
+    // While settings are kept a newer one joins them too, so that sending
+    // them never brings an older value back.
+    if (!m_kept.isEmpty())
+        keep(tr4cTelegramPackage{eCommand, rPackage});
     if (m_busy) {
         // A drag commits faster than the device answers: only the newest
         // value of a target needs to wait.
@@ -472,7 +526,10 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
     // One call per envelope, so a telegram never leaves in pieces; sent at
     // once, as the caller may not return to the event loop soon (a freeze).
     m_socket->write(rPackage);
-    m_socket->flush();
+    // While the connection comes up the socket keeps the bytes until it is
+    // up: flushed now, they would abort the attempt.
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->flush();
     traceBytes("write", rPackage);
     if (eCommand == tr40Telegram::Command_SetOutputsConfiguration) {
         // The device reconfigures its outputs; the answer time starts after.
@@ -700,6 +757,7 @@ void tr4cManagerProtocolTcp::queueChanged()
 
 void tr4cManagerProtocolTcp::resetExchange()
 {
+    keepSettings();
     m_rawTimer->stop();
     m_connectionTimer->stop();
     m_queue.clear();

@@ -685,6 +685,91 @@ private slots:
         VEK_TRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
     }
 
+    // The settings that had not reached the device when the exchange
+    // ended (the first of each row is in flight) are kept, the newest of
+    // each target, and go out on the next connection when asked for; reads
+    // are not kept. Each row sends its telegrams, ends the exchange as
+    // named, connects again and sends what was kept.
+    void settingsOutliveTheExchange_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QList<QByteArray>>("resent");
+        const QByteArray poll = envelope(46, {});
+        const QByteArray genlockStatus = envelope(41, {});
+        auto rect = [](int iLeft) {
+            return envelope(33, {1, 1, 0, iLeft, 0, 99, 0, 1, 0, 50, 0, 2, 0, 8, 0, 3, 0, 9});
+        };
+        auto gpo = [](int iGpo, int iTriggers) { return envelope(44, {iGpo, iTriggers}); };
+        using L = QList<QByteArray>;
+        QTest::newRow("time-out: settings kept, reads not")
+                << L{poll, rect(10), genlockStatus, gpo(1, 3)} << "time-out" << L{rect(10), gpo(1, 3)};
+        QTest::newRow("time-out: the setting in flight kept, the newest of a target wins")
+                << L{gpo(1, 3), rect(10), gpo(1, 4), rect(20)} << "time-out" << L{gpo(1, 4), rect(20)};
+        QTest::newRow("the device closes the connection")
+                << L{poll, gpo(2, 1), envelope(35, {1, 1, 1})} << "closed" << L{gpo(2, 1), envelope(35, {1, 1, 1})};
+        QTest::newRow("the user disconnects")
+                << L{poll, envelope(39, {1, 0})} << "disconnected" << L{envelope(39, {1, 0})};
+        QTest::newRow("a name is read back after it")
+                << L{poll, envelope(29, {33, 1, 'p'}), envelope(29, {17, 1, 'n'})} << "time-out"
+                << L{envelope(29, {33, 1, 'p'}), envelope(28, {33}), envelope(29, {17, 1, 'n'}), envelope(28, {17})};
+        QTest::newRow("a setting made while connecting again is newer")
+                << L{poll, rect(10), gpo(1, 3)} << "time-out, rectangle while connecting"
+                << L{rect(20), rect(20), gpo(1, 3)};
+        QTest::newRow("a preset recalled drops the settings before it")
+                << L{gpo(1, 3), envelope(25, {2, 1}), rect(10)} << "time-out" << L{rect(10)};
+        QTest::newRow("a preset saved drops nothing")
+                << L{gpo(1, 3), envelope(25, {1, 1}), rect(10)} << "time-out" << L{gpo(1, 3), rect(10)};
+        QTest::newRow("clearing the queue drops them")
+                << L{poll, rect(10), gpo(1, 3)} << "time-out, cleared" << L{};
+    }
+    void settingsOutliveTheExchange()
+    {
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QString, end);
+        QFETCH(QList<QByteArray>, resent);
+        const QByteArray rect20 = envelope(33, {1, 1, 0, 20, 0, 99, 0, 1, 0, 50, 0, 2, 0, 8, 0, 3, 0, 9});
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setFreezeInterval(0);
+        engine.setConnectionInterval(200);
+        QVERIFY(connectEngine(engine, server));
+        for (const QByteArray& package : sent)
+            engine.slotWriteSocket(tr40Telegram::Command(quint8(package.at(4))), package);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
+        QCOMPARE(engine.keptSettings(), 0);
+
+        if (end.startsWith(QLatin1String("time-out")))
+            VEK_TRY_COMPARE(server.disconnections(), 1);
+        else if (end == QLatin1String("closed"))
+            server.closePeer();
+        else
+            engine.disconnectFromHost();
+        VEK_TRY_COMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(engine.queueLength(), 0);
+        if (end.endsWith(QLatin1String("cleared")))
+            engine.clearQueue();
+
+        server.setAutoAnswer([](const QByteArray& rRequest) {
+            // A name read gets a name, every setting its acceptance.
+            return quint8(rRequest.at(4)) == 28 ? envelope(28, {quint8(rRequest.at(5)), 1, 'x'})
+                                               : tr4cScriptedServer::accepted();
+        });
+        if (end.endsWith(QLatin1String("while connecting"))) {
+            // Written before the connection is up, sent once it is.
+            engine.connectToHost(engine.address(), engine.port());
+            QCOMPARE(engine.state(), QAbstractSocket::ConnectingState);
+            engine.slotWriteSocket(tr40Telegram::Command_SetTrackRectangle, rect20);
+            QVERIFY(Vek::vekWaitFor([&]() { return engine.state() == QAbstractSocket::ConnectedState; }));
+        } else {
+            QVERIFY(reconnectEngine(engine, server));
+        }
+        engine.sendKeptSettings();
+        QCOMPARE(engine.keptSettings(), 0);
+        engine.requestGetTrackSelect();
+        VEK_TRY_COMPARE(server.envelopes(), resent + QList<QByteArray>{TrackSelect});
+    }
+
     // A read whose target has a setting waiting behind it in the queue
     // would report the value that setting replaces: one still waiting is
     // not sent, and the answer of one in flight is not handed on. Each row
