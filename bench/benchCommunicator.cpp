@@ -17,6 +17,13 @@
 // - view drag: a drag through the real track view, one mouse move every
 //   10 ms for 2 s with 5 ms latency: longest queue, time from the release
 //   to the device holding the final rectangle, telegrams sent;
+// - arrow clicks: eight clicks on the up arrow of a frame's X box in the
+//   area panel at 400 ms latency: telegrams sent, and when the device holds
+//   the last value after the last click, in milliseconds and round trips;
+// - lossy device: edits (frames of both tracks, GPOs, the device name)
+//   while the device leaves one request in 10 or in 50 unanswered, at 0 and
+//   200 ms latency, every lost connection reconnected at once: whether the
+//   device ends with every edit, and when (--lossy for this part alone).
 // - idle: CPU time of the application's thread per minute of polling, at a
 //   device latency of choice.
 
@@ -34,8 +41,12 @@
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
+#include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
+#include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
+#include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 #include "tools/simulator/simDevice.h"
 #include "tools/simulator/simThreadedDevice.h"
 
@@ -44,6 +55,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -158,6 +170,28 @@ public:
     void clearLog()
     {
         call([&]() { (*this)->clearRequestLog(); });
+    }
+    void setDropOneIn(int iOneIn)
+    {
+        call([&]() { (*this)->setDropOneIn(iOneIn); });
+    }
+    int dropped()
+    {
+        int count = 0;
+        call([&]() { count = (*this)->dropped(); });
+        return count;
+    }
+    int number(const QString& rKey)
+    {
+        int value = 0;
+        call([&]() { value = int((*this)->state().number(rKey)); });
+        return value;
+    }
+    QByteArray text(const QString& rKey)
+    {
+        QByteArray value;
+        call([&]() { value = (*this)->state().text(rKey); });
+        return value;
     }
     QList<simRequestLogEntry> log()
     {
@@ -568,6 +602,249 @@ bool viewDrag(Device& rDevice, Application& rApplication, int iMoves)
     return true;
 }
 
+// Clicks on the up arrow of frame A's X box in the area panel, as a user
+// makes them on a slow device.
+bool arrowClicks(Device& rDevice, Application& rApplication, int iClicks, int iInterval, int iLatency)
+{
+    rDevice.setLatency(0);
+    rApplication.m_client.m_onAnswer = nullptr;
+    if (!rApplication.isConnected() && !rApplication.connect()) {
+        out() << "arrow clicks: no connection\n";
+        return false;
+    }
+    tr4cPanelArea panel;
+    panel.setTrack(0);
+    panel.setFrame(0);
+    QObject::connect(&rApplication.m_runtime, &tr4cModelRuntime::signalNotifyFrame0, &panel,
+                     &tr4cPanelArea::slotUpdateFrame);
+    QObject::connect(&rApplication.m_runtime, &tr4cModelRuntime::signalNotifyAnimation0, &panel,
+                     &tr4cPanelArea::slotUpdateAnimation);
+    panel.slotUpdateFrame();
+    panel.slotUpdateAnimation();
+    if (!Application::waitFor([&]() { return rApplication.isDrained(); }, 30000)) {
+        out() << "arrow clicks: the queue did not drain\n";
+        return false;
+    }
+    rDevice.setLatency(iLatency);
+    // A poll answered at the old pace may still be under way.
+    Application::pause(2 * iLatency + 100);
+    rDevice.clearLog();
+
+    QDoubleSpinBox* x = panel.editorCurrent()->spinBoxX();
+    int clicks = 0;
+    QElapsedTimer clock;
+    qint64 lastClickAt = -1;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(iInterval);
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        x->stepUp();
+        if (++clicks == iClicks) {
+            timer.stop();
+            lastClickAt = clock.elapsed();
+        }
+    });
+    clock.start();
+    x->stepUp();
+    if (++clicks < iClicks)
+        timer.start();
+    else
+        lastClickAt = 0;
+    if (!Application::waitFor([&]() { return lastClickAt >= 0; }, 60000))
+        return false;
+    const tr4cDataRuntimeFrame* frame = rApplication.m_runtime.frame(0, 0);
+    const QRect final = tr4cManagerCommunicator::deviceRectangle(frame->x(), frame->y(), frame->width(),
+                                                                 frame->height());
+    if (!Application::waitFor([&]() { return rDevice.rectangle(1, 1, QStringLiteral("Start")) == final; }, 60000)) {
+        out() << "arrow clicks: the device never held the last value\n";
+        return false;
+    }
+    const qint64 heldAt = clock.elapsed();
+    Application::waitFor([&]() {
+        for (tr40Telegram::Command command :
+             {tr40Telegram::Command_SetTrackRectangle, tr40Telegram::Command_SetAnimationStatus,
+              tr40Telegram::Command_SetTrackSpeed, tr40Telegram::Command_SetTrackReset}) {
+            if (rApplication.m_client.isPending(command))
+                return false;
+        }
+        return true;
+    }, 60000);
+    const qint64 settledAt = clock.elapsed();
+    Application::pause(2 * iLatency + 100);
+    int rectangles = 0;
+    int statuses = 0;
+    int speeds = 0;
+    int resets = 0;
+    int polls = 0;
+    int reads = 0;
+    int lastRectangle = -1;
+    int lastReset = -1;
+    const QList<simRequestLogEntry> log = rDevice.log();
+    for (int i = 0; i < log.size(); ++i) {
+        switch (log.at(i).command) {
+        case 33: ++rectangles; lastRectangle = i; break;
+        case 47: ++statuses; break;
+        case 34: ++speeds; break;
+        case 35: ++resets; lastReset = i; break;
+        case 46: ++polls; break;
+        default: ++reads; break;
+        }
+    }
+    const bool stopped = rDevice.number(simDeviceState::frameKey(1, 1, "Status")) == 0;
+    out() << QStringLiteral("  %1 clicks %2 ms apart at %3 ms latency: %4 settings (%5 rectangles, %6 statuses, "
+                            "%7 speeds, %8 resets), %9 status polls, %10 follow-up reads\n"
+                            "  the device held the last value %11 ms after the last click (%12 round trips), "
+                            "the last setting was answered %13 ms after it; the last reset after the last rectangle: %14, "
+                            "frame stopped: %15\n")
+                     .arg(iClicks)
+                     .arg(iInterval)
+                     .arg(iLatency)
+                     .arg(rectangles + statuses + speeds + resets)
+                     .arg(rectangles)
+                     .arg(statuses)
+                     .arg(speeds)
+                     .arg(resets)
+                     .arg(polls)
+                     .arg(reads)
+                     .arg(heldAt - lastClickAt)
+                     .arg(double(heldAt - lastClickAt) / double(qMax(1, iLatency)), 0, 'f', 2)
+                     .arg(settledAt - lastClickAt)
+                     .arg(lastReset > lastRectangle ? QStringLiteral("yes") : QStringLiteral("NO"))
+                     .arg(stopped ? QStringLiteral("yes") : QStringLiteral("NO"));
+    out().flush();
+    rDevice.setLatency(0);
+    return lastReset > lastRectangle && stopped;
+}
+
+// Answers the reconnect question with Yes at once, as a user who wants
+// the device would.
+class BenchGui : public tr4cInterfaceGui
+{
+public:
+    bool connectionLost() override
+    {
+        ++m_lost;
+        return true;
+    }
+    bool reconnectFailed() override { return true; }
+    int m_lost = 0;
+};
+
+// Edits while the device loses requests: each edit is kept until the
+// device has it. Frames of both tracks move, the GPOs and the device name
+// change, one edit every iInterval ms.
+bool lossy(Device& rDevice, Application& rApplication, BenchGui& rGui, int iOneIn, int iLatency, int iEdits,
+           int iInterval)
+{
+    rDevice.setDropOneIn(0);
+    rDevice.setLatency(0);
+    rApplication.m_client.m_onAnswer = nullptr;
+    if (!Application::waitFor([&]() { return rApplication.isConnected(); }, 30000)
+        && !rApplication.connect()) {
+        out() << "lossy device: no connection\n";
+        return false;
+    }
+    Application::waitFor([&]() { return rApplication.isDrained(); }, 30000);
+    rDevice.setLatency(iLatency);
+    rDevice.setDropOneIn(iOneIn);
+    const int lostBefore = rGui.m_lost;
+
+    // What the user set last, per edited item.
+    QMap<QString, int> numbers;
+    QString name;
+    QMap<QPair<int, int>, QRect> rectangles;
+    int edits = 0;
+    QElapsedTimer clock;
+    qint64 lastEditAt = -1;
+    QTimer timer;
+    timer.setInterval(iInterval);
+    auto edit = [&]() {
+        const int i = edits++;
+        switch (i % 4) {
+        case 0:
+        case 2: {
+            const int track = (i / 2) % 2;
+            const int frame = (i / 4) % 4;
+            tr4cDataRuntimeFrame* item = rApplication.m_runtime.frame(track, frame);
+            item->setX(-0.9 + 0.05 * i);
+            item->setY(0.5 - 0.04 * i);
+            item->setWidth(1280.0 + 16 * i);
+            item->setHeight(720.0);
+            // The commit replaces the item.
+            rectangles[qMakePair(track, frame)] =
+                    tr4cManagerCommunicator::deviceRectangle(item->x(), item->y(), item->width(), item->height());
+            rApplication.m_runtime.commitTrack(track, frame, *item);
+            break;
+        }
+        case 1: {
+            const int track = (i / 4) % 2;
+            tr4cDataRuntimeGpoOutputs* gpo = rApplication.m_runtime.gpoOutputs(track, 0);
+            gpo->setGpoOutputs((i * 5) % 16);
+            rApplication.m_runtime.commitTrack(track, 0, *gpo);
+            numbers[QStringLiteral("Gpo%1/Triggers").arg(track + 1)] = (i * 5) % 16;
+            break;
+        }
+        default:
+            name = QStringLiteral("Stage %1").arg(i);
+            tr4cManagerCommunicator::setDeviceName(name);
+            break;
+        }
+        if (edits == iEdits) {
+            timer.stop();
+            lastEditAt = clock.elapsed();
+        }
+    };
+    QObject::connect(&timer, &QTimer::timeout, edit);
+    clock.start();
+    timer.start();
+    edit();
+    Application::waitFor([&]() { return lastEditAt >= 0; }, 600000);
+
+    auto deviceHoldsAll = [&]() {
+        for (auto it = rectangles.constBegin(); it != rectangles.constEnd(); ++it) {
+            if (rDevice.rectangle(it.key().first + 1, it.key().second + 1, QStringLiteral("Start")) != it.value())
+                return false;
+        }
+        for (auto it = numbers.constBegin(); it != numbers.constEnd(); ++it) {
+            if (rDevice.number(it.key()) != it.value())
+                return false;
+        }
+        return name.isEmpty() || rDevice.text(QStringLiteral("Name")) == name.toUtf8();
+    };
+    const bool held = Application::waitFor(deviceHoldsAll, 300000);
+    const qint64 heldAt = clock.elapsed();
+    const int dropped = rDevice.dropped();
+    rDevice.setDropOneIn(0);
+    // The window: what it shows once the device answers again.
+    Application::waitFor([&]() { return rApplication.isConnected() && rApplication.isDrained(); }, 60000);
+    Application::pause(1000);
+    bool shown = true;
+    for (auto it = rectangles.constBegin(); it != rectangles.constEnd(); ++it) {
+        const tr4cDataRuntimeFrame* item = rApplication.m_runtime.frame(it.key().first, it.key().second);
+        const QRect model = tr4cManagerCommunicator::deviceRectangle(item->x(), item->y(), item->width(),
+                                                                     item->height());
+        if (qAbs(model.left() - it.value().left()) > 1 || qAbs(model.top() - it.value().top()) > 1)
+            shown = false;
+    }
+    if (!name.isEmpty() && rApplication.m_backend.device()->deviceName() != name)
+        shown = false;
+    out() << QStringLiteral("  1 in %1 dropped, %2 ms latency: %3 edits in %4 ms; the device %5 %6 ms after the "
+                            "last edit; %7 requests dropped, %8 connections lost and made again; the window "
+                            "shows every edit: %9\n")
+                     .arg(iOneIn)
+                     .arg(iLatency)
+                     .arg(edits)
+                     .arg(lastEditAt)
+                     .arg(held ? QStringLiteral("held every edit") : QStringLiteral("DID NOT HOLD every edit"))
+                     .arg(heldAt - lastEditAt)
+                     .arg(dropped)
+                     .arg(rGui.m_lost - lostBefore)
+                     .arg(shown ? QStringLiteral("yes") : QStringLiteral("NO"));
+    out().flush();
+    rDevice.setLatency(0);
+    return held && shown;
+}
+
 bool idle(Device& rDevice, int iSeconds, int iLatency)
 {
     rDevice.setLatency(iLatency);
@@ -622,6 +899,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption idleLatencyOption(QStringLiteral("idle-latency"),
                                                QStringLiteral("Device latency during the idle measurement (0)."),
                                                QStringLiteral("milliseconds"), QStringLiteral("0"));
+    const QCommandLineOption lossyOption(QStringLiteral("lossy"),
+                                         QStringLiteral("Only the edits on a device that loses requests."));
+    const QCommandLineOption clickOption(QStringLiteral("click-interval"),
+                                         QStringLiteral("Milliseconds between the arrow clicks (250)."),
+                                         QStringLiteral("milliseconds"), QStringLiteral("250"));
+    parser.addOption(lossyOption);
+    parser.addOption(clickOption);
     parser.addOption(runsOption);
     parser.addOption(idleOption);
     parser.addOption(idleLatencyOption);
@@ -629,6 +913,7 @@ int main(int argc, char* argv[])
     const int runs = qMax(1, parser.value(runsOption).toInt());
     const int idleSeconds = qMax(1, parser.value(idleOption).toInt());
     const int idleLatency = qMax(0, parser.value(idleLatencyOption).toInt());
+    const int clickInterval = qMax(1, parser.value(clickOption).toInt());
 
     // The telegram trace goes to the working directory: a throw-away one.
     QTemporaryDir work;
@@ -648,6 +933,11 @@ int main(int argc, char* argv[])
     }
     Application rig;
     application.m_client = &rig.m_client;
+    // The area panel asks for the look; the reconnect question is answered.
+    tr4cManagerStyle_Tarn style(nullptr);
+    tr4cTrackerManagers::instance()->setManagerStyle(&style);
+    BenchGui gui;
+    tr4cInterfaceGui::setInstance(&gui);
 
 #if defined(__SANITIZE_ADDRESS__)
     const char* build = "sanitizer build";
@@ -657,9 +947,21 @@ int main(int argc, char* argv[])
     const char* build = "debug build";
 #endif
     out() << "tarn40-bench-communicator (" << build << ", Qt " << qVersion() << ")\n";
+    bool ok = true;
+    if (parser.isSet(lossyOption)) {
+        out() << "Edits on a device that loses requests (17 edits, one a second):\n";
+        out().flush();
+        rig.connect();
+        for (int oneIn : {10, 50}) {
+            for (int latency : {0, 200})
+                ok = lossy(device, rig, gui, oneIn, latency, 17, 1000) && ok;
+        }
+        tr4cInterfaceGui::setInstance(nullptr);
+        rig.disconnect();
+        return ok ? 0 : 1;
+    }
     out() << "Read-back (" << runs << " connections per latency):\n";
     out().flush();
-    bool ok = true;
     for (int latency : {0, 2, 10})
         ok = readBack(device, rig, latency, runs) && ok;
     out() << "Drag storm (200 commits at 100 Hz, 5 ms latency):\n";
@@ -668,9 +970,14 @@ int main(int argc, char* argv[])
     out() << "Drag through the track view (200 mouse moves at 100 Hz, 5 ms latency):\n";
     out().flush();
     ok = viewDrag(device, rig, 200) && ok;
+    out() << "Arrow clicks on a slow device:\n";
+    out().flush();
+    ok = arrowClicks(device, rig, 8, clickInterval, 400) && ok;
     out() << "Idle polling (poll period " << rig.m_communicator.syncInterval() << " ms):\n";
     out().flush();
     ok = idle(device, idleSeconds, idleLatency) && ok;
     rig.disconnect();
+    tr4cInterfaceGui::setInstance(nullptr);
+    tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
     return ok ? 0 : 1;
 }

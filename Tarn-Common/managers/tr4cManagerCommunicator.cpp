@@ -199,6 +199,11 @@ void tr4cManagerCommunicator::onConnectionUp()
     // device's state: without it the window would show, and later push,
     // values the device never held.
     m_connected = true;
+    // The settings that did not reach the device before go first: the
+    // read-back then reads what the user set, and a read-back that a lossy
+    // device cuts off again and again cannot hold them back.
+    if (tr4cManagerProtocolTcp* engine = protocolTcp())
+        engine->sendKeptSettings();
     requestAll();
     tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpEthernetRequest();
 

@@ -120,6 +120,10 @@ const MergeRow MergeTable[] = {
     {tr40Telegram::Command_SetGpoConfiguration,     tr40Telegram::Command_GetGpoConfiguration,     1, true},
     {tr40Telegram::Command_SetTrackSelect,          tr40Telegram::Command_GetTrackSelect,          0, true},
     {tr40Telegram::Command_SetAnimationStatus,      tr40Telegram::Command_GetAnimationStatus,      2, true},
+    // A name's type is the discover parameter that reads it.
+    {tr40Telegram::Command_SetString,               tr40Telegram::Command_Discover,                1, true},
+    // Stops the frame and puts it back to its start; nothing reads it.
+    {tr40Telegram::Command_SetTrackReset,           tr40Telegram::Command_Invalid,                 2, true},
 };
 
 // Requests that change nothing on the device: settings may pass them.
@@ -167,6 +171,22 @@ MergeTarget mergeTarget(tr40Telegram::Command eCommand, const QByteArray& rPacka
     return target;
 }
 
+// A reset stops its frame: a status of that frame keeps its place before
+// or after it. Any other two settings of different targets end the same in
+// either order (a rectangle's reset follows it all the same: the reset
+// never moves forward).
+bool mayPass(const MergeTarget& rTarget, const MergeTarget& rOther)
+{
+    if (!rTarget.overtakable || !rOther.overtakable)
+        return false;
+    const char reset = char(tr40Telegram::Command_SetTrackReset);
+    const char status = char(tr40Telegram::Command_SetAnimationStatus);
+    const char first = rTarget.key.at(0);
+    const char second = rOther.key.at(0);
+    const bool resetAndStatus = (first == reset && second == status) || (first == status && second == reset);
+    return !resetAndStatus || rTarget.key.mid(1) != rOther.key.mid(1);
+}
+
 // The target whose value a read (or its answer: the target leads in both)
 // reports, keyed as the setting of that target is (mergeTarget). Empty for
 // anything else.
@@ -199,6 +219,64 @@ QByteArray reportedTarget(tr40Telegram::Command eCommand, const QByteArray& rPac
 int pair(const tr40Telegram& rTelegram, int iFirst)
 {
     return (rTelegram.parameter(iFirst) & 0xFF) * 256 + (rTelegram.parameter(iFirst + 1) & 0xFF);
+}
+
+// A reset repeated while the older one waits: the newer goes to the end,
+// behind whatever its frame got since, and takes the older one and the
+// waiting statuses of its frame with it (it stops the frame whatever they
+// said). False when no older one waits.
+bool mergeReset(QList<tr4cTelegramPackage>& rWaiting, const MergeTarget& rTarget, const QByteArray& rPackage)
+{
+    const QByteArray status = char(tr40Telegram::Command_SetAnimationStatus) + rTarget.key.mid(1);
+    QList<int> needless;
+    bool older = false;
+    for (int i = rWaiting.size() - 1; i >= 0; --i) {
+        const tr4cTelegramPackage& waiting = rWaiting.at(i);
+        if (isRead(waiting.command))
+            continue;
+        const QByteArray other = mergeTarget(waiting.command, waiting.package).key;
+        // Nothing is taken from before a setting of no known target.
+        if (other.isEmpty())
+            break;
+        if (other == rTarget.key)
+            older = true;
+        if (other == rTarget.key || other == status)
+            needless.append(i);
+    }
+    if (!older)
+        return false;
+    for (int i : qAsConst(needless))
+        rWaiting.removeAt(i);
+    rWaiting.append(tr4cTelegramPackage{tr40Telegram::Command_SetTrackReset, rPackage});
+    return true;
+}
+
+// Puts a setting into the place of a waiting one of the same target;
+// false when there is none it may take the place of.
+bool mergeSetting(QList<tr4cTelegramPackage>& rWaiting, tr40Telegram::Command eCommand, const QByteArray& rPackage)
+{
+    const MergeTarget target = mergeTarget(eCommand, rPackage);
+    if (target.key.isEmpty())
+        return false;
+    if (eCommand == tr40Telegram::Command_SetTrackReset)
+        return mergeReset(rWaiting, target, rPackage);
+    // From the newest back: the setting may move forward past reads and
+    // past settings of other targets, never past anything else.
+    for (int i = rWaiting.size() - 1; i >= 0; --i) {
+        const tr4cTelegramPackage& waiting = rWaiting.at(i);
+        if (isRead(waiting.command))
+            continue;
+        const MergeTarget other = mergeTarget(waiting.command, waiting.package);
+        if (other.key.isEmpty())
+            return false;
+        if (other.key == target.key) {
+            rWaiting[i].package = rPackage;
+            return true;
+        }
+        if (!mayPass(target, other))
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -328,6 +406,56 @@ void tr4cManagerProtocolTcp::clearQueue()
 {
     m_queue.clear();
     queueChanged();
+    m_kept.clear();
+}
+
+void tr4cManagerProtocolTcp::sendKeptSettings()
+{
+    const QList<tr4cTelegramPackage> kept = m_kept;
+    m_kept.clear();
+    for (const tr4cTelegramPackage& setting : kept) {
+        slotWriteSocket(setting.command, setting.package);
+        // A name is read back once set, as its setter does: the name the
+        // device reported meanwhile is the old one.
+        tr40Telegram telegram;
+        if (setting.command != tr40Telegram::Command_SetString
+            || telegram.parse(setting.package.mid(2)) != tr40Telegram::Status_Ok || telegram.parameters().isEmpty())
+            continue;
+        const int type = telegram.parameter0();
+        if (type == tr40Telegram::StringType_Name)
+            requestDiscoverName();
+        else if (type >= tr40Telegram::StringType_Preset1 && type <= tr40Telegram::StringType_Preset4)
+            requestDiscoverPresetName(type - tr40Telegram::StringType_Preset1);
+    }
+}
+
+bool tr4cManagerProtocolTcp::keep(const tr4cTelegramPackage& rTelegram)
+{
+    if (rTelegram.command == tr40Telegram::Command_Preset) {
+        // A preset recalled replaces what was set before it.
+        tr40Telegram preset;
+        if (preset.parse(rTelegram.package.mid(2)) == tr40Telegram::Status_Ok && !preset.parameters().isEmpty()
+            && preset.parameter0() == tr40Telegram::PresetParameter_Load)
+            m_kept.clear();
+        return false;
+    }
+    if (isRead(rTelegram.command) || mergeTarget(rTelegram.command, rTelegram.package).key.isEmpty())
+        return false;
+    if (!mergeSetting(m_kept, rTelegram.command, rTelegram.package))
+        m_kept.append(rTelegram);
+    return true;
+}
+
+void tr4cManagerProtocolTcp::keepSettings()
+{
+    QList<tr4cTelegramPackage> unsent;
+    if (m_busy && !m_rawMode)
+        unsent.append(tr4cTelegramPackage{m_currentCommand, m_currentPackage});
+    unsent.append(m_queue);
+    for (const tr4cTelegramPackage& telegram : qAsConst(unsent)) {
+        if (keep(telegram))
+            traceBytes("kept", telegram.package);
+    }
 }
 
 bool tr4cManagerProtocolTcp::isPending(tr40Telegram::Command eCommand) const
@@ -375,12 +503,24 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
         TC_WARNING() << "no connection, telegram dropped:" << rPackage.toHex().constData();
         return;
     }
+    // While settings are kept a newer one joins them too, so that sending
+    // them never brings an older value back.
+    if (!m_kept.isEmpty())
+        keep(tr4cTelegramPackage{eCommand, rPackage});
     if (m_busy) {
         // A drag commits faster than the device answers: only the newest
         // value of a target needs to wait.
         if (!replaceWaiting(eCommand, rPackage)) {
             dropReadsOf(eCommand, rPackage);
-            m_queue.append(tr4cTelegramPackage{eCommand, rPackage});
+            // A setting goes ahead of the reads waiting behind the last
+            // setting: they change nothing, and it reaches the device a
+            // round trip sooner for each. Reads keep their order.
+            int place = m_queue.size();
+            if (!isRead(eCommand)) {
+                while (place > 0 && isRead(m_queue.at(place - 1).command))
+                    --place;
+            }
+            m_queue.insert(place, tr4cTelegramPackage{eCommand, rPackage});
             queueChanged();
         }
         traceBytes("buffer", rPackage);
@@ -394,7 +534,10 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
     // One call per envelope, so a telegram never leaves in pieces; sent at
     // once, as the caller may not return to the event loop soon (a freeze).
     m_socket->write(rPackage);
-    m_socket->flush();
+    // While the connection comes up the socket keeps the bytes until it is
+    // up: flushed now, they would abort the attempt.
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->flush();
     traceBytes("write", rPackage);
     if (eCommand == tr40Telegram::Command_SetOutputsConfiguration) {
         // The device reconfigures its outputs; the answer time starts after.
@@ -406,26 +549,7 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
 
 bool tr4cManagerProtocolTcp::replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage)
 {
-    const MergeTarget target = mergeTarget(eCommand, rPackage);
-    if (target.key.isEmpty())
-        return false;
-    // From the newest back: the setting may move forward past reads and
-    // past settings of other targets, never past anything else.
-    for (int i = m_queue.size() - 1; i >= 0; --i) {
-        const tr4cTelegramPackage& waiting = m_queue.at(i);
-        if (isRead(waiting.command))
-            continue;
-        const MergeTarget other = mergeTarget(waiting.command, waiting.package);
-        if (other.key.isEmpty())
-            return false;
-        if (other.key == target.key) {
-            m_queue[i].package = rPackage;
-            return true;
-        }
-        if (!other.overtakable || !target.overtakable)
-            return false;
-    }
-    return false;
+    return mergeSetting(m_queue, eCommand, rPackage);
 }
 
 void tr4cManagerProtocolTcp::dropReadsOf(tr40Telegram::Command eCommand, const QByteArray& rPackage)
@@ -641,6 +765,7 @@ void tr4cManagerProtocolTcp::queueChanged()
 
 void tr4cManagerProtocolTcp::resetExchange()
 {
+    keepSettings();
     m_rawTimer->stop();
     m_connectionTimer->stop();
     m_queue.clear();

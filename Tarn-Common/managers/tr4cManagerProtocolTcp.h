@@ -117,8 +117,16 @@ public:
     int port() const { return m_port; }
 
     bool isRawMode() const { return m_rawMode; }
-    // Drops the waiting telegrams; the one in flight is not touched.
+    // Drops the waiting telegrams and the kept settings; the one in flight
+    // is not touched.
     void clearQueue();
+    // Settings that had not reached the device when the exchange ended (a
+    // time-out, a lost or closed connection) are kept, the newest of each
+    // target, until they are sent again here: on the next connection,
+    // before its read-back. A preset recalled among them drops those before
+    // it. Names are read back after them.
+    void sendKeptSettings();
+    int keptSettings() const { return m_kept.size(); }
     // Telegrams waiting behind the one in flight.
     int queueLength() const { return m_queue.size(); }
     // True while a telegram of the command is in flight or waiting.
@@ -226,7 +234,12 @@ private:
     // exchange is still open.
     void freeze(quint64 iExchange);
     // Ends whatever exchange is open: timers, queue, buffers, raw mode, busy.
+    // The settings among the telegrams dropped are kept.
     void resetExchange();
+    void keepSettings();
+    // Adds a setting to the kept ones, newest of a target wins; false for
+    // anything else.
+    bool keep(const tr4cTelegramPackage& rTelegram);
     // Moves the whole chunks of the raw stream into the picture; false
     // when the stream breaks a limit.
     bool takeRawChunks();
@@ -239,6 +252,7 @@ private:
     tr40Telegram::Command m_currentCommand = tr40Telegram::Command_Invalid;
     QByteArray m_receiveBuffer;
     QList<tr4cTelegramPackage> m_queue;
+    QList<tr4cTelegramPackage> m_kept;
     int m_toldQueueLength = 0;
     QHostAddress m_address;
     int m_port = -1;

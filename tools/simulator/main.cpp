@@ -56,6 +56,14 @@ int main(int argc, char* argv[])
             QStringLiteral("Milliseconds each control answer leaves after its request, as a slow device's "
                            "(default 0)."),
             QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption dropOption(
+            QStringLiteral("drop-one-in"),
+            QStringLiteral("Leave one control request in n unanswered, as a lossy device (default 0: none)."),
+            QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption seedOption(
+            QStringLiteral("drop-seed"),
+            QStringLiteral("Drop requests by chance from this seed instead of exactly every n-th (default 0)."),
+            QStringLiteral("seed"), QStringLiteral("0"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"), QStringLiteral("Print one line per request."));
     parser.addOption(bindOption);
     parser.addOption(portOption);
@@ -63,6 +71,8 @@ int main(int argc, char* argv[])
     parser.addOption(lengthOption);
     parser.addOption(rateOption);
     parser.addOption(latencyOption);
+    parser.addOption(dropOption);
+    parser.addOption(seedOption);
     parser.addOption(verboseOption);
     parser.process(application);
 
@@ -97,6 +107,18 @@ int main(int argc, char* argv[])
         err << "tarn40-sim: invalid latency " << parser.value(latencyOption) << "\n";
         return 2;
     }
+    bool dropOk = false;
+    const int dropOneIn = parser.value(dropOption).toInt(&dropOk);
+    if (!dropOk || dropOneIn < 0) {
+        err << "tarn40-sim: invalid drop rate " << parser.value(dropOption) << "\n";
+        return 2;
+    }
+    bool seedOk = false;
+    const quint32 dropSeed = parser.value(seedOption).toUInt(&seedOk);
+    if (!seedOk) {
+        err << "tarn40-sim: invalid drop seed " << parser.value(seedOption) << "\n";
+        return 2;
+    }
     QStringList addresses = parser.values(bindOption);
     if (addresses.isEmpty())
         addresses.append(QStringLiteral("127.0.0.2"));
@@ -126,6 +148,7 @@ int main(int argc, char* argv[])
         out << "tarn40-sim: listening on " << address.toString() << " TCP " << port << " (control) and UDP "
             << port << " (discovery, also 127.255.255.255)\n";
         device->setLatency(latency);
+        device->setDropOneIn(dropOneIn, dropSeed);
         simFirmwareDevice& firmware = device->firmware();
         firmware.setLengthMode(lengthMode == QLatin1String("payload") ? simFirmwareMessage::LengthMode_PayloadOnly
                                                                       : simFirmwareMessage::LengthMode_HeaderIncluded);

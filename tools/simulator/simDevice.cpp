@@ -231,6 +231,26 @@ void simDevice::clearFaults()
     m_faults.clear();
     m_nextFault.clear();
     m_discoveryFaults.clear();
+    setDropOneIn(0);
+}
+
+void simDevice::setDropOneIn(int iOneIn, quint32 iSeed)
+{
+    m_dropOneIn = qMax(0, iOneIn);
+    m_dropByChance = iSeed != 0;
+    m_dropChance.seed(iSeed);
+    m_dropCount = 0;
+    m_dropped = 0;
+}
+
+int simDevice::dropOneIn() const
+{
+    return m_dropOneIn;
+}
+
+int simDevice::dropped() const
+{
+    return m_dropped;
 }
 
 void simDevice::setLatency(int iMilliseconds)
@@ -308,6 +328,13 @@ simFault simDevice::takeFault(int iCommand)
         if (it->isEmpty())
             m_faults.erase(it);
         return fault;
+    }
+    if (m_dropOneIn > 0) {
+        const bool drop = m_dropByChance ? m_dropChance.bounded(m_dropOneIn) == 0 : ++m_dropCount % m_dropOneIn == 0;
+        if (drop) {
+            ++m_dropped;
+            return simFault::noAnswer();
+        }
     }
     return simFault();
 }

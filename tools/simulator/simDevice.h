@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QRandomGenerator>
 
 class QTcpServer;
 class QUdpSocket;
@@ -85,6 +86,15 @@ public:
     // no answer and partial answer (a cut datagram) apply there.
     void injectDiscoveryFault(const QByteArray& rCommandName, const simFault& rFault, int iTimes = -1);
     void clearFaults();
+    // A device that loses requests now and then: one control request in
+    // iOneIn goes unanswered and is not carried out (0: none). With iSeed 0
+    // exactly every iOneIn-th request, counted over all connections from
+    // now on; otherwise each request by chance, from a sequence the seed
+    // repeats. An injected fault takes precedence. Cleared with the faults.
+    void setDropOneIn(int iOneIn, quint32 iSeed = 0);
+    int dropOneIn() const;
+    // Requests that went unanswered by the above since it was set.
+    int dropped() const;
     // A delay before every answer and reply, in milliseconds. An answer on
     // the control connection leaves this long after its request came in,
     // to within tens of microseconds (a benchmark's floor).
@@ -140,6 +150,11 @@ private:
     QList<PendingFault> m_nextFault;
     QHash<QByteArray, QList<PendingFault>> m_discoveryFaults;
     int m_latency = 0;
+    int m_dropOneIn = 0;
+    bool m_dropByChance = false;
+    QRandomGenerator m_dropChance;
+    int m_dropCount = 0;
+    int m_dropped = 0;
     bool m_listensToBroadcasts = true;
 };
 

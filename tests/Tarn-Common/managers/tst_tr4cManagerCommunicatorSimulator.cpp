@@ -276,6 +276,62 @@ private slots:
         QCOMPARE(client()->state(), QAbstractSocket::UnconnectedState);
     }
 
+    // A poll goes unanswered while an edit waits behind it: the time-out
+    // drops the connection, yet the edit is kept and reaches the device on
+    // the next connection, whether the user reconnects at once (Yes) or
+    // later from the status bar (No); the window keeps showing it.
+    void editSurvivesATimeOut_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("reconnect");
+        QTest::newRow("frame edit, Yes") << "frame" << true;
+        QTest::newRow("device name, Yes") << "name" << true;
+        QTest::newRow("frame edit, No, connected later") << "frame" << false;
+        QTest::newRow("device name, No, connected later") << "name" << false;
+    }
+    void editSurvivesATimeOut()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, reconnect);
+        QVERIFY(waitForReadBack(1));
+        QVERIFY(waitForIdle());
+        client()->setConnectionInterval(1000);
+        // The device runs on this thread: the next poll it reads is the one
+        // it leaves unanswered.
+        simulator().clearRequestLog();
+        simulator().injectFault(tr40Telegram::Command_GetDeviceStatus, simFault::noAnswer(), 1);
+        VEK_TRY_VERIFY(client()->isPending(tr40Telegram::Command_GetDeviceStatus)
+                       && requests(simulator().requestLog(connection(1)), true) == QList<QList<int>>{{46}});
+
+        const QString name = QStringLiteral("Renamed stage");
+        const tr4cDataRuntimeFrame* frame = runtime()->frame(0, 1);
+        setRuntimeFrame(0, 1, frame->x() > 0.0 ? -0.5 : 0.5, frame->y(), frame->width(), frame->height());
+        const QRect edited = modelRect(runtime()->frame(0, 1));
+        if (edit == QLatin1String("name"))
+            tr4cManagerCommunicator::setDeviceName(name);
+        QVERIFY(client()->queueLength() > 0);
+        const QRect before = deviceRect(simulator(), 0, 1, "Start");
+        QVERIFY(before != edited);
+
+        tr4cModalAnswerer answerer{reconnect ? QMessageBox::Yes : QMessageBox::No};
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        if (!reconnect) {
+            VEK_TRY_COMPARE(client()->state(), QAbstractSocket::UnconnectedState);
+            VEK_TRY_COMPARE(simulator().connections(), QList<int>());
+            tr4cControlStatusBarContent control;
+            control.slotConnect();
+        }
+        QVERIFY(waitForReadBack(2));
+        QVERIFY(waitForIdle());
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(deviceRect(simulator(), 0, 1, "Start"), edited);
+        QVERIFY(withinOnePixel(modelRect(runtime()->frame(0, 1)), edited));
+        if (edit == QLatin1String("name")) {
+            QCOMPARE(simulator().state().text(QStringLiteral("Name")), name.toUtf8());
+            VEK_TRY_COMPARE(backend()->device()->deviceName(), name);
+        }
+    }
+
     // Disconnected and connected again by the user from the status bar:
     // no question, and the new connection reads everything back.
     void statusBarReconnects()

@@ -601,6 +601,8 @@ private slots:
             return envelope(36, {iMultiviewer, iCommand, iValue});
         };
         auto gpo = [](int iGpo, int iTriggers) { return envelope(44, {iGpo, iTriggers}); };
+        auto reset = [](int iInput, int iFrame) { return envelope(35, {iInput, iFrame, 1}); };
+        auto name = [](int iType, char cText) { return envelope(29, {iType, 1, cText}); };
         using L = QList<QByteArray>;
 
         QTest::newRow("rectangle of the same frame replaced where it stands")
@@ -626,7 +628,10 @@ private slots:
                 << L{poll, envelope(39, {0, 1}), envelope(45, {2, 3, 1})};
         QTest::newRow("output by output")
                 << L{poll, outputs(3, 8), genlockStatus, outputs(16, 1), outputs(16, 2)}
-                << L{poll, outputs(3, 8), genlockStatus, outputs(16, 2)};
+                << L{poll, outputs(3, 8), outputs(16, 2), genlockStatus};
+        QTest::newRow("a setting goes ahead of waiting reads, behind the settings")
+                << L{poll, genlockStatus, gpo(1, 1), envelope(161, {1, 1}), poll, rect(1, 2, 5), genlockStatus}
+                << L{poll, gpo(1, 1), rect(1, 2, 5), genlockStatus, envelope(161, {1, 1}), poll, genlockStatus};
         QTest::newRow("nothing moves before an output change")
                 << L{poll, rect(1, 1, 10), outputs(3, 8), rect(1, 1, 20), outputs(16, 1), outputs(3, 9)}
                 << L{poll, rect(1, 1, 10), outputs(3, 8), rect(1, 1, 20), outputs(16, 1), outputs(3, 9)};
@@ -635,11 +640,29 @@ private slots:
         QTest::newRow("nothing moves past an input change")
                 << L{poll, rect(1, 1, 10), envelope(26, {1, 5}), rect(1, 1, 20), envelope(26, {1, 1})}
                 << L{poll, rect(1, 1, 10), envelope(26, {1, 5}), rect(1, 1, 20), envelope(26, {1, 1})};
-        QTest::newRow("nothing moves past a preset, a reset or a name")
-                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(35, {1, 1, 0}), gpo(1, 3),
-                     envelope(29, {17, 'a', 0}), gpo(1, 4)}
-                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(35, {1, 1, 0}), gpo(1, 3),
-                     envelope(29, {17, 'a', 0}), gpo(1, 4)};
+        QTest::newRow("nothing moves past a preset")
+                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(25, {1, 1}), gpo(1, 3)}
+                << L{poll, gpo(1, 1), envelope(25, {2, 1}), gpo(1, 2), envelope(25, {1, 1}), gpo(1, 3)};
+        QTest::newRow("settings move past a reset and a name")
+                << L{poll, gpo(1, 1), reset(1, 1), name(17, 'a'), gpo(1, 2)}
+                << L{poll, gpo(1, 2), reset(1, 1), name(17, 'a')};
+        QTest::newRow("names by type")
+                << L{poll, name(17, 'a'), name(33, 'p'), name(17, 'b'), name(34, 'q'), name(33, 'r')}
+                << L{poll, name(17, 'b'), name(33, 'r'), name(34, 'q')};
+        QTest::newRow("arrow clicks: one rectangle, status, speed and reset per frame")
+                << L{poll, rect(1, 1, 1), status(1, 1, 0), speed(1, 1, 1), reset(1, 1), status(1, 1, 0),
+                     rect(1, 1, 2), status(1, 1, 0), speed(1, 1, 2), reset(1, 1), status(1, 1, 0),
+                     rect(1, 1, 3), status(1, 1, 0), speed(1, 1, 3), reset(1, 1), status(1, 1, 0)}
+                << L{poll, rect(1, 1, 3), speed(1, 1, 3), reset(1, 1), status(1, 1, 0)};
+        QTest::newRow("a reset goes behind what its frame got since the older one")
+                << L{poll, reset(1, 1), rect(1, 1, 5), speed(2, 1, 3), reset(1, 1)}
+                << L{poll, rect(1, 1, 5), speed(2, 1, 3), reset(1, 1)};
+        QTest::newRow("a status does not pass a reset of its frame")
+                << L{poll, status(1, 1, 1), reset(1, 1), status(1, 1, 2), status(1, 2, 1), status(1, 2, 2)}
+                << L{poll, status(1, 1, 1), reset(1, 1), status(1, 1, 2), status(1, 2, 2)};
+        QTest::newRow("a repeated reset takes the statuses of its frame along")
+                << L{poll, status(1, 1, 1), reset(1, 1), status(1, 1, 2), status(1, 2, 1), reset(1, 1)}
+                << L{poll, status(1, 2, 1), reset(1, 1)};
         QTest::newRow("reads are never replaced")
                 << L{poll, genlockStatus, envelope(161, {1, 1}), genlockStatus, envelope(161, {1, 1})}
                 << L{poll, genlockStatus, envelope(161, {1, 1}), genlockStatus, envelope(161, {1, 1})};
@@ -663,6 +686,91 @@ private slots:
         server.send(tr4cScriptedServer::accepted());
         VEK_TRY_COMPARE(server.envelopes(), written);
         VEK_TRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
+    }
+
+    // The settings that had not reached the device when the exchange
+    // ended (the first of each row is in flight) are kept, the newest of
+    // each target, and go out on the next connection when asked for; reads
+    // are not kept. Each row sends its telegrams, ends the exchange as
+    // named, connects again and sends what was kept.
+    void settingsOutliveTheExchange_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QList<QByteArray>>("resent");
+        const QByteArray poll = envelope(46, {});
+        const QByteArray genlockStatus = envelope(41, {});
+        auto rect = [](int iLeft) {
+            return envelope(33, {1, 1, 0, iLeft, 0, 99, 0, 1, 0, 50, 0, 2, 0, 8, 0, 3, 0, 9});
+        };
+        auto gpo = [](int iGpo, int iTriggers) { return envelope(44, {iGpo, iTriggers}); };
+        using L = QList<QByteArray>;
+        QTest::newRow("time-out: settings kept, reads not")
+                << L{poll, rect(10), genlockStatus, gpo(1, 3)} << "time-out" << L{rect(10), gpo(1, 3)};
+        QTest::newRow("time-out: the setting in flight kept, the newest of a target wins")
+                << L{gpo(1, 3), rect(10), gpo(1, 4), rect(20)} << "time-out" << L{gpo(1, 4), rect(20)};
+        QTest::newRow("the device closes the connection")
+                << L{poll, gpo(2, 1), envelope(35, {1, 1, 1})} << "closed" << L{gpo(2, 1), envelope(35, {1, 1, 1})};
+        QTest::newRow("the user disconnects")
+                << L{poll, envelope(39, {1, 0})} << "disconnected" << L{envelope(39, {1, 0})};
+        QTest::newRow("a name is read back after it")
+                << L{poll, envelope(29, {33, 1, 'p'}), envelope(29, {17, 1, 'n'})} << "time-out"
+                << L{envelope(29, {33, 1, 'p'}), envelope(29, {17, 1, 'n'}), envelope(28, {33}), envelope(28, {17})};
+        QTest::newRow("a setting made while connecting again is newer")
+                << L{poll, rect(10), gpo(1, 3)} << "time-out, rectangle while connecting"
+                << L{rect(20), rect(20), gpo(1, 3)};
+        QTest::newRow("a preset recalled drops the settings before it")
+                << L{gpo(1, 3), envelope(25, {2, 1}), rect(10)} << "time-out" << L{rect(10)};
+        QTest::newRow("a preset saved drops nothing")
+                << L{gpo(1, 3), envelope(25, {1, 1}), rect(10)} << "time-out" << L{gpo(1, 3), rect(10)};
+        QTest::newRow("clearing the queue drops them")
+                << L{poll, rect(10), gpo(1, 3)} << "time-out, cleared" << L{};
+    }
+    void settingsOutliveTheExchange()
+    {
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QString, end);
+        QFETCH(QList<QByteArray>, resent);
+        const QByteArray rect20 = envelope(33, {1, 1, 0, 20, 0, 99, 0, 1, 0, 50, 0, 2, 0, 8, 0, 3, 0, 9});
+        tr4cScriptedServer server;
+        RecordingEngine engine;
+        engine.setFreezeInterval(0);
+        engine.setConnectionInterval(200);
+        QVERIFY(connectEngine(engine, server));
+        for (const QByteArray& package : sent)
+            engine.slotWriteSocket(tr40Telegram::Command(quint8(package.at(4))), package);
+        VEK_TRY_COMPARE(server.envelopes().size(), 1);
+        QCOMPARE(engine.keptSettings(), 0);
+
+        if (end.startsWith(QLatin1String("time-out")))
+            VEK_TRY_COMPARE(server.disconnections(), 1);
+        else if (end == QLatin1String("closed"))
+            server.closePeer();
+        else
+            engine.disconnectFromHost();
+        VEK_TRY_COMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(engine.queueLength(), 0);
+        if (end.endsWith(QLatin1String("cleared")))
+            engine.clearQueue();
+
+        server.setAutoAnswer([](const QByteArray& rRequest) {
+            // A name read gets a name, every setting its acceptance.
+            return quint8(rRequest.at(4)) == 28 ? envelope(28, {quint8(rRequest.at(5)), 1, 'x'})
+                                               : tr4cScriptedServer::accepted();
+        });
+        if (end.endsWith(QLatin1String("while connecting"))) {
+            // Written before the connection is up, sent once it is.
+            engine.connectToHost(engine.address(), engine.port());
+            QCOMPARE(engine.state(), QAbstractSocket::ConnectingState);
+            engine.slotWriteSocket(tr40Telegram::Command_SetTrackRectangle, rect20);
+            QVERIFY(Vek::vekWaitFor([&]() { return engine.state() == QAbstractSocket::ConnectedState; }));
+        } else {
+            QVERIFY(reconnectEngine(engine, server));
+        }
+        engine.sendKeptSettings();
+        QCOMPARE(engine.keptSettings(), 0);
+        engine.requestGetTrackSelect();
+        VEK_TRY_COMPARE(server.envelopes(), resent + QList<QByteArray>{TrackSelect});
     }
 
     // A read whose target has a setting waiting behind it in the queue
@@ -730,11 +838,20 @@ private slots:
         tr4cTraceTail trace;
         for (const QByteArray& package : sent)
             engine.slotWriteSocket(tr40Telegram::Command(quint8(package.at(4))), package);
-        QList<QByteArray> written;
-        for (int i = 0; i < sent.size(); ++i) {
-            if (!unsent.contains(i))
+        // Behind the read in flight the settings go ahead of the reads
+        // waiting, each in its order.
+        QList<QByteArray> written{sent.first()};
+        QList<QByteArray> reads;
+        for (int i = 1; i < sent.size(); ++i) {
+            if (unsent.contains(i))
+                continue;
+            const int command = quint8(sent.at(i).at(4));
+            if (QSet<int>{25, 26, 27, 29, 33, 34, 35, 36, 39, 44, 45, 47}.contains(command))
                 written.append(sent.at(i));
+            else
+                reads.append(sent.at(i));
         }
+        written += reads;
         VEK_TRY_COMPARE(server.envelopes(), written);
         VEK_TRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
         QCOMPARE(trace.lines(QStringLiteral("unsent")).size(), unsent.size());

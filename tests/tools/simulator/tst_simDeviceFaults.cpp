@@ -61,6 +61,62 @@ private slots:
         QCOMPARE(m_client.request(167).parameters, (QVector<int>{ 1, 1 }));
     }
 
+    // A lossy device: which of eight requests go unanswered, exactly every
+    // n-th or by chance from a seed that repeats its choice; an injected
+    // fault comes first and is not counted; clearing the faults ends the
+    // losses.
+    void dropOneIn_data()
+    {
+        QTest::addColumn<int>("oneIn");
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("injected");
+        QTest::addColumn<QList<int>>("dropped");
+        QTest::newRow("every third") << 3 << quint32(0) << false << QList<int>{ 3, 6 };
+        QTest::newRow("every fifth, the first answered with an error") << 5 << quint32(0) << true << QList<int>{ 6 };
+        QTest::newRow("one in three by chance") << 3 << quint32(58) << false << QList<int>();
+    }
+    void dropOneIn()
+    {
+        QFETCH(int, oneIn);
+        QFETCH(quint32, seed);
+        QFETCH(bool, injected);
+        QFETCH(QList<int>, dropped);
+        // Each answer names its request: the rectangle read's input and frame.
+        auto unanswered = [&]() {
+            m_device.setDropOneIn(oneIn, seed);
+            if (injected)
+                m_device.injectNextFault(simFault::errorAnswer());
+            QList<int> result;
+            for (int i = 1; i <= 8; ++i) {
+                const int input = (i - 1) / 4 + 1;
+                const int frame = (i - 1) % 4 + 1;
+                m_client.send(envelope(161, { input, frame }));
+                const Answer answer = decode(m_client.takeEnvelope(500));
+                const bool expected = answer.command == 161
+                        ? answer.parameters.mid(0, 2) == QVector<int>{ input, frame }
+                        : answer.command == 64 && injected && i == 1;
+                if (answer.command < 0)
+                    result.append(i);
+                else if (!expected)
+                    result.append(-i);
+            }
+            return result;
+        };
+        const QList<int> first = unanswered();
+        QCOMPARE(m_device.dropped(), first.size());
+        QCOMPARE(m_device.requestLog().size(), 8);
+        if (seed == 0) {
+            QCOMPARE(first, dropped);
+        } else {
+            QVERIFY(!first.isEmpty() && first.size() < 8);
+            QCOMPARE(unanswered(), first);
+        }
+        m_device.clearFaults();
+        QCOMPARE(m_device.dropOneIn(), 0);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(m_client.request(46).parameters.size(), 19);
+    }
+
     void partialAnswerThenSilence_data()
     {
         QTest::addColumn<int>("bytes");

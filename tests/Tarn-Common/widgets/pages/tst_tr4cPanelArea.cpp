@@ -420,6 +420,56 @@ private slots:
                                                                                      : QStringLiteral("Play"));
     }
 
+    // Arrow clicks on a slow device: while the device answers, each click's
+    // rectangle, statuses, speed and reset take the places of the last
+    // click's, so the device gets few telegrams, the last value soon after
+    // the last click, and a reset behind the last rectangle.
+    void arrowClicksOnASlowDevice()
+    {
+        tr4cTestStyle style;
+        tr4cChannelFixture fixture;
+        QVERIFY(fixture.startWithInputs(QSize(1920, 1080), QSize(1920, 1080)));
+        setStatus(0, 0, tr4cTypes::AnimationStatus_Stop);
+        tr4cPanelArea panel;
+        panel.setTrack(0);
+        panel.setFrame(0);
+        wire(fixture.runtime(), &panel);
+        fixture.settings();
+        const int latency = 150;
+        fixture.device().setLatency(latency);
+        fixture.device().clearRequestLog();
+
+        QDoubleSpinBox* x = panel.editorCurrent()->spinBoxX();
+        const double first = x->value();
+        for (int click = 0; click < 8; ++click)
+            x->stepUp();
+        QCOMPARE(x->value(), first + 8 * x->singleStep());
+        const tr4cDataRuntimeFrame* frame = fixture.runtime()->frame(0, 0);
+        const QRect last = tr4cManagerCommunicator::deviceRectangle(frame->x(), frame->y(), frame->width(),
+                                                                    frame->height());
+        // The telegram in flight, then the one merged group.
+        QVERIFY2(fixture.client()->queueLength() <= 5, qPrintable(QString::number(fixture.client()->queueLength())));
+
+        const QList<tr4cSent> sent = fixture.settings();
+        QVERIFY2(sent.size() <= 9, qPrintable(QString::number(sent.size())));
+        int lastRectangle = -1;
+        int lastReset = -1;
+        for (int i = 0; i < sent.size(); ++i) {
+            if (sent.at(i).first == Rectangle)
+                lastRectangle = i;
+            else if (sent.at(i).first == Reset)
+                lastReset = i;
+        }
+        QVERIFY(lastRectangle >= 0 && lastReset > lastRectangle);
+        QCOMPARE(sent.last(), (tr4cSent{Status, {1, 1, 0}}));
+        auto number = [&](const char* pKey) {
+            return int(fixture.device().state().number(simDeviceState::frameKey(1, 1, pKey)));
+        };
+        QCOMPARE(QRect(QPoint(number("StartLeft"), number("StartTop")), QPoint(number("StartRight"), number("StartBottom"))),
+                 last);
+        QCOMPARE(number("Status"), 0);
+    }
+
     // With no input resolution known the sizes cannot be converted: size
     // edits are dropped, the ranges stay, the model's units are shown as
     // they are, and positions still work.
