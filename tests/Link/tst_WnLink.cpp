@@ -283,8 +283,9 @@ private slots:
     }
 
     // Two devices on the loopback network: listed with their names, types,
-    // versions and preset names, every query from 127.0.0.1, after three
-    // broadcasts at start-up.
+    // versions and preset names, every query from 127.0.0.1, after one
+    // broadcast at start-up: its selection, network and device refreshes
+    // come within a second.
     void discoversTwoDevices()
     {
         simDevice* first = startDevice("127.0.0.2");
@@ -325,7 +326,7 @@ private slots:
                 QVERIFY2(!discovery(device, name).isEmpty(), name.constData());
             for (const simRequestLogEntry& entry : device->requestLog(0))
                 QCOMPARE(entry.peer, QHostAddress(QStringLiteral("127.0.0.1")));
-            QCOMPARE(ethernetRequests(device, char(0x80)), 3);
+            QCOMPARE(ethernetRequests(device, char(0x80)), 1);
         }
     }
 

@@ -299,7 +299,7 @@ private slots:
 
         // The program's own control connection.
         device->setValue(QStringLiteral("OccupiedCount"), 1);
-        m_deviceSet->slotRefresh();
+        m_deviceSet->refreshButton()->click();
         VEK_TRY_COMPARE(m_fixture->device(0, 0).hostAddress(), s_first);
         QCOMPARE(m_fixture->device(0, 0).occupiedCount(), 0);
         VEK_TRY_COMPARE(items().size(), 1);
