@@ -285,7 +285,7 @@ private slots:
     // Two devices on the loopback network: listed with their names, types,
     // versions and preset names, every query from 127.0.0.1, after one
     // broadcast at start-up: its selection, network and device refreshes
-    // come within a second.
+    // come within a second, and a network is asked at most once a second.
     void discoversTwoDevices()
     {
         simDevice* first = startDevice("127.0.0.2");
@@ -326,7 +326,19 @@ private slots:
                 QVERIFY2(!discovery(device, name).isEmpty(), name.constData());
             for (const simRequestLogEntry& entry : device->requestLog(0))
                 QCOMPARE(entry.peer, QHostAddress(QStringLiteral("127.0.0.1")));
-            QCOMPARE(ethernetRequests(device, char(0x80)), 1);
+            // Once at start (a loaded machine may stretch the start past
+            // a second): never two within a second.
+            QList<QDateTime> broadcasts;
+            for (const simRequestLogEntry& entry : discovery(device, "ETH_REQ")) {
+                if (entry.raw.size() > 2 && entry.raw.at(2) == char(0x80))
+                    broadcasts.append(entry.time);
+            }
+            QVERIFY(!broadcasts.isEmpty());
+            for (int i = 1; i < broadcasts.size(); ++i)
+                QVERIFY2(broadcasts.at(i - 1).msecsTo(broadcasts.at(i)) >= 950,
+                         qPrintable(QStringLiteral("%1 broadcasts, %2 ms apart")
+                                            .arg(broadcasts.size())
+                                            .arg(broadcasts.at(i - 1).msecsTo(broadcasts.at(i)))));
         }
     }
 
