@@ -42,6 +42,14 @@
         <source>Program not started</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device %1 did not answer in time. Check that it is switched on and reachable, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

@@ -46,6 +46,14 @@
         <source>Program not started</source>
         <translation>プログラムを起動できません</translation>
     </message>
+    <message>
+        <source>The device %1 did not answer in time. Check that it is switched on and reachable, then try again.</source>
+        <translation>デバイス %1 から時間内に応答がありませんでした。電源が入っていて接続できることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Device does not answer</source>
+        <translation>デバイスが応答しません</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

@@ -46,6 +46,14 @@
         <source>Program not started</source>
         <translation>Program nie został uruchomiony</translation>
     </message>
+    <message>
+        <source>The device %1 did not answer in time. Check that it is switched on and reachable, then try again.</source>
+        <translation>Urządzenie %1 nie odpowiedziało na czas. Sprawdź, czy jest włączone i osiągalne, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Device does not answer</source>
+        <translation>Urządzenie nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

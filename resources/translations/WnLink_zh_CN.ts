@@ -46,6 +46,14 @@
         <source>Program not started</source>
         <translation>程序未启动</translation>
     </message>
+    <message>
+        <source>The device %1 did not answer in time. Check that it is switched on and reachable, then try again.</source>
+        <translation>设备 %1 未及时应答。请检查设备是否已开启且可以访问，然后重试。</translation>
+    </message>
+    <message>
+        <source>Device does not answer</source>
+        <translation>设备无应答</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

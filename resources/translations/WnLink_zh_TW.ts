@@ -46,6 +46,14 @@
         <source>Program not started</source>
         <translation>程式未啟動</translation>
     </message>
+    <message>
+        <source>The device %1 did not answer in time. Check that it is switched on and reachable, then try again.</source>
+        <translation>裝置 %1 未及時回應。請檢查裝置是否已開啟且可以連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Device does not answer</source>
+        <translation>裝置無回應</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 #include <unistd.h>
 
 using namespace Vek;
@@ -85,6 +87,34 @@ bool finish(QProcess& process, int timeout = 60000)
         stop(process);
     return ended;
 }
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// True while the process has not ended (a zombie has ended).
+bool isRunning(qint64 id)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int state = line.lastIndexOf(')') + 2;
+    return state > 1 && state < line.size() && line.at(state) != 'Z' && line.at(state) != 'X';
+}
+
+// Ends a program the test started through the manager, should it still run.
+struct ProgramGuard
+{
+    qint64 id;
+    ~ProgramGuard()
+    {
+        if (id > 0 && isRunning(id))
+            ::kill(pid_t(id), SIGKILL);
+    }
+};
 
 bool waitForLine(QProcess& process, QByteArray& output, const QByteArray& line, int timeout = 30000)
 {
@@ -253,8 +283,9 @@ private slots:
     }
 
     // Two devices on the loopback network: listed with their names, types,
-    // versions and preset names, every query from 127.0.0.1, after three
-    // broadcasts at start-up.
+    // versions and preset names, every query from 127.0.0.1, after one
+    // broadcast at start-up: its selection, network and device refreshes
+    // come within a second, and a network is asked at most once a second.
     void discoversTwoDevices()
     {
         simDevice* first = startDevice("127.0.0.2");
@@ -295,7 +326,19 @@ private slots:
                 QVERIFY2(!discovery(device, name).isEmpty(), name.constData());
             for (const simRequestLogEntry& entry : device->requestLog(0))
                 QCOMPARE(entry.peer, QHostAddress(QStringLiteral("127.0.0.1")));
-            QCOMPARE(ethernetRequests(device, char(0x80)), 3);
+            // Once at start (a loaded machine may stretch the start past
+            // a second): never two within a second.
+            QList<QDateTime> broadcasts;
+            for (const simRequestLogEntry& entry : discovery(device, "ETH_REQ")) {
+                if (entry.raw.size() > 2 && entry.raw.at(2) == char(0x80))
+                    broadcasts.append(entry.time);
+            }
+            QVERIFY(!broadcasts.isEmpty());
+            for (int i = 1; i < broadcasts.size(); ++i)
+                QVERIFY2(broadcasts.at(i - 1).msecsTo(broadcasts.at(i)) >= 950,
+                         qPrintable(QStringLiteral("%1 broadcasts, %2 ms apart")
+                                            .arg(broadcasts.size())
+                                            .arg(broadcasts.at(i - 1).msecsTo(broadcasts.at(i)))));
         }
     }
 
@@ -367,6 +410,51 @@ private slots:
         QCOMPARE(values(output, QStringLiteral("ended processes")), QStringList{QStringLiteral("0 run-enabled=1")});
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(received, QByteArray("show"));
+    }
+
+    // Closing the window while a configuration program it started runs
+    // ends the manager as always, but not the program: the user's session
+    // goes on, its output on the same console, until it ends by itself.
+    void closingLeavesTheProgramRunning()
+    {
+        simDevice* device = startDevice("127.0.0.2");
+        QVERIFY(device);
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        QProcess process;
+        // Files, as a console: the program writes on after the manager ended.
+        process.setStandardOutputFile(sandbox.path("stdout.txt"));
+        process.setStandardErrorFile(sandbox.path("stderr.txt"));
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("WNLINK_DRIVER_PROGRAMS"), QStringLiteral(STUB_FOLDER));
+        extra.insert(QStringLiteral("VEK_STUB_RECORD"), sandbox.path("record.txt"));
+        extra.insert(QStringLiteral("VEK_STUB_LIFETIME"), QStringLiteral("30000"));
+        sandbox.start(process, QStringLiteral("leave"), extra);
+        const bool ended = finish(process);
+        const QByteArray output = readFile(sandbox.path("stdout.txt"));
+        const QByteArray errors = readFile(sandbox.path("stderr.txt"));
+        QVERIFY2(ended && process.exitCode() == 0, (output + errors.right(3000)).constData());
+        const qint64 program = values(output, QStringLiteral("program")).value(0).toLongLong();
+        QVERIFY2(program > 0, output.constData());
+        ProgramGuard guard{program};
+
+        // Still there after the manager's end, and still serving.
+        QVERIFY(isRunning(program));
+        QLocalSocket server;
+        server.connectToServer(sandbox.path("tmp/Tarn40_127.0.0.2"));
+        QVERIFY(server.waitForConnected(5000));
+        QVERIFY(isRunning(program));
+        // The manager closed as it does without programs.
+        checkConsole(errors, {QStringLiteral("network"), QStringLiteral("device"), QStringLiteral("model"),
+                              QStringLiteral("warning")});
+        QVERIFY2(!errors.contains("[W]") && !errors.contains("QProcess"), errors.right(3000).constData());
+
+        // The user closes it: it ends by itself, with its own last lines.
+        server.write("quit");
+        server.flush();
+        QVERIFY(Vek::vekWaitFor([&] { return !isRunning(program); }, 10000));
+        QVERIFY(readFile(sandbox.path("record.txt")).endsWith("bye\n"));
+        QVERIFY(readFile(sandbox.path("stdout.txt")).endsWith("Tarn40 stand-in 127.0.0.2: bye\n"));
     }
 
     // A German system still starts in US English, after the whole splash;

@@ -11,7 +11,10 @@
 //                           two devices, selects each, prints what the
 //                           window shows of it and closes; "run" starts the
 //                           configuration program of the device on
-//                           127.0.0.2 and follows it (below)
+//                           127.0.0.2 and follows it (below); "leave"
+//                           starts it the same way, prints
+//                           "driver: program=<process id>" once it runs and
+//                           closes the window, leaving it running
 //   WNLINK_DRIVER_PROGRAMS  the folder the configuration program is
 //                           started from; "fit" waits for both devices
 //                           with the presets of the selected one, checks
@@ -62,6 +65,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -204,7 +208,7 @@ void describeDevices(Script* script, QWidget* window)
     });
 }
 
-void runProgram(Script* script, QWidget* window)
+void runProgram(Script* script, QWidget* window, bool bLeave)
 {
     klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
     control->setProgramFolder(qEnvironmentVariable("WNLINK_DRIVER_PROGRAMS"));
@@ -226,9 +230,14 @@ void runProgram(Script* script, QWidget* window)
         return true;
     });
     // Started, and connected to the manager's own server.
-    script->then([control] {
+    script->then([control, window, bLeave] {
         if (control->processCount() != 1 || control->connectionCount() < 1)
             return false;
+        if (bLeave) {
+            say(QStringLiteral("program=%1").arg(control->processIds().value(0)));
+            window->close();
+            return true;
+        }
         say(QStringLiteral("started processes=%1 run-enabled=%2").arg(control->processCount()).arg(runButton()->isEnabled()));
         // The button is disabled while the program runs: a click does nothing.
         runButton()->click();
@@ -245,13 +254,16 @@ void runProgram(Script* script, QWidget* window)
         say(QStringLiteral("second request processes=%1").arg(control->processCount()));
         return true;
     });
+    if (bLeave)
+        return;
     // The test lets the configuration program read the device back first.
     script->then([control] {
         if (!qEnvironmentVariableIsSet("WNLINK_DRIVER_STOP_FILE")
             || !QFileInfo::exists(qEnvironmentVariable("WNLINK_DRIVER_STOP_FILE")))
             return false;
-        for (QProcess* process : control->findChildren<QProcess*>())
-            process->terminate();
+        // As a user closing the program: it ends by itself.
+        for (qint64 id : control->processIds())
+            ::kill(pid_t(id), SIGTERM);
         return true;
     });
     script->then([control, window] {
@@ -323,8 +335,8 @@ void act(QWidget* window)
         describeDevices(new Script(window), window);
     } else if (action == QLatin1String("fit")) {
         fitEverything(new Script(window), window);
-    } else if (action == QLatin1String("run")) {
-        runProgram(new Script(window), window);
+    } else if (action == QLatin1String("run") || action == QLatin1String("leave")) {
+        runProgram(new Script(window), window, action == QLatin1String("leave"));
     }
 }
 

@@ -52,6 +52,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 
@@ -356,11 +357,10 @@ private:
             break;
         default: {
             // The user ends a configuration program.
-            const QList<QProcess*> processes =
-                klTrackerManagers::instance()->managerProcessControl()->findChildren<QProcess*>();
-            for (QProcess* process : processes) {
-                if (process->state() == QProcess::Running && m_random.bounded(2) == 0) {
-                    process->terminate();
+            const QList<qint64> processes = klTrackerManagers::instance()->managerProcessControl()->processIds();
+            for (qint64 process : processes) {
+                if (m_random.bounded(2) == 0) {
+                    ::kill(pid_t(process), SIGTERM);
                     ++m_count.programsEnded;
                     break;
                 }
@@ -422,9 +422,9 @@ private:
         }
         m_lastUse = use;
         // Configuration programs seen running, each counted once.
-        for (QProcess* process : klTrackerManagers::instance()->managerProcessControl()->findChildren<QProcess*>()) {
-            if (process->state() == QProcess::Running && process->processId() != m_lastProcesses.value(process)) {
-                m_lastProcesses.insert(process, process->processId());
+        for (qint64 process : klTrackerManagers::instance()->managerProcessControl()->processIds()) {
+            if (!m_lastProcesses.contains(process)) {
+                m_lastProcesses.insert(process);
                 ++m_count.programsStarted;
             }
         }
@@ -465,8 +465,8 @@ private:
     {
         m_actions.stop();
         // Programs ended, second clients gone, then a last Refresh.
-        for (QProcess* process : klTrackerManagers::instance()->managerProcessControl()->findChildren<QProcess*>())
-            process->terminate();
+        for (qint64 process : klTrackerManagers::instance()->managerProcessControl()->processIds())
+            ::kill(pid_t(process), SIGTERM);
         for (auto& occupier : m_occupiers)
             occupier.reset();
         // What is still queued is taken first: the last Refresh must come
@@ -576,7 +576,7 @@ private:
     int m_minute = 0;
     int m_maxListed = 0;
     QList<qint64> m_resident;
-    QHash<QProcess*, qint64> m_lastProcesses;
+    QSet<qint64> m_lastProcesses;
     Counts m_count;
     int m_exitCode = 1;
 };

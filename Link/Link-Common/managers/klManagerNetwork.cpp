@@ -60,9 +60,14 @@ klManagerProtocolUdp* klManagerNetwork::protocol(int iNetwork)
     return manager;
 }
 
-void klManagerNetwork::refresh(int iNetwork)
+void klManagerNetwork::refresh(int iNetwork, bool bAlways)
 {
     if (iNetwork < 0)
+        return;
+    klManagerProtocolUdp* manager = protocol(iNetwork);
+    const auto last = m_requests.constFind(iNetwork);
+    if (!bAlways && manager->hasSocket() && last != m_requests.constEnd() && last->from == manager->localAddress()
+        && last->sent.elapsed() < RequestInterval)
         return;
     {
         klLockerRuntime locker;
@@ -73,10 +78,18 @@ void klManagerNetwork::refresh(int iNetwork)
             model->releaseIndices(iNetwork);
         }
     }
-    klManagerProtocolUdp* manager = protocol(iNetwork);
     manager->clearQueryTurns();
-    if (manager->hasSocket())
+    if (manager->hasSocket()) {
         manager->slotBroadcastingEthernetRequest();
+        Request& request = m_requests[iNetwork];
+        request.from = manager->localAddress();
+        request.sent.start();
+    }
+}
+
+void klManagerNetwork::forgetRequests()
+{
+    m_requests.clear();
 }
 
 void klManagerNetwork::updateDevices(int iNetwork)

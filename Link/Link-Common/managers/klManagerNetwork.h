@@ -4,10 +4,10 @@
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 #include "common/utils/tcMap.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
-#include <QHash>
 #include <QObject>
-#include <QHash>
 
 class QTimer;
 
@@ -37,7 +37,14 @@ public:
     klManagerProtocolUdp* protocol(int iNetwork);
 
     // Empties the network's device list and broadcasts an Ethernet request.
-    void refresh(int iNetwork);
+    // A request for the network went out less than RequestInterval ago:
+    // nothing changes, its replies are listed or on their way; bAlways (the
+    // user's Refresh) asks anyway.
+    void refresh(int iNetwork, bool bAlways = false);
+    static constexpr int RequestInterval = 1000;
+    // The networks were read anew and their devices dropped: the next
+    // refresh of each network asks again.
+    void forgetRequests();
     // Sets the status of every device of the network and asks the devices
     // without a type for model, versions and model name, a round of them
     // at a time.
@@ -82,6 +89,14 @@ private:
     void schedulePass(int iNetwork, int iMilliseconds);
 
     QHash<int, QTimer*> m_passTimers;
+
+    // The last Ethernet request broadcast on each network, and from where.
+    struct Request
+    {
+        QHostAddress from;
+        QElapsedTimer sent;
+    };
+    QHash<int, Request> m_requests;
 };
 
 } // namespace Vek

@@ -10,6 +10,15 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace Vek {
 
@@ -22,6 +31,8 @@ namespace {
 constexpr int ProbeTimeout = 300;
 // Set on a program's socket while a "show" waits for the connection.
 const char* const PendingShow = "pendingShow";
+// How often a program without a process handle is looked for.
+constexpr int EndPollInterval = 250;
 
 } // namespace
 
@@ -32,6 +43,7 @@ klManagerProcessControl::klManagerProcessControl(QObject* pParent)
     createServer();
 }
 
+// The programs go on running: only their watches and sockets go.
 klManagerProcessControl::~klManagerProcessControl() = default;
 
 void klManagerProcessControl::createServer()
@@ -79,7 +91,7 @@ void klManagerProcessControl::invokeControlProcess(const QString& rType, const Q
     if (m_processes.contains(item)) {
         // The running program's own item: its type may differ from the one
         // asked for at the same address.
-        show(itemOf(m_processes.value(item)));
+        show(m_processes.find(item).key());
         return;
     }
     klInterfaceDevice* plugin = klTrackerDevice::instance()->device(rType);
@@ -93,44 +105,20 @@ void klManagerProcessControl::invokeControlProcess(const QString& rType, const Q
         return;
     }
 
-    auto* process = new QProcess(this);
-    tcPointerChecker::checkPointer(this, process);
+    // Never run: it only starts the program, which it does not own, so
+    // that neither its end nor ours ends the program.
+    QProcess launcher;
+    launcher.setProgram(m_programFolder + QLatin1Char('/') + name);
+    launcher.setArguments({QStringLiteral("--address=%1").arg(rAddress.toString())});
+    qint64 id = 0;
+    if (!launcher.startDetached(&id) || id <= 0) {
+        failed(item, launcher.program(), launcher.errorString());
+        return;
+    }
     auto* socket = new QLocalSocket(this);
     tcPointerChecker::checkPointer(this, socket);
-    process->setProgram(m_programFolder + QLatin1Char('/') + name);
-    process->setArguments({QStringLiteral("--address=%1").arg(rAddress.toString())});
-    connect(process, &QProcess::started, this, &klManagerProcessControl::slotProcessStarted);
-    connect(process, &QProcess::errorOccurred, this, &klManagerProcessControl::slotProcessError);
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            &klManagerProcessControl::slotProcessFinished);
-    m_processes.insert(item, process);
     m_sockets.insert(item, socket);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start(QIODevice::ReadWrite);
-}
-
-void klManagerProcessControl::abandon(const QHostAddress& rAddress, const QString& rReason)
-{
-    TC_WARNING() << "No configuration program for" << rAddress.toString() << ":" << rReason;
-    clearActive(rAddress);
-    emit signalProcessFinished();
-}
-
-klManagerProcessControl::Item klManagerProcessControl::itemOf(const QProcess* pProcess) const
-{
-    for (auto it = m_processes.cbegin(); it != m_processes.cend(); ++it) {
-        if (it.value() == pProcess)
-            return it.key();
-    }
-    return Item();
-}
-
-void klManagerProcessControl::slotProcessStarted()
-{
-    const Item item = itemOf(qobject_cast<QProcess*>(sender()));
-    QLocalSocket* socket = m_sockets.value(item, nullptr);
-    if (!socket)
-        return;
+    m_processes.insert(item, Program{id, watch(item, id)});
     // A "show" asked for before the connection stood goes out once it does.
     connect(socket, &QLocalSocket::connected, this, [socket]() {
         if (socket->property(PendingShow).toBool()) {
@@ -139,6 +127,66 @@ void klManagerProcessControl::slotProcessStarted()
         }
     });
     connectProgram(item, socket);
+}
+
+QObject* klManagerProcessControl::watch(const Item& rItem, qint64 iProcessId)
+{
+    const auto ended = [this, rItem, iProcessId] {
+        // Only the program it was made for: the address may have a newer one.
+        const auto it = m_processes.constFind(rItem);
+        if (it != m_processes.constEnd() && it->id == iProcessId)
+            release(rItem);
+    };
+#ifdef SYS_pidfd_open
+    // Readable once the process has ended, whoever reaps it.
+    const int handle = int(::syscall(SYS_pidfd_open, pid_t(iProcessId), 0));
+    if (handle >= 0) {
+        auto* notifier = new QSocketNotifier(handle, QSocketNotifier::Read, this);
+        connect(notifier, &QObject::destroyed, [handle] { ::close(handle); });
+        connect(notifier, &QSocketNotifier::activated, this, [notifier, ended] {
+            notifier->setEnabled(false);
+            ended();
+        });
+        return notifier;
+    }
+#endif
+    // Where no process handle is offered: the id is looked at now and then.
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [timer, iProcessId, ended] {
+        if (::kill(pid_t(iProcessId), 0) == 0 || errno != ESRCH)
+            return;
+        timer->stop();
+        ended();
+    });
+    timer->start(EndPollInterval);
+    return timer;
+}
+
+void klManagerProcessControl::failed(const Item& rItem, const QString& rProgram, const QString& rError)
+{
+    TC_WARNING() << "The configuration program" << rProgram << "does not start:" << rError;
+    const QFileInfo file(rProgram);
+    QString reason;
+    if (!file.exists())
+        reason = tr("The program file does not exist.");
+    else if (file.isDir() || !file.isExecutable())
+        reason = tr("The program file is not executable.");
+    else
+        reason = rError;
+    // After the caller's own steps, as a program that ends does.
+    QMetaObject::invokeMethod(this, [this, rItem, rProgram, reason] {
+        // The buttons come back before the user reads why.
+        clearActive(rItem.address);
+        emit signalProcessFinished();
+        emit signalProcessFailed(QDir::toNativeSeparators(rProgram), reason);
+    }, Qt::QueuedConnection);
+}
+
+void klManagerProcessControl::abandon(const QHostAddress& rAddress, const QString& rReason)
+{
+    TC_WARNING() << "No configuration program for" << rAddress.toString() << ":" << rReason;
+    clearActive(rAddress);
+    emit signalProcessFinished();
 }
 
 void klManagerProcessControl::connectProgram(const Item& rItem, QLocalSocket* pSocket)
@@ -166,44 +214,13 @@ void klManagerProcessControl::show(const Item& rItem)
         connectProgram(rItem, socket);
 }
 
-void klManagerProcessControl::slotProcessError(QProcess::ProcessError eError)
-{
-    // Only a failed start ends without finished(); other errors are followed
-    // by it or leave the program running.
-    auto* process = qobject_cast<QProcess*>(sender());
-    if (eError != QProcess::FailedToStart || !process)
-        return;
-    const Item item = itemOf(process);
-    const QString program = process->program();
-    TC_WARNING() << "The configuration program" << program << "does not start:" << process->errorString();
-    const QFileInfo file(program);
-    QString reason;
-    if (!file.exists())
-        reason = tr("The program file does not exist.");
-    else if (file.isDir() || !file.isExecutable())
-        reason = tr("The program file is not executable.");
-    else
-        reason = process->errorString();
-    // The buttons come back before the user reads why.
-    release(item);
-    emit signalProcessFailed(QDir::toNativeSeparators(program), reason);
-}
-
-void klManagerProcessControl::slotProcessFinished(int, QProcess::ExitStatus)
-{
-    if (auto* process = qobject_cast<QProcess*>(sender())) {
-        release(itemOf(process));
-        return;
-    }
-    emit signalProcessFinished();
-}
-
 void klManagerProcessControl::release(const Item& rItem)
 {
     clearActive(rItem.address);
-    // Deferred: the process is still delivering its signal.
-    if (QProcess* process = m_processes.take(rItem))
-        process->deleteLater();
+    // Deferred: the watch is still delivering its signal.
+    const Program program = m_processes.take(rItem);
+    if (program.watch)
+        program.watch->deleteLater();
     if (QLocalSocket* socket = m_sockets.take(rItem))
         socket->deleteLater();
     emit signalProcessFinished();
@@ -217,6 +234,14 @@ bool klManagerProcessControl::isActive(const QHostAddress& rAddress) const
 bool klManagerProcessControl::hasProgram(const QHostAddress& rAddress) const
 {
     return m_processes.contains(Item{QString(), rAddress});
+}
+
+QList<qint64> klManagerProcessControl::processIds() const
+{
+    QList<qint64> ids;
+    for (const Program& program : m_processes)
+        ids.append(program.id);
+    return ids;
 }
 
 void klManagerProcessControl::setActive(const QHostAddress& rAddress)

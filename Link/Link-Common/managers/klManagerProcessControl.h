@@ -4,8 +4,8 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QMap>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 
 class QLocalServer;
@@ -16,6 +16,10 @@ namespace Vek {
 // Starts the configuration program of a device, asks a running one to show
 // itself, and learns when one ends. Runs the device manager's own local
 // server "WnLink", to which the programs connect.
+//
+// The programs are started detached: they are the user's sessions and go
+// on running, with their output on the same console, when the manager
+// closes. Each is watched by its process id until it ends.
 class klManagerProcessControl : public QObject
 {
     Q_OBJECT
@@ -52,6 +56,8 @@ public:
 
     bool isListening() const;
     int processCount() const;
+    // The process ids of the programs that have not ended.
+    QList<qint64> processIds() const;
     int socketCount() const;
     int connectionCount() const;
 
@@ -64,15 +70,22 @@ signals:
     void signalProcessFailed(const QString& rProgram, const QString& rReason);
 
 public slots:
-    void slotProcessStarted();
-    void slotProcessError(QProcess::ProcessError eError);
-    void slotProcessFinished(int iExitCode, QProcess::ExitStatus eExitStatus);
     void slotProcessConnected();
 
 private:
+    // One started program: its process id and what tells when it ends.
+    struct Program
+    {
+        qint64 id = 0;
+        QObject* watch = nullptr;
+    };
+
     void createServer();
-    // The item of a started program; empty when the process is not one.
-    Item itemOf(const QProcess* pProcess) const;
+    // Watches the process until it ends; null when it cannot be watched.
+    QObject* watch(const Item& rItem, qint64 iProcessId);
+    // The program could not be started: the address is given back and the
+    // user told why, once the caller has returned.
+    void failed(const Item& rItem, const QString& rProgram, const QString& rError);
     // Connects the socket to the program's own server, named after the
     // program and the address.
     void connectProgram(const Item& rItem, QLocalSocket* pSocket);
@@ -83,7 +96,7 @@ private:
     // An early return: the address the caller marked is given back.
     void abandon(const QHostAddress& rAddress, const QString& rReason);
 
-    tcMap<Item, QProcess*> m_processes;
+    QMap<Item, Program> m_processes;
     tcMap<Item, QLocalSocket*> m_sockets;
     QLocalServer* m_server = nullptr;
     QList<QLocalSocket*> m_connections;

@@ -86,6 +86,7 @@ void klManagerProtocolUdp::clearQueryTurns()
     m_queryCounts.clear();
     // Kept, a flood's entries would pin the pages of the heap it used.
     m_seen.clear();
+    m_conflicts.clear();
 }
 
 QString klManagerProtocolUdp::boundedText(const QString& rText)
@@ -182,6 +183,25 @@ void klManagerProtocolUdp::replyBroadcastingEthernetRequest(const wnipResponseBr
                                                             const QHostAddress&)
 {
     const int index = klModelRuntime::findDeviceByMac(m_network, rReply.macAddress());
+    if (index < 0) {
+        // A device is one by its MAC: a second one claiming a listed
+        // device's address cannot be told apart from it by address (every
+        // later query is matched by the sender's), so it is left out.
+        const int holder = klModelRuntime::findDeviceByAddress(m_network, rReply.hostAddress());
+        if (holder >= 0) {
+            const QString mac = rReply.macAddress().toString();
+            if (m_conflicts.size() < MaxDevices && !m_conflicts.contains(mac)) {
+                m_conflicts.insert(mac);
+                klLockerRuntime locker;
+                const klModelRuntime* model = klLockerRuntime::model();
+                const klDataRuntimeDevice* listed = model ? model->device(m_network, holder) : nullptr;
+                TC_WARNING() << "Address conflict on network" << m_network << ": the device" << mac << "claims"
+                             << rReply.hostAddress().toString() << "of the device"
+                             << (listed ? listed->mac().toString() : QString()) << "and is not listed";
+            }
+            return;
+        }
+    }
     noteSeen(rReply.macAddress().toString());
     klLockerRuntime locker;
     klModelRuntime* model = klLockerRuntime::model();

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QHostAddress>
 #include <QStringList>
 
@@ -109,6 +110,9 @@ private:
     QHash<QString, quint64> m_seen;
     quint64 m_seenCount = 0;
     bool m_warnedFull = false;
+    // MACs told of as claiming a listed device's address since the last
+    // refresh; at most MaxDevices, then the rest go untold.
+    QSet<QString> m_conflicts;
     QHash<QString, int> m_queryCounts;
     // Follow-up datagrams that may go out now, refilled at the query rate.
     double m_queryBudget = MaxQueryBurst;

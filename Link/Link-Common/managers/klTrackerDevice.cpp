@@ -25,6 +25,16 @@ klInterfaceDevice* klTrackerDevice::device(const QString& rType) const
     return m_devices.value(rType, nullptr);
 }
 
+QList<klInterfaceDevice*> klTrackerDevice::devices() const
+{
+    QList<klInterfaceDevice*> found;
+    for (klInterfaceDevice* device : m_devices) {
+        if (!found.contains(device))
+            found.append(device);
+    }
+    return found;
+}
+
 void loadDevicePlugins(const QString& rFolder)
 {
     QDir folder(rFolder);

@@ -22,6 +22,8 @@ public:
     void registerDevice(klInterfaceDevice* pDevice);
     // Null for a type no plug-in serves.
     klInterfaceDevice* device(const QString& rType) const;
+    // Every plug-in that serves a type, each once.
+    QList<klInterfaceDevice*> devices() const;
 
 private:
     QHash<QString, klInterfaceDevice*> m_devices;

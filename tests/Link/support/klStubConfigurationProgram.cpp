@@ -4,13 +4,16 @@
 // "quit" or after its time bound.
 //
 // Records go to the file named by VEK_STUB_RECORD, one line each:
-// "args <arguments separated by |>", "manager", "show".
+// "args <arguments separated by |>", "manager", "show", and "bye" as it
+// ends by itself, when it also says goodbye on standard output.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -62,5 +65,9 @@ int main(int argc, char** argv)
     QLocalSocket manager;
     QObject::connect(&manager, &QLocalSocket::connected, [] { record("manager"); });
     manager.connectToServer(QStringLiteral("WnLink"));
-    return application.exec();
+    const int code = application.exec();
+    std::printf("Tarn40 stand-in %s: bye\n", qPrintable(address));
+    std::fflush(stdout);
+    record("bye");
+    return code;
 }

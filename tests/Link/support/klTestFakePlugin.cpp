@@ -3,6 +3,7 @@
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace Vek {
 
@@ -29,8 +30,14 @@ void klTestFakePlugin::reset()
     m_programName.clear();
     m_pixmap = QPixmap(500, 300);
     m_pixmap.fill(QColor(40, 120, 200));
-    m_versionLabels = QStringList{QStringLiteral("ARM:"), QStringLiteral("FPGA:"), QStringLiteral("NIOS:"),
-                                  QStringLiteral("Hardware:")};
+    retranslate();
+}
+
+void klTestFakePlugin::retranslate()
+{
+    m_versionLabels.clear();
+    for (const char* caption : {"ARM:", "FPGA:", "NIOS:", "Hardware:"})
+        m_versionLabels.append(QCoreApplication::translate("Vek::klPlugin_Tarn40", caption));
 }
 
 void klTestFakePlugin::connectionUp(const QHostAddress& rAddress)

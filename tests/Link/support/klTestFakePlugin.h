@@ -32,7 +32,8 @@ public:
     static klTestFakePlugin* instance();
 
     void initialize() override {}
-    void retranslate() override {}
+    // The real plug-in's captions, in its words and the current language.
+    void retranslate() override;
     QStringList deviceTypes() override { return {Type}; }
     QObject* notifier() override { return &m_notifier; }
     QString controlProcessName(const QString& rType) override;

@@ -21,12 +21,15 @@
 #include "tests/Link/support/klTestFakePlugin.h"
 #include "tests/Link/support/klTestWiring.h"
 #include "tools/simulator/simDevice.h"
+#include "tests/vekTestWait.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
 
 namespace Vek {
 
@@ -72,12 +75,24 @@ public:
 
     ~klTestWindowFixture()
     {
+        endPrograms(m_control.get());
         m_devices.clear();
         klTrackerManagers* managers = klTrackerManagers::instance();
         managers->setManagerProcessControl(nullptr);
         managers->setManagerNetwork(nullptr);
         managers->setManagerStyle(nullptr);
         klTrackerRuntime::instance()->setModel(nullptr);
+    }
+
+    // The programs a control started run on without it: a test ends those
+    // it leaves running.
+    static void endPrograms(klManagerProcessControl* pControl)
+    {
+        if (!pControl)
+            return;
+        for (qint64 id : pControl->processIds())
+            ::kill(pid_t(id), SIGTERM);
+        vekWaitFor([pControl] { return pControl->processCount() == 0; }, 5000);
     }
 
     klTestWindowFixture(const klTestWindowFixture&) = delete;

@@ -195,10 +195,18 @@ void klControlDeviceDescription::slotInvokeControlProcess()
 void klControlDeviceDescription::slotTimeout()
 {
     // The request ends here: a reply that comes later starts nothing.
+    const bool unanswered = m_awaitingReply;
     m_awaitingReply = false;
     klTrackerManagers::instance()->managerNetwork()->setStartRequested(false);
     klTrackerManagers::instance()->managerProcessControl()->clearActive(m_checkAddress);
     slotUpdateRuntimeSelection();
+    // The click started nothing: the user learns why, once the button is
+    // back. A device that answered "held" has said so already.
+    if (unanswered)
+        tcUtilsMessageBox::warningOk(
+                tr("The device %1 did not answer in time. Check that it is switched on and reachable, then try again.")
+                        .arg(m_checkAddress.toString()),
+                tr("Device does not answer"));
 }
 
 void klControlDeviceDescription::slotUdpEthernetRequestFinished(const QHostAddress& rAddress)

@@ -112,7 +112,6 @@ klControlDeviceInfo::klControlDeviceInfo(QWidget* parent) : QFrame(parent)
     m_buttonUpdate->hide();
 
     retranslate();
-    slotUpdateRuntimeSelection();
 }
 
 klControlDeviceInfo::~klControlDeviceInfo() = default;
@@ -130,6 +129,8 @@ void klControlDeviceInfo::retranslate()
     m_textDhcpOn = tr("On");
     //: DHCP switched off.
     m_textDhcpOff = tr("Off");
+    // The DHCP value and the plug-in's version captions in the new language.
+    slotUpdateRuntimeSelection();
 }
 
 void klControlDeviceInfo::slotUpdateRuntimeSelection()

@@ -54,14 +54,15 @@ klControlDevicePresets::klControlDevicePresets(QWidget* parent) : QFrame(parent)
     connect(m_buttons[2], &QToolButton::clicked, this, &klControlDevicePresets::slotPreset3Clicked);
     connect(m_buttons[3], &QToolButton::clicked, this, &klControlDevicePresets::slotPreset4Clicked);
     // No update here: the buttons wait hidden for the first model signal.
-    retranslate();
+    updateTexts();
 }
 
 klControlDevicePresets::~klControlDevicePresets() = default;
 
 void klControlDevicePresets::retranslate()
 {
-    updateTexts();
+    // The default names are texts of the language.
+    slotUpdateRuntimeSelection();
 }
 
 bool klControlDevicePresets::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,10 @@
 #include "Link/Link-Common/widgets/managers/klManagerTranslator.h"
 
 #include "Link/Link-Common/data/klDataSettingsLocale.h"
+#include "Link/Link-Common/interfaces/klInterfaceDevice.h"
 #include "Link/Link-Common/managers/klLockerNetwork.h"
 #include "Link/Link-Common/managers/klLockerSettings.h"
+#include "Link/Link-Common/managers/klTrackerDevice.h"
 #include "Link/Link-Common/models/klModelSettings.h"
 #include "Link/Link-Common/models/klModelTableNetwork.h"
 #include "Link/Link-Common/widgets/pages/klScreen1.h"
@@ -28,6 +30,9 @@ void klManagerTranslator::retranslate()
                                                  m.commit(rItem);
                                              });
     tcUtilsLocale::followDefaultLocale();
+    // First the plug-ins: the window shows their texts.
+    for (klInterfaceDevice* plugin : klTrackerDevice::instance()->devices())
+        plugin->retranslate();
     if (klScreen1* window = klUtilsApplication::findObject<klScreen1>())
         window->retranslate();
     klLockerNetwork locker;

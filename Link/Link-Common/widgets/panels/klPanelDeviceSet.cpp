@@ -85,7 +85,11 @@ klPanelDeviceSet::klPanelDeviceSet(QWidget* parent) : QFrame(parent)
     tcUtilsStyleSheetWidget::set(m_groupBox, style->styleSheetGroupBox());
     klUtilsPanel::styleTitle(m_title, font());
 
-    connect(m_buttonRefresh, &QToolButton::clicked, this, &klPanelDeviceSet::slotRefresh);
+    // The user's Refresh always asks the network.
+    connect(m_buttonRefresh, &QToolButton::clicked, this, [this] {
+        klTrackerManagers::instance()->managerNetwork()->refresh(klUtilsDevice::selectedNetwork(), true);
+        updateItems();
+    });
     retranslate();
     slotRefresh();
 }
@@ -100,6 +104,12 @@ void klPanelDeviceSet::retranslate()
     m_buttonRefresh->setToolTip(tr("Refresh list of available devices"));
     //: Base of the name of a device that reports none and has no plug-in.
     m_textNoName = tr("no name");
+    // Items kept by the refresh below (a request went out within the last
+    // second) are not made anew.
+    for (QWidget* widget : m_deviceList->items()) {
+        if (auto* item = qobject_cast<klControlDeviceItem*>(widget))
+            item->retranslate();
+    }
     slotRefresh();
 }
 

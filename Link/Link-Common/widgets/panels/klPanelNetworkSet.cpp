@@ -4,6 +4,7 @@
 #include "Link/Link-Common/data/klDataRuntimeSelection.h"
 #include "Link/Link-Common/managers/klLockerNetwork.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
+#include "Link/Link-Common/managers/klManagerNetwork.h"
 #include "Link/Link-Common/managers/klManagerStyle.h"
 #include "Link/Link-Common/managers/klTrackerManagers.h"
 #include "Link/Link-Common/models/klModelRuntime.h"
@@ -140,7 +141,8 @@ void klPanelNetworkSet::slotRefresh()
         klLockerRuntime locker;
         klModelRuntime* model = klLockerRuntime::model();
         if (model && table) {
-            model->root()->removeChildren(QStringLiteral("Network"));
+            QList<klDataRuntimeNetwork> networks;
+            bool same = table->rowCount() == model->networkCount();
             for (int row = 0; row < table->rowCount(); ++row) {
                 const tcModelTableNetwork::Row entry = table->row(row);
                 klDataRuntimeNetwork network;
@@ -148,7 +150,22 @@ void klPanelNetworkSet::slotRefresh()
                 network.setAddress(entry.address);
                 network.setBroadcast(entry.broadcast);
                 network.setInterfaceName(entry.interfaceName);
-                model->insertNetwork(row, network);
+                const klDataRuntimeNetwork* known = same ? model->network(row) : nullptr;
+                same = known && known->type() == network.type() && known->address() == network.address()
+                       && known->broadcast() == network.broadcast()
+                       && known->interfaceName() == network.interfaceName();
+                networks.append(network);
+            }
+            // The same networks keep the devices found on them; new ones
+            // start empty, and discovery asks each of them again.
+            if (!same) {
+                model->root()->removeChildren(QStringLiteral("Network"));
+                for (int row = 0; row < networks.size(); ++row)
+                    model->insertNetwork(row, networks.at(row));
+                klTrackerManagers::instance()->managerNetwork()->forgetRequests();
+            } else {
+                // Their states and names are the table's: the rows follow.
+                slotUpdateRuntimeNetwork();
             }
         }
         if (remembered >= 0 && model) {

@@ -70,6 +70,13 @@ void collectWarnings(QtMsgType eType, const QMessageLogContext&, const QString& 
         s_warnings.append(rMessage);
 }
 
+QStringList s_lines;
+
+void collectLines(QtMsgType, const QMessageLogContext&, const QString& rMessage)
+{
+    s_lines.append(rMessage);
+}
+
 // The requests the device received, by discovery command name.
 QList<simRequestLogEntry> requests(const simDevice& rDevice, const QByteArray& rName)
 {
@@ -210,9 +217,9 @@ private slots:
         QCOMPARE(m_model->deviceCount(0), 1);
         QCOMPARE(entry(0)->modelName(), QStringLiteral("Tarn-40"));
 
-        // A refresh empties the list at once, before any reply; the new
-        // entry is completed again, however soon after the last one.
-        m_manager->refresh(0);
+        // The user's refresh empties the list at once, before any reply; the
+        // new entry is completed again, however soon after the last one.
+        m_manager->refresh(0, true);
         QCOMPARE(m_model->deviceCount(0), 0);
         VEK_TRY_VERIFY(entry(0) && entry(0)->deviceType() == QLatin1String("efbe:55aa")
                        && entry(0)->modelName() == QLatin1String("Tarn-40"));
@@ -236,7 +243,7 @@ private slots:
         // A refresh forgets the removed devices' state with them.
         QCOMPARE(m_manager->protocol(0)->seenCount(), 2);
         QVERIFY(m_model->indexedCount(0) > 0);
-        m_manager->refresh(0);
+        m_manager->refresh(0, true);
         QCOMPARE(m_manager->protocol(0)->seenCount(), 0);
         QCOMPARE(m_model->indexedCount(0), 0);
         VEK_TRY_COMPARE(m_model->deviceCount(0), 2);
@@ -566,7 +573,7 @@ private slots:
         s_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
         for (int device = 0; device < bound; ++device)
-            protocol->processDatagram(ethernetReply(device, s_first), s_first);
+            protocol->processDatagram(ethernetReply(device, deviceAddress(device)), deviceAddress(device));
         QCOMPARE(m_model->deviceCount(0), bound);
         {
             klLockerRuntime locker;
@@ -576,9 +583,9 @@ private slots:
             m_model->setSelection(selection);
         }
         // Heard from again: no longer among the oldest.
-        protocol->processDatagram(ethernetReply(1, s_first), s_first);
+        protocol->processDatagram(ethernetReply(1, deviceAddress(1)), deviceAddress(1));
         for (int device = bound; device < bound + 3; ++device)
-            protocol->processDatagram(ethernetReply(device, s_first), s_first);
+            protocol->processDatagram(ethernetReply(device, deviceAddress(device)), deviceAddress(device));
         qInstallMessageHandler(previous);
 
         QCOMPARE(m_model->deviceCount(0), bound);
@@ -588,6 +595,122 @@ private slots:
         QCOMPARE(macs, (QStringList{"02:00:00:00:00:00", "02:00:00:00:00:01", "02:00:00:00:04:00",
                                     "02:00:00:00:04:01", "02:00:00:00:04:02", "02:00:00:00:00:05"}));
         QCOMPARE(s_warnings.filter(QStringLiteral("devices answer")).size(), 1);
+    }
+
+    // Requests for one network go out once a second however often a
+    // refresh comes, and the list keeps what they found; the user's
+    // Refresh and networks read anew always ask. Counted at the device.
+    void refreshesWithinASecond_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("listed"); // right after the second refresh
+        QTest::newRow("again at once") << "again" << 1 << 1;
+        QTest::newRow("the user's Refresh") << "user" << 2 << 0;
+        QTest::newRow("networks read anew") << "networks" << 2 << 0;
+        QTest::newRow("again a second later") << "later" << 2 << 0;
+    }
+
+    void refreshesWithinASecond()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, sent);
+        QFETCH(int, listed);
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        simDevice* device = startDevice(s_first);
+        QElapsedTimer clock;
+        clock.start();
+        m_manager->refresh(0);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 1);
+        if (second == QLatin1String("later")) {
+            // Asked again, as a device list would, until one goes out.
+            VEK_TRY_VERIFY_WITH_TIMEOUT((m_manager->refresh(0), m_model->deviceCount(0) == 0), 3000);
+            QVERIFY2(clock.elapsed() >= klManagerNetwork::RequestInterval, qPrintable(QString::number(clock.elapsed())));
+        } else {
+            if (second == QLatin1String("networks"))
+                m_manager->forgetRequests();
+            m_manager->refresh(0, second == QLatin1String("user"));
+            QCOMPARE(m_model->deviceCount(0), listed);
+        }
+        VEK_TRY_COMPARE(requests(*device, "ETH_REQ").size(), sent);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 1);
+        QTest::qWait(100);
+        QCOMPARE(requests(*device, "ETH_REQ").size(), sent);
+    }
+
+    // A device is one device by its MAC: a reply of another MAC that claims
+    // a listed device's address is left out of the list, with one warning;
+    // the listed device keeps its entry.
+    void addressClaimedTwice_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("same device again") << 1 << "127.0.0.2" << 1 << 0;
+        QTest::newRow("another device, its own address") << 2 << "127.0.0.3" << 2 << 0;
+        QTest::newRow("another device, the same address") << 2 << "127.0.0.2" << 1 << 1;
+    }
+
+    void addressClaimedTwice()
+    {
+        QFETCH(int, device);
+        QFETCH(QString, address);
+        QFETCH(int, listed);
+        QFETCH(int, warnings);
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        klManagerProtocolUdp* protocol = m_manager->protocol(0);
+        protocol->processDatagram(ethernetReply(1, s_first), s_first);
+        s_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        // Twice: a device answers every broadcast.
+        for (int round = 0; round < 2; ++round)
+            protocol->processDatagram(ethernetReply(device, QHostAddress(address)), QHostAddress(address));
+        QCOMPARE(m_model->deviceCount(0), listed);
+        QCOMPARE(entry(0)->mac().toString(), QStringLiteral("02:00:00:00:00:01"));
+        QCOMPARE(entry(0)->hostAddress(), s_first);
+        const QStringList conflicts = s_warnings.filter(QStringLiteral("Address conflict"));
+        QCOMPARE(conflicts.size(), warnings);
+        if (warnings) {
+            for (const QString& part : {QStringLiteral("02:00:00:00:00:02"), QStringLiteral("02:00:00:00:00:01"),
+                                        QStringLiteral("127.0.0.2")})
+                QVERIFY2(conflicts.first().contains(part), qPrintable(conflicts.first()));
+        }
+    }
+
+    // Each Ethernet reply writes the entry it changed to the log, and only
+    // with "general" switched on: never the whole tree, whose size grows
+    // with every device.
+    void replyDumpBehindItsCategory_data()
+    {
+        QTest::addColumn<bool>("general");
+        QTest::newRow("general off") << false;
+        QTest::newRow("general on") << true;
+    }
+
+    void replyDumpBehindItsCategory()
+    {
+        QFETCH(bool, general);
+        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        klManagerProtocolUdp* protocol = m_manager->protocol(0);
+        for (int device = 0; device < 20; ++device)
+            protocol->processDatagram(ethernetReply(device, deviceAddress(device)), deviceAddress(device));
+        tcUtilsApplication::setLogCategories({QStringLiteral("general")}, general);
+        s_lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectLines);
+        protocol->processDatagram(ethernetReply(20, deviceAddress(20)), deviceAddress(20));
+        qInstallMessageHandler(previous);
+        tcUtilsApplication::setLogCategories({QStringLiteral("general")}, false);
+        QCOMPARE(m_model->deviceCount(0), 21);
+        if (!general) {
+            QCOMPARE(s_lines, QStringList());
+            return;
+        }
+        QCOMPARE(s_lines.filter(QStringLiteral("name:")).size(), 1);
+        QVERIFY(s_lines.filter(QStringLiteral("name:")).first().endsWith(QStringLiteral("name: Device")));
+        QCOMPARE(s_lines.filter(QStringLiteral("02:00:00:00:00:14")).size(), 1);
+        QCOMPARE(s_lines.filter(QStringLiteral("02:00:00:00:00:13")).size(), 0);
     }
 
     // Negative indices, networks without an address, changed addresses.

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -101,6 +103,12 @@ private slots:
 
     void cleanup()
     {
+        // The programs outlive the manager: ended here.
+        if (m_manager) {
+            for (qint64 id : m_manager->processIds())
+                ::kill(pid_t(id), SIGTERM);
+            VEK_TRY_COMPARE(m_manager->processCount(), 0);
+        }
         delete m_manager;
         m_manager = nullptr;
     }
@@ -159,6 +167,31 @@ private slots:
 
         m_manager->invokeControlProcess(QStringLiteral("test:0001"), s_first);
         VEK_TRY_COMPARE(records().filter(QStringLiteral("args ")).size(), 2);
+    }
+
+    // The manager going does not end its programs: each runs on and ends
+    // by itself.
+    void programOutlivesTheManager()
+    {
+        m_manager->invokeControlProcess(QStringLiteral("test:0001"), s_first);
+        m_manager->invokeControlProcess(QStringLiteral("test:0001"), s_second);
+        VEK_TRY_COMPARE(records().count(QStringLiteral("manager")), 2);
+        const QList<qint64> ids = m_manager->processIds();
+        QCOMPARE(ids.size(), 2);
+        delete m_manager;
+        m_manager = nullptr;
+
+        for (const char* name : {"Tarn40_127.0.0.2", "Tarn40_127.0.0.3"}) {
+            QLocalSocket program;
+            program.connectToServer(QLatin1String(name));
+            QVERIFY2(program.waitForConnected(5000), name);
+            program.write("quit");
+            QVERIFY(program.waitForBytesWritten(5000));
+        }
+        VEK_TRY_COMPARE(records().count(QStringLiteral("bye")), 2);
+        for (qint64 id : ids)
+            VEK_TRY_VERIFY(ended(id));
+        m_manager = new klManagerProcessControl(nullptr);
     }
 
     // Whatever keeps a program from starting gives its address back at once
@@ -248,6 +281,16 @@ private slots:
     }
 
 private:
+    // Gone, or ended and not yet reaped by its parent.
+    static bool ended(qint64 iId)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(iId));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+    }
+
     QString recordPath() const { return m_temporary.filePath(QStringLiteral("record.txt")); }
 
     QStringList records() const

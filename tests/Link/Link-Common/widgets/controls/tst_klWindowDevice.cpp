@@ -246,20 +246,26 @@ private slots:
         }
     }
 
-    // No reply: the address is given back after the check's time-out, and
-    // the button is usable again.
+    // No reply: the address is given back after the check's time-out, the
+    // button is usable again, and the user is told why nothing started.
     void noReply()
     {
         simDevice* device = discover();
         device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer());
         // The check that goes unanswered is waited out: short.
         m_description->setCheckInterval(200);
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
         buttonRun()->click();
         QVERIFY(m_fixture->control()->isActive(s_first));
         QVERIFY(!buttonRun()->isEnabled());
-        VEK_TRY_VERIFY(!m_fixture->control()->isActive(s_first));
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        QVERIFY(!m_fixture->control()->isActive(s_first));
         QVERIFY(buttonRun()->isEnabled());
         QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Device does not answer"));
+        QCOMPARE(answerer.seen().first().icon, QMessageBox::Warning);
+        QVERIFY2(answerer.seen().first().text.contains(QStringLiteral("127.0.0.2")),
+                 qPrintable(answerer.seen().first().text));
 
         klControlDeviceDescription fresh(nullptr);
         QCOMPARE(fresh.checkInterval(), 3000);
@@ -299,7 +305,7 @@ private slots:
 
         // The program's own control connection.
         device->setValue(QStringLiteral("OccupiedCount"), 1);
-        m_deviceSet->slotRefresh();
+        m_deviceSet->refreshButton()->click();
         VEK_TRY_COMPARE(m_fixture->device(0, 0).hostAddress(), s_first);
         QCOMPARE(m_fixture->device(0, 0).occupiedCount(), 0);
         VEK_TRY_COMPARE(items().size(), 1);
@@ -672,6 +678,7 @@ private slots:
         device->injectDiscoveryFault("ETH_REQ", simFault::noAnswer(), 1);
         // The check that goes unanswered is waited out: short.
         m_description->setCheckInterval(200);
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
         buttonRun()->click();
         QVERIFY(m_fixture->control()->isActive(s_first));
         if (selectOther)
@@ -695,6 +702,10 @@ private slots:
         QVERIFY(plugin()->calls(QStringLiteral("controlProcessName")).isEmpty());
         QVERIFY(!m_fixture->control()->isActive(s_first));
         QVERIFY(buttonRun()->isEnabled());
+
+        // Told once, at the time-out; the late reply tells nothing.
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Device does not answer"));
 
         // A new click is a new request.
         buttonRun()->click();

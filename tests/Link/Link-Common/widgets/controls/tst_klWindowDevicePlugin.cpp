@@ -114,6 +114,7 @@ private slots:
         tr4cModalAnswerer answerer(QMessageBox::Ok);
         int repliesAtRun = 0;
         int unanswered = 0;
+        int timeOuts = 0;
         for (const QString& step : steps.split(QStringLiteral(", "))) {
             const QByteArray where = step.toUtf8();
             if (step == QLatin1String("pause")) {
@@ -128,6 +129,9 @@ private slots:
             } else if (step == QLatin1String("time-out")) {
                 VEK_TRY_VERIFY2(!m_description->isChecking(), where);
                 QVERIFY2(!m_fixture->control()->isActive(s_device), where);
+                // The click that started nothing says why.
+                ++timeOuts;
+                VEK_TRY_VERIFY2(answerer.count() == timeOuts, where);
             } else if (step == QLatin1String("late answer")) {
                 VEK_TRY_VERIFY_WITH_TIMEOUT(m_replies->count() > repliesAtRun, 2 * PausedLatency);
                 m_device->setLatency(0);
@@ -185,9 +189,10 @@ private slots:
         QCOMPARE(buttonRun()->isEnabled(), !held);
         QCOMPARE(connectButton()->isEnabled(), !held);
         QVERIFY(!connectButton()->isChecked());
-        // Nothing here is worth a message.
+        // Nothing else here is worth a message.
+        QCOMPARE(answerer.count(), timeOuts);
         for (const tr4cModalAnswerer::Seen& box : answerer.seen())
-            QVERIFY2(false, qPrintable(box.title + QStringLiteral(": ") + box.text));
+            QVERIFY2(box.title == QLatin1String("Device does not answer"), qPrintable(box.title + QStringLiteral(": ") + box.text));
     }
 
 private:

@@ -108,8 +108,8 @@ private slots:
         // One pass asked the plug-in once for each of the three devices.
         QCOMPARE(klTestFakePlugin::instance()->m_stateQueries, 3);
 
-        // A refresh empties the list; a new device gets one new item.
-        m_fixture->network()->refresh(0);
+        // The user's refresh empties the list; a new device gets one new item.
+        m_fixture->network()->refresh(0, true);
         VEK_TRY_COMPARE(items().size(), 0);
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.5")), QStringLiteral("Late"));
         VEK_TRY_COMPARE(items().size(), 1);

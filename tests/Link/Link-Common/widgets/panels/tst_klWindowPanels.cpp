@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -214,7 +215,7 @@ private slots:
 
         // An empty model name: the plug-in's name and the number.
         m_second->setValue(QStringLiteral("ModelName"), QByteArray());
-        m_deviceSet->slotRefresh();
+        m_deviceSet->refreshButton()->click();
         VEK_TRY_VERIFY(items().size() == 1 && itemTexts(0).contains(QStringLiteral("Halvorn Tarn-40 #1")));
     }
 
