@@ -45,15 +45,34 @@ bool tcSerializerDataDocument::load(tcData* root)
         const int error = errno;
         return failSystem(tcStatus::Status_OpenError, error, m_file->errorString(), false);
     }
-    // At most one byte more than allowed, also from a file without a size.
+    // A file is refused from its size before it is read; one without a size
+    // (a pipe, say) is read to one byte more than allowed at most.
+    if (m_file->size() > MaxFileSize) {
+        m_file->close();
+        return fail(tcStatus::Status_InvalidData, tcFileError::Kind_TooLarge,
+                    QStringLiteral("larger than %1 bytes").arg(MaxFileSize));
+    }
     QByteArray bytes;
-    bytes.reserve(int(qBound<qint64>(0, m_file->size(), MaxFileSize + 1)));
+    bytes.reserve(int(m_file->size()));
     errno = 0;
-    while (bytes.size() <= MaxFileSize) {
-        const QByteArray chunk = m_file->read(qMin(64 * 1024, MaxFileSize + 1 - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
+    const auto next = [&]() {
+        if (bytes.size() > MaxFileSize)
+            return QByteArray();
+        const QByteArray block = m_file->read(qMin(ReadBlock, MaxFileSize + 1 - bytes.size()));
+        bytes += block;
+        return block;
+    };
+    // The DOM parser and the reading of the tree recurse per level and keep
+    // every node, so the shape is checked first with a streaming reader, as
+    // the file is read: a file refused by it is not read any further. Both
+    // get the bytes, not a text decoded here: they decode them as the byte
+    // order mark or the declaration says.
+    QString shapeError;
+    int shapeLine = 0;
+    const tcFileError::Kind shape = checkShape(next, m_fixedLayout ? root : nullptr, m_scope, &shapeError, &shapeLine);
+    if (shape == tcFileError::Kind_None) {
+        while (!next().isEmpty()) {
+        }
     }
     const int readErrno = errno;
     const bool readFailed = m_file->error() != QFileDevice::NoError;
@@ -64,15 +83,6 @@ bool tcSerializerDataDocument::load(tcData* root)
     if (bytes.size() > MaxFileSize)
         return fail(tcStatus::Status_InvalidData, tcFileError::Kind_TooLarge,
                     QStringLiteral("larger than %1 bytes").arg(MaxFileSize));
-
-    // The DOM parser and the reading of the tree recurse per level and keep
-    // every node, so the shape is checked first with a streaming reader.
-    // Both get the bytes, not a text decoded here: they decode them as the
-    // byte order mark or the declaration says.
-    QString shapeError;
-    int shapeLine = 0;
-    const tcFileError::Kind shape =
-            checkShape(bytes, m_fixedLayout ? root : nullptr, m_scope, &shapeError, &shapeLine);
     if (shape != tcFileError::Kind_None)
         return fail(tcStatus::Status_InvalidData, shape, shapeError, shapeLine);
 
@@ -161,10 +171,16 @@ bool tcSerializerDataDocument::saveText(const QByteArray& rText)
     return true;
 }
 
-tcFileError::Kind tcSerializerDataDocument::checkShape(const QByteArray& rBytes, const tcData* pLayout,
-                                                      const QString& rScope, QString* pDetail, int* pLine)
+tcFileError::Kind tcSerializerDataDocument::checkShape(const std::function<QByteArray()>& rNext,
+                                                      const tcData* pLayout, const QString& rScope,
+                                                      QString* pDetail, int* pLine)
 {
-    QXmlStreamReader reader(rBytes);
+    QXmlStreamReader reader;
+    // The first block, for the encoding the file names.
+    const QByteArray head = rNext();
+    reader.addData(head);
+    bool allRead = head.isEmpty();
+    bool rootClosed = false;
     qint64 nodes = 0;
     // Per open element: its place in the layout (none outside it, or
     // without a layout) and how many children of each name it had so far.
@@ -180,8 +196,20 @@ tcFileError::Kind tcSerializerDataDocument::checkShape(const QByteArray& rBytes,
         *pDetail = rDetail;
         return eKind;
     };
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            // The reader waits for more: give it the next block.
+            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || allRead)
+                break;
+            const QByteArray block = rNext();
+            allRead = block.isEmpty();
+            reader.addData(block);
+            continue;
+        }
+        if (token == QXmlStreamReader::EndDocument)
+            break;
+        switch (token) {
         case QXmlStreamReader::StartElement: {
             if (open.size() >= MaxDepth)
                 return refuse(tcFileError::Kind_TooDeep,
@@ -208,6 +236,7 @@ tcFileError::Kind tcSerializerDataDocument::checkShape(const QByteArray& rBytes,
         }
         case QXmlStreamReader::EndElement:
             open.removeLast();
+            rootClosed = open.isEmpty();
             break;
         default:
             ++nodes;
@@ -217,12 +246,14 @@ tcFileError::Kind tcSerializerDataDocument::checkShape(const QByteArray& rBytes,
             return refuse(tcFileError::Kind_TooManyNodes,
                           QStringLiteral("more than %1 nodes at line %2").arg(MaxNodes).arg(reader.lineNumber()));
     }
-    if (!reader.hasError())
+    // Fed block by block, the reader cannot know that nothing follows the
+    // root element.
+    if (!reader.hasError() || (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && rootClosed))
         return tcFileError::Kind_None;
 
     // The reader names neither an encoding it does not know nor the one
     // whose bytes it found broken; both come from the file's start.
-    const QString encoding = declaredEncoding(rBytes);
+    const QString encoding = declaredEncoding(head);
     if (!encoding.isEmpty() && !QTextCodec::codecForName(encoding.toLatin1())) {
         // Shown to the user: a name made up to fill the box is cut.
         constexpr int Shown = 40;
@@ -234,7 +265,7 @@ tcFileError::Kind tcSerializerDataDocument::checkShape(const QByteArray& rBytes,
     // The reader's own text for broken bytes, in whatever language it speaks.
     static const char s_readerContext[] = "QXmlStream";
     static const char s_brokenText[] = "Encountered incorrectly encoded content.";
-    if (startsAsXml(rBytes) && reader.errorString() == QCoreApplication::translate(s_readerContext, s_brokenText))
+    if (startsAsXml(head) && reader.errorString() == QCoreApplication::translate(s_readerContext, s_brokenText))
         return refuse(tcFileError::Kind_EncodingInvalid, encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding);
     return refuse(tcFileError::Kind_NotXml,
                   QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber()));

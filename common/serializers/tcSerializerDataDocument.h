@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -24,6 +25,8 @@ public:
     static constexpr int MaxDepth = 64;
     // Elements, attributes, texts and comments together.
     static constexpr int MaxNodes = 200000;
+    // Files are read and checked in blocks of this size.
+    static constexpr int ReadBlock = 64 * 1024;
 
     tcSerializerDataDocument(const QString& scope, const QString& filePath);
     virtual ~tcSerializerDataDocument();
@@ -53,8 +56,10 @@ private:
     // Kind_None when the bytes are well-formed XML in the encoding they
     // declare and within the limits (and the layout, when given), else why
     // not, with the detail and line for the error.
-    static tcFileError::Kind checkShape(const QByteArray& rBytes, const tcData* pLayout, const QString& rScope,
-                                        QString* pDetail, int* pLine);
+    // rNext gives the file block by block, an empty block at its end; the
+    // check stops taking blocks once it has refused the file.
+    static tcFileError::Kind checkShape(const std::function<QByteArray()>& rNext, const tcData* pLayout,
+                                        const QString& rScope, QString* pDetail, int* pLine);
     // The first bytes after a byte order mark, without the zero bytes of
     // UTF-16 or UTF-32: the ASCII of an XML file's start in any encoding
     // the reader can start in.

@@ -321,6 +321,16 @@ private slots:
                 << QStringLiteral("5 € – ok") << none << QString();
         QTest::newRow("Shift_JIS declared") << in("Shift_JIS", document(declared("Shift_JIS"), QStringLiteral("データ")))
                                             << QStringLiteral("データ") << none << QString();
+        {
+            // The file is read in blocks: a character whose bytes lie in two
+            // of them is one character.
+            QString across = QString(40000, QChar(0xE9));
+            const int start = document(QString(), QString()).toUtf8().indexOf("''") + 1;
+            if ((tcSerializerDataDocument::ReadBlock - start) % 2 == 0)
+                across.prepend(QLatin1Char('x'));
+            QTest::newRow("UTF-8 character across two read blocks") << document(QString(), across).toUtf8() << across
+                                                                    << none << QString();
+        }
         QTest::newRow("unknown encoding declared")
                 << document(declared("x-no-such-code"), latin).toLatin1() << QString()
                 << int(tcFileError::Kind_EncodingUnknown) << QStringLiteral("x-no-such-code");
