@@ -42,9 +42,17 @@ void vekFuzzFail(const char* file, int line, const char* condition)
 // A freed block stays poisoned until 16 MiB more were freed, plenty for one
 // input; the default 256 MiB has every allocation land on memory that is
 // cold and first faulted in.
+// Every allocation and free keeps its call stack for the reports, for the
+// life of the process, once per distinct stack. The quick unwinder follows
+// frame pointers, and Qt's libraries are built without them: past the
+// direct caller it reads whatever the stack holds, a new "stack" for
+// nearly every input, and the store grew by kilobytes per input without
+// bound. Two frames (the allocation and its caller) are read exactly. For
+// whole stacks, replay a finding with
+// ASAN_OPTIONS=malloc_context_size=30:fast_unwind_on_malloc=0.
 extern "C" const char* __asan_default_options()
 {
-    return "quarantine_size_mb=16";
+    return "quarantine_size_mb=16:malloc_context_size=2";
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

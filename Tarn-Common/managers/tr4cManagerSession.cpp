@@ -173,6 +173,9 @@ bool tr4cManagerSession::loadFile(const QString& path)
     m_lastError = tcFileError(tcFileError::Kind_Other, path, QStringLiteral("no runtime model"));
     if (live && scratch && scratch != live) {
         tcModelDataSerializer serializer(Scope, path, scratch);
+        // A session has a fixed number of tracks, frames and the rest: a
+        // file with more is refused before it is read into the model.
+        serializer.setFixedLayout(true);
         prepareSerializer(serializer);
         status = serializer.load();
         m_lastError = serializer.fileError();

@@ -29,6 +29,11 @@ int tcModelDataSerializer::save()
     return m_document->save(m_model ? m_model->root() : nullptr) ? tcStatus::Status_Ok : SaveFailed;
 }
 
+void tcModelDataSerializer::setFixedLayout(bool bFixed)
+{
+    m_document->setFixedLayout(bFixed);
+}
+
 tcFileError tcModelDataSerializer::fileError() const
 {
     return m_document->fileError();

@@ -22,6 +22,9 @@ public:
     int load();
     // 0, or 6 when the file could not be written (the old file is kept).
     int save();
+    // Load refuses a file with more items at one place than the model has
+    // (tcSerializerDataDocument::setFixedLayout).
+    void setFixedLayout(bool bFixed);
     // Why the last load or save failed, for the user.
     tcFileError fileError() const;
 

@@ -1,15 +1,21 @@
 #include "common/serializers/tcSerializerDataDocument.h"
 
+#include "common/managers/tcTrackerData.h"
 #include "common/models/tcData.h"
 #include "common/serializers/tcSerializerData.h"
 #include "common/utils/tcLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QTextCodec>
+#include <QVector>
 #include <QXmlStreamReader>
 
 #include <cerrno>
@@ -39,15 +45,34 @@ bool tcSerializerDataDocument::load(tcData* root)
         const int error = errno;
         return failSystem(tcStatus::Status_OpenError, error, m_file->errorString(), false);
     }
-    // At most one byte more than allowed, also from a file without a size.
+    // A file is refused from its size before it is read; one without a size
+    // (a pipe, say) is read to one byte more than allowed at most.
+    if (m_file->size() > MaxFileSize) {
+        m_file->close();
+        return fail(tcStatus::Status_InvalidData, tcFileError::Kind_TooLarge,
+                    QStringLiteral("larger than %1 bytes").arg(MaxFileSize));
+    }
     QByteArray bytes;
-    bytes.reserve(int(qBound<qint64>(0, m_file->size(), MaxFileSize + 1)));
+    bytes.reserve(int(m_file->size()));
     errno = 0;
-    while (bytes.size() <= MaxFileSize) {
-        const QByteArray chunk = m_file->read(qMin(64 * 1024, MaxFileSize + 1 - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
+    const auto next = [&]() {
+        if (bytes.size() > MaxFileSize)
+            return QByteArray();
+        const QByteArray block = m_file->read(qMin(ReadBlock, MaxFileSize + 1 - bytes.size()));
+        bytes += block;
+        return block;
+    };
+    // The DOM parser and the reading of the tree recurse per level and keep
+    // every node, so the shape is checked first with a streaming reader, as
+    // the file is read: a file refused by it is not read any further. Both
+    // get the bytes, not a text decoded here: they decode them as the byte
+    // order mark or the declaration says.
+    QString shapeError;
+    int shapeLine = 0;
+    const tcFileError::Kind shape = checkShape(next, m_fixedLayout ? root : nullptr, m_scope, &shapeError, &shapeLine);
+    if (shape == tcFileError::Kind_None) {
+        while (!next().isEmpty()) {
+        }
     }
     const int readErrno = errno;
     const bool readFailed = m_file->error() != QFileDevice::NoError;
@@ -58,20 +83,13 @@ bool tcSerializerDataDocument::load(tcData* root)
     if (bytes.size() > MaxFileSize)
         return fail(tcStatus::Status_InvalidData, tcFileError::Kind_TooLarge,
                     QStringLiteral("larger than %1 bytes").arg(MaxFileSize));
-
-    const QString text = QString::fromUtf8(bytes);
-    // The DOM parser and the reading of the tree recurse per level and keep
-    // every node, so the shape is checked first with a streaming reader.
-    QString shapeError;
-    int shapeLine = 0;
-    const tcFileError::Kind shape = checkShape(text, &shapeError, &shapeLine);
     if (shape != tcFileError::Kind_None)
         return fail(tcStatus::Status_InvalidData, shape, shapeError, shapeLine);
 
     QDomDocument document;
     QString parseError;
     int line = 0;
-    if (!document.setContent(text, false, &parseError, &line))
+    if (!document.setContent(bytes, false, &parseError, &line))
         return fail(tcStatus::Status_InvalidData, tcFileError::Kind_NotXml,
                     QStringLiteral("%1 at line %2").arg(parseError).arg(line), line);
     const QDomElement element = document.firstChildElement();
@@ -153,37 +171,145 @@ bool tcSerializerDataDocument::saveText(const QByteArray& rText)
     return true;
 }
 
-tcFileError::Kind tcSerializerDataDocument::checkShape(const QString& text, QString* pMessage, int* pLine)
+tcFileError::Kind tcSerializerDataDocument::checkShape(const std::function<QByteArray()>& rNext,
+                                                      const tcData* pLayout, const QString& rScope,
+                                                      QString* pDetail, int* pLine)
 {
-    QXmlStreamReader reader(text);
-    int depth = 0;
+    QXmlStreamReader reader;
+    // The first block, for the encoding the file names.
+    const QByteArray head = rNext();
+    reader.addData(head);
+    bool allRead = head.isEmpty();
+    bool rootClosed = false;
     qint64 nodes = 0;
-    auto refuse = [&](tcFileError::Kind eKind, const QString& rMessage) {
+    // Per open element: its place in the layout (none outside it, or
+    // without a layout) and how many children of each name it had so far.
+    struct Level
+    {
+        const tcData* layout = nullptr;
+        QHash<QString, int> children;
+    };
+    QVector<Level> open;
+    const tcTrackerData* prototypes = tcTrackerData::instance();
+    auto refuse = [&](tcFileError::Kind eKind, const QString& rDetail) {
         *pLine = int(reader.lineNumber());
-        *pMessage = rMessage + QStringLiteral(" at line %1").arg(*pLine);
+        *pDetail = rDetail;
         return eKind;
     };
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > MaxDepth)
-                return refuse(tcFileError::Kind_TooDeep,
-                              QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
-            nodes += 1 + reader.attributes().size();
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            // The reader waits for more: give it the next block.
+            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || allRead)
+                break;
+            const QByteArray block = rNext();
+            allRead = block.isEmpty();
+            reader.addData(block);
+            continue;
+        }
+        if (token == QXmlStreamReader::EndDocument)
             break;
+        switch (token) {
+        case QXmlStreamReader::StartElement: {
+            if (open.size() >= MaxDepth)
+                return refuse(tcFileError::Kind_TooDeep,
+                              QStringLiteral("elements nested deeper than %1 levels at line %2")
+                                      .arg(MaxDepth)
+                                      .arg(reader.lineNumber()));
+            nodes += 1 + reader.attributes().size();
+            Level level;
+            if (open.isEmpty()) {
+                level.layout = pLayout;
+            } else if (const tcData* parent = open.last().layout) {
+                const QString name = reader.name().toString();
+                // Elements the scope does not read are skipped, whatever
+                // their number.
+                if (prototypes->find(name, rScope)) {
+                    const int index = open.last().children[name]++;
+                    level.layout = parent->child(name, index);
+                    if (!level.layout)
+                        return refuse(tcFileError::Kind_TooManyItems, name);
+                }
+            }
+            open.append(level);
+            break;
+        }
         case QXmlStreamReader::EndElement:
-            --depth;
+            open.removeLast();
+            rootClosed = open.isEmpty();
             break;
         default:
             ++nodes;
             break;
         }
         if (nodes > MaxNodes)
-            return refuse(tcFileError::Kind_TooManyNodes, QStringLiteral("more than %1 nodes").arg(MaxNodes));
+            return refuse(tcFileError::Kind_TooManyNodes,
+                          QStringLiteral("more than %1 nodes at line %2").arg(MaxNodes).arg(reader.lineNumber()));
     }
-    if (reader.hasError())
-        return refuse(tcFileError::Kind_NotXml, reader.errorString());
-    return tcFileError::Kind_None;
+    // Fed block by block, the reader cannot know that nothing follows the
+    // root element.
+    if (!reader.hasError() || (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && rootClosed))
+        return tcFileError::Kind_None;
+
+    // The reader names neither an encoding it does not know nor the one
+    // whose bytes it found broken; both come from the file's start.
+    const QString encoding = declaredEncoding(head);
+    if (!encoding.isEmpty() && !QTextCodec::codecForName(encoding.toLatin1())) {
+        // Shown to the user: a name made up to fill the box is cut.
+        constexpr int Shown = 40;
+        return refuse(tcFileError::Kind_EncodingUnknown,
+                      encoding.size() > Shown ? encoding.left(Shown - 1) + QChar(0x2026) : encoding);
+    }
+    // Broken text in what starts as XML; anything else (a picture, say) is
+    // no XML file at all.
+    // The reader's own text for broken bytes, in whatever language it speaks.
+    static const char s_readerContext[] = "QXmlStream";
+    static const char s_brokenText[] = "Encountered incorrectly encoded content.";
+    if (startsAsXml(head) && reader.errorString() == QCoreApplication::translate(s_readerContext, s_brokenText))
+        return refuse(tcFileError::Kind_EncodingInvalid, encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding);
+    return refuse(tcFileError::Kind_NotXml,
+                  QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber()));
+}
+
+QByteArray tcSerializerDataDocument::asciiStart(const QByteArray& rBytes)
+{
+    QByteArray start = rBytes.left(512);
+    start.replace('\0', QByteArray());
+    // What is left of a byte order mark.
+    for (const char* mark : {"\xEF\xBB\xBF", "\xFE\xFF", "\xFF\xFE"}) {
+        if (start.startsWith(mark))
+            return start.mid(int(qstrlen(mark)));
+    }
+    return start;
+}
+
+bool tcSerializerDataDocument::startsAsXml(const QByteArray& rBytes)
+{
+    return asciiStart(rBytes).trimmed().startsWith('<');
+}
+
+QString tcSerializerDataDocument::declaredEncoding(const QByteArray& rBytes)
+{
+    static const struct
+    {
+        QByteArray mark;
+        const char* name;
+    } s_marks[] = {{QByteArray("\x00\x00\xFE\xFF", 4), "UTF-32"}, {QByteArray("\xFF\xFE\x00\x00", 4), "UTF-32"},
+                   {QByteArray("\xEF\xBB\xBF"), "UTF-8"},         {QByteArray("\xFE\xFF"), "UTF-16"},
+                   {QByteArray("\xFF\xFE"), "UTF-16"}};
+    QString marked;
+    for (const auto& mark : s_marks) {
+        if (rBytes.startsWith(mark.mark)) {
+            marked = QLatin1String(mark.name);
+            break;
+        }
+    }
+    // The reader follows the declaration once it has read it.
+    const QByteArray start = asciiStart(rBytes);
+    static const QRegularExpression s_declaration(
+            QStringLiteral("^<\\?xml\\s[^>]*\\bencoding\\s*=\\s*[\"']([A-Za-z][A-Za-z0-9._-]*)[\"']"));
+    const QRegularExpressionMatch match = s_declaration.match(QString::fromLatin1(start));
+    return match.hasMatch() ? match.captured(1) : marked;
 }
 
 bool tcSerializerDataDocument::fail(tcStatus::Status status, tcFileError::Kind eKind, const QString& message,

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -24,6 +25,8 @@ public:
     static constexpr int MaxDepth = 64;
     // Elements, attributes, texts and comments together.
     static constexpr int MaxNodes = 200000;
+    // Files are read and checked in blocks of this size.
+    static constexpr int ReadBlock = 64 * 1024;
 
     tcSerializerDataDocument(const QString& scope, const QString& filePath);
     virtual ~tcSerializerDataDocument();
@@ -38,15 +41,33 @@ public:
     static QByteArray text(tcData* root, const QString& scope);
     bool saveText(const QByteArray& rText);
 
+    // With a fixed layout, load takes the tree's children as the only
+    // places there are: a file with more elements of one name at one place
+    // than the tree has children there (of a kind the scope reads) is
+    // refused before it is parsed, however large it is.
+    void setFixedLayout(bool bFixed) { m_fixedLayout = bFixed; }
+
     // Why the last load or save failed (Status_Ok after a success).
     tcStatus::Status error() const { return m_error; }
     // The same for the user: what kind of problem, which file.
     tcFileError fileError() const { return m_fileError; }
 
 private:
-    // Kind_None when the text is well-formed and within the limits, else
-    // why not, with the message and line for the log.
-    static tcFileError::Kind checkShape(const QString& text, QString* pMessage, int* pLine);
+    // Kind_None when the bytes are well-formed XML in the encoding they
+    // declare and within the limits (and the layout, when given), else why
+    // not, with the detail and line for the error.
+    // rNext gives the file block by block, an empty block at its end; the
+    // check stops taking blocks once it has refused the file.
+    static tcFileError::Kind checkShape(const std::function<QByteArray()>& rNext, const tcData* pLayout,
+                                        const QString& rScope, QString* pDetail, int* pLine);
+    // The first bytes after a byte order mark, without the zero bytes of
+    // UTF-16 or UTF-32: the ASCII of an XML file's start in any encoding
+    // the reader can start in.
+    static QByteArray asciiStart(const QByteArray& rBytes);
+    static bool startsAsXml(const QByteArray& rBytes);
+    // The encoding the XML declaration or else the byte order mark names;
+    // empty when there is neither (UTF-8 then).
+    static QString declaredEncoding(const QByteArray& rBytes);
     bool fail(tcStatus::Status status, tcFileError::Kind eKind, const QString& message, int iLine = 0);
     // A failed system call: the kind its error number stands for.
     bool failSystem(tcStatus::Status status, int iErrno, const QString& message, bool bWriting);
@@ -54,6 +75,7 @@ private:
     QString m_scope;
     QString m_filePath;
     std::unique_ptr<QFile> m_file;
+    bool m_fixedLayout = false;
     tcStatus::Status m_error = tcStatus::Status_Ok;
     tcFileError m_fileError;
 };

@@ -29,6 +29,16 @@ public:
         Kind_NotXml,
         // Reading: well-formed, but not a document of the kind asked for.
         Kind_WrongKind,
+        // Reading: more items of the kind detail() names than the model
+        // has places for; line() says where the first extra one starts.
+        Kind_TooManyItems,
+        // Reading: the file declares an encoding (detail()) that cannot be
+        // decoded here.
+        Kind_EncodingUnknown,
+        // Reading: the bytes are not valid text in the encoding the file
+        // declares or its byte order mark gives (detail()); line() says
+        // where.
+        Kind_EncodingInvalid,
         // Anything else; detail() holds the system's text.
         Kind_Other,
     };

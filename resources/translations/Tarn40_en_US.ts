@@ -702,6 +702,18 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its text is not valid %1 (error in line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -717,6 +717,18 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>ファイルを読み取れませんでした: %1</translation>
     </message>
+    <message>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
+        <translation>セッションにある数より多くの「%1」項目を含んでいます（最初の余分な項目は %2 行目）。</translation>
+    </message>
+    <message>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
+        <translation>テキストエンコーディング「%1」はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Its text is not valid %1 (error in line %2).</source>
+        <translation>テキストが有効な %1 ではありません（%2 行目にエラー）。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -717,6 +717,18 @@ Aktualizacja nie została rozpoczęta.</translation>
         <source>The file could not be read: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
+    <message>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
+        <translation>Zawiera więcej elementów „%1” niż ma sesja (pierwszy nadmiarowy w wierszu %2).</translation>
+    </message>
+    <message>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
+        <translation>Jego kodowanie tekstu „%1” nie jest obsługiwane.</translation>
+    </message>
+    <message>
+        <source>Its text is not valid %1 (error in line %2).</source>
+        <translation>Jego tekst nie jest poprawnym tekstem %1 (błąd w wierszu %2).</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

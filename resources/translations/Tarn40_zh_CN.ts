@@ -717,6 +717,18 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>无法读取文件：%1</translation>
     </message>
+    <message>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
+        <translation>其中“%1”项多于会话所具有的数量（第一个多余项在第 %2 行）。</translation>
+    </message>
+    <message>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
+        <translation>不支持其文本编码“%1”。</translation>
+    </message>
+    <message>
+        <source>Its text is not valid %1 (error in line %2).</source>
+        <translation>其文本不是有效的 %1（第 %2 行出错）。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

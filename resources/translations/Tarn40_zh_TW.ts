@@ -717,6 +717,18 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>無法讀取檔案：%1</translation>
     </message>
+    <message>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
+        <translation>其中「%1」項目多於工作階段所具有的數量（第一個多餘項目在第 %2 行）。</translation>
+    </message>
+    <message>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
+        <translation>不支援其文字編碼「%1」。</translation>
+    </message>
+    <message>
+        <source>Its text is not valid %1 (error in line %2).</source>
+        <translation>其文字不是有效的 %1（第 %2 行有錯誤）。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

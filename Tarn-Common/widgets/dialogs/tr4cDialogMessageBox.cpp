@@ -129,6 +129,14 @@ QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bS
         return tr("It is not a well-formed XML file (error in line %1).").arg(rError.line());
     case tcFileError::Kind_WrongKind:
         return tr("It is not a session file.");
+    case tcFileError::Kind_TooManyItems:
+        return tr("It holds more \"%1\" items than a session has (the first extra one in line %2).")
+                .arg(rError.detail())
+                .arg(rError.line());
+    case tcFileError::Kind_EncodingUnknown:
+        return tr("Its text encoding \"%1\" is not supported.").arg(rError.detail());
+    case tcFileError::Kind_EncodingInvalid:
+        return tr("Its text is not valid %1 (error in line %2).").arg(rError.detail()).arg(rError.line());
     case tcFileError::Kind_Other:
         break;
     }

@@ -23,8 +23,12 @@ bool tcProxyStyleUpright::isUprightScript(const QString& rText)
 {
     for (int i = 0; i < rText.size(); ++i) {
         uint code = rText.at(i).unicode();
-        if (rText.at(i).isHighSurrogate() && i + 1 < rText.size())
-            code = QChar::surrogateToUcs4(rText.at(i), rText.at(++i));
+        // Both halves read before the index moves on: the order in which
+        // arguments are evaluated is unspecified.
+        if (rText.at(i).isHighSurrogate() && i + 1 < rText.size() && rText.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(rText.at(i), rText.at(i + 1));
+            ++i;
+        }
         switch (QChar::script(code)) {
         case QChar::Script_Han:
         case QChar::Script_Hiragana:

@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextCodec>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -677,9 +678,51 @@ private slots:
         QVERIFY(session()->loadFile(s1));
     }
 
+    // A session in another encoding than the one sessions are saved in loads
+    // with every character as it was, as its byte order mark or its
+    // declaration says.
+    void loadInDeclaredEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("declaration");
+        QTest::newRow("UTF-16LE with byte order mark") << QByteArray("UTF-16LE") << QString();
+        QTest::newRow("UTF-16BE with byte order mark") << QByteArray("UTF-16BE") << QString();
+        QTest::newRow("ISO-8859-1 declared") << QByteArray("ISO-8859-1")
+                                             << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+    }
+    void loadInDeclaredEncoding()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, declaration);
+        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
+        const QString s2 = m_files.filePath(QStringLiteral("s2.tarn40session"));
+        const QString picture = QStringLiteral("/Zürich/Café/é.jpg");
+        tr4cDataRuntimeTrack* track = runtime()->track(1);
+        track->setBackgroundPath(picture);
+        runtime()->commitAt(1, *track);
+        moveFrame(1, 2, 0.5, -0.25);
+        setOutputFormat(tr4cTypes::OutputFormat_720p60);
+        QVERIFY(waitForIdle());
+        QVERIFY(session()->saveFile(s1));
+        tr4cModelRuntime saved;
+        saved.copyFrom(*runtime());
+        QVERIFY(write(s2, QTextCodec::codecForName(codec)->fromUnicode(declaration + QString::fromUtf8(contents(s1)))));
+
+        moveFrame(1, 2, -0.5, 0.5);
+        track = runtime()->track(1);
+        track->setBackgroundPath(QStringLiteral("/elsewhere.jpg"));
+        runtime()->commitAt(1, *track);
+        QVERIFY(session()->loadFile(s2));
+        QCOMPARE(runtime()->track(1)->backgroundPath(), picture);
+        QVERIFY2(sessionDifference(*runtime(), saved).isEmpty(), qPrintable(sessionDifference(*runtime(), saved)));
+        QCOMPARE(runtime()->path(), s2);
+        QVERIFY(waitForIdle());
+    }
+
     // A file that cannot be read as a session keeps the session, its path
-    // and its modified flag; a box names the file and why, and nothing goes
-    // to the device: what was changed there behind the session's back stays.
+    // and its modified flag; a box names the file and why (in rich text),
+    // and nothing goes to the device: what was changed there behind the
+    // session's back stays.
     void failedLoadKeepsSession_data()
     {
         QTest::addColumn<QString>("kind");
@@ -695,6 +738,13 @@ private slots:
         QTest::newRow("missing file") << "missing" << false << "The file does not exist.";
         QTest::newRow("larger than 16 MiB") << "large" << true << "The file is larger than 16 MiB.";
         QTest::newRow("nested too deep") << "deep" << false << "Its elements are nested deeper than 64 levels.";
+        // Read whole, these took seconds and reset the session to defaults.
+        QTest::newRow("100,000 tracks") << "tracks" << true
+                                        << "It holds more &quot;Track&quot; items than a session has (the first extra one in line ";
+        QTest::newRow("unknown encoding declared") << "encoding" << true
+                                                   << "Its text encoding &quot;x-no-such-code&quot; is not supported.";
+        QTest::newRow("ISO-8859-1 without declaration") << "latin1" << false
+                                                        << "Its text is not valid UTF-8 (error in line ";
     }
     void failedLoadKeepsSession()
     {
@@ -723,6 +773,14 @@ private slots:
             QByteArray bytes = contents(s1);
             bytes.append(QByteArray(16 * 1024 * 1024, ' '));
             QVERIFY(write(s2, bytes));
+        } else if (kind == QLatin1String("tracks")) {
+            QByteArray bytes = contents(s1);
+            bytes.insert(bytes.lastIndexOf("</Session>"), QByteArray("<Track/>").repeated(100000) + '\n');
+            QVERIFY(write(s2, bytes));
+        } else if (kind == QLatin1String("encoding")) {
+            QVERIFY(write(s2, "<?xml version=\"1.0\" encoding=\"x-no-such-code\"?>\n" + contents(s1)));
+        } else if (kind == QLatin1String("latin1")) {
+            QVERIFY(write(s2, contents(s1).replace("<Session ", "<Session Name=\"Z\xFCrich\" ")));
         } else if (kind == QLatin1String("deep")) {
             QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Session>" + QByteArray("<a>").repeated(64)
                                       + QByteArray("</a>").repeated(64) + "</Session>\n"));

@@ -10,6 +10,7 @@
 #include "common/utils/tcStatus.h"
 
 #include <QStorageInfo>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <clocale>
@@ -277,6 +278,149 @@ private slots:
         for (tcData* node = model.m_root.child(QStringLiteral("A"), 0); node; node = node->child(QStringLiteral("A"), 0))
             ++depth;
         QCOMPARE(depth, tcSerializerDataDocument::MaxDepth);
+    }
+
+    // A file is read in the encoding its byte order mark or declaration
+    // gives, every character as it was written; one that cannot be read so
+    // is refused with the encoding named, never read with characters
+    // replaced.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("detail");
+        const QString wide = QStringLiteral("Zürich é データ 𠀀");
+        const QString latin = QStringLiteral("Zürich é ÿ");
+        auto document = [](const QString& rDeclaration, const QString& rName) {
+            return rDeclaration + QStringLiteral("<!DOCTYPE TestScope>\n<Configuration>\n <A Name=\"'%1'\"/>\n</Configuration>\n")
+                                          .arg(rName);
+        };
+        auto declared = [](const char* pEncoding) {
+            return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(QLatin1String(pEncoding));
+        };
+        auto in = [](const char* pCodec, const QString& rText) {
+            return QTextCodec::codecForName(pCodec)->fromUnicode(rText);
+        };
+        const int none = int(tcFileError::Kind_None);
+        QTest::newRow("UTF-8 without byte order mark") << document(QString(), wide).toUtf8() << wide << none << QString();
+        QTest::newRow("UTF-8 with byte order mark")
+                << "\xEF\xBB\xBF" + document(QString(), wide).toUtf8() << wide << none << QString();
+        QTest::newRow("UTF-8 declared") << document(declared("UTF-8"), wide).toUtf8() << wide << none << QString();
+        // Qt's UTF-16 codecs of a given byte order write its mark first.
+        QTest::newRow("UTF-16LE with byte order mark") << in("UTF-16LE", document(QString(), wide)) << wide << none
+                                                       << QString();
+        QTest::newRow("UTF-16BE with byte order mark") << in("UTF-16BE", document(QString(), wide)) << wide << none
+                                                       << QString();
+        QTest::newRow("UTF-16 declared, with byte order mark")
+                << in("UTF-16LE", document(declared("UTF-16"), wide)) << wide << none << QString();
+        QTest::newRow("ISO-8859-1 declared") << document(declared("ISO-8859-1"), latin).toLatin1() << latin << none
+                                             << QString();
+        QTest::newRow("windows-1252 declared")
+                << in("windows-1252", document(declared("windows-1252"), QStringLiteral("5 € – ok")))
+                << QStringLiteral("5 € – ok") << none << QString();
+        QTest::newRow("Shift_JIS declared") << in("Shift_JIS", document(declared("Shift_JIS"), QStringLiteral("データ")))
+                                            << QStringLiteral("データ") << none << QString();
+        {
+            // The file is read in blocks: a character whose bytes lie in two
+            // of them is one character.
+            QString across = QString(40000, QChar(0xE9));
+            const int start = document(QString(), QString()).toUtf8().indexOf("''") + 1;
+            if ((tcSerializerDataDocument::ReadBlock - start) % 2 == 0)
+                across.prepend(QLatin1Char('x'));
+            QTest::newRow("UTF-8 character across two read blocks") << document(QString(), across).toUtf8() << across
+                                                                    << none << QString();
+        }
+        QTest::newRow("unknown encoding declared")
+                << document(declared("x-no-such-code"), latin).toLatin1() << QString()
+                << int(tcFileError::Kind_EncodingUnknown) << QStringLiteral("x-no-such-code");
+        QTest::newRow("unknown encoding declared, long name cut")
+                << document(declared(QByteArray(60, 'x').constData()), latin).toLatin1() << QString()
+                << int(tcFileError::Kind_EncodingUnknown) << QString(39, QLatin1Char('x')) + QChar(0x2026);
+        QTest::newRow("ISO-8859-1 without declaration") << document(QString(), latin).toLatin1() << QString()
+                                                        << int(tcFileError::Kind_EncodingInvalid) << QStringLiteral("UTF-8");
+        QTest::newRow("UTF-8 declared, a byte that is no UTF-8")
+                << document(declared("UTF-8"), QStringLiteral("a")).toUtf8().replace("'a'", "'\xE9'") << QString()
+                << int(tcFileError::Kind_EncodingInvalid) << QStringLiteral("UTF-8");
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QFETCH(QString, detail);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("encoded.xml"));
+        writeFile(path, content);
+        Model model;
+        fillTree(model.m_root);
+        const QByteArray before = saved(model.m_root, dir);
+        tcModelDataSerializer serializer(Scope, path, &model);
+        const int status = serializer.load();
+        QCOMPARE(int(serializer.fileError().kind()), kind);
+        if (kind == int(tcFileError::Kind_None)) {
+            QCOMPARE(status, 0);
+            QCOMPARE(model.m_root.child(QStringLiteral("A"), 0)->value(QStringLiteral("Name")).toString(), name);
+            return;
+        }
+        QCOMPARE(status, int(tcStatus::Status_InvalidData));
+        QCOMPARE(serializer.fileError().detail(), detail);
+        QCOMPARE(saved(model.m_root, dir), before);
+    }
+
+    // With a fixed layout the tree's children are the only places: a file
+    // with more items of one name at one place is refused before it is
+    // parsed, and the tree stays; elements the scope does not read are not
+    // counted. Without it, every item in the file is read.
+    void fixedLayout_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("line");
+        auto file = [](const QByteArray& rChildren) {
+            return "<!DOCTYPE TestScope>\n<Root>\n" + rChildren + "</Root>\n";
+        };
+        const QByteArray same = " <A><Inner/></A>\n <B Count=\"8\"/>\n <B/>\n";
+        QTest::newRow("as many as the tree has") << file(same) << true << QString() << 0;
+        QTest::newRow("fewer than the tree has") << file(" <B/>\n") << true << QString() << 0;
+        QTest::newRow("unread elements, any number")
+                << file(same + QByteArray(" <Unknown><B/><B/><B/></Unknown>\n").repeated(5)) << true << QString() << 0;
+        QTest::newRow("one B too many") << file(same + " <B/>\n") << true << QStringLiteral("B") << 6;
+        QTest::newRow("an Inner too many, one level down")
+                << file(" <B/>\n <A>\n  <Inner/>\n  <Inner/>\n </A>\n") << true << QStringLiteral("Inner") << 6;
+        QTest::newRow("an item where the tree has none") << file(" <B><Inner/></B>\n") << true
+                                                          << QStringLiteral("Inner") << 3;
+        QTest::newRow("100,000 B items") << file(QByteArray(" <B Name=\"'empty'\" Count=\"0\"/>\n").repeated(100000))
+                                         << true << QStringLiteral("B") << 5;
+        QTest::newRow("one B too many, layout not fixed") << file(same + " <B/>\n") << false << QString() << 0;
+    }
+    void fixedLayout()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, fixed);
+        QFETCH(QString, item);
+        QFETCH(int, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("layout.xml"));
+        writeFile(path, content);
+        Item root(QStringLiteral("Root"));
+        fillTree(root);
+        const QByteArray before = saved(root, dir);
+        tcSerializerDataDocument document(Scope, path);
+        document.setFixedLayout(fixed);
+        const bool loaded = document.load(&root);
+        if (item.isEmpty()) {
+            QVERIFY(loaded);
+            QCOMPARE(document.fileError().kind(), tcFileError::Kind_None);
+            return;
+        }
+        QVERIFY(!loaded);
+        QCOMPARE(document.error(), tcStatus::Status_InvalidData);
+        QCOMPARE(document.fileError().kind(), tcFileError::Kind_TooManyItems);
+        QCOMPARE(document.fileError().detail(), item);
+        QCOMPARE(document.fileError().line(), line);
+        QCOMPARE(saved(root, dir), before);
     }
 
     void saveCreatesFoldersOrFails()
