@@ -13,6 +13,7 @@
 #include "common/utils/tcLog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -111,12 +112,20 @@ tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent)
 
 bool tr4cManagerFirmware::loadFile(const QString& rPath)
 {
+    // A pipe would hold the window until someone writes into it, and a huge
+    // or sparse file would be read whole into memory.
+    if (!QFileInfo(rPath).isFile())
+        return false;
     QFile file(rPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    const qint64 size = file.size();
+    if (size > MaxFileSize)
+        return false;
+    // One byte more than the size shows a file that grew meanwhile.
+    const QByteArray bytes = file.read(size + 1);
     // A read error must not pass for a short file that happens to be valid.
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError || bytes.size() > size)
         return false;
     file.close();
     return parseFile(bytes);
