@@ -702,6 +702,14 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -717,6 +717,14 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>ファイルを読み取れませんでした: %1</translation>
     </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>この名前は通常のファイルではなく、パイプ、デバイス、またはフォルダーを指しています。そのまま変更していません。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -717,6 +717,14 @@ Aktualizacja nie została rozpoczęta.</translation>
         <source>The file could not be read: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>Nazwa prowadzi do potoku, urządzenia lub folderu, a nie do zwykłego pliku; pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -717,6 +717,14 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>无法读取文件：%1</translation>
     </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>该名称指向管道、设备或文件夹，而不是普通文件；它保持原样未被改动。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

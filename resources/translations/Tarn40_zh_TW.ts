@@ -717,6 +717,14 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>無法讀取檔案：%1</translation>
     </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>該名稱指向管道、裝置或資料夾，而不是一般檔案；它保持原樣未被更動。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>它不是一般檔案。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>
