@@ -250,6 +250,45 @@ Application will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>無法將設定儲存到「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;%2&lt;br&gt;本次執行中選擇的語言和其他選項將不會保留。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>設定未儲存</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>資料夾或檔案無法寫入。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱過長。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>資料夾不存在且無法建立。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>該名稱指向管道、裝置或資料夾，而不是一般檔案；它保持原樣未被更動。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>無法寫入檔案：%1</translation>
+    </message>
+</context>
+<context>
     <name>Vek::tr4cControlConnection</name>
     <message>
         <source>Format:</source>

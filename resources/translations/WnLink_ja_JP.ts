@@ -569,4 +569,43 @@ Application will be closed.</source>
 アプリケーションを終了します。</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>設定を「&lt;b&gt;%1&lt;/b&gt;」に保存できませんでした。&lt;br&gt;%2&lt;br&gt;今回選んだ言語やその他の設定は保持されません。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>設定が保存されていません</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>フォルダーまたはファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>フォルダーが存在せず、作成もできません。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>この名前は通常のファイルではなく、パイプ、デバイス、またはフォルダーを指しています。そのまま変更していません。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>ファイルを書き込めませんでした: %1</translation>
+    </message>
+</context>
 </TS>

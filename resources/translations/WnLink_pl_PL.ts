@@ -569,4 +569,43 @@ Application will be closed.</source>
 Aplikacja zostanie zamknięta.</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>Nie można zapisać ustawień w „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;%2&lt;br&gt;Język i inne wybory z tego uruchomienia nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>Nie zapisano ustawień</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>Folder lub plik nie jest zapisywalny.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Nazwa pliku jest za długa.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>Folder nie istnieje i nie można go utworzyć.</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>Nazwa prowadzi do potoku, urządzenia lub folderu, a nie do zwykłego pliku; pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Nie można zapisać pliku: %1</translation>
+    </message>
+</context>
 </TS>

@@ -569,4 +569,43 @@ Application will be closed.</source>
 应用程序将关闭。</translation>
     </message>
 </context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>无法将设置保存到“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;%2&lt;br&gt;本次运行中选择的语言和其他选项将不会保留。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>设置未保存</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>文件夹或文件不可写。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>文件名过长。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>文件夹不存在且无法创建。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>该名称指向管道、设备或文件夹，而不是普通文件；它保持原样未被改动。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
+</context>
 </TS>
