@@ -176,6 +176,30 @@ niedostępny</translation>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>Czy na pewno usunąć &lt;p&gt;&lt;b&gt;</translation>
     </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>To nie jest folder</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <translation>„&lt;b&gt;%1&lt;/b&gt;” jest plikiem, a nie folderem: nic nie może się pod nim znajdować.&lt;br&gt;Sprawdź ścieżkę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <translation>„&lt;b&gt;%1&lt;/b&gt;” nie jest zwykłym plikiem, lecz potokiem, urządzeniem, gniazdem lub dowiązaniem donikąd.&lt;br&gt;Wybierz plik.</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nazwa pliku za długa</translation>
+    </message>
+    <message>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <translation>Nazwa „&lt;b&gt;%1&lt;/b&gt;” ma %2 bajtów; nazwa pliku w tym folderze może mieć najwyżej %3 bajtów.&lt;br&gt;Spróbuj krótszej nazwy.</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcFileSelector</name>

@@ -176,6 +176,30 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>确定要删除 &lt;p&gt;&lt;b&gt;</translation>
     </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <translation>“&lt;b&gt;%1&lt;/b&gt;”是文件，不是文件夹，其下不能有任何内容。&lt;br&gt;请检查路径后重试。</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <translation>“&lt;b&gt;%1&lt;/b&gt;”不是普通文件，而是管道、设备、套接字或指向不存在目标的链接。&lt;br&gt;请选择一个文件。</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名太长</translation>
+    </message>
+    <message>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <translation>名称“&lt;b&gt;%1&lt;/b&gt;”长 %2 字节；此文件夹中的文件名最多 %3 字节。&lt;br&gt;请使用较短的名称。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcFileSelector</name>

@@ -496,6 +496,30 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>次の項目を削除しますか? &lt;p&gt;&lt;b&gt;</translation>
     </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <translation>「&lt;b&gt;%1&lt;/b&gt;」はフォルダーではなくファイルのため、その下には何も置けません。&lt;br&gt;パスを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <translation>「&lt;b&gt;%1&lt;/b&gt;」は通常のファイルではなく、パイプ、デバイス、ソケット、または存在しない先へのリンクです。&lt;br&gt;ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <translation>名前「&lt;b&gt;%1&lt;/b&gt;」は %2 バイトあります。このフォルダーのファイル名は最大 %3 バイトです。&lt;br&gt;短い名前をお試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcFileSelector</name>

@@ -496,6 +496,30 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>確定要刪除 &lt;p&gt;&lt;b&gt;</translation>
     </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>不是資料夾</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <translation>「&lt;b&gt;%1&lt;/b&gt;」是檔案，不是資料夾，其下不能有任何內容。&lt;br&gt;請檢查路徑後再試一次。</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <translation>「&lt;b&gt;%1&lt;/b&gt;」不是一般檔案，而是管道、裝置、通訊端或指向不存在目標的連結。&lt;br&gt;請選擇一個檔案。</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>檔案名稱太長</translation>
+    </message>
+    <message>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <translation>名稱「&lt;b&gt;%1&lt;/b&gt;」長 %2 位元組；此資料夾中的檔案名稱最多 %3 位元組。&lt;br&gt;請使用較短的名稱。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcFileSelector</name>
