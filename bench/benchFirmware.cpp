@@ -13,8 +13,9 @@
 // With --load it instead reads firmware files as the file selector does,
 // with no device: the largest file taken (MaxFileSize, in blocks of the
 // layout), the 3 MiB example and a sparse file of 1.9 GB, each several
-// times, and prints the longest and median call, that is how long the
-// window stands still, and the growth of the resident memory.
+// times, and prints the longest and median call, the longest time the event
+// loop did not come round meanwhile (the window standing still) and the
+// growth of the resident memory.
 //
 // With --timeouts it instead waits out, once each, the firmware connection's
 // two long waits at their real lengths: a device that never replies to a
@@ -307,7 +308,8 @@ int measureLoading(int iRuns)
     tr4cModelBackend backend;
     tr4cTrackerBackend::instance()->setModel(&backend);
     tr4cManagerFirmware manager(nullptr);
-    out() << "| file | size | taken | longest call | median call | resident growth (peak growth) |" << Qt::endl;
+    out() << "| file | size | taken | longest call | median call | longest event-loop stall | resident growth (peak growth) |"
+          << Qt::endl;
     const struct
     {
         const char* name;
@@ -317,20 +319,33 @@ int measureLoading(int iRuns)
         const qint64 before = residentKiB("VmRSS:");
         const qint64 peakBefore = residentKiB("VmHWM:");
         QList<double> calls;
+        double stall = 0;
         bool taken = false;
         for (int run = 0; run < iRuns; ++run) {
+            // The window's view: the longest time the event loop does not
+            // come round, from the call to its return.
             QElapsedTimer clock;
+            QElapsedTimer sinceTurn;
+            QTimer turn;
+            QObject::connect(&turn, &QTimer::timeout, [&] {
+                stall = qMax(stall, double(sinceTurn.nsecsElapsed()) / 1e6);
+                sinceTurn.restart();
+            });
+            turn.start(0);
             clock.start();
+            sinceTurn.start();
             taken = manager.loadFile(file.path);
+            stall = qMax(stall, double(sinceTurn.nsecsElapsed()) / 1e6);
             calls.append(double(clock.nsecsElapsed()) / 1e6);
         }
         std::sort(calls.begin(), calls.end());
-        out() << QStringLiteral("| %1 | %2 bytes | %3 | %4 ms | %5 ms | %6 KiB (%7 KiB) |")
+        out() << QStringLiteral("| %1 | %2 bytes | %3 | %4 ms | %5 ms | %6 ms | %7 KiB (%8 KiB) |")
                          .arg(QLatin1String(file.name))
                          .arg(QFileInfo(file.path).size())
                          .arg(taken ? QStringLiteral("yes") : QStringLiteral("no"))
                          .arg(calls.last(), 0, 'f', 2)
                          .arg(calls.at(calls.size() / 2), 0, 'f', 2)
+                         .arg(stall, 0, 'f', 2)
                          .arg(residentKiB("VmRSS:") - before)
                          .arg(residentKiB("VmHWM:") - peakBefore)
               << Qt::endl;

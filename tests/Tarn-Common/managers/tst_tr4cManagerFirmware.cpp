@@ -6,6 +6,7 @@
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -290,6 +291,21 @@ private slots:
         if (!taken)
             QCOMPARE(firmwareValues(), before);
         QFile::remove(path);
+    }
+
+    // The caller's event loop goes on while a file is read (the window
+    // keeps painting); input waits, and the verdict is the same.
+    void readsWhileEventsRun()
+    {
+        const QString path = write(tr4cTestFirmwareFile::example(), QStringLiteral("example.wntf"));
+        int turns = 0;
+        QTimer turn;
+        connect(&turn, &QTimer::timeout, this, [&turns] { ++turns; });
+        turn.start(0);
+        QVERIFY(m_manager->loadFile(path));
+        turn.stop();
+        QVERIFY(turns > 0);
+        QCOMPARE(firmwareItem().blockSize().value(1), 0x1DFE00);
     }
 
     // Without a model the checks still give their verdict.
