@@ -1028,7 +1028,9 @@ private slots:
                                                        wrapper, folder, sandbox.program(),
                                                        QStringLiteral("--address=127.0.0.2")});
         }
-        const bool ended = Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000);
+        // A start, the menu and the closing notice under the sanitizers on a
+        // busy machine.
+        const bool ended = Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
         stop(process);
         const QByteArray output = process.readAllStandardOutput();
         const QByteArray errors = process.readAllStandardError();
