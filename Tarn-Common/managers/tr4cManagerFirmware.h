@@ -39,7 +39,9 @@ public:
 
     // Reads the file and parses it; false when it cannot be opened or is
     // not a valid firmware file. A file that is not a regular one, or is
-    // larger than MaxFileSize, is refused before a byte is read.
+    // larger than MaxFileSize, is refused before a byte is read. On the
+    // main thread the bytes are read on a thread of their own while the
+    // event loop runs without user input, so the windows keep painting.
     bool loadFile(const QString& rPath);
     // Checks the file bytes and, when they are valid, stores them and their
     // layout into the backend "Firmware" item with one commit. A failed
