@@ -10,6 +10,13 @@
 // of its own, at 127.0.0.2. The device's link is rate-limited each way, so
 // the transfer takes the time a slow network would give it.
 //
+// With --load it instead reads firmware files as the file selector does,
+// with no device: the largest file taken (MaxFileSize, in blocks of the
+// layout), the 3 MiB example and a sparse file of 1.9 GB, each several
+// times, and prints the longest and median call, the longest time the event
+// loop did not come round meanwhile (the window standing still) and the
+// growth of the resident memory.
+//
 // With --timeouts it instead waits out, once each, the firmware connection's
 // two long waits at their real lengths: a device that never replies to a
 // read (the connection is given up after 500000 ms), and a write that
@@ -44,9 +51,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Vek;
 
@@ -261,6 +272,88 @@ double blockedFlushWait(qint64& rBytesBefore)
     return 0;
 }
 
+// The process's resident memory now and at its peak, in KiB.
+qint64 residentKiB(const char* pField)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(pField))
+            return line.mid(int(qstrlen(pField))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+int measureLoading(int iRuns)
+{
+    QTemporaryDir folder;
+    tr4cTestFirmwareFile largest;
+    // Blocks of the layout up to the largest size taken.
+    const quint32 room = quint32(tr4cManagerFirmware::MaxFileSize - largest.headerSize);
+    for (int i = 0; i < 4; ++i)
+        largest.blocks[size_t(i)] = {room / 4 & ~0xFFu, 0x01000000u * quint32(i + 1), 0xFFFFFFFFu};
+    const QString largestPath = folder.filePath(QStringLiteral("largest.wntf"));
+    const QString examplePath = folder.filePath(QStringLiteral("example.wntf"));
+    const QString sparsePath = folder.filePath(QStringLiteral("sparse.wntf"));
+    QFile sparse(sparsePath);
+    if (!largest.write(largestPath) || !tr4cTestFirmwareFile::example().write(examplePath)
+        || !sparse.open(QIODevice::WriteOnly) || !sparse.write(tr4cTestFirmwareFile::example().header())
+        || !sparse.resize(qint64(1900) * 1000 * 1000)) {
+        out() << "The files cannot be written in " << folder.path() << Qt::endl;
+        return 1;
+    }
+    sparse.close();
+
+    tr4cModelBackend backend;
+    tr4cTrackerBackend::instance()->setModel(&backend);
+    tr4cManagerFirmware manager(nullptr);
+    out() << "| file | size | taken | longest call | median call | longest event-loop stall | resident growth (peak growth) |"
+          << Qt::endl;
+    const struct
+    {
+        const char* name;
+        QString path;
+    } files[] = {{"largest taken", largestPath}, {"3 MiB example", examplePath}, {"sparse 1.9 GB", sparsePath}};
+    for (const auto& file : files) {
+        const qint64 before = residentKiB("VmRSS:");
+        const qint64 peakBefore = residentKiB("VmHWM:");
+        QList<double> calls;
+        double stall = 0;
+        bool taken = false;
+        for (int run = 0; run < iRuns; ++run) {
+            // The window's view: the longest time the event loop does not
+            // come round, from the call to its return.
+            QElapsedTimer clock;
+            QElapsedTimer sinceTurn;
+            QTimer turn;
+            QObject::connect(&turn, &QTimer::timeout, [&] {
+                stall = qMax(stall, double(sinceTurn.nsecsElapsed()) / 1e6);
+                sinceTurn.restart();
+            });
+            turn.start(0);
+            clock.start();
+            sinceTurn.start();
+            taken = manager.loadFile(file.path);
+            stall = qMax(stall, double(sinceTurn.nsecsElapsed()) / 1e6);
+            calls.append(double(clock.nsecsElapsed()) / 1e6);
+        }
+        std::sort(calls.begin(), calls.end());
+        out() << QStringLiteral("| %1 | %2 bytes | %3 | %4 ms | %5 ms | %6 ms | %7 KiB (%8 KiB) |")
+                         .arg(QLatin1String(file.name))
+                         .arg(QFileInfo(file.path).size())
+                         .arg(taken ? QStringLiteral("yes") : QStringLiteral("no"))
+                         .arg(calls.last(), 0, 'f', 2)
+                         .arg(calls.at(calls.size() / 2), 0, 'f', 2)
+                         .arg(stall, 0, 'f', 2)
+                         .arg(residentKiB("VmRSS:") - before)
+                         .arg(residentKiB("VmHWM:") - peakBefore)
+              << Qt::endl;
+    }
+    tr4cTrackerBackend::instance()->setModel(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -280,8 +373,14 @@ int main(int argc, char** argv)
                                       QStringLiteral("Wait out the reply and flush time-outs at their real lengths."));
     parser.addOption(payload);
     parser.addOption(timeouts);
+    const QCommandLineOption load(QStringLiteral("load"),
+                                  QStringLiteral("Time the reading of firmware files (no device)."));
+    parser.addOption(load);
     parser.addHelpOption();
     parser.process(application);
+
+    if (parser.isSet(load))
+        return measureLoading(qMax(1, parser.value(runs).toInt()));
 
     if (parser.isSet(timeouts)) {
         out() << "reply time-out " << tr4cManagerFirmwareProtocolTcp::DefaultConnectionTimeout << " ms, flush time-out "

@@ -36,6 +36,7 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "common/utils/tcUtilsSafeWrite.h"
 #include "wnip/telegrams/wnipTelegramTcp_Control.h"
 
 #include <QSaveFile>
@@ -185,7 +186,14 @@ bool storePicture(const QString& rPath, const QByteArray& rData, const QSize& rA
                      << rPath;
         return false;
     }
-    QSaveFile file(rPath);
+    // Through a link only to a regular file; a pipe or a device stays as it is.
+    tcFileError refused;
+    const QString target = tcUtilsSafeWrite::target(rPath, &refused);
+    if (target.isEmpty()) {
+        TC_WARNING() << "snapshot not stored in" << rPath << ":" << refused.detail();
+        return false;
+    }
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(rData) != rData.size() || !file.commit()) {
         TC_WARNING() << "snapshot not stored in" << rPath << ":" << file.errorString();
         return false;

@@ -12,10 +12,16 @@
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 
 namespace Vek {
@@ -111,14 +117,39 @@ tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent)
 
 bool tr4cManagerFirmware::loadFile(const QString& rPath)
 {
+    // A pipe would hold the window until someone writes into it, and a huge
+    // or sparse file would be read whole into memory.
+    if (!QFileInfo(rPath).isFile())
+        return false;
     QFile file(rPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    // A read error must not pass for a short file that happens to be valid.
-    if (file.error() != QFileDevice::NoError)
+    const qint64 size = file.size();
+    if (size > MaxFileSize)
         return false;
-    file.close();
+    QByteArray bytes;
+    bool failed = false;
+    // One byte more than the size shows a file that grew meanwhile. A read
+    // error must not pass for a short file that happens to be valid.
+    auto read = [&] {
+        bytes = file.read(size + 1);
+        failed = file.error() != QFileDevice::NoError || bytes.size() > size;
+    };
+    // Read on a thread of its own while the caller's window goes on
+    // painting; input waits until the file is read, so nothing the user
+    // does runs in between.
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        QEventLoop loop;
+        std::unique_ptr<QThread> reader(QThread::create(read));
+        connect(reader.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        reader->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        reader->wait();
+    } else {
+        read();
+    }
+    if (failed)
+        return false;
     return parseFile(bytes);
 }
 

@@ -31,11 +31,17 @@ class tr4cManagerFirmware : public QObject
 public:
     static constexpr int BlockCount = 10;
     static constexpr int MinimumHeaderSize = 160;
+    // The largest file taken. The layout allows far more, but a firmware
+    // file is a few MiB; anything larger is refused from its size alone.
+    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
     explicit tr4cManagerFirmware(QObject* parent);
 
     // Reads the file and parses it; false when it cannot be opened or is
-    // not a valid firmware file.
+    // not a valid firmware file. A file that is not a regular one, or is
+    // larger than MaxFileSize, is refused before a byte is read. On the
+    // main thread the bytes are read on a thread of their own while the
+    // event loop runs without user input, so the windows keep painting.
     bool loadFile(const QString& rPath);
     // Checks the file bytes and, when they are valid, stores them and their
     // layout into the backend "Firmware" item with one commit. A failed

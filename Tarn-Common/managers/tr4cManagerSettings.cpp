@@ -28,10 +28,10 @@ void tr4cManagerSettings::load()
     loadFile(filePath(), tr4cTrackerProject::instance()->projectConstants()->settingsScope());
 }
 
-void tr4cManagerSettings::store()
+bool tr4cManagerSettings::store()
 {
     TC_DEBUG("setting") << "store:" << QCoreApplication::applicationDirPath();
-    storeFile(filePath(), tr4cTrackerProject::instance()->projectConstants()->settingsScope());
+    return storeFile(filePath(), tr4cTrackerProject::instance()->projectConstants()->settingsScope());
 }
 
 bool tr4cManagerSettings::loadFile(const QString& path, const QString& scope)
@@ -62,7 +62,11 @@ bool tr4cManagerSettings::loadFile(const QString& path, const QString& scope)
 bool tr4cManagerSettings::storeFile(const QString& path, const QString& scope)
 {
     tr4cLockerSettings locker;
-    const int status = tcModelDataSerializer(scope, path, tr4cLockerSettings::model()).save();
+    tcModelDataSerializer serializer(scope, path, tr4cLockerSettings::model());
+    const int status = serializer.save();
+    m_lastError = serializer.fileError();
+    if (status != tcStatus::Status_Ok && !m_lastError.isError())
+        m_lastError = tcFileError(tcFileError::Kind_Other, path, tcStatus::toString(status));
     if (status != tcStatus::Status_Ok) {
         TC_DEBUG("setting") << "Unable to store" << scope << ":" << path << "Error:" << tcStatus::toString(status);
     }

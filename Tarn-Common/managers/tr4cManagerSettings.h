@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
+
 #include <QObject>
 
 namespace Vek {
@@ -13,14 +15,20 @@ public:
     explicit tr4cManagerSettings(QObject* parent);
 
     void load();
-    void store();
+    // True when the file was written; lastError() says why not.
+    bool store();
 
     // True when the file was read; the live model then takes its locale.
     bool loadFile(const QString& path, const QString& scope);
     bool storeFile(const QString& path, const QString& scope);
 
+    // Why the last store failed (no error after a success).
+    tcFileError lastError() const { return m_lastError; }
+
 private:
     static QString filePath();
+
+    tcFileError m_lastError;
 };
 
 } // namespace Vek

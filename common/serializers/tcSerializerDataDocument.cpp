@@ -4,6 +4,7 @@
 #include "common/models/tcData.h"
 #include "common/serializers/tcSerializerData.h"
 #include "common/utils/tcLog.h"
+#include "common/utils/tcUtilsSafeWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,7 +122,13 @@ bool tcSerializerDataDocument::saveText(const QByteArray& rText)
     if (m_scope.isEmpty() || !m_file)
         return true;
 
-    const QFileInfo target(m_filePath);
+    // A link is written through only to a regular file; a pipe or a device
+    // is neither written into nor replaced.
+    tcFileError refused;
+    const QString path = tcUtilsSafeWrite::target(m_filePath, &refused);
+    if (path.isEmpty())
+        return fail(tcStatus::Status_WriteError, refused.kind(), refused.detail());
+    const QFileInfo target(path);
     const QString folder = target.absolutePath();
     // The file is written under a temporary name of seven bytes more.
     if (target.fileName().toUtf8().size() + 7 > tcFileError::maximumNameBytes(folder))
@@ -138,7 +145,7 @@ bool tcSerializerDataDocument::saveText(const QByteArray& rText)
                        : failSystem(tcStatus::Status_WriteError, error, QStringLiteral("cannot create %1").arg(folder), true);
     }
 
-    QSaveFile file(m_filePath);
+    QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         int error = errno;

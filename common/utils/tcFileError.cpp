@@ -33,6 +33,8 @@ tcFileError::Kind tcFileError::kindOfErrno(int iErrno)
         return Kind_NoDiskSpace;
     case ENOTDIR:
         return Kind_FolderMissing;
+    case ELOOP:
+        return Kind_NotRegularFile;
     default:
         return Kind_Other;
     }

@@ -21,6 +21,10 @@ public:
         // Writing: the folder is missing and cannot be made (a file stands
         // in its way, say).
         Kind_FolderMissing,
+        // Writing: the name, or the end of its links, is a pipe, a device,
+        // a folder or a link to nothing, which a save neither writes into
+        // nor replaces.
+        Kind_NotRegularFile,
         // Reading: refused before it is parsed.
         Kind_TooLarge,
         Kind_TooDeep,

@@ -1,7 +1,10 @@
 #include "common/utils/tcUtilsLogStream.h"
 
+#include "common/utils/tcUtilsSafeWrite.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -29,6 +32,11 @@ void rotate(QFile& rFile)
 {
     rFile.close();
     const QString kept = tcUtilsLogStream::keptFileName();
+    // A pipe or a device under the kept name stays; the full trace goes.
+    if (tcUtilsSafeWrite::target(kept).isEmpty() && !QFileInfo(kept).isSymLink()) {
+        QFile::remove(s_traceFileName);
+        return;
+    }
     QFile::remove(kept);
     if (!QFile::rename(s_traceFileName, kept))
         QFile::remove(s_traceFileName);
@@ -41,9 +49,9 @@ void writeEncoded(const char* pData, qint64 iSize, bool bLineEnd)
         return;
     QFile& file = traceFile();
     if (!file.isOpen()) {
-        file.setFileName(s_traceFileName);
-        // A file that cannot be opened drops the text; the next write tries again.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        // A file that cannot be opened, or a name that leads to anything but
+        // a regular file, drops the text; the next write tries again.
+        if (!tcUtilsSafeWrite::openAppend(file, s_traceFileName))
             return;
     }
     file.write(pData, iSize);

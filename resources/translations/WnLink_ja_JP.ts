@@ -504,6 +504,30 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>次の項目を削除しますか? &lt;p&gt;&lt;b&gt;</translation>
     </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <translation>「&lt;b&gt;%1&lt;/b&gt;」はフォルダーではなくファイルのため、その下には何も置けません。&lt;br&gt;パスを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <translation>「&lt;b&gt;%1&lt;/b&gt;」は通常のファイルではなく、パイプ、デバイス、ソケット、または存在しない先へのリンクです。&lt;br&gt;ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <translation>名前「&lt;b&gt;%1&lt;/b&gt;」は %2 バイトあります。このフォルダーのファイル名は最大 %3 バイトです。&lt;br&gt;短い名前をお試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcFileSelector</name>
@@ -575,6 +599,45 @@ Application will be closed.</source>
 Application will be closed.</source>
         <translation>リソースを割り当てるためのメモリが不足しています。
 アプリケーションを終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>設定を「&lt;b&gt;%1&lt;/b&gt;」に保存できませんでした。&lt;br&gt;%2&lt;br&gt;今回選んだ言語やその他の設定は保持されません。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>設定が保存されていません</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>フォルダーまたはファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>フォルダーが存在せず、作成もできません。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>この名前は通常のファイルではなく、パイプ、デバイス、またはフォルダーを指しています。そのまま変更していません。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>ファイルを書き込めませんでした: %1</translation>
     </message>
 </context>
 </TS>

@@ -504,6 +504,30 @@ niedostępny</translation>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>Czy na pewno usunąć &lt;p&gt;&lt;b&gt;</translation>
     </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>To nie jest folder</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <translation>„&lt;b&gt;%1&lt;/b&gt;” jest plikiem, a nie folderem: nic nie może się pod nim znajdować.&lt;br&gt;Sprawdź ścieżkę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <translation>„&lt;b&gt;%1&lt;/b&gt;” nie jest zwykłym plikiem, lecz potokiem, urządzeniem, gniazdem lub dowiązaniem donikąd.&lt;br&gt;Wybierz plik.</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nazwa pliku za długa</translation>
+    </message>
+    <message>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <translation>Nazwa „&lt;b&gt;%1&lt;/b&gt;” ma %2 bajtów; nazwa pliku w tym folderze może mieć najwyżej %3 bajtów.&lt;br&gt;Spróbuj krótszej nazwy.</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcFileSelector</name>
@@ -575,6 +599,45 @@ Aplikacja zostanie zamknięta.</translation>
 Application will be closed.</source>
         <translation>Brak pamięci na przydzielenie zasobów.
 Aplikacja zostanie zamknięta.</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>Nie można zapisać ustawień w „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;%2&lt;br&gt;Język i inne wybory z tego uruchomienia nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>Nie zapisano ustawień</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>Folder lub plik nie jest zapisywalny.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Nazwa pliku jest za długa.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>Folder nie istnieje i nie można go utworzyć.</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>Nazwa prowadzi do potoku, urządzenia lub folderu, a nie do zwykłego pliku; pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Nie można zapisać pliku: %1</translation>
     </message>
 </context>
 </TS>

@@ -504,6 +504,30 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>确定要删除 &lt;p&gt;&lt;b&gt;</translation>
     </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <translation>“&lt;b&gt;%1&lt;/b&gt;”是文件，不是文件夹，其下不能有任何内容。&lt;br&gt;请检查路径后重试。</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <translation>“&lt;b&gt;%1&lt;/b&gt;”不是普通文件，而是管道、设备、套接字或指向不存在目标的链接。&lt;br&gt;请选择一个文件。</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名太长</translation>
+    </message>
+    <message>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <translation>名称“&lt;b&gt;%1&lt;/b&gt;”长 %2 字节；此文件夹中的文件名最多 %3 字节。&lt;br&gt;请使用较短的名称。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcFileSelector</name>
@@ -575,6 +599,45 @@ Application will be closed.</source>
 Application will be closed.</source>
         <translation>没有足够的内存来分配资源。
 应用程序将关闭。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>无法将设置保存到“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;%2&lt;br&gt;本次运行中选择的语言和其他选项将不会保留。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>设置未保存</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>文件夹或文件不可写。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>文件名过长。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>文件夹不存在且无法创建。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>该名称指向管道、设备或文件夹，而不是普通文件；它保持原样未被改动。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>无法写入文件：%1</translation>
     </message>
 </context>
 </TS>

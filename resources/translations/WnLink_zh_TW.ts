@@ -504,6 +504,30 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>確定要刪除 &lt;p&gt;&lt;b&gt;</translation>
     </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>不是資料夾</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <translation>「&lt;b&gt;%1&lt;/b&gt;」是檔案，不是資料夾，其下不能有任何內容。&lt;br&gt;請檢查路徑後再試一次。</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <translation>「&lt;b&gt;%1&lt;/b&gt;」不是一般檔案，而是管道、裝置、通訊端或指向不存在目標的連結。&lt;br&gt;請選擇一個檔案。</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>檔案名稱太長</translation>
+    </message>
+    <message>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <translation>名稱「&lt;b&gt;%1&lt;/b&gt;」長 %2 位元組；此資料夾中的檔案名稱最多 %3 位元組。&lt;br&gt;請使用較短的名稱。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tcFileSelector</name>
@@ -575,6 +599,45 @@ Application will be closed.</source>
 Application will be closed.</source>
         <translation>沒有足夠的記憶體來配置資源。
 應用程式將會關閉。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>無法將設定儲存到「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;%2&lt;br&gt;本次執行中選擇的語言和其他選項將不會保留。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>設定未儲存</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>資料夾或檔案無法寫入。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱過長。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>資料夾不存在且無法建立。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>該名稱指向管道、裝置或資料夾，而不是一般檔案；它保持原樣未被更動。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>無法寫入檔案：%1</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include <csignal>
@@ -262,6 +264,65 @@ private slots:
         QCOMPARE(values(exit.readAllStandardOutput(), QStringLiteral("locale")), QStringList{QStringLiteral("pl_PL")});
         QVERIFY(QFileInfo(sandbox.settingsFile()).isFile());
         QVERIFY(exit.readAllStandardError().contains("Bye, bye ..."));
+    }
+
+    // Settings that cannot be stored when the program ends are lost with a
+    // word: one warning, at that moment, naming the file and why, in the
+    // language chosen; the program still ends as always, and a pipe in the
+    // file's place stays.
+    void settingsNotStoredIsSaid_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("settings folder read-only") << "read-only";
+        QTest::newRow("settings file is a named pipe") << "pipe";
+    }
+    void settingsNotStoredIsSaid()
+    {
+        QFETCH(QString, place);
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        const QString folder = QFileInfo(sandbox.settingsFile()).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        QProcessEnvironment environment = sandbox.environment();
+        environment.insert(QStringLiteral("WNLINK_DRIVER_ACTION"), QStringLiteral("polish"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(sandbox.path("cwd"));
+        if (place == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(sandbox.settingsFile()).constData(), 0600), 0);
+            process.start(sandbox.program(), QStringList());
+        } else {
+            // A read-only bind mount in a mount namespace of its own:
+            // permissions alone do not stop root.
+            const QString wrapper = QStringLiteral(
+                    "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"");
+            QProcess probe;
+            probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                     wrapper, folder, QStringLiteral("true")});
+            if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+                QSKIP("no mount namespace here");
+            process.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                       wrapper, folder, sandbox.program()});
+        }
+        QVERIFY(finish(process));
+        const QByteArray output = process.readAllStandardOutput();
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(values(output, QStringLiteral("locale")), QStringList({QStringLiteral("en_US"), QStringLiteral("pl_PL")}));
+        const QStringList boxes = values(output, QStringLiteral("box"));
+        QCOMPARE(boxes.size(), 1);
+        const QStringList box = boxes.first().split(QLatin1Char('|'));
+        // QMessageBox::Warning, titled in the language chosen.
+        QCOMPARE(box.value(0).toInt(), 2);
+        QCOMPARE(box.value(1), QStringLiteral("Nie zapisano ustawień"));
+        QVERIFY2(boxes.first().contains(QStringLiteral("wnlink.settings")), qPrintable(boxes.first()));
+        QCOMPARE(countOf(process.readAllStandardError(), "Bye, bye ..."), 1);
+        if (place == QLatin1String("pipe")) {
+            const QFileInfo pipe(sandbox.settingsFile());
+            QVERIFY(pipe.exists() && !pipe.isFile());
+        } else {
+            QVERIFY(!QFileInfo::exists(sandbox.settingsFile()));
+        }
     }
 
     // Without the About action the wiring warns once, naming the window,

@@ -23,7 +23,9 @@
 //                           tcTestTextFit) and closes
 //   WNLINK_DRIVER_SHOTS     folder for screenshots of the main window and
 //                           of message boxes
-// It prints "driver: box=<text>" for every message box (and answers it),
+// It prints "driver: box=<text>" for every message box before the window
+// shows and "driver: box=<icon>|<title>|<text>" for every one after (and
+// answers each),
 // "driver: splash" when the splash shows, and once the main window shows
 // the splash's last progress value and whether it is still visible,
 // "driver: shown", the locale, version, application name, selection and
@@ -375,6 +377,24 @@ private:
     bool m_seen = false;
 };
 
+// The boxes once the window has shown, up to the program's end (the
+// closing included): printed as "driver: box=<icon>|<title>|<text>" and
+// answered.
+void answerLaterBoxes()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("driven").toBool() || !box->button(QMessageBox::Ok))
+            return;
+        box->setProperty("driven", true);
+        say(QStringLiteral("box=%1|%2|%3").arg(int(box->icon())).arg(box->windowTitle(), box->text()));
+        QTimer::singleShot(0, box->button(QMessageBox::Ok), &QAbstractButton::click);
+    });
+    timer->start();
+}
+
 // Runs as the application object is made, before the entry goes on.
 void hook()
 {
@@ -395,6 +415,7 @@ void hook()
             return;
         timer->stop();
         timer->deleteLater();
+        answerLaterBoxes();
         // The splash's last value seen, and whether it is gone now.
         bool splashVisible = false;
         for (QWidget* widget : QApplication::topLevelWidgets())

@@ -31,7 +31,9 @@
 //                              prints the tab texts and a hidden dialog's
 //                              button ("driver: polish-tabs=...",
 //                              "driver: polish-dialog=...") and leaves as
-//                              "leave" does; "leave" waits for the end of
+//                              "leave" does, printing and answering every
+//                              notice ("driver: notice=<icon>|<title>|
+//                              <text>"); "leave" waits for the end of
 //                              the first read-back, prints whether the
 //                              session is modified ("driver: leave-read
 //                              modified=0"), moves frame A, prints it again
@@ -470,6 +472,25 @@ void answerLeaving()
     poll->start();
 }
 
+// Every notice (a box with Ok alone) from now on, to the program's end, is
+// printed ("driver: notice=<icon>|<title>|<text>") and answered.
+void answerNotices()
+{
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("driven").toBool() || box->standardButtons() != QMessageBox::Ok)
+            return;
+        box->setProperty("driven", true);
+        std::printf("driver: notice=%d|%s|%s\n", int(box->icon()), qPrintable(box->windowTitle()),
+                    qPrintable(box->text()));
+        std::fflush(stdout);
+        QTimer::singleShot(0, box->button(QMessageBox::Ok), &QAbstractButton::click);
+    });
+    poll->start();
+}
+
 // Leaves the program the way TARN40_DRIVER_LEAVE names: "exit" (File >
 // Exit, the default) or "close" (the window's close button); while the
 // window stays, says so and tries again.
@@ -656,6 +677,7 @@ void act()
         });
         poll->start();
     } else if (action == QLatin1String("polish")) {
+        answerNotices();
         if (QAction* polish = window->findChild<QAction*>(QStringLiteral("MainMenuActionPolish")))
             polish->trigger();
         std::printf("driver: polish-tabs=%s\n", qPrintable(tabTexts(window)));

@@ -33,6 +33,7 @@
 #include <memory>
 
 #include <unistd.h>
+#include <sys/stat.h>
 
 using namespace Vek;
 
@@ -985,6 +986,78 @@ private slots:
         QVERIFY2(written.contains(QStringLiteral("Sessions=\"'%1/Sessions'\"").arg(run->sandbox->path("data-folder")).toUtf8()),
                  written.constData());
         QVERIFY(written.contains("MinResolution=\"256,144\""));
+    }
+
+    // Settings that cannot be stored when the program ends are lost with a
+    // word: one warning, at that moment, naming the file and why; the
+    // program still ends as always, and a pipe in the file's place stays.
+    void settingsNotStoredIsSaid_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("settings folder read-only") << "read-only";
+        QTest::newRow("settings file is a named pipe") << "pipe";
+    }
+    void settingsNotStoredIsSaid()
+    {
+        QFETCH(QString, place);
+        VEK_SLOW_FUNCTION();
+        QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
+        Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
+        QVERIFY(sandbox.isValid());
+        const QString folder = QFileInfo(sandbox.settingsFile()).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        QProcessEnvironment environment = sandbox.environment();
+        environment.insert(QStringLiteral("TARN40_DRIVER_ACTION"), QStringLiteral("polish"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(sandbox.path("cwd"));
+        if (place == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(sandbox.settingsFile()).constData(), 0600), 0);
+            process.start(sandbox.program(), {QStringLiteral("--address=127.0.0.2")});
+        } else {
+            // A read-only bind mount in a mount namespace of its own:
+            // permissions alone do not stop root.
+            const QString wrapper = QStringLiteral(
+                    "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"");
+            QProcess probe;
+            probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                     wrapper, folder, QStringLiteral("true")});
+            if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+                QSKIP("no mount namespace here");
+            process.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                       wrapper, folder, sandbox.program(),
+                                                       QStringLiteral("--address=127.0.0.2")});
+        }
+        // A start, the menu and the closing notice under the sanitizers on a
+        // busy machine.
+        const bool ended = Vek::vekWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
+        stop(process);
+        const QByteArray output = process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        QVERIFY2(ended, errors.constData());
+        QCOMPARE(process.exitCode(), 0);
+        // The choice was made in the window.
+        QVERIFY2(output.contains(QStringLiteral("driver: polish-tabs=Połączenie|Kanał A|Kanał B\n").toUtf8()),
+                 output.constData());
+        QStringList notices;
+        for (const QString& line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("driver: notice=")))
+                notices.append(line.mid(15));
+        }
+        QCOMPARE(notices.size(), 1);
+        const QStringList notice = notices.first().split(QLatin1Char('|'));
+        // QMessageBox::Warning.
+        QCOMPARE(notice.value(0).toInt(), 2);
+        // In the language chosen.
+        QCOMPARE(notice.value(1), QStringLiteral("Nie zapisano ustawień"));
+        QVERIFY2(notices.first().contains(QStringLiteral("tarn40.settings")), qPrintable(notices.first()));
+        QCOMPARE(errors.count("Bye, bye ..."), 1);
+        if (place == QLatin1String("pipe")) {
+            const QFileInfo pipe(sandbox.settingsFile());
+            QVERIFY(pipe.exists() && !pipe.isFile());
+        } else {
+            QVERIFY(!QFileInfo::exists(sandbox.settingsFile()));
+        }
     }
 
     // An install folder that cannot be written: the configuration goes to

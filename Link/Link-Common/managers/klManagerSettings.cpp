@@ -30,10 +30,10 @@ void klManagerSettings::load()
     loadFile(filePath(), klTrackerProject::instance()->projectConstants()->settingsScope());
 }
 
-void klManagerSettings::store()
+bool klManagerSettings::store()
 {
     TC_DEBUG("setting") << "store:" << QCoreApplication::applicationDirPath();
-    storeFile(filePath(), klTrackerProject::instance()->projectConstants()->settingsScope());
+    return storeFile(filePath(), klTrackerProject::instance()->projectConstants()->settingsScope());
 }
 
 bool klManagerSettings::loadFile(const QString& rPath, const QString& rScope)
@@ -70,7 +70,11 @@ bool klManagerSettings::loadFile(const QString& rPath, const QString& rScope)
 bool klManagerSettings::storeFile(const QString& rPath, const QString& rScope)
 {
     klLockerSettings locker;
-    const int status = tcModelDataSerializer(rScope, rPath, klLockerSettings::model()).save();
+    tcModelDataSerializer serializer(rScope, rPath, klLockerSettings::model());
+    const int status = serializer.save();
+    m_lastError = serializer.fileError();
+    if (status != tcStatus::Status_Ok && !m_lastError.isError())
+        m_lastError = tcFileError(tcFileError::Kind_Other, rPath, tcStatus::toString(status));
     if (status != tcStatus::Status_Ok) {
         TC_DEBUG("setting") << "Unable to store" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status);
     }

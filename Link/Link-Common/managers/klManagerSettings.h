@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
+
 #include <QObject>
 
 namespace Vek {
@@ -14,7 +16,8 @@ public:
     ~klManagerSettings() override;
 
     void load();
-    void store();
+    // True when the file was written; lastError() says why not.
+    bool store();
 
     // True when the file existed and was read; the live model then takes
     // over its locale.
@@ -22,8 +25,13 @@ public:
     // True when the file was written.
     bool storeFile(const QString& rPath, const QString& rScope);
 
+    // Why the last store failed (no error after a success).
+    tcFileError lastError() const { return m_lastError; }
+
 private:
     static QString filePath();
+
+    tcFileError m_lastError;
 };
 
 } // namespace Vek

@@ -119,6 +119,9 @@ QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bS
         return tr("The disk is full.");
     case tcFileError::Kind_FolderMissing:
         return tr("The folder does not exist and cannot be created.");
+    case tcFileError::Kind_NotRegularFile:
+        return bSave ? tr("The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.")
+                     : tr("It is not a regular file.");
     case tcFileError::Kind_TooLarge:
         return tr("The file is larger than %1 MiB.").arg(tcSerializerDataDocument::MaxFileSize / (1024 * 1024));
     case tcFileError::Kind_TooDeep:

@@ -23,6 +23,7 @@
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcIconEngineFile.h"
 #include "common/widgets/utils/tcProxyStyle.h"
+#include "common/widgets/utils/tcUtilsMessageBoxFile.h"
 
 #include <QFont>
 #include <QIcon>
@@ -114,7 +115,14 @@ void tr4cApplication::initializeLanguage()
 
 void tr4cApplication::slotLastWindowClosed()
 {
-    tr4cTrackerManagers::instance()->managerSettings()->store();
+    // Closing the box closes a window again: the settings are stored, and a
+    // failure told, once.
+    if (m_settingsStored)
+        return;
+    m_settingsStored = true;
+    tr4cManagerSettings* settings = tr4cTrackerManagers::instance()->managerSettings();
+    if (!settings->store())
+        tcUtilsMessageBoxFile::settingsNotStored(settings->lastError());
     TC_DEBUG("general") << "Bye, bye ...";
 }
 

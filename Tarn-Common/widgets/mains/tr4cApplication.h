@@ -17,14 +17,16 @@ public:
     tr4cApplication(int& argc, char** argv);
 
 public slots:
-    // Stores the settings: closing the main window is the only way they are
-    // written.
+    // Stores the settings, once, and says so when they cannot be: closing
+    // the main window is the only way they are written.
     void slotLastWindowClosed();
 
 private:
     void initialize();
     void initializeLook();
     void initializeLanguage();
+
+    bool m_settingsStored = false;
 };
 
 } // namespace Vek

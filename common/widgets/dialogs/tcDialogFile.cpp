@@ -1,5 +1,6 @@
 #include "common/widgets/dialogs/tcDialogFile.h"
 
+#include "common/utils/tcFileError.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcUtilsMessageBox.h"
@@ -37,6 +38,29 @@
 namespace Vek {
 
 namespace {
+
+// A name or path for a message box: escaped, with a break allowed after
+// each '/' and every 24 characters of a long word, so that the box wraps it
+// inside its edges instead of running past them.
+QString breakable(const QString& rText)
+{
+    QString result;
+    result.reserve(rText.size() + rText.size() / 8);
+    int run = 0;
+    for (int i = 0; i < rText.size(); ++i) {
+        const QChar c = rText.at(i);
+        // A surrogate pair stays whole.
+        const int length = c.isHighSurrogate() && i + 1 < rText.size() ? 2 : 1;
+        result.append(rText.mid(i, length).toHtmlEscaped());
+        i += length - 1;
+        run = c.isSpace() ? 0 : run + 1;
+        if (c == QLatin1Char('/') || run == 24) {
+            result.append(QChar(0x200B));
+            run = 0;
+        }
+    }
+    return result;
+}
 
 const QSize s_buttonSize(32, 32);
 const int s_lineHeight = 32;
@@ -619,14 +643,52 @@ bool tcDialogFile::checkName(const QString& name)
             showError(tr("Invalid filename"),
                       tr("File name \"<b>%1</b>\" can not be used.<p>Try using another name, with fewer "
                          "characters or no punctuation marks.")
-                              .arg(info.fileName()));
+                              .arg(breakable(info.fileName())));
             return false;
         }
-        return true;
+        // A save reports its own failure, with the reason, when it writes.
+        return m_acceptMode != AcceptOpen || checkUsable(path);
+    }
+    // The nearest part of the path that is there: a file in its way is
+    // another fault than a folder that is missing.
+    QString existing = info.absolutePath();
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    if (QFileInfo::exists(existing) && !QFileInfo(existing).isDir()) {
+        showError(tr("Not a folder"),
+                  tr("\"<b>%1</b>\" is a file, not a folder: nothing can be below it.<br>Check path and try again.")
+                          .arg(breakable(existing)));
+        return false;
     }
     showError(tr("Path does not exist"),
-              tr("Path \"<b>%1</b>\" does not exist.<br>Check path and try again.").arg(info.absolutePath()));
+              tr("Path \"<b>%1</b>\" does not exist.<br>Check path and try again.").arg(breakable(info.absolutePath())));
     return false;
+}
+
+bool tcDialogFile::checkUsable(const QString& path)
+{
+    const QFileInfo info(path);
+    // Something is there, but no regular file: a pipe, a device, a socket,
+    // or a link to one of them or to nothing.
+    if ((info.exists() || info.isSymLink()) && !info.isFile() && !info.isDir()) {
+        showError(tr("Not a regular file"),
+                  tr("\"<b>%1</b>\" is not a regular file but a pipe, a device, a socket or a link to "
+                     "nothing.<br>Choose a file.")
+                          .arg(breakable(path)));
+        return false;
+    }
+    const int bytes = info.fileName().toUtf8().size();
+    const int maximum = tcFileError::maximumNameBytes(info.absolutePath());
+    if (!info.exists() && bytes > maximum) {
+        showError(tr("File name too long"),
+                  tr("The name \"<b>%1</b>\" is %2 bytes long; a file name in this folder can have at most %3 "
+                     "bytes.<br>Try a shorter name.")
+                          .arg(breakable(info.fileName()))
+                          .arg(bytes)
+                          .arg(maximum));
+        return false;
+    }
+    return true;
 }
 
 bool tcDialogFile::validate()
@@ -646,26 +708,30 @@ bool tcDialogFile::validate()
         if (m_directoryMode) {
             if (!info.isDir()) {
                 showError(tr("Directory not found"),
-                          tr("Could not find directory \"<b>%1</b>\".<br>Check directory name and try again.").arg(path));
+                          tr("Could not find directory \"<b>%1</b>\".<br>Check directory name and try again.")
+                                  .arg(breakable(path)));
                 return false;
             }
         } else if (m_acceptMode == AcceptSave) {
             if (info.exists() && info.isFile()
-                && !ask(tr("Careful"), tr("Are you sure you want to overwrite <p><b>") + QLatin1Char('"') + path
+                && !ask(tr("Careful"), tr("Are you sure you want to overwrite <p><b>") + QLatin1Char('"') + breakable(path)
                                                + QLatin1Char('"') + QStringLiteral("</b>?")))
                 return false;
         } else {
             if (m_proxy && m_proxy->filterRegExp().indexIn(path) < 0) {
                 showError(tr("File type mismatch"),
                           tr("File name \"<b>%1</b>\" does not match selected file type \"<b>%2</b>\".")
-                                  .arg(path, m_comboFileType->currentText()));
+                                  .arg(breakable(path), m_comboFileType->currentText().toHtmlEscaped()));
                 return false;
             }
-            if (!info.isFile()) {
+            if (!info.isFile() && checkUsable(path)) {
                 showError(tr("File not found"),
-                          tr("Could not find file \"<b>%1</b>\".<br>Check file name and try again.").arg(path));
+                          tr("Could not find file \"<b>%1</b>\".<br>Check file name and try again.")
+                                  .arg(breakable(path)));
                 return false;
             }
+            if (!info.isFile())
+                return false;
         }
     }
     // Written while the dialog is open: a failure leaves the name to correct.
@@ -960,7 +1026,7 @@ void tcDialogFile::slotFileRenameFailed(const QString&, const QString&, const QS
 {
     showError(tr("Invalid filename"), tr("File name \"<b>%1</b>\" can not be used.<p>Try using another name, with "
                                          "fewer characters or no punctuation marks.")
-                                              .arg(newName));
+                                              .arg(breakable(newName)));
 }
 
 // --- context menu, new folder, rename, delete ---------------------------------------------

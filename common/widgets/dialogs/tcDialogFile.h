@@ -142,6 +142,10 @@ private:
     // directory mode start over from an empty name, Save keeps what was typed.
     void clearPick();
     bool checkName(const QString& name);
+    // Says why a path cannot be opened, when something that is not a
+    // regular file is there or its name is longer than the folder takes;
+    // true when it says nothing.
+    bool checkUsable(const QString& path);
     bool isNavigable(const QString& path) const;
     bool isAcceptable(const QString& path) const;
     void showContextMenu(QAbstractItemView* view, const QPoint& position);

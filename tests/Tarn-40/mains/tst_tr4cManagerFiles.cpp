@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace Vek;
 
 namespace {
@@ -204,6 +206,72 @@ private slots:
                                          QStringLiteral("Tarn40Configuration")));
         QVERIFY(!settings.storeFile(m_dir.filePath(QStringLiteral("plain/tarn40.settings")),
                                     QStringLiteral("Tarn40Settings")));
+        // Why, for the message the program shows.
+        QCOMPARE(int(settings.lastError().kind()), int(tcFileError::Kind_FolderMissing));
+        QCOMPARE(settings.lastError().path(), m_dir.filePath(QStringLiteral("plain/tarn40.settings")));
+        QVERIFY(settings.storeFile(m_dir.filePath(QStringLiteral("tarn40.settings")), QStringLiteral("Tarn40Settings")));
+        QVERIFY(!settings.lastError().isError());
+    }
+
+    // The settings and the configuration are written into a regular file
+    // only, through a link if one leads there; a pipe, or a link to one,
+    // stays as it was and the store fails with the reason.
+    void storesKeepPipesAndLinks_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("node");
+        for (const char* writer : {"settings", "configuration"}) {
+            for (const char* node : {"pipe", "link to a pipe", "link to a file"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(writer), QLatin1String(node))))
+                        << QString::fromLatin1(writer) << QString::fromLatin1(node);
+        }
+    }
+    void storesKeepPipesAndLinks()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, node);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString path = scratch.filePath(QStringLiteral("tarn40.") + writer);
+        const QString pipe = scratch.filePath(QStringLiteral("pipe"));
+        const QString file = scratch.filePath(QStringLiteral("file"));
+        if (node == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (node == QLatin1String("link to a pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QVERIFY(QFile::link(pipe, path));
+        } else {
+            write(file, "old");
+            QVERIFY(QFile::link(file, path));
+        }
+        const bool toFile = node == QLatin1String("link to a file");
+
+        bool stored = false;
+        tcFileError error;
+        if (writer == QLatin1String("settings")) {
+            tr4cManagerSettings manager(nullptr);
+            stored = manager.storeFile(path, QStringLiteral("Tarn40Settings"));
+            error = manager.lastError();
+        } else {
+            tr4cManagerConfiguration manager(nullptr);
+            stored = manager.storeFile(path, QStringLiteral("Tarn40Configuration"));
+        }
+        QCOMPARE(stored, toFile);
+        QCOMPARE(QFileInfo(path).isSymLink(), node != QLatin1String("pipe"));
+        if (toFile) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(written.readAll().startsWith("<!DOCTYPE Tarn40"));
+        } else {
+            const QString end = node == QLatin1String("pipe") ? path : pipe;
+            struct stat status;
+            QCOMPARE(lstat(QFile::encodeName(end).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+            if (writer == QLatin1String("settings"))
+                QCOMPARE(int(error.kind()), int(tcFileError::Kind_NotRegularFile));
+        }
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+                 node == QLatin1String("pipe") ? 1 : 2);
     }
 
     void settings_data()

@@ -24,6 +24,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace Vek;
 
 // "model path key" and the value expected there.
@@ -655,6 +657,74 @@ private slots:
             // No temporary file is left behind.
             QCOMPARE(QDir(dumpFolder).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
         }
+    }
+
+    // A snapshot's name that leads to a pipe keeps the pipe and the track's
+    // former background; a link to a picture file is written through.
+    void snapshotKeepsPipesAndLinks_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a pipe") << "link to a pipe";
+        QTest::newRow("link to a picture file") << "link to a file";
+    }
+    void snapshotKeepsPipesAndLinks()
+    {
+        QFETCH(QString, node);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        installTestConstants(folder.path());
+        const QString dumpFolder = folder.filePath(QStringLiteral("DumpInput"));
+        QVERIFY(QDir().mkpath(dumpFolder));
+        const QString path = dumpFolder + QStringLiteral("/dumpinput1__127_0_0_9.jpg");
+        const QString pipe = folder.filePath(QStringLiteral("pipe"));
+        const QString file = folder.filePath(QStringLiteral("picture.jpg"));
+        if (node == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (node == QLatin1String("link to a pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QVERIFY(QFile::link(pipe, path));
+        } else {
+            QFile previous(file);
+            QVERIFY(previous.open(QIODevice::WriteOnly));
+            QVERIFY(previous.write(jpeg(Qt::red)) > 0);
+        }
+        if (node == QLatin1String("link to a file"))
+            QVERIFY(QFile::link(file, path));
+        const bool toFile = node == QLatin1String("link to a file");
+        {
+            tr4cDataRuntimeTrack* item = runtime()->track(1);
+            item->setBackgroundPath(QStringLiteral("previous"));
+            runtime()->commitAt(1, *item);
+            tr4cDataBackendRetrievingData* retrieving = backend()->retrievingData();
+            retrieving->setInput(1);
+            retrieving->setActive(true);
+            backend()->commit(*retrieving);
+        }
+
+        tr40ManagerProtocolTcp client;
+        QVERIFY(client.createSocket());
+        // Nothing listens there; only the address is wanted.
+        client.connectToHost(QHostAddress(QStringLiteral("127.0.0.9")), 5002);
+        tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
+        if (!toFile)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("snapshot not stored")));
+        const QByteArray data = jpeg(Qt::darkGreen);
+        client.rawFinished(tr40Telegram::Command_DumpInput, data);
+
+        QCOMPARE(backend()->retrievingData()->active(), false);
+        QCOMPARE(runtime()->track(1)->backgroundPath(), toFile ? path : QStringLiteral("previous"));
+        QCOMPARE(QFileInfo(path).isSymLink(), node != QLatin1String("pipe"));
+        if (toFile) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), data);
+        } else {
+            const QFileInfo end(node == QLatin1String("pipe") ? path : pipe);
+            QVERIFY(end.exists() && !end.isFile() && !end.isDir());
+        }
+        // Nothing is left beside it.
+        QCOMPARE(QDir(dumpFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 1);
     }
 
     // The connection state goes to the backend, the retrieval ending first.

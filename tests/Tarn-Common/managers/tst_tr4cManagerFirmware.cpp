@@ -6,9 +6,12 @@
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Vek;
 
@@ -242,6 +245,67 @@ private slots:
         QVERIFY(!m_manager->loadFile(m_folder->path()));
         QCOMPARE(firmwareSignal.count(), 0);
         QCOMPARE(firmwareValues(), before);
+    }
+
+    // Told from the file's kind and size before it is read: a pipe would
+    // hold the caller until someone writes into it, and a huge (here
+    // sparse) file would be read whole. Beyond the bound even a file with a
+    // sound header is refused; at the bound it is taken.
+    void refusesFromKindAndSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("largest size taken") << "file" << tr4cManagerFirmware::MaxFileSize << true;
+        QTest::newRow("one byte more") << "file" << tr4cManagerFirmware::MaxFileSize + 1 << false;
+        QTest::newRow("sparse file of 1.9 GB") << "file" << qint64(1900) * 1000 * 1000 << false;
+        QTest::newRow("named pipe") << "pipe" << qint64(0) << false;
+        QTest::newRow("link to a named pipe") << "link to a pipe" << qint64(0) << false;
+    }
+    void refusesFromKindAndSize()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
+        QFETCH(bool, taken);
+        const QMap<QString, QVariant> before = firmwareValues();
+        QSignalSpy firmwareSignal(m_backend.get(), &tr4cModelBackend::signalNotifyFirmware);
+        const QString path = m_folder->filePath(QStringLiteral("kind.wntf"));
+        const QString pipe = m_folder->filePath(QStringLiteral("pipe"));
+        QFile::remove(path);
+        QFile::remove(pipe);
+        if (kind == QLatin1String("file")) {
+            // A sound header with blocks of nothing; the rest is a hole.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(tr4cTestFirmwareFile().bytes()) > 0);
+            QVERIFY(file.resize(size));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QVERIFY(QFile::link(pipe, path));
+        }
+
+        QCOMPARE(m_manager->loadFile(path), taken);
+        QCOMPARE(firmwareSignal.count(), taken ? 1 : 0);
+        if (!taken)
+            QCOMPARE(firmwareValues(), before);
+        QFile::remove(path);
+    }
+
+    // The caller's event loop goes on while a file is read (the window
+    // keeps painting); input waits, and the verdict is the same.
+    void readsWhileEventsRun()
+    {
+        const QString path = write(tr4cTestFirmwareFile::example(), QStringLiteral("example.wntf"));
+        int turns = 0;
+        QTimer turn;
+        connect(&turn, &QTimer::timeout, this, [&turns] { ++turns; });
+        turn.start(0);
+        QVERIFY(m_manager->loadFile(path));
+        turn.stop();
+        QVERIFY(turns > 0);
+        QCOMPARE(firmwareItem().blockSize().value(1), 0x1DFE00);
     }
 
     // Without a model the checks still give their verdict.

@@ -39,6 +39,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <stdio.h>
 
@@ -606,6 +607,54 @@ private slots:
             QVERIFY(!runtime()->isModified());
             QCOMPARE(runtime()->path(), m_files.filePath(QStringLiteral("short.tarn40session")));
         }
+    }
+
+    // Save to a current file that has become a pipe, or a link to one: the
+    // pipe stays as it is and the box says why; a link to a session file is
+    // written through and stays a link.
+    void saveKeepsPipesAndLinks_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a pipe") << "link to a pipe";
+        QTest::newRow("link to a session file") << "link to a file";
+    }
+    void saveKeepsPipesAndLinks()
+    {
+        QFETCH(QString, node);
+        const QString current = m_files.filePath(QStringLiteral("current.tarn40session"));
+        const QString pipe = m_files.filePath(QStringLiteral("pipe"));
+        const QString file = m_files.filePath(QStringLiteral("file.tarn40session"));
+        QVERIFY(session()->saveFile(current));
+        QVERIFY(QFile::remove(current));
+        if (node == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(current).constData(), 0600), 0);
+        } else if (node == QLatin1String("link to a pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QVERIFY(QFile::link(pipe, current));
+        } else {
+            QVERIFY(write(file, "old"));
+            QVERIFY(QFile::link(file, current));
+        }
+        const bool toFile = node == QLatin1String("link to a file");
+        moveFrame(0, 1, 0.2, 0.3);
+
+        tr4cModalAnswerer answerer{QMessageBox::Ok};
+        session()->slotProjectSave();
+        QCOMPARE(runtime()->isModified(), !toFile);
+        QCOMPARE(runtime()->path(), current);
+        QCOMPARE(QFileInfo(current).isSymLink(), node != QLatin1String("pipe"));
+        if (toFile) {
+            QCOMPARE(answerer.count(), 0);
+            QVERIFY(contents(file).startsWith("<!DOCTYPE Tarn40Session>"));
+            return;
+        }
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Save failed"));
+        QVERIFY2(answerer.seen().first().text.contains(QStringLiteral("not to a regular file")),
+                 qPrintable(answerer.seen().first().text));
+        const QFileInfo end(node == QLatin1String("pipe") ? current : pipe);
+        QVERIFY(end.exists() && !end.isFile() && !end.isDir());
     }
 
     // isLoading is true only inside loadFile, where the status poll sends

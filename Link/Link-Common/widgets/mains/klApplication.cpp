@@ -16,6 +16,7 @@
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcUtilsMessageBox.h"
+#include "common/widgets/utils/tcUtilsMessageBoxFile.h"
 
 #include <QIcon>
 
@@ -93,7 +94,14 @@ void klApplication::initializeLanguage()
 
 void klApplication::slotLastWindowClosed()
 {
-    klTrackerManagers::instance()->managerSettings()->store();
+    // Closing the box closes a window again: the settings are stored, and a
+    // failure told, once.
+    if (m_settingsStored)
+        return;
+    m_settingsStored = true;
+    klManagerSettings* settings = klTrackerManagers::instance()->managerSettings();
+    if (!settings->store())
+        tcUtilsMessageBoxFile::settingsNotStored(settings->lastError());
     TC_DEBUG_ALWAYS() << "Bye, bye ...";
 }
 

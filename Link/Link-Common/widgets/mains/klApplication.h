@@ -21,13 +21,15 @@ public:
     void initialize();
 
 public slots:
-    // Stores the settings: closing the main window is the only way they are
-    // written.
+    // Stores the settings, once, and says so when they cannot be: closing
+    // the main window is the only way they are written.
     void slotLastWindowClosed();
 
 private:
     void refuseSecondCopy();
     void initializeLanguage();
+
+    bool m_settingsStored = false;
 };
 
 } // namespace Vek

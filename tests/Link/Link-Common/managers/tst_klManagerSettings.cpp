@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace Vek;
 
 namespace {
@@ -198,6 +200,50 @@ private slots:
         QVERIFY(writeFile(blocker, "x"));
         // A folder that cannot be made: a file stands in its place.
         QVERIFY(!m_manager.storeFile(blocker + QStringLiteral("/sub/wnlink.settings"), m_scope));
+        // Why, for the message the program shows.
+        QCOMPARE(int(m_manager.lastError().kind()), int(tcFileError::Kind_FolderMissing));
+        QCOMPARE(m_manager.lastError().path(), blocker + QStringLiteral("/sub/wnlink.settings"));
+    }
+
+    // Written into a regular file only, through a link if one leads there;
+    // a pipe, or a link to one, stays as it was and the store says why.
+    void storeKeepsPipesAndLinks_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a pipe") << "link to a pipe";
+        QTest::newRow("link to a file") << "link to a file";
+    }
+    void storeKeepsPipesAndLinks()
+    {
+        QFETCH(QString, node);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString settings = scratch.filePath(QStringLiteral("wnlink.settings"));
+        const QString pipe = scratch.filePath(QStringLiteral("pipe"));
+        const QString file = scratch.filePath(QStringLiteral("file"));
+        if (node == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        } else if (node == QLatin1String("link to a pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QVERIFY(QFile::link(pipe, settings));
+        } else {
+            QVERIFY(writeFile(file, "old"));
+            QVERIFY(QFile::link(file, settings));
+        }
+        const bool toFile = node == QLatin1String("link to a file");
+        QCOMPARE(m_manager.storeFile(settings, m_scope), toFile);
+        QCOMPARE(QFileInfo(settings).isSymLink(), node != QLatin1String("pipe"));
+        if (toFile) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(written.readAll().startsWith("<!DOCTYPE "));
+            QVERIFY(!m_manager.lastError().isError());
+        } else {
+            QCOMPARE(int(m_manager.lastError().kind()), int(tcFileError::Kind_NotRegularFile));
+            const QFileInfo end(node == QLatin1String("pipe") ? settings : pipe);
+            QVERIFY(end.exists() && !end.isFile() && !end.isDir());
+        }
     }
 
     // load() and store() use the data folder and its file name; the file is

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRegExp>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -27,6 +29,9 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Vek;
 
@@ -56,7 +61,9 @@ public:
                 return;
             box->setProperty("answered", true);
             m_titles.append(box->windowTitle());
-            m_texts.append(box->text());
+            // As read: without the invisible break opportunities.
+            m_texts.append(box->text().remove(QChar(0x200B)));
+            m_fits.append(textFits(box));
             const auto answer = QMessageBox::StandardButton(m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst());
             if (QAbstractButton* button = box->button(answer))
                 button->click();
@@ -67,12 +74,36 @@ public:
     }
     QStringList titles() const { return m_titles; }
     QStringList texts() const { return m_texts; }
+    // Per box: its text is laid out within its label, the label within the
+    // box and the box within the screen.
+    QList<bool> fits() const { return m_fits; }
+
+    static bool textFits(QMessageBox* box)
+    {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label)
+            return false;
+        const QRect room = label->contentsRect();
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        // As the label lays it out: no margin of its own.
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        document.setTextWidth(room.width());
+        const QRect screen = box->screen()->availableGeometry();
+        // Painted as laid out: the box's picture has the label's size.
+        const QPixmap picture = box->grab();
+        return document.idealWidth() <= room.width() && document.size().height() <= room.height()
+               && box->rect().contains(label->geometry()) && box->width() <= screen.width()
+               && picture.size() == box->size();
+    }
 
 private:
     QTimer m_timer;
     QList<int> m_answers;
     QStringList m_titles;
     QStringList m_texts;
+    QList<bool> m_fits;
 };
 
 class tcDirectoryDialog : public tcDialogFile
@@ -153,6 +184,7 @@ private slots:
                 << "report.tarn40session" << Answers{QMessageBox::No} << QStringList{"Careful"} << QString();
         QTest::newRow("bad character") << "a?b" << Answers{} << QStringList{"Invalid filename"} << QString();
         QTest::newRow("missing parent") << "nowhere/new" << Answers{} << QStringList{"Path does not exist"} << QString();
+        QTest::newRow("name below a file") << "x.txt/new" << Answers{} << QStringList{"Not a folder"} << QString();
         QTest::newRow("quoted names") << "\"one\" \"two" << Answers{} << QStringList{} << "one.tarn40session";
     }
     void saveTypedName()
@@ -203,6 +235,52 @@ private slots:
         QCOMPARE(answerer.titles(), (QStringList{"File type mismatch", "File not found"}));
         QVERIFY(answerer.texts().at(0).contains("Firmware files (*.wntf)"));
         QVERIFY(answerer.texts().at(0).contains(m_dir.filePath("x.txt")));
+    }
+
+    // Open: a name that cannot be opened gets its own reason, with the name
+    // wrapped inside the box however long it is; the dialog stays open.
+    void openSaysWhy_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        const QString longName = QString(300, QLatin1Char('n')) + QStringLiteral(".wntf");
+        QTest::newRow("named pipe") << "pipe.wntf" << "Not a regular file" << "pipe.wntf";
+        QTest::newRow("link to a pipe") << "link.wntf" << "Not a regular file" << "link.wntf";
+        QTest::newRow("link to nothing") << "dangling.wntf" << "Not a regular file" << "dangling.wntf";
+        QTest::newRow("name of 300 characters") << longName << "File name too long" << longName;
+        QTest::newRow("name below a file") << "x.txt/fw.wntf" << "Not a folder" << "x.txt";
+        QTest::newRow("missing file") << "missing.wntf" << "File not found" << "missing.wntf";
+        QTest::newRow("missing folder") << "nowhere/fw.wntf" << "Path does not exist" << "nowhere";
+        QTest::newRow("long missing folder") << QString(300, QLatin1Char('d')) + QStringLiteral("/fw.wntf")
+                                             << "Path does not exist" << QString(300, QLatin1Char('d'));
+    }
+    void openSaysWhy()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QVERIFY(mkfifo(QFile::encodeName(m_dir.filePath("pipe.wntf")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(m_dir.filePath("pipe.wntf"), m_dir.filePath("link.wntf")));
+        QVERIFY(QFile::link(m_dir.filePath("gone.wntf"), m_dir.filePath("dangling.wntf")));
+        m_proxy->setFilterRegExp(QRegExp("*.wntf", Qt::CaseInsensitive, QRegExp::Wildcard));
+        m_dialog.setNameFilters({"Firmware files (*.wntf)"});
+        tcBoxAnswers answerer({});
+        const QStringList files = run(tcDialogFile::AcceptOpen, [&] {
+            auto* name = part<QLineEdit>(&m_dialog, "filenamelineedit");
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+            QTest::mouseClick(part<QPushButton>(&m_dialog, "buttonaccept"), Qt::LeftButton);
+            QVERIFY(m_dialog.isVisible());
+            QTest::mouseClick(part<QPushButton>(&m_dialog, "buttoncancel"), Qt::LeftButton);
+        });
+        m_dialog.setNameFilters({"Session files (*.tarn40session)"});
+        QCOMPARE(files, QStringList());
+        QCOMPARE(answerer.titles(), QStringList{title});
+        QVERIFY2(answerer.texts().first().contains(shown), qPrintable(answerer.texts().first()));
+        QVERIFY2(answerer.fits().first(), qPrintable(answerer.texts().first()));
+        // Nothing was done to the pipe.
+        QVERIFY(QFileInfo(m_dir.filePath("pipe.wntf")).exists() && !QFileInfo(m_dir.filePath("pipe.wntf")).isFile());
     }
 
     void openDoubleClickReturnsTheFile()
