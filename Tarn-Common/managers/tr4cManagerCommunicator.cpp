@@ -579,8 +579,12 @@ void tr4cManagerCommunicator::sendSignalOutputs()
     int format = tr4cTypes::OutputFormat_1080p50;
     if (const auto* outputs = lookupRuntime([](tr4cModelRuntime& m) { return m.signalOutputs(); }).second)
         format = outputs->format();
-    engine->requestSetOutputsConfiguration(tr40Telegram::OutputIndex_Output,
-                                           Values::videoFormatKey(tr4cTypes::OutputFormat(format)));
+    const tr40Telegram::VideoFormat code = Values::videoFormatKey(tr4cTypes::OutputFormat(format));
+    // Only a format with a picture size sets the output; a session of a
+    // device whose output had none leaves the output as it is.
+    if (!Values::videoFormatSize(code).isValid())
+        return;
+    engine->requestSetOutputsConfiguration(tr40Telegram::OutputIndex_Output, code);
 }
 
 // ---------------------------------------------------------------------------

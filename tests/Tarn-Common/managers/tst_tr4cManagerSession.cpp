@@ -26,6 +26,7 @@
 #include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
 
 #include "tests/vekSlowFunction.h"
+#include "tests/vekTestWait.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -394,6 +395,79 @@ private slots:
         const QList<QList<int>> syncAlone = setRequests();
         QVERIFY(afterLoad.size() - syncAlone.size() <= 1);
         QCOMPARE(afterLoad.mid(afterLoad.size() - syncAlone.size()), syncAlone);
+    }
+
+    // Every output format the device can report survives save and load: the
+    // file names it, a format the device can be set to is sent back (also
+    // one the output list does not offer), and one it cannot be set to
+    // leaves the output as it is. Every other setting stays too.
+    void outputFormatSurvivesSaveAndLoad_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sentBack");
+        const struct
+        {
+            int code;
+            const char* text;
+        } rows[] = {
+            {2, "Pal"},           {3, "Ntsc"},          {4, "1080i50"},       {5, "1080i5994"},
+            {6, "1080i60"},       {7, "720p50"},        {8, "720p5994"},      {9, "720p60"},
+            {10, "1080p50"},      {11, "1080p5994"},    {12, "1080p60"},      {13, "1080p24"},
+            {14, "1080p25"},      {15, "1080p2997"},    {16, "1080p30"},      {17, "2160p2398"},
+            {18, "2160p24"},      {19, "2160p25"},      {20, "2160p2997"},    {21, "2160p30"},
+            {22, "2160p50"},      {23, "2160p5994"},    {24, "2160p60"},      {25, "Ntsc480"},
+            {26, "Pal169"},       {27, "Ntsc169"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s (%d) is sent back", row.text, row.code) << row.code << QString::fromLatin1(row.text) << true;
+        QTest::newRow("no signal (0) leaves the output") << 0 << "Default" << false;
+        QTest::newRow("custom (1) leaves the output") << 1 << "Default" << false;
+        QTest::newRow("not connected (255) leaves the output") << 255 << "Default" << false;
+        QTest::newRow("unknown code (28) leaves the output") << 28 << "Default" << false;
+    }
+    void outputFormatSurvivesSaveAndLoad()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(bool, sentBack);
+        const QString path = m_files.filePath(QStringLiteral("output.tarn40session"));
+        const QString output = QStringLiteral("Output/Format");
+        QVERIFY(device().setValue(output, code, true));
+        const tr4cTypes::OutputFormat format = tr4cTypes::fromString<tr4cTypes::OutputFormat>(text);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(runtime()->signalOutputs()->format(), format, 10000);
+        QVERIFY(waitForIdle());
+        QVERIFY(session()->saveFile(path));
+        QDomDocument document;
+        QVERIFY(document.setContent(contents(path)));
+        QCOMPARE(document.elementsByTagName(QStringLiteral("SignalOutputs")).item(0).toElement().attribute(
+                         QStringLiteral("Format")),
+                 text);
+        tr4cModelRuntime saved;
+        saved.copyFrom(*runtime());
+
+        // Switched since, behind the application's back.
+        const int other = code == 10 ? 7 : 10;
+        QVERIFY(device().setValue(output, other));
+        device().clearRequestLog();
+        {
+            tr4cModalAnswerer answerer{QMessageBox::Ok};
+            session()->slotProjectLoad(path);
+            QCOMPARE(answerer.count(), 0);
+        }
+        QVERIFY(waitForIdle());
+        QVERIFY2(sessionDifference(*runtime(), saved).isEmpty(), qPrintable(sessionDifference(*runtime(), saved)));
+        QVERIFY2(deviceDifference(device(), saved).isEmpty(), qPrintable(deviceDifference(device(), saved)));
+        QList<QList<int>> outputs;
+        for (const QList<int>& request : setRequests()) {
+            if (request.first() == tr40Telegram::Command_SetOutputsConfiguration)
+                outputs.append(request);
+        }
+        if (sentBack)
+            QCOMPARE(outputs, (QList<QList<int>>{{tr40Telegram::Command_SetOutputsConfiguration, 3, code}}));
+        else
+            QCOMPARE(outputs, QList<QList<int>>());
+        QCOMPARE(device().state().number(output), qint64(sentBack ? code : other));
     }
 
     // The question before a load: only a session with changes asks; Save
