@@ -46,6 +46,8 @@ public:
     // Writes the session; false (nothing shown) keeps it modified and on
     // its former path, and keeps the previous file.
     bool saveFile(const QString& path);
+    // Whether the last load had to bring values into their ranges.
+    bool lastLoadCorrected() const { return m_corrected; }
     // True while loadFile reads a file: the status poll stays away.
     bool isLoading() const { return m_loading; }
     // For tests that play a load around the communicator.
@@ -63,13 +65,15 @@ protected:
 
 private:
     // A load that fails is shown and sends nothing: the device keeps what
-    // the unchanged session gave it.
+    // the unchanged session gave it. One that had to correct values says
+    // so after the push.
     void loadAndSync(const QString& path);
     // Saves to a path that was not asked for, showing a failure.
     void saveAndReport(const QString& path);
 
     bool m_loading = false;
     bool m_leaving = false;
+    bool m_corrected = false;
     tcFileError m_lastError;
 };
 

@@ -702,6 +702,14 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

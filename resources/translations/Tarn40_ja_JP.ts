@@ -717,6 +717,14 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>ファイルを読み取れませんでした: %1</translation>
     </message>
+    <message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation>セッションの一部の値が範囲外だったため、修正されました。</translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation>セッションを読み込みました</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

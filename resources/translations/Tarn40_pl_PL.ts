@@ -717,6 +717,14 @@ Aktualizacja nie została rozpoczęta.</translation>
         <source>The file could not be read: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
+    <message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation>Niektóre wartości sesji były poza zakresem i zostały poprawione.</translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation>Sesja wczytana</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -717,6 +717,14 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>无法读取文件：%1</translation>
     </message>
+    <message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation>会话中的部分数值超出范围，已被更正。</translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation>会话已加载</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -717,6 +717,14 @@ No firmware update was started.</source>
         <source>The file could not be read: %1</source>
         <translation>無法讀取檔案：%1</translation>
     </message>
+    <message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation>工作階段中的部分數值超出範圍，已被更正。</translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation>工作階段已載入</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

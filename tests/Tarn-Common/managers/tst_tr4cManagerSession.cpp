@@ -470,6 +470,66 @@ private slots:
         QCOMPARE(device().state().number(output), qint64(sentBack ? code : other));
     }
 
+    // A hand-edited session with values the device cannot take still loads,
+    // with the values brought into range, the same values on the device,
+    // and one warning after the load; a session in range warns of nothing.
+    void outOfRangeValuesCorrectedOnLoad_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("loaded");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("speed 99999: 12 bits at most") << "Speed" << "99999" << 4095.0 << true;
+        QTest::newRow("speed -3: none below 0") << "Speed" << "-3" << 0.0 << true;
+        QTest::newRow("X nan: the item's default") << "X" << "nan" << 0.0 << true;
+        QTest::newRow("X 4: the canvas's edge") << "X" << "4" << 1.0 << true;
+        QTest::newRow("width 1e308: the canvas") << "Width" << "1e308" << 7680.0 << true;
+        QTest::newRow("width inf: the item's default") << "Width" << "inf" << 1920.0 << true;
+        QTest::newRow("height -20: one pixel") << "Height" << "-20" << 1.0 << true;
+        QTest::newRow("triggers 4096: one byte") << "Triggers" << "4096" << 255.0 << true;
+        QTest::newRow("speed 7 in range: no warning") << "Speed" << "7" << 7.0 << false;
+        QTest::newRow("width 640 in range: no warning") << "Width" << "640" << 640.0 << false;
+    }
+    void outOfRangeValuesCorrectedOnLoad()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(double, loaded);
+        QFETCH(bool, warned);
+        const QString path = m_files.filePath(QStringLiteral("edited.tarn40session"));
+        QVERIFY(waitForIdle());
+        QVERIFY(session()->saveFile(path));
+        // The key of track 0, frame 1: on its animation, or its triggers.
+        QDomDocument document;
+        QVERIFY(document.setContent(contents(path)));
+        const QString element = key == QLatin1String("Triggers") ? QStringLiteral("Triggers") : QStringLiteral("Animation");
+        QDomElement item = document.documentElement().firstChildElement(QStringLiteral("Track"))
+                                   .elementsByTagName(element).item(1).toElement();
+        QVERIFY(item.hasAttribute(key));
+        item.setAttribute(key, value);
+        QVERIFY(write(path, document.toByteArray(1)));
+        device().clearRequestLog();
+
+        tr4cModalAnswerer answerer{QMessageBox::Ok};
+        session()->slotProjectLoad(path);
+        QCOMPARE(answerer.count(), warned ? 1 : 0);
+        if (warned) {
+            const tr4cModalAnswerer::Seen box = answerer.seen().first();
+            QCOMPARE(box.title, QStringLiteral("Session loaded"));
+            QCOMPARE(box.text, QStringLiteral("Some values of the session were out of range and were corrected."));
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box.parent.data(), static_cast<QWidget*>(m_window.data()));
+        }
+        QCOMPARE(runtime()->path(), path);
+        QVERIFY(!runtime()->isModified());
+        const tcData* node = key == QLatin1String("Triggers") ? static_cast<const tcData*>(runtime()->triggers(0, 1))
+                                                              : runtime()->animation(0, 1);
+        QCOMPARE(node->value(key).toDouble(), loaded);
+        QVERIFY(waitForIdle());
+        QVERIFY2(deviceDifference(device(), *runtime()).isEmpty(), qPrintable(deviceDifference(device(), *runtime())));
+    }
+
     // The question before a load: only a session with changes asks; Save
     // goes on only once the session was written, Discard goes on, and
     // Cancel or a closed box stops before the file dialog.
