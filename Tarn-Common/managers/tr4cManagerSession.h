@@ -46,8 +46,6 @@ public:
     // Writes the session; false (nothing shown) keeps it modified and on
     // its former path, and keeps the previous file.
     bool saveFile(const QString& path);
-    // Whether the last load had to bring values into their ranges.
-    bool lastLoadCorrected() const { return m_corrected; }
     // True while loadFile reads a file: the status poll stays away.
     bool isLoading() const { return m_loading; }
     // For tests that play a load around the communicator.

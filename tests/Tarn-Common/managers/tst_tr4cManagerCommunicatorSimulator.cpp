@@ -323,6 +323,9 @@ private slots:
         QTest::newRow("engine: track select frame 9") << "select" << 9.0 << QList<int>{45} << QList<int>{45, 1, 4, 1};
         QTest::newRow("engine: track reset input 300") << "reset" << 300.0 << QList<int>{35} << QList<int>{35, 2, 1, 1};
         QTest::newRow("engine: mapping level 7") << "level" << 7.0 << QList<int>{27, 16} << QList<int>{27, 16, 2};
+        QTest::newRow("engine: input type 300") << "inputType" << 300.0 << QList<int>{26} << QList<int>{26, 2, 128};
+        QTest::newRow("engine: SDI output 5") << "sdi" << 5.0 << QList<int>{36, 2, 3} << QList<int>{36, 2, 3, 1};
+        QTest::newRow("engine: genlock -4") << "genlock" << -4.0 << QList<int>{39} << QList<int>{39, 0, 0};
         QTest::newRow("engine: second speed 70000") << "speed2" << 70000.0 << QList<int>{34, 1, 1}
                                                     << QList<int>{34, 1, 1, 1, 0, 1, 0xFF, 0xFF, 0};
         QTest::newRow("engine: rectangles off the canvas, edges crossed")
@@ -395,6 +398,12 @@ private slots:
             client()->requestSetTrackReset(number, 1, 1);
         else if (action == QLatin1String("level"))
             client()->requestSetMappingLevel(number);
+        else if (action == QLatin1String("inputType"))
+            client()->requestSetInputConfiguration(7, number);
+        else if (action == QLatin1String("sdi"))
+            client()->requestSetMultiviewerSdiOutput(2, number);
+        else if (action == QLatin1String("genlock"))
+            client()->requestSetGenlockConfiguration(number, number);
         else if (action == QLatin1String("speed2"))
             client()->requestSetTrackSpeed(1, 1, 1, 1, number, 0);
         else if (action == QLatin1String("rectangle"))
