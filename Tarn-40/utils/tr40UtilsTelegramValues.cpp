@@ -126,14 +126,14 @@ const VideoFormatRow VideoFormatRows[] = {
         {T::VideoFormat_1080p25,      25.0,  QSize(1920, 1080), A::LedColor_Blue,    A::OutputFormat_1080p25,   T::VideoMode_Progressive},
         {T::VideoFormat_1080p2997,    29.97, QSize(1920, 1080), A::LedColor_Blue,    A::OutputFormat_1080p2997, T::VideoMode_Progressive},
         {T::VideoFormat_1080p30,      30.0,  QSize(1920, 1080), A::LedColor_Blue,    A::OutputFormat_1080p30,   T::VideoMode_Progressive},
-        {T::VideoFormat_2160p2398,    23.98, QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_Default,   T::VideoMode_Progressive},
-        {T::VideoFormat_2160p24,      24.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_Default,   T::VideoMode_Progressive},
-        {T::VideoFormat_2160p25,      25.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_Default,   T::VideoMode_Progressive},
-        {T::VideoFormat_2160p2997,    29.97, QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_Default,   T::VideoMode_Progressive},
-        {T::VideoFormat_2160p30,      30.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_Default,   T::VideoMode_Progressive},
-        {T::VideoFormat_2160p50,      50.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_Default,   T::VideoMode_Progressive},
-        {T::VideoFormat_2160p5994,    59.94, QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_Default,   T::VideoMode_Progressive},
-        {T::VideoFormat_2160p60,      60.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_Default,   T::VideoMode_Progressive},
+        {T::VideoFormat_2160p2398,    23.98, QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_2160p2398, T::VideoMode_Progressive},
+        {T::VideoFormat_2160p24,      24.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_2160p24,   T::VideoMode_Progressive},
+        {T::VideoFormat_2160p25,      25.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_2160p25,   T::VideoMode_Progressive},
+        {T::VideoFormat_2160p2997,    29.97, QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_2160p2997, T::VideoMode_Progressive},
+        {T::VideoFormat_2160p30,      30.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_2160p30,   T::VideoMode_Progressive},
+        {T::VideoFormat_2160p50,      50.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_2160p50,   T::VideoMode_Progressive},
+        {T::VideoFormat_2160p5994,    59.94, QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_2160p5994, T::VideoMode_Progressive},
+        {T::VideoFormat_2160p60,      60.0,  QSize(3840, 2160), A::LedColor_Magenta, A::OutputFormat_2160p60,   T::VideoMode_Progressive},
         {T::VideoFormat_Ntsc480,      59.94, QSize(720, 480),   A::LedColor_Red,     A::OutputFormat_Ntsc480,   T::VideoMode_Interlace},
         {T::VideoFormat_Pal169,       50.0,  QSize(720, 576),   A::LedColor_Red,     A::OutputFormat_Pal169,    T::VideoMode_Interlace},
         {T::VideoFormat_Ntsc169,      59.94, QSize(720, 480),   A::LedColor_Red,     A::OutputFormat_Ntsc169,   T::VideoMode_Interlace},
@@ -270,7 +270,7 @@ tr4cTypes::LedColor tr40UtilsTelegramValues::videoFormatLedColor(tr40Telegram::V
 
 tr4cTypes::OutputFormat tr40UtilsTelegramValues::videoFormatOutputFormat(tr40Telegram::VideoFormat eFormat)
 {
-    return outputFormatTable().value(eFormat, A::OutputFormat_1080p50);
+    return outputFormatTable().value(eFormat, A::OutputFormat_Default);
 }
 
 tr40Telegram::VideoMode tr40UtilsTelegramValues::videoFormatScanMode(tr40Telegram::VideoFormat eFormat)

@@ -41,6 +41,8 @@ public:
     // Pixels; the invalid size (-1, -1) without a fixed geometry.
     static QSize videoFormatSize(tr40Telegram::VideoFormat eFormat);
     static tr4cTypes::LedColor videoFormatLedColor(tr40Telegram::VideoFormat eFormat);
+    // OutputFormat_Default for a code without a format the output can be
+    // set to, known or not.
     static tr4cTypes::OutputFormat videoFormatOutputFormat(tr40Telegram::VideoFormat eFormat);
     static tr40Telegram::VideoMode videoFormatScanMode(tr40Telegram::VideoFormat eFormat);
 
@@ -59,8 +61,9 @@ public:
     static tr40Telegram::MultiviewerMode multiviewerModeKey(tr4cTypes::MultiviewerMode eMode);
     static tr40Telegram::MultiviewerOutputAssignment multiviewerOutputAssignmentKey(int iAssignment);
     static tr40Telegram::MultiviewerSdiOutput multiviewerSdiOutputKey(bool bSdiOutput);
-    // The video format that sets the output to this format;
-    // VideoFormat_NotConnected for a format outside the table.
+    // The video format that sets the output to this format; for
+    // OutputFormat_Default VideoFormat_NoSignal, for a format outside the
+    // table VideoFormat_NotConnected, neither of which sets an output.
     static tr40Telegram::VideoFormat videoFormatKey(tr4cTypes::OutputFormat eFormat);
 };
 

@@ -96,7 +96,6 @@ const tcMap<tr4cTypes::MultiviewerMode, QString>& tr4cTypes::names(MultiviewerMo
 
 const tcMap<tr4cTypes::OutputFormat, QString>& tr4cTypes::names(OutputFormat)
 {
-    // OutputFormat_Default has no text on purpose.
     static const tcMap<OutputFormat, QString> table{
         {OutputFormat_Pal, QStringLiteral("Pal")},
         {OutputFormat_Ntsc, QStringLiteral("Ntsc")},
@@ -116,6 +115,15 @@ const tcMap<tr4cTypes::OutputFormat, QString>& tr4cTypes::names(OutputFormat)
         {OutputFormat_Ntsc480, QStringLiteral("Ntsc480")},
         {OutputFormat_Pal169, QStringLiteral("Pal169")},
         {OutputFormat_Ntsc169, QStringLiteral("Ntsc169")},
+        {OutputFormat_Default, QStringLiteral("Default")},
+        {OutputFormat_2160p2398, QStringLiteral("2160p2398")},
+        {OutputFormat_2160p24, QStringLiteral("2160p24")},
+        {OutputFormat_2160p25, QStringLiteral("2160p25")},
+        {OutputFormat_2160p2997, QStringLiteral("2160p2997")},
+        {OutputFormat_2160p30, QStringLiteral("2160p30")},
+        {OutputFormat_2160p50, QStringLiteral("2160p50")},
+        {OutputFormat_2160p5994, QStringLiteral("2160p5994")},
+        {OutputFormat_2160p60, QStringLiteral("2160p60")},
     };
     return table;
 }

@@ -87,8 +87,20 @@ public:
         OutputFormat_Ntsc480 = 15,
         OutputFormat_Pal169 = 16,
         OutputFormat_Ntsc169 = 17,
-        // Has no text: it is written as the fallback and reads back as that.
-        OutputFormat_Default = 18
+        // The output has no format it could be set to (no signal, custom,
+        // not connected, a code this program does not know): a session
+        // that holds it leaves the device's output alone.
+        OutputFormat_Default = 18,
+        // The output formats the output list does not offer; the device
+        // may report them and takes them back.
+        OutputFormat_2160p2398 = 19,
+        OutputFormat_2160p24 = 20,
+        OutputFormat_2160p25 = 21,
+        OutputFormat_2160p2997 = 22,
+        OutputFormat_2160p30 = 23,
+        OutputFormat_2160p50 = 24,
+        OutputFormat_2160p5994 = 25,
+        OutputFormat_2160p60 = 26
     };
     Q_ENUM(OutputFormat)
 
@@ -168,7 +180,8 @@ public:
     static constexpr FrameFormat fallback(FrameFormat) { return FrameFormat_169_Zoom; }
     static constexpr InputType fallback(InputType) { return InputType_4xSDI; }
     static constexpr MultiviewerMode fallback(MultiviewerMode) { return MultiviewerMode_Preview; }
-    static constexpr OutputFormat fallback(OutputFormat) { return OutputFormat_1080i50; }
+    // An output format that cannot be read must not set the output.
+    static constexpr OutputFormat fallback(OutputFormat) { return OutputFormat_Default; }
     static constexpr PreviewOutput fallback(PreviewOutput) { return PreviewOutput_PreviewScreen; }
     static constexpr SourceFrame fallback(SourceFrame) { return SourceFrame_A; }
 

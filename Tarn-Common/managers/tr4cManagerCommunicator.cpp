@@ -14,6 +14,7 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
+#include "Tarn-Common/utils/tr4cUtilsRuntimeRanges.h"
 #include "common/utils/tcLog.h"
 
 #include <QTimer>
@@ -48,12 +49,7 @@ void editBackend(Find find, Write write)
     tr4cUtilsModel::edit<tr4cLockerBackend>(find, write);
 }
 
-// A position or size as the sender uses it: 0 when missing, and a value
-// that is no number (a damaged session file) counts as missing.
-double finite(double dValue)
-{
-    return std::isfinite(dValue) ? dValue : 0.0;
-}
+using Ranges = tr4cUtilsRuntimeRanges;
 
 bool near(double dRuntime, double dBackend)
 {
@@ -96,7 +92,10 @@ struct Geometry
     {
         if (!item)
             return Geometry();
-        return Geometry{finite(item->x()), finite(item->y()), finite(item->width()), finite(item->height())};
+        // Inside the canvas; a value that is no number (a damaged session
+        // file) counts as the item's default.
+        return Geometry{Ranges::position(item->x()), Ranges::position(item->y()), Ranges::width(item->width()),
+                        Ranges::height(item->height())};
     }
 
     bool near(const Geometry& rOther) const
@@ -379,8 +378,8 @@ void tr4cManagerCommunicator::sync()
 
 QRect tr4cManagerCommunicator::deviceRectangle(double dX, double dY, double dWidth, double dHeight)
 {
-    const std::pair<int, int> horizontal = deviceSpan(dX, dWidth, CanvasWidth);
-    const std::pair<int, int> vertical = deviceSpan(dY, dHeight, CanvasHeight);
+    const std::pair<int, int> horizontal = deviceSpan(Ranges::position(dX), Ranges::width(dWidth), CanvasWidth);
+    const std::pair<int, int> vertical = deviceSpan(Ranges::position(dY), Ranges::height(dHeight), CanvasHeight);
     return QRect(horizontal.first, vertical.first, horizontal.second, vertical.second);
 }
 
@@ -447,10 +446,10 @@ void tr4cManagerCommunicator::sendTrackSpeed(int iTrack, int iFrame)
     const auto animation = lookupRuntime([&](tr4cModelRuntime& m) { return m.animation(iTrack, iFrame); });
     if (animation.second) {
         mode = animation.second->mode();
-        speed = animation.second->speed();
+        speed = Ranges::speed(animation.second->speed());
     }
     if (const auto* item = lookupRuntime([&](tr4cModelRuntime& m) { return m.triggers(iTrack, iFrame); }).second)
-        triggers = item->triggers();
+        triggers = Ranges::bits(item->triggers());
     engine->requestSetTrackSpeed(inputOfTrack(iTrack), frameNumber(iFrame),
                                  Values::movementModeKey(tr4cTypes::AnimationMode(mode)), speed, 0, triggers);
 }
@@ -474,7 +473,7 @@ void tr4cManagerCommunicator::sendGpoOutputs(int iTrack)
         return;
     int outputs = 0;
     if (const auto* gpo = lookupRuntime([&](tr4cModelRuntime& m) { return m.gpoOutputs(iTrack, 0); }).second)
-        outputs = gpo->gpoOutputs();
+        outputs = Ranges::bits(gpo->gpoOutputs());
     engine->requestSetGpoConfiguration(inputOfTrack(iTrack), outputs);
 }
 
@@ -493,7 +492,7 @@ void tr4cManagerCommunicator::sendMultiviewerParts(int iTrack, bool bForceMode, 
     bool sdiOutput = false;
     if (const auto* wanted = lookupRuntime([&](tr4cModelRuntime& m) { return m.multiviewer(iTrack); }).second) {
         mode = wanted->mode();
-        assignment = wanted->assignment();
+        assignment = Ranges::assignment(wanted->assignment());
         sdiOutput = wanted->sdiOutput();
     }
     tr4cTypes::MultiviewerMode sentMode = tr4cTypes::MultiviewerMode_Full;
@@ -584,8 +583,12 @@ void tr4cManagerCommunicator::sendSignalOutputs()
     int format = tr4cTypes::OutputFormat_1080p50;
     if (const auto* outputs = lookupRuntime([](tr4cModelRuntime& m) { return m.signalOutputs(); }).second)
         format = outputs->format();
-    engine->requestSetOutputsConfiguration(tr40Telegram::OutputIndex_Output,
-                                           Values::videoFormatKey(tr4cTypes::OutputFormat(format)));
+    const tr40Telegram::VideoFormat code = Values::videoFormatKey(tr4cTypes::OutputFormat(format));
+    // Only a format with a picture size sets the output; a session of a
+    // device whose output had none leaves the output as it is.
+    if (!Values::videoFormatSize(code).isValid())
+        return;
+    engine->requestSetOutputsConfiguration(tr40Telegram::OutputIndex_Output, code);
 }
 
 // ---------------------------------------------------------------------------

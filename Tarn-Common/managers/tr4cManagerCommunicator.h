@@ -88,8 +88,9 @@ public:
     static void sendTriggers(int iTrack, int iFrame);
     static void sendTrackSpeed(int iTrack, int iFrame);
 
-    // The device rectangle (inclusive, clamped into the canvas) of a frame
-    // at X, Y in -1..1 with a size in canvas pixels.
+    // The device rectangle (inclusive, clamped into the canvas, never
+    // empty) of a frame at X, Y in -1..1 with a size in canvas pixels;
+    // values outside are brought into range first.
     static QRect deviceRectangle(double dX, double dY, double dWidth, double dHeight);
 
     // The engine that carries the requests: the one set here, else the

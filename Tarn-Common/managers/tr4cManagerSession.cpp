@@ -9,6 +9,7 @@
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
+#include "Tarn-Common/utils/tr4cUtilsRuntimeRanges.h"
 #include "common/models/tcData.h"
 #include "common/serializers/tcModelDataSerializer.h"
 #include "common/serializers/tcSerializerData.h"
@@ -112,6 +113,10 @@ void tr4cManagerSession::loadAndSync(const QString& path)
     }
     if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator())
         communicator->sync();
+    if (m_corrected) {
+        if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
+            gui->sessionValuesCorrected();
+    }
 }
 
 void tr4cManagerSession::slotProjectSave()
@@ -152,6 +157,7 @@ void tr4cManagerSession::saveAndReport(const QString& path)
 bool tr4cManagerSession::loadFile(const QString& path)
 {
     m_loading = true;
+    m_corrected = false;
     m_lastError = tcFileError();
     TC_DEBUG_PLAIN() << "load" << path;
 
@@ -199,6 +205,9 @@ bool tr4cManagerSession::loadFile(const QString& path)
         // refused drops nothing.
         if (tr4cManagerProtocolTcp* engine = tr4cTrackerManagers::instance()->managerProtocolTcpBase())
             engine->clearQueue();
+        // A hand-edited file may hold what the device cannot take: the
+        // session gets the values the device will get.
+        m_corrected = tr4cUtilsRuntimeRanges::correct(*scratch);
         live->copyFrom(*scratch);
         live->setPath(path);
         live->setModified(false);

@@ -63,13 +63,15 @@ protected:
 
 private:
     // A load that fails is shown and sends nothing: the device keeps what
-    // the unchanged session gave it.
+    // the unchanged session gave it. One that had to correct values says
+    // so after the push.
     void loadAndSync(const QString& path);
     // Saves to a path that was not asked for, showing a failure.
     void saveAndReport(const QString& path);
 
     bool m_loading = false;
     bool m_leaving = false;
+    bool m_corrected = false;
     tcFileError m_lastError;
 };
 

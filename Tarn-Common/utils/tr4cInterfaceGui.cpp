@@ -59,6 +59,8 @@ QString tr4cInterfaceGui::sessionSaveFileName(const SaveFunction&)
 
 void tr4cInterfaceGui::sessionFileFailed(const tcFileError&, bool) {}
 
+void tr4cInterfaceGui::sessionValuesCorrected() {}
+
 void tr4cInterfaceGui::retranslate() {}
 
 void tr4cInterfaceGui::closeAllWindows() {}

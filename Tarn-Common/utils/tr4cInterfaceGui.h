@@ -57,6 +57,8 @@ public:
     virtual QString sessionSaveFileName(const SaveFunction& rSave);
     // Shows why a session file could not be loaded or saved.
     virtual void sessionFileFailed(const tcFileError& rError, bool bSave);
+    // Tells that a loaded session had values out of range, now corrected.
+    virtual void sessionValuesCorrected();
     // After a language change: the open windows and dialogs take the texts
     // of the new translators.
     virtual void retranslate();

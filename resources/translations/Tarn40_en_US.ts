@@ -746,6 +746,14 @@ No firmware update was started.</source>
         <source>It is not a regular file.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -761,6 +761,14 @@ No firmware update was started.</source>
         <source>It is not a regular file.</source>
         <translation>通常のファイルではありません。</translation>
     </message>
+<message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation>セッションの一部の値が範囲外だったため、修正されました。</translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation>セッションを読み込みました</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

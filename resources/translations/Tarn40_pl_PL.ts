@@ -761,6 +761,14 @@ Aktualizacja nie została rozpoczęta.</translation>
         <source>It is not a regular file.</source>
         <translation>To nie jest zwykły plik.</translation>
     </message>
+<message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation>Niektóre wartości sesji były poza zakresem i zostały poprawione.</translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation>Sesja wczytana</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -761,6 +761,14 @@ No firmware update was started.</source>
         <source>It is not a regular file.</source>
         <translation>它不是普通文件。</translation>
     </message>
+<message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation>会话中的部分数值超出范围，已被更正。</translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation>会话已加载</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -761,6 +761,14 @@ No firmware update was started.</source>
         <source>It is not a regular file.</source>
         <translation>它不是一般檔案。</translation>
     </message>
+<message>
+        <source>Some values of the session were out of range and were corrected.</source>
+        <translation>工作階段中的部分數值超出範圍，已被更正。</translation>
+    </message>
+    <message>
+        <source>Session loaded</source>
+        <translation>工作階段已載入</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -104,6 +104,12 @@ void tr4cDialogMessageBox::sessionFileFailed(const tcFileError& rError, bool bSa
                                    tcUtilsMessageBox::parentWidget(parent));
 }
 
+void tr4cDialogMessageBox::sessionValuesCorrected(QWidget* parent)
+{
+    tcUtilsMessageBox::warningOk(tr("Some values of the session were out of range and were corrected."),
+                                 tr("Session loaded"), tcUtilsMessageBox::parentWidget(parent));
+}
+
 QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bSave)
 {
     switch (rError.kind()) {

@@ -36,6 +36,8 @@ public:
     static int sessionNotSaved(QWidget* parent = nullptr);
     // A session file that could not be saved or loaded: which file, and why.
     static void sessionFileFailed(const tcFileError& rError, bool bSave, QWidget* parent = nullptr);
+    // A loaded session held values out of range; they were corrected.
+    static void sessionValuesCorrected(QWidget* parent = nullptr);
     // The sentence that says why.
     static QString fileErrorReason(const tcFileError& rError, bool bSave);
 

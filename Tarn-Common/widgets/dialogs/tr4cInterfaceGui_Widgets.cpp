@@ -130,6 +130,12 @@ void tr4cInterfaceGui_Widgets::sessionFileFailed(const tcFileError& rError, bool
         tr4cDialogMessageBox::sessionFileFailed(rError, bSave, nullptr);
 }
 
+void tr4cInterfaceGui_Widgets::sessionValuesCorrected()
+{
+    if (isWidgetApplication())
+        tr4cDialogMessageBox::sessionValuesCorrected(nullptr);
+}
+
 void tr4cInterfaceGui_Widgets::retranslate()
 {
     if (!isWidgetApplication())

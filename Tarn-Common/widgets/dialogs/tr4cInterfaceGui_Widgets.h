@@ -21,6 +21,7 @@ public:
     QString sessionOpenFileName() override;
     QString sessionSaveFileName(const SaveFunction& rSave) override;
     void sessionFileFailed(const tcFileError& rError, bool bSave) override;
+    void sessionValuesCorrected() override;
     // The dialogs the tracker holds (once the main window is registered)
     // and the firmware file dialog when it was ever made; the main window
     // is the application's part.

@@ -407,7 +407,10 @@ private slots:
         row("outputs configuration of the output", envelope(155, {3, 11}),
             {expect("runtime SignalOutputs Format", enumValue(A::OutputFormat_1080p5994))},
             {"runtime.signalNotifySignalOutputs"}, true);
-        row("outputs configuration 2160p is the default format", envelope(155, {3, 22}),
+        row("outputs configuration 2160p50 is kept as it is", envelope(155, {3, 22}),
+            {expect("runtime SignalOutputs Format", enumValue(A::OutputFormat_2160p50))},
+            {"runtime.signalNotifySignalOutputs"}, true);
+        row("outputs configuration not connected has no format to set", envelope(155, {3, 255}),
             {expect("runtime SignalOutputs Format", enumValue(A::OutputFormat_Default))},
             {"runtime.signalNotifySignalOutputs"}, true);
         row("outputs configuration mapping level B", envelope(155, {16, 2}),

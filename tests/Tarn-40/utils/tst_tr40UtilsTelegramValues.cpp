@@ -52,23 +52,23 @@ private slots:
         QTest::newRow("1080p25")       << 14  << 25.0  << hd    << 3 << 12 << P;
         QTest::newRow("1080p29.97")    << 15  << 29.97 << hd    << 3 << 13 << P;
         QTest::newRow("1080p30")       << 16  << 30.0  << hd    << 3 << 14 << P;
-        QTest::newRow("2160p23.98")    << 17  << 23.98 << uhd   << 5 << 18 << P;
-        QTest::newRow("2160p24")       << 18  << 24.0  << uhd   << 5 << 18 << P;
-        QTest::newRow("2160p25")       << 19  << 25.0  << uhd   << 5 << 18 << P;
-        QTest::newRow("2160p29.97")    << 20  << 29.97 << uhd   << 5 << 18 << P;
-        QTest::newRow("2160p30")       << 21  << 30.0  << uhd   << 5 << 18 << P;
-        QTest::newRow("2160p50")       << 22  << 50.0  << uhd   << 5 << 18 << P;
-        QTest::newRow("2160p59.94")    << 23  << 59.94 << uhd   << 5 << 18 << P;
-        QTest::newRow("2160p60")       << 24  << 60.0  << uhd   << 5 << 18 << P;
+        QTest::newRow("2160p23.98")    << 17  << 23.98 << uhd   << 5 << 19 << P;
+        QTest::newRow("2160p24")       << 18  << 24.0  << uhd   << 5 << 20 << P;
+        QTest::newRow("2160p25")       << 19  << 25.0  << uhd   << 5 << 21 << P;
+        QTest::newRow("2160p29.97")    << 20  << 29.97 << uhd   << 5 << 22 << P;
+        QTest::newRow("2160p30")       << 21  << 30.0  << uhd   << 5 << 23 << P;
+        QTest::newRow("2160p50")       << 22  << 50.0  << uhd   << 5 << 24 << P;
+        QTest::newRow("2160p59.94")    << 23  << 59.94 << uhd   << 5 << 25 << P;
+        QTest::newRow("2160p60")       << 24  << 60.0  << uhd   << 5 << 26 << P;
         QTest::newRow("NTSC 480")      << 25  << 59.94 << sd480 << 1 << 15 << I;
         QTest::newRow("PAL 16:9")      << 26  << 50.0  << sd576 << 1 << 16 << I;
         QTest::newRow("NTSC 16:9")     << 27  << 59.94 << sd480 << 1 << 17 << I;
         QTest::newRow("not connected") << 255 << 0.0   << none  << 0 << 18 << P;
         // Outside the table: each table's default; the output format is
-        // 1080p50, not the "default" format of the rows.
-        QTest::newRow("unknown 28")    << 28  << 0.0   << none  << 0 << 8  << P;
-        QTest::newRow("unknown 254")   << 254 << 0.0   << none  << 0 << 8  << P;
-        QTest::newRow("negative")      << -1  << 0.0   << none  << 0 << 8  << P;
+        // the one that sets no output.
+        QTest::newRow("unknown 28")    << 28  << 0.0   << none  << 0 << 18 << P;
+        QTest::newRow("unknown 254")   << 254 << 0.0   << none  << 0 << 18 << P;
+        QTest::newRow("negative")      << -1  << 0.0   << none  << 0 << 18 << P;
         // clang-format on
     }
     void videoFormat()
@@ -88,21 +88,26 @@ private slots:
         QCOMPARE(int(V::videoFormatScanMode(code)), scan);
     }
 
-    // Each output format comes from exactly one video format; the default
-    // format from the smallest of its codes, anything else from "not
-    // connected".
+    // Each output format comes from exactly one video format, the 2160p
+    // ones too; the default format from the smallest of its codes, anything
+    // else from "not connected".
     void videoFormatReverse()
     {
         for (int format = 0; format < 128; ++format) {
             const T::VideoFormat key = V::videoFormatKey(A::OutputFormat(format));
-            if (format <= A::OutputFormat_Ntsc169)
+            if (format <= A::OutputFormat_2160p60)
                 QCOMPARE(int(V::videoFormatOutputFormat(key)), format);
+            else
+                QCOMPARE(key, T::VideoFormat_NotConnected);
         }
+        QCOMPARE(V::videoFormatKey(A::OutputFormat_2160p2398), T::VideoFormat_2160p2398);
+        QCOMPARE(V::videoFormatKey(A::OutputFormat_2160p30), T::VideoFormat_2160p30);
+        QCOMPARE(V::videoFormatKey(A::OutputFormat_2160p60), T::VideoFormat_2160p60);
         QCOMPARE(V::videoFormatKey(A::OutputFormat_Pal), T::VideoFormat_Pal);
         QCOMPARE(V::videoFormatKey(A::OutputFormat_1080p50), T::VideoFormat_1080p50);
         QCOMPARE(V::videoFormatKey(A::OutputFormat_Ntsc169), T::VideoFormat_Ntsc169);
         QCOMPARE(V::videoFormatKey(A::OutputFormat_Default), T::VideoFormat_NoSignal);
-        QCOMPARE(V::videoFormatKey(A::OutputFormat(19)), T::VideoFormat_NotConnected);
+        QCOMPARE(V::videoFormatKey(A::OutputFormat(27)), T::VideoFormat_NotConnected);
         QCOMPARE(V::videoFormatKey(A::OutputFormat(-1)), T::VideoFormat_NotConnected);
     }
 

@@ -60,7 +60,8 @@ const QList<QPair<QString, QStringList>>& textForms()
         {"MultiviewerMode", {"Preview", "Animation", "Quad", "Full"}},
         {"OutputFormat", {"Pal", "Ntsc", "1080i50", "1080i5994", "1080i60", "720p50", "720p5994",
                           "720p60", "1080p50", "1080p5994", "1080p60", "1080p24", "1080p25",
-                          "1080p2997", "1080p30", "Ntsc480", "Pal169", "Ntsc169"}},
+                          "1080p2997", "1080p30", "Ntsc480", "Pal169", "Ntsc169", "Default", "2160p2398",
+                          "2160p24", "2160p25", "2160p2997", "2160p30", "2160p50", "2160p5994", "2160p60"}},
         {"PreviewOutput", {"A", "B", "C", "D", "PreviewScreen"}},
         {"SourceFrame", {"A", "B", "C", "D"}},
     };
@@ -150,7 +151,7 @@ private slots:
         QCOMPARE(tr4cTypes::names(tr4cTypes::FrameFormat()).size(), 6);
         QCOMPARE(tr4cTypes::names(tr4cTypes::InputType()).size(), 5);
         QCOMPARE(tr4cTypes::names(tr4cTypes::MultiviewerMode()).size(), 4);
-        QCOMPARE(tr4cTypes::names(tr4cTypes::OutputFormat()).size(), 18);
+        QCOMPARE(tr4cTypes::names(tr4cTypes::OutputFormat()).size(), 27);
         QCOMPARE(tr4cTypes::names(tr4cTypes::PreviewOutput()).size(), 5);
         QCOMPARE(tr4cTypes::names(tr4cTypes::SourceFrame()).size(), 4);
     }
@@ -160,8 +161,8 @@ private slots:
         QTest::addColumn<QString>("enumeration");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("OutputFormat_Default writes the fallback")
-                << "OutputFormat" << QVariant::fromValue(tr4cTypes::OutputFormat_Default) << "1080i50";
+        QTest::newRow("OutputFormat 27 writes the fallback, which sets no output")
+                << "OutputFormat" << enumVariant("OutputFormat", 27) << "Default";
         QTest::newRow("null FrameFormat counts as 0, not the fallback")
                 << "FrameFormat" << QVariant() << "43_Zoom";
         QTest::newRow("unconvertible text counts as 0")
@@ -173,7 +174,7 @@ private slots:
         QTest::newRow("negative AnimationMode writes the fallback")
                 << "AnimationMode" << enumVariant("AnimationMode", -1) << "Single";
         QTest::newRow("plain int converts") << "FrameFormat" << QVariant(4) << "169_Anamorphic";
-        QTest::newRow("plain int out of range") << "OutputFormat" << QVariant(99) << "1080i50";
+        QTest::newRow("plain int out of range") << "OutputFormat" << QVariant(99) << "Default";
     }
     void valuesWithoutTextWriteAFallback()
     {
@@ -193,13 +194,13 @@ private slots:
         QTest::newRow("enumerator identifier is no text form") << "InputType" << "InputType_HDMI" << 0;
         QTest::newRow("same text, preview output") << "PreviewOutput" << "A" << 0;
         QTest::newRow("same text, source frame") << "SourceFrame" << "A" << 0;
-        QTest::newRow("OutputFormat_Default does not survive") << "OutputFormat" << "1080i50" << 2;
+        QTest::newRow("unknown output format sets no output") << "OutputFormat" << "4320p60" << 18;
         QTest::newRow("empty AnimationMode") << "AnimationMode" << "" << 0;
         QTest::newRow("empty AnimationStatus") << "AnimationStatus" << "" << 0;
         QTest::newRow("empty FrameFormat") << "FrameFormat" << "" << 3;
         QTest::newRow("empty InputType") << "InputType" << "" << 0;
         QTest::newRow("empty MultiviewerMode") << "MultiviewerMode" << "" << 0;
-        QTest::newRow("empty OutputFormat") << "OutputFormat" << "" << 2;
+        QTest::newRow("empty OutputFormat") << "OutputFormat" << "" << 18;
         QTest::newRow("empty PreviewOutput") << "PreviewOutput" << "" << 4;
         QTest::newRow("empty SourceFrame") << "SourceFrame" << "" << 0;
         QTest::newRow("garbage FrameFormat") << "FrameFormat" << "16:9" << 3;

@@ -399,9 +399,11 @@ private slots:
         QTest::newRow("half pixel rounds up") << 0.0 << -1.0 << 1919.0 << 1079.5 << QRect(2881, 0, 1919, 1080);
         QTest::newRow("negative half rounds up") << -1.0 - 1.0 / 1920.0 << -1.0 << 5760.0 << 1.0
                                                  << QRect(0, 0, 5760, 1);
-        QTest::newRow("no size") << 0.0 << 0.0 << 0.0 << 0.0 << QRect(3840, 2160, 0, 0);
-        QTest::newRow("off the canvas") << 5.0 << -7.0 << 100.0 << 100.0 << QRect(7679, 0, 1, 0);
-        QTest::newRow("not a number") << qQNaN() << qInf() << qQNaN() << -qInf() << QRect(0, 0, 0, 0);
+        QTest::newRow("no size: one pixel, never an empty one") << 0.0 << 0.0 << 0.0 << 0.0
+                                                                << QRect(3840, 2160, 1, 1);
+        QTest::newRow("off the canvas: at its edges") << 5.0 << -7.0 << 100.0 << 100.0 << QRect(7580, 0, 100, 100);
+        QTest::newRow("not a number: the item's defaults") << qQNaN() << qInf() << qQNaN() << -qInf()
+                                                           << QRect(2880, 1620, 1920, 1080);
         QTest::newRow("huge") << 1e300 << -1e300 << 1e300 << 1e300 << QRect(0, 0, 7680, 4320);
     }
     void deviceRectangle()

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace Vek;
@@ -82,6 +83,14 @@ bool withinOnePixel(const QRect& rA, const QRect& rB)
 {
     return qAbs(rA.left() - rB.left()) <= 1 && qAbs(rA.top() - rB.top()) <= 1 && qAbs(rA.right() - rB.right()) <= 1
         && qAbs(rA.bottom() - rB.bottom()) <= 1;
+}
+
+QString toText(const QList<int>& rValues)
+{
+    QStringList texts;
+    for (int value : rValues)
+        texts.append(QString::number(value));
+    return texts.join(QLatin1Char(' '));
 }
 
 template <class Item>
@@ -251,6 +260,169 @@ private slots:
         QVERIFY(waitForIdle());
         QCOMPARE(setsSent(), QList<QList<int>>());
         QVERIFY(withinOnePixel(modelRect(runtime()->frame(0, 1)), QRect(0, 3240, 1920, 1080)));
+    }
+
+    // Whatever the model holds and whoever calls the engine, each field of
+    // a setting reaches the device within its range: never cut to its low
+    // bits, a value that is no number as the item's default, nothing at all
+    // for a format or type the device has no setting for. Model values go
+    // out with the push of a loaded session; the other callers use the
+    // engine directly.
+    void settingsKeepToTheirFields_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QList<int>>("prefix");
+        QTest::addColumn<QList<int>>("expected");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        // A 1920 x 1080 frame in the middle of the canvas.
+        const QRect mid(2880, 1620, 1920, 1080);
+        const QList<int> rect{33, 1, 2};
+        auto rects = [&](const QRect& rStart, const QRect& rEnd) { return rect + rectBytes(rStart) + rectBytes(rEnd); };
+        QTest::newRow("frame X nan: its default") << "frame X" << nan << rect << rects(mid, mid);
+        QTest::newRow("frame X infinite: its default") << "frame X" << inf << rect << rects(mid, mid);
+        QTest::newRow("frame X 5: right edge") << "frame X" << 5.0 << rect << rects(QRect(5760, 1620, 1920, 1080), mid);
+        QTest::newRow("frame X -7: left edge") << "frame X" << -7.0 << rect << rects(QRect(0, 1620, 1920, 1080), mid);
+        QTest::newRow("frame width 1e308: the canvas") << "frame Width" << 1e308 << rect
+                                                       << rects(QRect(0, 1620, 7680, 1080), mid);
+        QTest::newRow("frame width nan: its default") << "frame Width" << nan << rect << rects(mid, mid);
+        QTest::newRow("frame width -infinite: its default") << "frame Width" << -inf << rect << rects(mid, mid);
+        QTest::newRow("frame width -50: one pixel") << "frame Width" << -50.0 << rect
+                                                    << rects(QRect(3840, 1620, 1, 1080), mid);
+        QTest::newRow("end height 1e9: the canvas") << "end Height" << 1e9 << rect
+                                                    << rects(mid, QRect(2880, 0, 1920, 4320));
+        QTest::newRow("end Y -infinite: its default") << "end Y" << -inf << rect << rects(mid, mid);
+        QTest::newRow("end height nan: its default") << "end Height" << nan << rect << rects(mid, mid);
+
+        const QList<int> speed{34, 1, 2};
+        QTest::newRow("speed 99999: 12 bits at most") << "speed" << 99999.0 << speed
+                                                      << QList<int>{34, 1, 2, 1, 0x0F, 0xFF, 0, 0, 0};
+        QTest::newRow("speed -5: none below 0") << "speed" << -5.0 << speed << QList<int>{34, 1, 2, 1, 0, 0, 0, 0, 0};
+        QTest::newRow("triggers 300: one byte") << "triggers" << 300.0 << speed
+                                                << QList<int>{34, 1, 2, 1, 0, 1, 0, 0, 255};
+        QTest::newRow("triggers -1: none below 0") << "triggers" << -1.0 << speed
+                                                   << QList<int>{34, 1, 2, 1, 0, 1, 0, 0, 0};
+        QTest::newRow("animation mode 99: single") << "mode" << 99.0 << speed << QList<int>{34, 1, 2, 1, 0, 1, 0, 0, 0};
+        QTest::newRow("animation status 9: stop") << "status" << 9.0 << QList<int>{47, 1, 2} << QList<int>{47, 1, 2, 0};
+        QTest::newRow("GPO outputs 1000: one byte") << "gpo" << 1000.0 << QList<int>{44, 1} << QList<int>{44, 1, 255};
+        QTest::newRow("GPO outputs -3: none below 0") << "gpo" << -3.0 << QList<int>{44, 1} << QList<int>{44, 1, 0};
+        QTest::newRow("assignment 7: the second") << "assignment" << 7.0 << QList<int>{36, 1, 2}
+                                                 << QList<int>{36, 1, 2, 2};
+        QTest::newRow("assignment -2: the first") << "assignment" << -2.0 << QList<int>{36, 1, 2}
+                                                  << QList<int>{36, 1, 2, 1};
+        QTest::newRow("multiviewer mode 42: full preview") << "multiviewer" << 42.0 << QList<int>{36, 1, 1}
+                                                           << QList<int>{36, 1, 1, 1};
+        QTest::newRow("input type 17: nothing") << "input" << 17.0 << QList<int>{26, 1} << QList<int>();
+        QTest::newRow("output format 99: nothing") << "output" << 99.0 << QList<int>{27, 3} << QList<int>();
+        QTest::newRow("output format default: nothing") << "output" << double(tr4cTypes::OutputFormat_Default)
+                                                        << QList<int>{27, 3} << QList<int>();
+
+        QTest::newRow("engine: preset slot 99") << "preset" << 99.0 << QList<int>{25, 2} << QList<int>{25, 2, 4};
+        QTest::newRow("engine: preset slot -1") << "preset" << -1.0 << QList<int>{25, 2} << QList<int>{25, 2, 1};
+        QTest::newRow("engine: track select frame 9") << "select" << 9.0 << QList<int>{45} << QList<int>{45, 1, 4, 1};
+        QTest::newRow("engine: track reset input 300") << "reset" << 300.0 << QList<int>{35} << QList<int>{35, 2, 1, 1};
+        QTest::newRow("engine: mapping level 7") << "level" << 7.0 << QList<int>{27, 16} << QList<int>{27, 16, 2};
+        QTest::newRow("engine: input type 300") << "inputType" << 300.0 << QList<int>{26} << QList<int>{26, 2, 128};
+        QTest::newRow("engine: SDI output 5") << "sdi" << 5.0 << QList<int>{36, 2, 3} << QList<int>{36, 2, 3, 1};
+        QTest::newRow("engine: genlock -4") << "genlock" << -4.0 << QList<int>{39} << QList<int>{39, 0, 0};
+        QTest::newRow("engine: second speed 70000") << "speed2" << 70000.0 << QList<int>{34, 1, 1}
+                                                    << QList<int>{34, 1, 1, 1, 0, 1, 0xFF, 0xFF, 0};
+        QTest::newRow("engine: rectangles off the canvas, edges crossed")
+                << "rectangle" << 0.0 << QList<int>{33, 1, 1}
+                << (QList<int>{33, 1, 1} + rectBytes(QRect(100, 50, 1, 1)) + rectBytes(QRect(7679, 4319, 1, 1)));
+    }
+    void settingsKeepToTheirFields()
+    {
+        QFETCH(QString, action);
+        QFETCH(double, value);
+        QFETCH(QList<int>, prefix);
+        QFETCH(QList<int>, expected);
+        QVERIFY(waitForReadBack(1));
+        QVERIFY(waitForIdle());
+        setsSent();
+        const int number = int(qBound(-1.0e9, value, 1.0e9));
+        tr4cModelRuntime* model = runtime();
+        const QStringList parts = action.split(QLatin1Char(' '));
+        if (parts.first() == QLatin1String("frame") || parts.first() == QLatin1String("end")) {
+            tr4cDataRuntimeFrame* start = model->frame(0, 1);
+            tr4cDataRuntimeAnimation* end = model->animation(0, 1);
+            for (tcData* item : {static_cast<tcData*>(start), static_cast<tcData*>(end)}) {
+                item->setValue(QStringLiteral("X"), 0.0);
+                item->setValue(QStringLiteral("Y"), 0.0);
+                item->setValue(QStringLiteral("Width"), 1920.0);
+                item->setValue(QStringLiteral("Height"), 1080.0);
+            }
+            (parts.first() == QLatin1String("frame") ? static_cast<tcData*>(start) : end)->setValue(parts.last(), value);
+            model->commitTrack(0, 1, *start);
+            model->commitTrack(0, 1, *model->animation(0, 1));
+        } else if (action == QLatin1String("speed") || action == QLatin1String("mode")
+                   || action == QLatin1String("triggers") || action == QLatin1String("status")) {
+            tr4cDataRuntimeAnimation* animation = model->animation(0, 1);
+            animation->setMode(action == QLatin1String("mode") ? tr4cTypes::AnimationMode(number)
+                                                               : tr4cTypes::AnimationMode_Single);
+            animation->setSpeed(action == QLatin1String("speed") ? number : 1);
+            animation->setStatus(action == QLatin1String("status") ? tr4cTypes::AnimationStatus(number)
+                                                                   : tr4cTypes::AnimationStatus_Stop);
+            model->commitTrack(0, 1, *animation);
+            tr4cDataRuntimeTriggers* triggers = model->triggers(0, 1);
+            triggers->setTriggers(action == QLatin1String("triggers") ? number : 0);
+            model->commitTrack(0, 1, *triggers);
+        } else if (action == QLatin1String("gpo")) {
+            tr4cDataRuntimeGpoOutputs* gpo = model->gpoOutputs(0, 0);
+            gpo->setGpoOutputs(number);
+            model->commitTrack(0, 0, *gpo);
+        } else if (action == QLatin1String("assignment") || action == QLatin1String("multiviewer")) {
+            tr4cDataRuntimeMultiviewer* multiviewer = model->multiviewer(0);
+            if (action == QLatin1String("assignment"))
+                multiviewer->setAssignment(number);
+            else
+                multiviewer->setMode(tr4cTypes::MultiviewerMode(number));
+            model->commitTrack(0, *multiviewer);
+        } else if (action == QLatin1String("input")) {
+            tr4cDataRuntimeSignalInput1* input = model->signalInput1();
+            input->setType(tr4cTypes::InputType(number));
+            model->commit(*input);
+        } else if (action == QLatin1String("output")) {
+            tr4cDataRuntimeSignalOutputs* outputs = model->signalOutputs();
+            outputs->setFormat(tr4cTypes::OutputFormat(number));
+            model->commit(*outputs);
+        }
+        // The model's values go out as a loaded session's do; the other
+        // callers reach the engine directly.
+        if (action == QLatin1String("preset"))
+            client()->requestPresetLoad(number);
+        else if (action == QLatin1String("select"))
+            client()->requestSetTrackSelect(1, number, 1);
+        else if (action == QLatin1String("reset"))
+            client()->requestSetTrackReset(number, 1, 1);
+        else if (action == QLatin1String("level"))
+            client()->requestSetMappingLevel(number);
+        else if (action == QLatin1String("inputType"))
+            client()->requestSetInputConfiguration(7, number);
+        else if (action == QLatin1String("sdi"))
+            client()->requestSetMultiviewerSdiOutput(2, number);
+        else if (action == QLatin1String("genlock"))
+            client()->requestSetGenlockConfiguration(number, number);
+        else if (action == QLatin1String("speed2"))
+            client()->requestSetTrackSpeed(1, 1, 1, 1, number, 0);
+        else if (action == QLatin1String("rectangle"))
+            client()->requestSetTrackRectangle(1, 1, QRect(QPoint(100, 50), QPoint(40, 20)),
+                                               QRect(QPoint(9000, 5000), QPoint(9999, 99999)));
+        else
+            m_fixture->communicator()->sync();
+
+        QList<QList<int>> matching;
+        for (const QList<int>& sent : setsSent()) {
+            if (sent.mid(0, prefix.size()) == prefix)
+                matching.append(sent);
+        }
+        if (expected.isEmpty())
+            QCOMPARE(matching, QList<QList<int>>());
+        else
+            QVERIFY2(!matching.isEmpty() && matching.last() == expected,
+                     qPrintable(QStringLiteral("sent %1").arg(matching.isEmpty() ? QStringLiteral("nothing")
+                                                                                 : toText(matching.last()))));
     }
 
     // The device drops the connection: the user is asked once; Yes gives a

@@ -26,6 +26,7 @@
 #include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
 
 #include "tests/vekSlowFunction.h"
+#include "tests/vekTestWait.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -396,6 +397,139 @@ private slots:
         const QList<QList<int>> syncAlone = setRequests();
         QVERIFY(afterLoad.size() - syncAlone.size() <= 1);
         QCOMPARE(afterLoad.mid(afterLoad.size() - syncAlone.size()), syncAlone);
+    }
+
+    // Every output format the device can report survives save and load: the
+    // file names it, a format the device can be set to is sent back (also
+    // one the output list does not offer), and one it cannot be set to
+    // leaves the output as it is. Every other setting stays too.
+    void outputFormatSurvivesSaveAndLoad_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sentBack");
+        const struct
+        {
+            int code;
+            const char* text;
+        } rows[] = {
+            {2, "Pal"},           {3, "Ntsc"},          {4, "1080i50"},       {5, "1080i5994"},
+            {6, "1080i60"},       {7, "720p50"},        {8, "720p5994"},      {9, "720p60"},
+            {10, "1080p50"},      {11, "1080p5994"},    {12, "1080p60"},      {13, "1080p24"},
+            {14, "1080p25"},      {15, "1080p2997"},    {16, "1080p30"},      {17, "2160p2398"},
+            {18, "2160p24"},      {19, "2160p25"},      {20, "2160p2997"},    {21, "2160p30"},
+            {22, "2160p50"},      {23, "2160p5994"},    {24, "2160p60"},      {25, "Ntsc480"},
+            {26, "Pal169"},       {27, "Ntsc169"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s (%d) is sent back", row.text, row.code) << row.code << QString::fromLatin1(row.text) << true;
+        QTest::newRow("no signal (0) leaves the output") << 0 << "Default" << false;
+        QTest::newRow("custom (1) leaves the output") << 1 << "Default" << false;
+        QTest::newRow("not connected (255) leaves the output") << 255 << "Default" << false;
+        QTest::newRow("unknown code (28) leaves the output") << 28 << "Default" << false;
+    }
+    void outputFormatSurvivesSaveAndLoad()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(bool, sentBack);
+        const QString path = m_files.filePath(QStringLiteral("output.tarn40session"));
+        const QString output = QStringLiteral("Output/Format");
+        QVERIFY(device().setValue(output, code, true));
+        const tr4cTypes::OutputFormat format = tr4cTypes::fromString<tr4cTypes::OutputFormat>(text);
+        VEK_TRY_COMPARE_WITH_TIMEOUT(runtime()->signalOutputs()->format(), format, 10000);
+        QVERIFY(waitForIdle());
+        QVERIFY(session()->saveFile(path));
+        QDomDocument document;
+        QVERIFY(document.setContent(contents(path)));
+        QCOMPARE(document.elementsByTagName(QStringLiteral("SignalOutputs")).item(0).toElement().attribute(
+                         QStringLiteral("Format")),
+                 text);
+        tr4cModelRuntime saved;
+        saved.copyFrom(*runtime());
+
+        // Switched since, behind the application's back.
+        const int other = code == 10 ? 7 : 10;
+        QVERIFY(device().setValue(output, other));
+        device().clearRequestLog();
+        {
+            tr4cModalAnswerer answerer{QMessageBox::Ok};
+            session()->slotProjectLoad(path);
+            QCOMPARE(answerer.count(), 0);
+        }
+        QVERIFY(waitForIdle());
+        QVERIFY2(sessionDifference(*runtime(), saved).isEmpty(), qPrintable(sessionDifference(*runtime(), saved)));
+        QVERIFY2(deviceDifference(device(), saved).isEmpty(), qPrintable(deviceDifference(device(), saved)));
+        QList<QList<int>> outputs;
+        for (const QList<int>& request : setRequests()) {
+            if (request.first() == tr40Telegram::Command_SetOutputsConfiguration)
+                outputs.append(request);
+        }
+        if (sentBack)
+            QCOMPARE(outputs, (QList<QList<int>>{{tr40Telegram::Command_SetOutputsConfiguration, 3, code}}));
+        else
+            QCOMPARE(outputs, QList<QList<int>>());
+        QCOMPARE(device().state().number(output), qint64(sentBack ? code : other));
+    }
+
+    // A hand-edited session with values the device cannot take still loads,
+    // with the values brought into range, the same values on the device,
+    // and one warning after the load; a session in range warns of nothing.
+    void outOfRangeValuesCorrectedOnLoad_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("loaded");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("speed 99999: 12 bits at most") << "Speed" << "99999" << 4095.0 << true;
+        QTest::newRow("speed -3: none below 0") << "Speed" << "-3" << 0.0 << true;
+        QTest::newRow("X nan: the item's default") << "X" << "nan" << 0.0 << true;
+        QTest::newRow("X 4: the canvas's edge") << "X" << "4" << 1.0 << true;
+        QTest::newRow("width 1e308: the canvas") << "Width" << "1e308" << 7680.0 << true;
+        QTest::newRow("width inf: the item's default") << "Width" << "inf" << 1920.0 << true;
+        QTest::newRow("height -20: one pixel") << "Height" << "-20" << 1.0 << true;
+        QTest::newRow("triggers 4096: one byte") << "Triggers" << "4096" << 255.0 << true;
+        QTest::newRow("speed 7 in range: no warning") << "Speed" << "7" << 7.0 << false;
+        QTest::newRow("width 640 in range: no warning") << "Width" << "640" << 640.0 << false;
+    }
+    void outOfRangeValuesCorrectedOnLoad()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(double, loaded);
+        QFETCH(bool, warned);
+        const QString path = m_files.filePath(QStringLiteral("edited.tarn40session"));
+        QVERIFY(waitForIdle());
+        QVERIFY(session()->saveFile(path));
+        // The key of track 0, frame 1: on its animation, or its triggers.
+        QDomDocument document;
+        QVERIFY(document.setContent(contents(path)));
+        const QString element = key == QLatin1String("Triggers") ? QStringLiteral("Triggers") : QStringLiteral("Animation");
+        QDomElement item = document.documentElement().firstChildElement(QStringLiteral("Track"))
+                                   .elementsByTagName(element).item(1).toElement();
+        QVERIFY(item.hasAttribute(key));
+        item.setAttribute(key, value);
+        QVERIFY(write(path, document.toByteArray(1)));
+        device().clearRequestLog();
+
+        tr4cModalAnswerer answerer{QMessageBox::Ok};
+        session()->slotProjectLoad(path);
+        QCOMPARE(answerer.count(), warned ? 1 : 0);
+        if (warned) {
+            const tr4cModalAnswerer::Seen box = answerer.seen().first();
+            QCOMPARE(box.title, QStringLiteral("Session loaded"));
+            QCOMPARE(box.text, QStringLiteral("Some values of the session were out of range and were corrected."));
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box.parent.data(), static_cast<QWidget*>(m_window.data()));
+        }
+        QCOMPARE(runtime()->path(), path);
+        QVERIFY(!runtime()->isModified());
+        const tcData* node = key == QLatin1String("Triggers") ? static_cast<const tcData*>(runtime()->triggers(0, 1))
+                                                              : runtime()->animation(0, 1);
+        QCOMPARE(node->value(key).toDouble(), loaded);
+        QVERIFY(waitForIdle());
+        QVERIFY2(deviceDifference(device(), *runtime()).isEmpty(), qPrintable(deviceDifference(device(), *runtime())));
     }
 
     // The question before a load: only a session with changes asks; Save
