@@ -999,8 +999,8 @@ private slots:
     }
     void settingsNotStoredIsSaid()
     {
-        QFETCH(QString, place);
         VEK_SLOW_FUNCTION();
+        QFETCH(QString, place);
         QVERIFY(startDevice(QHostAddress(QStringLiteral("127.0.0.2"))));
         Sandbox sandbox(QStringLiteral(TARN40_DRIVER));
         QVERIFY(sandbox.isValid());
