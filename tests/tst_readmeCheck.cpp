@@ -28,7 +28,7 @@ private slots:
         QTest::newRow("sub-folder of the text's folder") << QByteArray("`sub/` and `sub/tcDeep.cpp`") << none;
         QTest::newRow("folder below the wrong parent") << QByteArray("`tests/tst_tcData.cpp`")
                                                        << QByteArray("README.md:3: no file or folder \"tests/tst_tcData.cpp\"\n");
-        QTest::newRow("ctest names") << QByteArray("`common/tst_tcData:accessors`, `suite/sourceCheck`") << none;
+        QTest::newRow("ctest names") << QByteArray("`common/tst_tcData:accessors`, `suite/sourceCheck`, `suite/slow:entry`") << none;
         QTest::newRow("unregistered ctest name") << QByteArray("`suite/gone`") << QByteArray("README.md:3: no file or folder \"suite/gone\"\n");
         QTest::newRow("file name") << QByteArray("`tcDeep.cpp`") << none;
         QTest::newRow("gone file name") << QByteArray("`tcGone.cpp`") << QByteArray("README.md:3: no file named \"tcGone.cpp\"\n");
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(write(root.filePath(QStringLiteral("src/tcData.cpp")), "int tcData::split() { return 0; }\n"));
         QVERIFY(write(root.filePath(QStringLiteral("src/sub/tcDeep.cpp")), "// deep\n"));
         QVERIFY(write(root.filePath(QStringLiteral("tests/common/tst_tcData.cpp")), "// test\n"));
-        QVERIFY(write(root.filePath(QStringLiteral("tests/CMakeLists.txt")), "vek_register_test(suite/sourceCheck cmake)\n"));
+        QVERIFY(write(root.filePath(QStringLiteral("tests/CMakeLists.txt")), "vek_register_test(suite/sourceCheck cmake)\nvek_register_test(suite/slow:entry cmake)\n"));
         QVERIFY(write(root.filePath(QStringLiteral("docs/README.md")), "# How to start\n"));
         QVERIFY(write(root.filePath(QStringLiteral("build/README.md")), "`tr4cNotLookedAt`\n"));
         QVERIFY(write(root.filePath(QStringLiteral("README.md")), "# The top\n\n" + line + "\n"));

@@ -166,8 +166,10 @@ bool pathFound(const Tree& rTree, const fs::path& rReadmeFolder, std::string pat
     // source below tests/, with or without ":<function>".
     const std::string test = path.substr(0, path.find(':'));
     for (const auto& source : rTree.sources) {
-        if (source.second.find("vek_register_test(" + test + " ") != std::string::npos)
-            return true;
+        for (const std::string& name : {path, test}) {
+            if (source.second.find("vek_register_test(" + name + " ") != std::string::npos)
+                return true;
+        }
     }
     const size_t slash = test.rfind('/');
     const std::string name = slash == std::string::npos ? test : test.substr(slash + 1);
