@@ -155,6 +155,10 @@ const QList<Row>& backendRows()
         // Editing needs the device.
         TR4C_FIRST(77,     AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendCommunicator())),
         TR4C_FIRST(78,     AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(79, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogConfiguration",          SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(80, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogDeviceName",             SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(81, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogNetwork",                SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(82, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogOutputSdi3g",            SLOT(slotUpdateBackendCommunicator())),
     };
     return rows;
 }

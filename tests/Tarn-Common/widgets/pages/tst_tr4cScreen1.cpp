@@ -903,6 +903,8 @@ private slots:
             "slotUpdateBackendCommunicator()", false);
         row("status bar, communicator", true, "signalNotifyCommunicator()", "Vek::tr4cControlStatusBarContent",
             "slotUpdateBackendCommunicator()", false);
+        row("configuration dialog, communicator", true, "signalNotifyCommunicator()", "Vek::tr4cDialogConfiguration",
+            "slotUpdateBackendCommunicator()", false);
     }
     void deviceValuesRefreshAfterTheAnswer()
     {
