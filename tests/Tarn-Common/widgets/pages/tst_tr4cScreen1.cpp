@@ -1295,7 +1295,7 @@ private slots:
 
     // A dialog opened from a menu entry that lies over a page tab leaves
     // the tab drawn as it was, not as under the pointer (which looks like
-    // the selected tab).
+    // the selected tab), while it is open and after it has closed.
     void tabNotLitUnderADialog()
     {
         QTabBar* bar = tabs()->tabBar();
@@ -1323,6 +1323,11 @@ private slots:
                 dialog.reject();
             });
             dialog.exec();
+            // Closed, the dialog hands the pointer back to the tab under
+            // it, and the window system tells the tab so; the pointer then
+            // goes elsewhere without the tab hearing it leave.
+            QHoverEvent back(QEvent::HoverEnter, tab.center(), QPoint(-1, -1));
+            QApplication::sendEvent(bar, &back);
         });
         const QPoint over = bar->mapToGlobal(tab.center());
         menu.popup(over - QPoint(10, menu.sizeHint().height() / 2));
@@ -1334,6 +1339,9 @@ private slots:
         VEK_TRY_VERIFY(!underDialog.isNull());
         QVERIFY(lit != plain);
         QVERIFY(underDialog == plain);
+        // Not lit for good after the dialog: a tab the pointer is on lights
+        // again at its next move.
+        VEK_TRY_VERIFY(bar->grab(tab).toImage() == plain);
     }
 
     // The menu manager's exit asks about an unsaved session first: Cancel
