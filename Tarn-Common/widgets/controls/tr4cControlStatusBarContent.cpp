@@ -57,6 +57,10 @@ tr4cControlStatusBarContent::tr4cControlStatusBarContent(QWidget* parent) : QWid
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(m_text, style->paletteLabel());
     tcUtilsApplication::applyWidgetPalette(m_progress, style->paletteProgressBar());
+    // The count stays readable where the bar has filled.
+    QPalette count = m_progress->palette();
+    count.setColor(QPalette::HighlightedText, Qt::black);
+    m_progress->setPalette(count);
     // The sheet styles the label's context menu.
     tcUtilsStyleSheetWidget::set(m_text, style->styleSheetQMenu());
     QFont bold = font();
