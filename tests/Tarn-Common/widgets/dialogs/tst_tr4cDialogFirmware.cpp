@@ -303,7 +303,9 @@ private slots:
     void cancelWhileLookingForTheFirmwareSide()
     {
         QVERIFY(selector()->selectFile(write(tr4cTestFirmwareFile(), QStringLiteral("f.wntf"))));
-        m_manager->setDiscoverTimeout(300);
+        // Longer than the confirmation takes on a loaded machine: the wait
+        // is ended by Cancel, not by its own end.
+        m_manager->setDiscoverTimeout(4000);
         tr4cInterfaceFirmwareUpdate_Widgets notices;
         tr4cInterfaceFirmwareUpdate::setInstance(&notices);
         struct Restore
@@ -324,7 +326,8 @@ private slots:
         QVERIFY(!m_manager->isDiscovering());
         QVERIFY(!transfer->isVisible());
         QVERIFY(!m_backend->communicator()->firmwareUpdate());
-        QTest::qWait(500);
+        // Past the discover's own end: nothing more is told.
+        QTest::qWait(4500);
         QCOMPARE(answerer.count(), 1);
         QVERIFY(!m_manager->isRunning());
     }
