@@ -10,11 +10,15 @@
     SET_ONLY(Port,           none,           setPort,           TR4C_UNDECLARED, int,          5002)                                           \
     SET_ONLY(Error,          none,           setError,          TR4C_UNDECLARED, int,          0)                                              \
     SET_ONLY(Active,         none,           setActive,         TR4C_UNDECLARED, bool,         false)                                          \
-    GET_SET( FirmwareUpdate, firmwareUpdate, setFirmwareUpdate, TR4C_UNDECLARED, bool,         false)
+    GET_SET( FirmwareUpdate, firmwareUpdate, setFirmwareUpdate, TR4C_UNDECLARED, bool,         false)          \
+    GET_SET( ReadBack,       readBack,       setReadBack,       TR4C_UNDECLARED, bool,         false)
 
 namespace Vek {
 
 // State of the control connection. None of its keys is declared.
+// ReadBack: the read-back of the connection has not ended, so what the
+// windows show is not all the device's; it stays raised when a loss cuts
+// the read-back off, until the next one ends.
 class tr4cDataBackendCommunicator : public tcData
 {
     TC_DATA_ITEM(tr4cDataBackendCommunicator)
@@ -22,6 +26,10 @@ public:
     tr4cDataBackendCommunicator();
 
     TR4C_DATA_ACCESSORS(TR4C_DATA_BACKEND_COMMUNICATOR_KEYS)
+
+    // Connected and read back: what the windows show is the device's, and
+    // an edit reaches it.
+    bool editable() const { return connected() && !readBack(); }
 };
 
 } // namespace Vek

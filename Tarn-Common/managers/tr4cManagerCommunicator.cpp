@@ -203,7 +203,7 @@ void tr4cManagerCommunicator::onConnectionUp()
     // device cuts off again and again cannot hold them back.
     if (tr4cManagerProtocolTcp* engine = protocolTcp())
         engine->sendKeptSettings();
-    requestAll();
+    readBack();
     tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpEthernetRequest();
 
     int refresh = 0;
@@ -222,6 +222,10 @@ void tr4cManagerCommunicator::onConnectionLost(bool bFirmwareUpdate)
 {
     const bool wanted = m_connected;
     m_connected = false;
+    // Cut off: its answers will not come, and the window goes on saying
+    // that not everything was read.
+    m_readBackFollowed = false;
+    m_readBackWaiting.clear();
     // The user closed it, or the firmware update did.
     if (!wanted || bFirmwareUpdate)
         return;
@@ -297,7 +301,81 @@ void tr4cManagerCommunicator::slotSyncFromDevice()
 
 void tr4cManagerCommunicator::requestAll()
 {
+    if (tr4cManagerCommunicator* communicator = tr4cTrackerManagers::instance()->managerCommunicator()) {
+        communicator->readBack();
+        return;
+    }
+    sendReadBack(protocolTcp());
+}
+
+void tr4cManagerCommunicator::readBack()
+{
     tr4cManagerProtocolTcp* engine = protocolTcp();
+    // Reads are never merged nor reordered: the read-back's envelopes are
+    // those behind what was pending before.
+    m_readBackFollowed = false;
+    const int before = engine ? engine->pendingPackages().size() : 0;
+    sendReadBack(engine);
+    m_readBackWaiting = engine ? engine->pendingPackages().mid(before) : QList<QByteArray>();
+    m_readBackTotal = m_readBackWaiting.size();
+    m_readBackReceived = 0;
+    if (engine != m_readBackEngine) {
+        if (m_readBackEngine)
+            disconnect(m_readBackEngine, &tr4cManagerProtocolTcp::signalAnswered, this, nullptr);
+        m_readBackEngine = engine;
+        if (engine)
+            connect(engine, &tr4cManagerProtocolTcp::signalAnswered, this, &tr4cManagerCommunicator::slotAnswered);
+    }
+    m_readBackFollowed = true;
+    emit signalReadBackProgress(0, m_readBackTotal);
+    setReadBackFlag(true);
+    // Nothing went out (no connection): nothing to wait for.
+    if (m_readBackWaiting.isEmpty())
+        slotAnswered(QByteArray());
+}
+
+void tr4cManagerCommunicator::slotAnswered(const QByteArray& rPackage)
+{
+    if (!m_readBackFollowed)
+        return;
+    if (m_readBackWaiting.removeOne(rPackage)) {
+        ++m_readBackReceived;
+        emit signalReadBackProgress(m_readBackReceived, m_readBackTotal);
+    }
+    // Over once none of it is pending: answered, or dropped by a setting
+    // of its target or a session's push.
+    if (!m_readBackWaiting.isEmpty() && m_readBackEngine) {
+        const QList<QByteArray> pending = m_readBackEngine->pendingPackages();
+        for (const QByteArray& waiting : qAsConst(m_readBackWaiting)) {
+            if (pending.contains(waiting))
+                return;
+        }
+    }
+    m_readBackFollowed = false;
+    m_readBackWaiting.clear();
+    setReadBackFlag(false);
+    emit signalReadBackEnded();
+}
+
+bool tr4cManagerCommunicator::isDeviceEditable()
+{
+    const auto* item = lookupBackend([](tr4cModelBackend& m) { return m.communicator(); }).second;
+    return item && item->editable();
+}
+
+void tr4cManagerCommunicator::setReadBackFlag(bool bReadBack)
+{
+    editBackend([](tr4cModelBackend& m) { return m.communicator(); },
+                [bReadBack](tr4cModelBackend& m, tr4cDataBackendCommunicator& rItem) {
+                    if (rItem.readBack() == bReadBack)
+                        return;
+                    rItem.setReadBack(bReadBack);
+                    m.commit(rItem);
+                });
+}
+
+void tr4cManagerCommunicator::sendReadBack(tr4cManagerProtocolTcp* engine)
+{
     if (engine) {
         engine->requestDiscoverMacAddress();
         engine->requestDiscoverIpPortMask();

@@ -65,8 +65,22 @@ public:
     void sendSignalInput1(bool bWithRectangles);
     void sendSignalInput2(bool bWithRectangles);
 
+    // The full read-back of the connection: its requests (53 of them), then
+    // the network identity. While its answers come in the backend's
+    // Communicator item has ReadBack raised and signalReadBackProgress tells
+    // how many have been received; the last one lowers it. A loss of the
+    // connection cuts the read-back off and leaves ReadBack raised.
+    void readBack();
+    bool isReadingBack() const { return m_readBackFollowed; }
+    // Connected and read back (the backend's Communicator item): a setting
+    // made now reaches the device, over values it reported.
+    static bool isDeviceEditable();
+    int readBackReceived() const { return m_readBackReceived; }
+    int readBackTotal() const { return m_readBackTotal; }
+
     // Class-level operations for dialogs and panels.
-    // The full read-back: 53 requests, then the network identity.
+    // The full read-back, through the registered communicator when there is
+    // one, so that it is followed.
     static void requestAll();
     // Starts the picture transfer of input 0 or 1.
     static void dumpInput(int iInput);
@@ -98,6 +112,14 @@ public:
     static tr4cManagerProtocolTcp* protocolTcp();
     static void setProtocolTcp(tr4cManagerProtocolTcp* pEngine);
 
+signals:
+    // Answers received of the requests of the read-back: 0 of all at its
+    // start, then one more with each answer.
+    void signalReadBackProgress(int iReceived, int iTotal);
+    // The read-back has ended: every request answered, or dropped from the
+    // queue meanwhile.
+    void signalReadBackEnded();
+
 public slots:
     void slotSyncFromDevice();
     void slotUpdateBackendCommunicator();
@@ -120,7 +142,13 @@ public slots:
     void slotUpdateRuntimeTrack();
     void slotUpdateBackendRetrievingData();
 
+private slots:
+    void slotAnswered(const QByteArray& rPackage);
+
 private:
+    static void sendReadBack(tr4cManagerProtocolTcp* pEngine);
+    // Raises or lowers the backend's ReadBack, committing only a change.
+    static void setReadBackFlag(bool bReadBack);
     // The three multiviewer settings of a track; bForceMode sends the mode,
     // bForceAll every setting, whether changed or not.
     static void sendMultiviewerParts(int iTrack, bool bForceMode, bool bForceAll);
@@ -142,6 +170,13 @@ private:
     bool m_retrievingData = false;
     // The engine whose failed attempts are heard.
     QPointer<tr4cManagerProtocolTcp> m_watched;
+    // The read-back's envelopes not answered yet, and the engine whose
+    // answers are counted.
+    QList<QByteArray> m_readBackWaiting;
+    QPointer<tr4cManagerProtocolTcp> m_readBackEngine;
+    bool m_readBackFollowed = false;
+    int m_readBackReceived = 0;
+    int m_readBackTotal = 0;
 
     static QPointer<tr4cManagerProtocolTcp> s_protocolTcp;
 };

@@ -103,6 +103,7 @@ tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent)
     connect(m_discoverTimer, &QTimer::timeout, this, [this] {
         TC_WARNING() << "firmware update not started: the firmware side does not answer";
         clearFirmwareUpdateFlag();
+        gui()->hideTransfer();
         // Shown once the timer's handler has returned.
         QMetaObject::invokeMethod(
                 this, [] { gui()->message(tr4cInterfaceFirmwareUpdate::Message_NotAnswering); }, Qt::QueuedConnection);
@@ -244,6 +245,17 @@ void tr4cManagerFirmware::startUpdate()
         if (udp)
             udp->discoverAgain();
         m_discoverTimer->start();
+        // Seconds may pass before the reply or its absence: the transfer
+        // window says what is going on meanwhile, busy, and its Cancel
+        // gives up the wait.
+        connect(gui(), &tr4cInterfaceFirmwareUpdate::signalCancel, this, &tr4cManagerFirmware::slotCancel,
+                Qt::UniqueConnection);
+        m_texts.clear();
+        m_texts[Text_Connection] = tr("Looking for the device's firmware update service...");
+        gui()->setTransferText(progressText());
+        gui()->setTransferProgressVisible(true);
+        gui()->setTransferProgress(0, 0);
+        gui()->showTransfer();
         return;
     }
     begin();
@@ -268,6 +280,7 @@ void tr4cManagerFirmware::begin()
     if (!isKnownPort(port)) {
         TC_WARNING() << "firmware update not started: no firmware port";
         clearFirmwareUpdateFlag();
+        gui()->hideTransfer();
         gui()->message(tr4cInterfaceFirmwareUpdate::Message_Failed);
         return;
     }
@@ -665,6 +678,14 @@ void tr4cManagerFirmware::slotMemoryReadTcp(const QByteArray& rData)
 
 void tr4cManagerFirmware::slotCancel()
 {
+    if (m_discoverTimer->isActive()) {
+        // Nothing was started: the wait for the port ends, and nothing is
+        // reported that the user did not ask for.
+        m_discoverTimer->stop();
+        clearFirmwareUpdateFlag();
+        gui()->hideTransfer();
+        return;
+    }
     if (!m_running || m_ended || m_result != Result_Running)
         return;
     setStage(Stage_Cancelled);

@@ -93,7 +93,8 @@ public:
     // Runs one update of the loaded file to the port discovery reported;
     // nothing while an update runs. Without a known port the discover goes
     // out again and the update starts once the reply has come; none in
-    // time tells the user that the firmware side does not answer. The file and its layout are taken at the start, once.
+    // time tells the user that the firmware side does not answer. While it
+    // waits the transfer window says so, busy, and its Cancel ends the wait. The file and its layout are taken at the start, once.
     void startUpdate();
 
     bool isRunning() const { return m_running; }

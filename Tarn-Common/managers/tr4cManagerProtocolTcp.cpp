@@ -470,6 +470,16 @@ bool tr4cManagerProtocolTcp::isPending(tr40Telegram::Command eCommand) const
     return false;
 }
 
+QList<QByteArray> tr4cManagerProtocolTcp::pendingPackages() const
+{
+    QList<QByteArray> packages;
+    if (m_busy)
+        packages.append(m_currentPackage);
+    for (const tr4cTelegramPackage& package : m_queue)
+        packages.append(package.package);
+    return packages;
+}
+
 void tr4cManagerProtocolTcp::setConnectionInterval(int iMilliseconds)
 {
     m_connectionTimer->setInterval(iMilliseconds);
@@ -680,7 +690,9 @@ void tr4cManagerProtocolTcp::handleReceived()
     // Bytes behind the answer go with it.
     m_receiveBuffer.clear();
     m_busy = false;
+    const QByteArray answered = m_currentPackage;
     writeNext();
+    emit signalAnswered(answered);
 }
 
 bool tr4cManagerProtocolTcp::takeRawChunks()

@@ -131,6 +131,8 @@ public:
     int queueLength() const { return m_queue.size(); }
     // True while a telegram of the command is in flight or waiting.
     bool isPending(tr40Telegram::Command eCommand) const;
+    // The envelopes in flight (first) and waiting, in the order they go out.
+    QList<QByteArray> pendingPackages() const;
     void setUpdatingFromDevice(int iFlag) { m_updatingFromDevice = iFlag; }
     int isUpdatingFromDevice() const { return m_updatingFromDevice; }
 
@@ -193,6 +195,9 @@ signals:
     void signalConnectFailed();
     // The number of telegrams waiting behind the one in flight has changed.
     void signalQueueLength(int iWaiting);
+    // The answer to the telegram of this envelope has been handled (also
+    // one that was not used), and the next telegram is on its way.
+    void signalAnswered(const QByteArray& rPackage);
 
 public slots:
     virtual void slotConnected();

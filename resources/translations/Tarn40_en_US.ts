@@ -473,6 +473,15 @@ Application will be closed.</source>
         <source>Click to connect</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Reading device</source>
+        <extracomment>The status while the program reads the device&apos;s settings after connecting.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s settings: %1 of %2 answers received</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -914,6 +923,10 @@ No firmware update was started.</source>
     <message>
         <source>Disconnecting...</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for the device&apos;s firmware update service...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

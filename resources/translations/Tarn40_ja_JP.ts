@@ -480,6 +480,15 @@ Application will be closed.</source>
         <source>Click to connect</source>
         <translation>クリックして接続</translation>
     </message>
+    <message>
+        <source>Reading device</source>
+        <extracomment>The status while the program reads the device&apos;s settings after connecting.</extracomment>
+        <translation>デバイスを読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s settings: %1 of %2 answers received</source>
+        <translation>デバイスの設定を読み込み中: %2 件中 %1 件の応答を受信</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -929,6 +938,10 @@ No firmware update was started.</source>
     <message>
         <source>Disconnecting...</source>
         <translation>切断中...</translation>
+    </message>
+    <message>
+        <source>Looking for the device&apos;s firmware update service...</source>
+        <translation>デバイスのファームウェア更新サービスを検索中...</translation>
     </message>
 </context>
 <context>

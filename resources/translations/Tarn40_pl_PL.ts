@@ -480,6 +480,15 @@ Aplikacja zostanie zamknięta.</translation>
         <source>Click to connect</source>
         <translation>Kliknij, aby połączyć</translation>
     </message>
+    <message>
+        <source>Reading device</source>
+        <extracomment>The status while the program reads the device&apos;s settings after connecting.</extracomment>
+        <translation>Odczyt urządzenia</translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s settings: %1 of %2 answers received</source>
+        <translation>Odczyt ustawień urządzenia: otrzymano %1 z %2 odpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -929,6 +938,10 @@ Aktualizacja nie została rozpoczęta.</translation>
     <message>
         <source>Disconnecting...</source>
         <translation>Rozłączanie...</translation>
+    </message>
+    <message>
+        <source>Looking for the device&apos;s firmware update service...</source>
+        <translation>Wyszukiwanie usługi aktualizacji oprogramowania układowego urządzenia...</translation>
     </message>
 </context>
 <context>

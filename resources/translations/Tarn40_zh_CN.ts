@@ -480,6 +480,15 @@ Application will be closed.</source>
         <source>Click to connect</source>
         <translation>单击以连接</translation>
     </message>
+    <message>
+        <source>Reading device</source>
+        <extracomment>The status while the program reads the device&apos;s settings after connecting.</extracomment>
+        <translation>正在读取设备</translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s settings: %1 of %2 answers received</source>
+        <translation>正在读取设备的设置：已收到 %2 个应答中的 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -929,6 +938,10 @@ No firmware update was started.</source>
     <message>
         <source>Disconnecting...</source>
         <translation>正在断开连接...</translation>
+    </message>
+    <message>
+        <source>Looking for the device&apos;s firmware update service...</source>
+        <translation>正在查找设备的固件更新服务...</translation>
     </message>
 </context>
 <context>

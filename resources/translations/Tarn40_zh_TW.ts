@@ -480,6 +480,15 @@ Application will be closed.</source>
         <source>Click to connect</source>
         <translation>按一下以連線</translation>
     </message>
+    <message>
+        <source>Reading device</source>
+        <extracomment>The status while the program reads the device&apos;s settings after connecting.</extracomment>
+        <translation>正在讀取裝置</translation>
+    </message>
+    <message>
+        <source>Reading the device&apos;s settings: %1 of %2 answers received</source>
+        <translation>正在讀取裝置的設定：已收到 %2 個回應中的 %1 個</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogAbout</name>
@@ -929,6 +938,10 @@ No firmware update was started.</source>
     <message>
         <source>Disconnecting...</source>
         <translation>正在中斷連線...</translation>
+    </message>
+    <message>
+        <source>Looking for the device&apos;s firmware update service...</source>
+        <translation>正在尋找裝置的韌體更新服務...</translation>
     </message>
 </context>
 <context>

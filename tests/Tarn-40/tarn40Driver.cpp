@@ -81,10 +81,13 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceGui_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
@@ -553,6 +556,19 @@ void fitEverything(QWidget* pWindow)
             frames->setCurrentIndex(0);
         }
         tabs->setCurrentIndex(0);
+        // While the device is read back the status bar says so, with its count.
+        const auto setReadBack = [](bool bReadBack) {
+            Vek::tr4cUtilsModel::edit<Vek::tr4cLockerBackend>(
+                    [](Vek::tr4cModelBackend& m) { return m.communicator(); },
+                    [bReadBack](Vek::tr4cModelBackend& m, Vek::tr4cDataBackendCommunicator& rItem) {
+                        rItem.setReadBack(bReadBack);
+                        m.commit(rItem);
+                    });
+        };
+        main->statusContent()->slotReadBackProgress(21, 53);
+        setReadBack(true);
+        rCheck(QStringLiteral("reading the device"));
+        setReadBack(false);
     });
     auto trigger = [pWindow](const char* pAction) {
         return [pWindow, pAction] { pWindow->findChild<QAction*>(QLatin1String(pAction))->trigger(); };

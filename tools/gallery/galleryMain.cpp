@@ -1186,6 +1186,26 @@ QPixmap screenShot(QWidget* pDialog)
     return picture;
 }
 
+// The main window while the device is read back, 21 answers of 53 in: the
+// status bar says so, with the count, and the pages and presets wait.
+QPixmap readingShot(tr4cScreen1* pWindow)
+{
+    tr4cModelBackend* backend = s_scene->device->backend();
+    const auto setReadBack = [backend](bool bReadBack) {
+        tr4cDataBackendCommunicator item(*backend->communicator());
+        item.setReadBack(bReadBack);
+        backend->commit(item);
+    };
+    pWindow->statusContent()->slotReadBackProgress(21, 53);
+    setReadBack(true);
+    QApplication::processEvents();
+    const QPixmap picture = pWindow->grab();
+    setReadBack(false);
+    pWindow->statusContent()->slotReadBackProgress(53, 53);
+    QApplication::processEvents();
+    return picture;
+}
+
 int screenPictures(const QDir& rFolder, const QString& rTop)
 {
     if (!s_scene || !s_scene->ready || (!s_main && !startMainWindow()))
@@ -1222,6 +1242,7 @@ int screenPictures(const QDir& rFolder, const QString& rTop)
                 failures += !saveShot(window->grab(), folder, QLatin1String(tabFiles[tab]));
             }
             tabs->setCurrentIndex(0);
+            failures += !saveShot(readingShot(window), folder, QStringLiteral("main_reading.png"));
 
             auto* about = new tr4cDialogAbout(s_scene->device->window());
             about->deviceDetails()->slotUpdateBackendDevice();

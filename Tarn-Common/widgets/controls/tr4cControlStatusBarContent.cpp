@@ -12,10 +12,12 @@
 #include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressBar>
 
 namespace Vek {
 
@@ -28,23 +30,37 @@ tr4cControlStatusBarContent::tr4cControlStatusBarContent(QWidget* parent) : QWid
     checker.add(m_actionConnect);
     checker.add(m_actionDisconnect);
     checker.add(m_menu);
+    checker.add(m_progress);
     m_layout = new QHBoxLayout(this);
     m_icon = new QLabel(this);
     m_text = new QLabel(this);
     m_actionConnect = new QAction(this);
     m_actionDisconnect = new QAction(this);
     m_menu = new QMenu(this);
+    m_progress = new QProgressBar(this);
     checker.check();
 
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addItem(new tcHSpacerItem(20));
     m_layout->addWidget(m_icon);
     m_layout->addWidget(m_text);
+    m_layout->addWidget(m_progress);
     m_icon->setFixedWidth(50);
     m_text->setFixedWidth(100);
+    // "12/53": the answers, not a percentage.
+    m_progress->setFormat(QStringLiteral("%v/%m"));
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->setFixedSize(90, 18);
+    m_progress->setRange(0, 0);
+    m_progress->hide();
 
     tr4cManagerStyle* style = tr4cTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(m_text, style->paletteLabel());
+    tcUtilsApplication::applyWidgetPalette(m_progress, style->paletteProgressBar());
+    // The count stays readable where the bar has filled.
+    QPalette count = m_progress->palette();
+    count.setColor(QPalette::HighlightedText, Qt::black);
+    m_progress->setPalette(count);
     // The sheet styles the label's context menu.
     tcUtilsStyleSheetWidget::set(m_text, style->styleSheetQMenu());
     QFont bold = font();
@@ -76,27 +92,53 @@ void tr4cControlStatusBarContent::retranslate()
 {
     m_connectedText = tr("Connected");
     m_disconnectedText = tr("Disconnected");
+    //: The status while the program reads the device's settings after connecting.
+    m_readingText = tr("Reading device");
     m_actionConnect->setText(tr("Connect"));
     m_actionDisconnect->setText(tr("Disconnect"));
+    // 100 pixels, or what the language's longest state needs.
+    const QFontMetrics metrics(m_text->font());
+    int width = 100;
+    for (const QString& text : {m_connectedText, m_disconnectedText, m_readingText})
+        width = qMax(width, metrics.horizontalAdvance(text) + 4);
+    m_text->setFixedWidth(width);
+    slotUpdateBackendCommunicator();
+}
+
+void tr4cControlStatusBarContent::slotReadBackProgress(int iReceived, int iTotal)
+{
+    m_progress->setRange(0, qMax(iTotal, 0));
+    m_progress->setValue(qBound(0, iReceived, qMax(iTotal, 0)));
     slotUpdateBackendCommunicator();
 }
 
 void tr4cControlStatusBarContent::slotUpdateBackendCommunicator()
 {
     bool connected = false;
+    bool reading = false;
     {
         tr4cLockerBackend locker;
         tr4cModelBackend* model = tr4cLockerBackend::model();
-        if (const tr4cDataBackendCommunicator* communicator = model ? model->communicator() : nullptr)
+        if (const tr4cDataBackendCommunicator* communicator = model ? model->communicator() : nullptr) {
             connected = communicator->connected();
+            reading = communicator->readBack();
+        }
     }
-    m_text->setText(connected ? m_connectedText : m_disconnectedText);
+    // Connected, but what the window shows is not all read yet.
+    reading = reading && connected;
+    m_text->setText(reading ? m_readingText : connected ? m_connectedText : m_disconnectedText);
     m_icon->setPixmap(QPixmap(connected ? connectedIconPath() : disconnectedIconPath()));
+    m_progress->setVisible(reading);
     m_actionConnect->setEnabled(!connected);
     m_actionDisconnect->setEnabled(connected);
     // Says that the text can be clicked.
     m_text->setCursor(connected ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    m_text->setToolTip(connected ? QString() : tr("Click to connect"));
+    if (reading)
+        m_text->setToolTip(tr("Reading the device's settings: %1 of %2 answers received")
+                                   .arg(qMax(m_progress->value(), 0))
+                                   .arg(m_progress->maximum()));
+    else
+        m_text->setToolTip(connected ? QString() : tr("Click to connect"));
 }
 
 bool tr4cControlStatusBarContent::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -7,6 +7,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QProgressBar;
 
 namespace Vek {
 
@@ -14,7 +15,10 @@ namespace Vek {
 // bold "Connected" or "Disconnected", whose context menu's Connect and
 // Disconnect open and close the device connection without leaving the
 // application; while disconnected a left click on the text offers the same
-// menu. It changes only when the backend's Communicator item does.
+// menu. Until the read-back of a connection has ended it says that the
+// device is being read, with the answers received of its requests. It
+// changes only when the backend's Communicator item does, and the count
+// when the communicator tells it.
 class tr4cControlStatusBarContent : public QWidget
 {
     Q_OBJECT
@@ -27,6 +31,8 @@ public:
     QAction* actionDisconnect() const { return m_actionDisconnect; }
     QLabel* iconLabel() const { return m_icon; }
     QLabel* textLabel() const { return m_text; }
+    // Answers of the read-back received, of its requests; shown while reading.
+    QProgressBar* progressBar() const { return m_progress; }
     // The menu a left click on the text opens.
     QMenu* menu() const { return m_menu; }
 
@@ -34,9 +40,11 @@ public:
     static QString disconnectedIconPath();
 
 public slots:
-    // Icon, text and actions from the backend's Connected flag; a missing
-    // model or item counts as not connected.
+    // Icon, text and actions from the backend's Connected and ReadBack
+    // flags; a missing model or item counts as not connected.
     void slotUpdateBackendCommunicator();
+    // The communicator's count of the read-back's answers.
+    void slotReadBackProgress(int iReceived, int iTotal);
     // The connection is wanted; connects unless a connection exists or is
     // under way.
     void slotConnect();
@@ -51,8 +59,10 @@ private:
     QMenu* m_menu = nullptr;
     QLabel* m_icon = nullptr;
     QLabel* m_text = nullptr;
+    QProgressBar* m_progress = nullptr;
     QString m_connectedText;
     QString m_disconnectedText;
+    QString m_readingText;
     QAction* m_actionConnect = nullptr;
     QAction* m_actionDisconnect = nullptr;
 };

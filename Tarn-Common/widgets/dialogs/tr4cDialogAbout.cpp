@@ -79,6 +79,8 @@ tr4cDialogAbout::tr4cDialogAbout(QWidget* parent) : tcDialog(parent)
     box->addWidget(m_close);
     m_close->setMinimumWidth(75);
 
+    // Clear of the side picture, in line with the texts of the boxes below.
+    m_versionCaption->setContentsMargins(SideGap, 0, 0, 0);
     m_version->setText(QCoreApplication::applicationVersion());
     m_license->setReadOnly(true);
     m_license->setFocusPolicy(Qt::NoFocus);

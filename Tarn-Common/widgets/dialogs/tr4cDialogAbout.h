@@ -18,6 +18,9 @@ class tr4cDialogAbout : public tcDialog
 {
     Q_OBJECT
 public:
+    // The room between the side picture and the version's caption.
+    static constexpr int SideGap = 9;
+
     explicit tr4cDialogAbout(QWidget* parent);
 
     void retranslate();
@@ -25,6 +28,8 @@ public:
     static QString licensePath(const QString& rLocaleName);
     // Follows the backend's Device item through the application's wiring.
     tr4cWidgetDeviceDetails* deviceDetails() const { return m_deviceDetails; }
+    QLabel* sidePicture() const { return m_sidePicture; }
+    QLabel* versionCaption() const { return m_versionCaption; }
 
     void setVisible(bool bVisible) override;
 

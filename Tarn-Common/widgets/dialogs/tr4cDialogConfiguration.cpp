@@ -1,7 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
 
+#include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFan.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
@@ -95,10 +97,26 @@ tr4cDialogConfiguration::tr4cDialogConfiguration(QWidget* parent) : tcDialog(par
     scroll->setBarPalette(style->paletteScrollBar());
 
     retranslate();
+    slotUpdateBackendCommunicator();
+}
+
+void tr4cDialogConfiguration::slotUpdateBackendCommunicator()
+{
+    bool editable = false;
+    {
+        tr4cLockerBackend locker;
+        const tr4cModelBackend* model = tr4cLockerBackend::model();
+        if (const tr4cDataBackendCommunicator* item = model ? model->communicator() : nullptr)
+            editable = item->editable();
+    }
+    for (tr4cPanelConfiguration* panel : std::initializer_list<tr4cPanelConfiguration*>{
+                 m_deviceName, m_outputSdi3g, m_network, m_triggers})
+        panel->changeButton()->setEnabled(editable);
 }
 
 void tr4cDialogConfiguration::showEvent(QShowEvent* event)
 {
+    slotUpdateBackendCommunicator();
     tcScrollArea::fitToScreen(this);
     tcDialog::showEvent(event);
 }

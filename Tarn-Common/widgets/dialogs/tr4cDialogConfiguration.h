@@ -16,6 +16,10 @@ class tr4cPanelConfigurationTriggers;
 
 // The frame around the configuration panels: 800 pixels wide, the panels
 // stacked, 800 pixels high where the screen has room, scrolled below. The fan panel is built and translated but never shown.
+// The Change buttons of the panels whose dialogs change the device (name,
+// SDI output, network, triggers) are disabled while the device is not
+// connected or not read back: a change would not reach it. The firmware's
+// stays: the update talks to the device's firmware side of its own.
 class tr4cDialogConfiguration : public tcDialog
 {
     Q_OBJECT
@@ -23,6 +27,10 @@ public:
     explicit tr4cDialogConfiguration(QWidget* parent);
 
     void retranslate();
+
+public slots:
+    // The Change buttons follow the backend's Connected and ReadBack.
+    void slotUpdateBackendCommunicator();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -62,13 +62,21 @@ void tr4cDialogDeviceName::retranslate()
 
 void tr4cDialogDeviceName::slotSave()
 {
+    // Enter may reach Save while it is disabled.
+    if (!saveButton()->isEnabled())
+        return;
     tr4cManagerCommunicator::setDeviceName(m_name->text());
     accept();
 }
 
 void tr4cDialogDeviceName::slotTextChanged(const QString& rText)
 {
-    saveButton()->setEnabled(!rText.isEmpty());
+    saveButton()->setEnabled(!rText.isEmpty() && tr4cManagerCommunicator::isDeviceEditable());
+}
+
+void tr4cDialogDeviceName::slotUpdateBackendCommunicator()
+{
+    slotTextChanged(m_name->text());
 }
 
 } // namespace Vek

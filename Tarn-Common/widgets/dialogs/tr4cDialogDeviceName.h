@@ -25,6 +25,9 @@ public:
 public slots:
     void slotSave();
     void slotTextChanged(const QString& rText);
+    // Save needs the device connected and read back: a name saved without
+    // it would never arrive.
+    void slotUpdateBackendCommunicator();
 
 private:
     QLabel* m_label = nullptr;

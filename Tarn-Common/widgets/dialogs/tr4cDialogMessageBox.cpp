@@ -71,7 +71,8 @@ void tr4cDialogMessageBox::firmwareUpdateCancelled()
 
 void tr4cDialogMessageBox::firmwareNotAnswering()
 {
-    tcUtilsMessageBox::informationOk(
+    // A failure: the warning's icon.
+    tcUtilsMessageBox::warningOk(
             tr("The device's firmware update service does not answer.\nNo firmware update was started."),
             QObject::tr("Information"));
 }
@@ -99,9 +100,8 @@ void tr4cDialogMessageBox::sessionFileFailed(const tcFileError& rError, bool bSa
     const QString text = bSave ? tr("The session could not be saved to \"<b>%1</b>\".<br>%2")
                                : tr("The session file \"<b>%1</b>\" could not be loaded.<br>%2<br>"
                                     "The current session is kept.");
-    tcUtilsMessageBox::information(text.arg(path, fileErrorReason(rError, bSave).toHtmlEscaped()),
-                                   bSave ? tr("Save failed") : tr("Load failed"), QMessageBox::Ok, QMessageBox::Ok,
-                                   tcUtilsMessageBox::parentWidget(parent));
+    tcUtilsMessageBox::warningOk(text.arg(path, fileErrorReason(rError, bSave).toHtmlEscaped()),
+                                 bSave ? tr("Save failed") : tr("Load failed"), tcUtilsMessageBox::parentWidget(parent));
 }
 
 void tr4cDialogMessageBox::sessionValuesCorrected(QWidget* parent)

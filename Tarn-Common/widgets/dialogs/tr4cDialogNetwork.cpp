@@ -173,7 +173,12 @@ void tr4cDialogNetwork::updateWidgets()
     const QHostAddress zero(QHostAddress::AnyIPv4);
     const bool incomplete = m_address->hasEmptyField() || m_mask->hasEmptyField() || m_gateway->hasEmptyField()
                          || m_address->address() == zero || m_mask->address() == zero;
-    m_save->setEnabled(!isStatic || !incomplete);
+    m_save->setEnabled((!isStatic || !incomplete) && tr4cManagerCommunicator::isDeviceEditable());
+}
+
+void tr4cDialogNetwork::slotUpdateBackendCommunicator()
+{
+    updateWidgets();
 }
 
 } // namespace Vek

@@ -28,6 +28,8 @@ public slots:
     void slotSave();
     void slotRadioAutomaticChanged(bool bChecked);
     void slotRadioStaticChanged(bool bChecked);
+    // Save needs the device connected and read back.
+    void slotUpdateBackendCommunicator();
 
 private:
     // Save is refused for a static setting that would lose the device: an

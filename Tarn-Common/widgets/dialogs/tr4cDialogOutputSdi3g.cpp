@@ -1,6 +1,7 @@
 #include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -42,6 +43,18 @@ tr4cDialogOutputSdi3g::tr4cDialogOutputSdi3g(QWidget* parent) : tr4cDialogSaveCa
 
     retranslate();
     slotUpdateBackendSdi3gOutput();
+    slotUpdateBackendCommunicator();
+}
+
+void tr4cDialogOutputSdi3g::showEvent(QShowEvent* pEvent)
+{
+    slotUpdateBackendCommunicator();
+    tr4cDialogSaveCancel::showEvent(pEvent);
+}
+
+void tr4cDialogOutputSdi3g::slotUpdateBackendCommunicator()
+{
+    saveButton()->setEnabled(tr4cManagerCommunicator::isDeviceEditable());
 }
 
 void tr4cDialogOutputSdi3g::retranslate()
@@ -69,6 +82,9 @@ void tr4cDialogOutputSdi3g::slotUpdateBackendSdi3gOutput()
 
 void tr4cDialogOutputSdi3g::slotSave()
 {
+    // Without the device the type would be kept as sent and never sent.
+    if (!saveButton()->isEnabled())
+        return;
     const tr4cTypes::Sdi3gOutput type = m_typeA->isChecked() ? tr4cTypes::Sdi3gOutput_TypeA
                                                              : tr4cTypes::Sdi3gOutput_TypeB;
     tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.sdi3gOutput(); },

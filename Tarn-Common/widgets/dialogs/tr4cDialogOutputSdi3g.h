@@ -19,6 +19,11 @@ public:
 public slots:
     void slotUpdateBackendSdi3gOutput();
     void slotSave();
+    // Save needs the device connected and read back.
+    void slotUpdateBackendCommunicator();
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     QRadioButton* m_typeA = nullptr;

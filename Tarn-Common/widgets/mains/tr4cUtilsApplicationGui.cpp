@@ -10,6 +10,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/widgets/controls/tr4cControlStatusBarContent.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackView.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelArea.h"
 
@@ -155,6 +156,10 @@ const QList<Row>& backendRows()
         // Editing needs the device.
         TR4C_FIRST(77,     AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cScreenContent1",               SLOT(slotUpdateBackendCommunicator())),
         TR4C_FIRST(78,     AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cPanelPresets",                 SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(79, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogConfiguration",          SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(80, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogDeviceName",             SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(81, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogNetwork",                SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(82, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogOutputSdi3g",            SLOT(slotUpdateBackendCommunicator())),
     };
     return rows;
 }
@@ -362,8 +367,18 @@ void tr4cUtilsApplicationGui::wireGui()
     // refresh after it. The models' wiring to the communicator and the
     // firmware manager is the headless one.
     tr4cUtilsWiring::wireCommunicator();
-    // The paints slow down while telegrams pile up for the device.
     tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    // The status bar counts the read-back's answers.
+    auto* status = qobject_cast<tr4cControlStatusBarContent*>(
+            findTopLevelWidget("Vek::tr4cControlStatusBarContent", QString()));
+    if (tr4cManagerCommunicator* communicator = managers->managerCommunicator()) {
+        if (status)
+            QObject::connect(communicator, &tr4cManagerCommunicator::signalReadBackProgress, status,
+                             &tr4cControlStatusBarContent::slotReadBackProgress);
+        else
+            qWarning() << "no receiver for the read-back's progress: Vek::tr4cControlStatusBarContent";
+    }
+    // The paints slow down while telegrams pile up for the device.
     if (managers->hasManagerProtocolTcp())
         QObject::connect(managers->managerProtocolTcpBase(), &tr4cManagerProtocolTcp::signalQueueLength,
                          tr4cViewPacing::instance(), &tr4cViewPacing::slotQueueLength);

@@ -130,7 +130,7 @@ void tr4cPanelPresets::slotUpdateBackendCommunicator()
         tr4cLockerBackend locker;
         tr4cModelBackend* model = tr4cLockerBackend::model();
         if (const tr4cDataBackendCommunicator* item = model ? model->communicator() : nullptr)
-            connected = item->connected();
+            connected = item->editable();
     }
     setEnabled(connected);
 }
@@ -149,8 +149,11 @@ void tr4cPanelPresets::slotUpdateBackendDevice()
         const QString name = shortName(full);
         QPushButton* button = buttonPreset(index + 1);
         // Shortened by its length, and then to what the button can show;
-        // the whole name is in the tool tip.
-        const QString shown = name.isEmpty() ? m_defaultNames.value(index) : tcUtilsElide::buttonText(button, name);
+        // the whole name is in the tool tip. A name the device has not
+        // reported yet is not shown as its default: that would pass for read.
+        QString shown = name.isEmpty() ? m_defaultNames.value(index) : tcUtilsElide::buttonText(button, name);
+        if (index >= names.size())
+            shown = QStringLiteral("---");
         button->setText(shown);
         button->setToolTip(shown == full ? tr("Load preset") : QStringLiteral("%1\n%2").arg(full, tr("Load preset")));
     }

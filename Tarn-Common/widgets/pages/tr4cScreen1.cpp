@@ -82,16 +82,27 @@ bool tr4cScreen1::event(QEvent* pEvent)
     // A dialog opened from a menu entry that lay over a tab: the closing
     // menu handed the pointer to the tab, and the dialog takes it before the
     // tab hears it leave. Drawn as under the pointer it would look selected.
-    if (pEvent->type() == QEvent::WindowBlocked) {
-        for (QTabBar* bar : findChildren<QTabBar*>()) {
-            QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
-            QCoreApplication::sendEvent(bar, &leave);
-        }
-    }
+    if (pEvent->type() == QEvent::WindowBlocked)
+        endTabHover();
+    // Closed, the dialog hands the pointer back to whatever lies under it,
+    // a tab among them, which then never hears the pointer leave: the tab
+    // stays drawn as under the pointer wherever it goes. Once the window
+    // system has had its say, the tabs are told the pointer left; a tab the
+    // pointer really is on lights again at its next move.
+    if (pEvent->type() == QEvent::WindowUnblocked)
+        QTimer::singleShot(0, this, &tr4cScreen1::endTabHover);
     // After the paint and its flush to the screen.
     if (pEvent->type() == QEvent::Paint && m_whenPainted)
         QMetaObject::invokeMethod(this, &tr4cScreen1::callPainted, Qt::QueuedConnection);
     return QMainWindow::event(pEvent);
+}
+
+void tr4cScreen1::endTabHover()
+{
+    for (QTabBar* bar : findChildren<QTabBar*>()) {
+        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
+        QCoreApplication::sendEvent(bar, &leave);
+    }
 }
 
 void tr4cScreen1::retranslate()

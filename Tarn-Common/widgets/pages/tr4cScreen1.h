@@ -47,6 +47,8 @@ protected:
 
 private:
     void callPainted();
+    // The tabs drawn as not under the pointer.
+    void endTabHover();
 
     tr4cScreenContent1* m_content = nullptr;
     tr4cScreenMenu1* m_menu = nullptr;

@@ -50,12 +50,14 @@ QIcon tabIcon(const TabPictures& rPictures)
     return icon;
 }
 
-bool isDeviceConnected()
+// Connected, and its read-back ended: until then the pages show values
+// the device has not reported, which an edit would only build on.
+bool isDeviceEditable()
 {
     tr4cLockerBackend locker;
     const tr4cModelBackend* model = tr4cLockerBackend::model();
     const tr4cDataBackendCommunicator* communicator = model ? model->communicator() : nullptr;
-    return communicator && communicator->connected();
+    return communicator && communicator->editable();
 }
 
 } // namespace
@@ -122,7 +124,7 @@ tr4cPageTrack* tr4cScreenContent1::pageTrack(int iTrack) const
 
 void tr4cScreenContent1::slotUpdateBackendInput()
 {
-    const bool connected = isDeviceConnected();
+    const bool connected = isDeviceEditable();
     for (int track = 0; track < tr4cTypes::TrackCount; ++track) {
         const bool enabled = tr4cUtilsApplication::inputResolution(track).width() >= 1;
         // Connection first, with signals flowing (the tab slot records

@@ -12,7 +12,8 @@ namespace Vek {
 // user's channel choice goes into the backend "TrackSelect" item (nothing
 // is sent) and the backend's choice selects the channel tab. While no
 // device is connected the pages are disabled, so that no edit is made that
-// could not reach the device; the tabs still show them.
+// could not reach the device, and so they are until the connection's
+// read-back has ended; the tabs still show them.
 class tr4cPageConnection;
 class tr4cPageTrack;
 
@@ -36,7 +37,7 @@ public slots:
     // Shows the backend's channel while a channel tab is showing, without
     // recording it again.
     void slotUpdateBackendTrackSelect();
-    // The pages follow the backend's Connected flag.
+    // The pages follow the backend's Connected and ReadBack flags.
     void slotUpdateBackendCommunicator();
     // Records a channel tab the user chose in "TrackSelect".
     void slotTabCurrentChanged(int iIndex);

@@ -586,8 +586,16 @@ QStringList tcDialogFile::selectedFiles() const
     const QDir directory(root);
     for (const QString& name : names) {
         QString path = directory.absoluteFilePath(name);
-        if (m_acceptMode == AcceptSave && !m_directoryMode && !m_defaultSuffix.isEmpty()
-            && QString(QLatin1Char('.') + QFileInfo(path).suffix()).compare(m_defaultSuffix, Qt::CaseInsensitive) != 0)
+        const QFileInfo info(path);
+        const bool withoutSuffix = !m_directoryMode && !m_defaultSuffix.isEmpty()
+                                   && QString(QLatin1Char('.') + info.suffix()).compare(m_defaultSuffix, Qt::CaseInsensitive) != 0;
+        if (m_acceptMode == AcceptSave && withoutSuffix)
+            path += m_defaultSuffix;
+        // Opening takes a name typed without the type's suffix as the file
+        // with it, unless the name is a file as typed; a name with another
+        // suffix only when that file exists.
+        else if (m_acceptMode == AcceptOpen && withoutSuffix && !info.isFile()
+                 && (info.suffix().isEmpty() || QFileInfo(path + m_defaultSuffix).isFile()))
             path += m_defaultSuffix;
         files.append(path);
     }

@@ -282,7 +282,7 @@ private slots:
         QTest::newRow("backend Color") << WALK_ITEM(tr4cDataBackendColor, TR4C_DATA_BACKEND_COLOR_KEYS)
                 << "Color" << QStringList{"StartFlags", "CurrentFlags", "EndFlags"};
         QTest::newRow("backend Communicator") << WALK_ITEM(tr4cDataBackendCommunicator, TR4C_DATA_BACKEND_COMMUNICATOR_KEYS)
-                << "Communicator" << QStringList{"Connected", "Address", "Port", "Error", "Active", "FirmwareUpdate"};
+                << "Communicator" << QStringList{"Connected", "Address", "Port", "Error", "Active", "FirmwareUpdate", "ReadBack"};
         QTest::newRow("backend Device") << WALK_ITEM(tr4cDataBackendDevice, TR4C_DATA_BACKEND_DEVICE_KEYS)
                 << "Device" << QStringList{"Password", "MacAddress", "HostAddress", "HostMask", "HostGateway", "DeviceName", "DeviceDefaultName", "VersionArm", "VersionFpga", "VersionNios", "VersionHardware", "PresetName", "DhcpEnabled"};
         QTest::newRow("backend DeviceCapabilities") << WALK_ITEM(tr4cDataBackendDeviceCapabilities, TR4C_DATA_BACKEND_DEVICE_CAPABILITIES_KEYS)

@@ -502,6 +502,72 @@ private slots:
             QCOMPARE(simulator().state().text(QStringLiteral("Name")), name.toUtf8());
             VEK_TRY_COMPARE(backend()->device()->deviceName(), name);
         }
+    // The read-back is followed answer by answer: ReadBack is up from the
+    // connection until its last answer, the count rises by one with each,
+    // and the end is told once. A time-out cuts it off and leaves ReadBack
+    // up, so nothing says that all was read; a session's push that drops
+    // its waiting reads ends it.
+    void readBackIsFollowed_data()
+    {
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("answered in full") << "";
+        QTest::newRow("cut off by a time-out") << "time-out";
+        QTest::newRow("reads dropped by a session's push") << "push";
+    }
+    void readBackIsFollowed()
+    {
+        QFETCH(QString, cut);
+        QVERIFY(waitForReadBack(1));
+        QVERIFY(!backend()->communicator()->readBack());
+        tr4cManagerCommunicator* communicator = m_fixture->communicator();
+        QSignalSpy progress(communicator, &tr4cManagerCommunicator::signalReadBackProgress);
+        QSignalSpy ended(communicator, &tr4cManagerCommunicator::signalReadBackEnded);
+        bool raisedMidway = false;
+        connect(communicator, &tr4cManagerCommunicator::signalReadBackProgress, this, [&](int iReceived) {
+            if (iReceived != 10)
+                return;
+            raisedMidway = backend()->communicator()->readBack() && backend()->communicator()->connected();
+            if (cut == QLatin1String("push"))
+                QTimer::singleShot(0, communicator, [communicator]() { communicator->sync(); });
+        });
+        if (cut == QLatin1String("time-out")) {
+            client()->setConnectionInterval(300);
+            simulator().injectFault(tr40Telegram::Command_GetTrackSpeed, simFault::noAnswer(), 1);
+        }
+        // Slow enough that the push comes while reads still wait.
+        simulator().setLatency(5);
+
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        simulator().closeConnections();
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        answerer.setAnswer(QMessageBox::No);
+        VEK_TRY_VERIFY(raisedMidway);
+        QCOMPARE(progress.first(), (QList<QVariant>{0, 53}));
+        if (cut.isEmpty()) {
+            VEK_TRY_COMPARE(ended.count(), 1);
+            QCOMPARE(progress.count(), 54);
+            for (int i = 0; i < progress.count(); ++i)
+                QCOMPARE(progress.at(i), (QList<QVariant>{i, 53}));
+            QVERIFY(!backend()->communicator()->readBack());
+        } else if (cut == QLatin1String("time-out")) {
+            // The answer that never comes drops the connection; No leaves it.
+            VEK_TRY_COMPARE(answerer.count(), 2);
+            QVERIFY(!backend()->communicator()->connected());
+            QCOMPARE(ended.count(), 0);
+            QVERIFY(progress.last().at(0).toInt() < 53);
+            QVERIFY(backend()->communicator()->readBack());
+            QVERIFY(!communicator->isReadingBack());
+        } else {
+            VEK_TRY_COMPARE(ended.count(), 1);
+            QVERIFY(progress.last().at(0).toInt() < 53);
+            QVERIFY(!backend()->communicator()->readBack());
+            QVERIFY(backend()->communicator()->connected());
+        }
+        QVERIFY(cut == QLatin1String("time-out") || waitForIdle());
+        // Nothing more is counted once it is over.
+        const int counted = progress.count();
+        QTest::qWait(100);
+        QCOMPARE(progress.count(), counted);
     }
 
     // Disconnected and connected again by the user from the status bar:

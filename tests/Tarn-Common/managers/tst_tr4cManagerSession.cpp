@@ -725,6 +725,8 @@ private slots:
         QCOMPARE(answerer.count(), 1);
         const tr4cModalAnswerer::Seen box = answerer.seen().first();
         QCOMPARE(box.title, QStringLiteral("Save failed"));
+        // A failure: the warning's icon, not the notice's.
+        QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY2(box.text.contains(reason), qPrintable(box.text));
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         if (current) {
@@ -989,6 +991,7 @@ private slots:
         QCOMPARE(answerer.count(), modified ? 2 : 1);
         const tr4cModalAnswerer::Seen box = answerer.seen().last();
         QCOMPARE(box.title, QStringLiteral("Load failed"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY2(box.text.contains(QStringLiteral("s2.tarn40session")), qPrintable(box.text));
         QVERIFY2(box.text.contains(reason), qPrintable(box.text));
         QCOMPARE(box.parent.data(), static_cast<QWidget*>(m_window.data()));

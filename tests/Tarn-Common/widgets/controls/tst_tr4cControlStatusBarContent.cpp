@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,10 @@ private slots:
         tcUtilsApplication::setLogCategories({QStringLiteral("warning")}, true);
         QVERIFY(m_data.isValid());
         installTestConstants(m_data.path());
+        // The program's font: the label's width is the program's.
+        QFont font = QApplication::font();
+        font.setPixelSize(11);
+        QApplication::setFont(font);
     }
 
     void layout()
@@ -162,6 +167,79 @@ private slots:
         // Connected, the text opens nothing.
         QTest::mouseClick(control.textLabel(), Qt::LeftButton);
         QVERIFY(!control.menu()->isVisible());
+    }
+
+    // Until the read-back of a connection has ended the indicator says
+    // that the device is being read, with the answers received of its
+    // requests, never "Connected"; disconnected it says so whatever was
+    // left unread.
+    void showsTheReadBack_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("readBack");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("progressShown");
+        QTest::newRow("reading") << true << true << "Reading device" << true;
+        QTest::newRow("read back") << true << false << "Connected" << false;
+        QTest::newRow("cut off, disconnected") << false << true << "Disconnected" << false;
+        QTest::newRow("disconnected") << false << false << "Disconnected" << false;
+    }
+    void showsTheReadBack()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, readBack);
+        QFETCH(QString, text);
+        QFETCH(bool, progressShown);
+        tr4cModelBackend backend;
+        tr4cTrackerBackend::instance()->setModel(&backend);
+        tr4cControlStatusBarContent control;
+        control.slotReadBackProgress(12, 53);
+        tr4cDataBackendCommunicator item(*backend.communicator());
+        item.setConnected(connected);
+        item.setReadBack(readBack);
+        backend.commit(item);
+        control.slotUpdateBackendCommunicator();
+        tr4cTrackerBackend::instance()->setModel(nullptr);
+        QCOMPARE(control.textLabel()->text(), text);
+        QCOMPARE(control.progressBar()->isVisibleTo(&control), progressShown);
+        QCOMPARE(control.progressBar()->value(), 12);
+        QCOMPARE(control.progressBar()->maximum(), 53);
+        QCOMPARE(control.progressBar()->text(), QStringLiteral("12/53"));
+        if (progressShown)
+            QCOMPARE(control.textLabel()->toolTip(),
+                     QStringLiteral("Reading the device's settings: 12 of 53 answers received"));
+        QCOMPARE(control.actionDisconnect()->isEnabled(), connected);
+    }
+
+    // Against a device that answers late, the count rises while the window
+    // reads it and the indicator says "Connected" only after the last answer.
+    void countsTheReadBackOfASlowDevice()
+    {
+        tr4cSimulatorFixture fixture;
+        tr4cControlStatusBarContent control;
+        QObject::connect(fixture.backend(), &tr4cModelBackend::signalNotifyCommunicator, &control,
+                         &tr4cControlStatusBarContent::slotUpdateBackendCommunicator);
+        QVERIFY(fixture.startDevice());
+        fixture.device().setLatency(10);
+        QVERIFY(fixture.connect());
+        QObject::connect(fixture.communicator(), &tr4cManagerCommunicator::signalReadBackProgress, &control,
+                         &tr4cControlStatusBarContent::slotReadBackProgress);
+        QStringList texts;
+        QList<int> counts;
+        QObject::connect(fixture.communicator(), &tr4cManagerCommunicator::signalReadBackProgress, &control,
+                         [&](int iReceived) {
+                             texts.append(control.textLabel()->text());
+                             counts.append(control.progressBar()->value());
+                             QCOMPARE(iReceived, control.progressBar()->value());
+                         });
+        QVERIFY(fixture.waitForReadBack(1));
+        VEK_TRY_COMPARE(control.textLabel()->text(), QStringLiteral("Connected"));
+        QVERIFY(!control.progressBar()->isVisibleTo(&control));
+        // The first count comes as the read-back starts, before its flag.
+        QVERIFY(counts.size() >= 50);
+        QCOMPARE(counts.last(), 53);
+        texts.removeFirst();
+        QCOMPARE(texts.count(QStringLiteral("Reading device")), texts.size());
     }
 
     // A language switch changes the text at once, in the current state.

@@ -4,6 +4,8 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogTransfer.h"
+#include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/dialogs/tr4cFileSelector.h"
 #include "Tarn-Common/widgets/dialogs/tr4cInterfaceFirmwareUpdate_Widgets.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogFirmware.h"
@@ -20,9 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -277,12 +281,55 @@ private slots:
             QCOMPARE(answerer.count(), 0);
             return;
         }
+        // While the discover's reply is awaited the transfer window says
+        // so, busy, instead of showing nothing for seconds.
+        tr4cDialogTransfer* transfer = tr4cTrackerDialogMisc::instance()->dialogTransfer();
+        QVERIFY(transfer->isVisible());
+        QCOMPARE(transfer->findChild<QProgressBar*>()->maximum(), 0);
+        QCOMPARE(transfer->findChild<QTextEdit*>()->toPlainText(),
+                 QStringLiteral("Looking for the device's firmware update service..."));
         // The discover gets no answer here.
         VEK_TRY_COMPARE(answerer.count(), 1);
         QCOMPARE(answerer.seen().first().text,
                  QStringLiteral("The device's firmware update service does not answer.\nNo firmware update was started."));
+        QCOMPARE(answerer.seen().first().icon, QMessageBox::Warning);
+        QVERIFY(!transfer->isVisible());
         // The reconnect offer is not silenced for good.
         QVERIFY(!m_backend->communicator()->firmwareUpdate());
+    }
+
+    // Cancel in the busy window, confirmed, ends the wait for the firmware
+    // side: nothing starts, nothing more is told, and the window goes.
+    void cancelWhileLookingForTheFirmwareSide()
+    {
+        QVERIFY(selector()->selectFile(write(tr4cTestFirmwareFile(), QStringLiteral("f.wntf"))));
+        // Longer than the confirmation takes on a loaded machine: the wait
+        // is ended by Cancel, not by its own end.
+        m_manager->setDiscoverTimeout(4000);
+        tr4cInterfaceFirmwareUpdate_Widgets notices;
+        tr4cInterfaceFirmwareUpdate::setInstance(&notices);
+        struct Restore
+        {
+            ~Restore() { tr4cInterfaceFirmwareUpdate::setInstance(nullptr); }
+        } restore;
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QTest::mouseClick(update(), Qt::LeftButton);
+        QVERIFY(m_manager->isDiscovering());
+        tr4cDialogTransfer* transfer = tr4cTrackerDialogMisc::instance()->dialogTransfer();
+        QVERIFY(transfer->isVisible());
+
+        tr4cModalAnswerer answerer(QMessageBox::Yes);
+        QTest::mouseClick(transfer->findChild<QPushButton*>(), Qt::LeftButton);
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Cancel confirmation"));
+        QVERIFY(!m_manager->isDiscovering());
+        QVERIFY(!transfer->isVisible());
+        QVERIFY(!m_backend->communicator()->firmwareUpdate());
+        // Past the discover's own end: nothing more is told.
+        QTest::qWait(4500);
+        QCOMPARE(answerer.count(), 1);
+        QVERIFY(!m_manager->isRunning());
     }
 
     void screenshot()

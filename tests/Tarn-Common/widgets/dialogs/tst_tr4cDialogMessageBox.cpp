@@ -145,9 +145,12 @@ private slots:
         question("reconnect after update, Yes", "reconnectAfterUpdate", ClickYes, "Device restarted", restartText, 1);
         question("reconnect after update, No", "reconnectAfterUpdate", ClickNo, "Device restarted", restartText, 0);
 
-        const auto notice = [](const char* name, const char* op, const char* text) {
+        // A notice that reports a failure the user should act on carries
+        // the warning's icon.
+        const auto notice = [](const char* name, const char* op, const char* text,
+                               QMessageBox::Icon eIcon = QMessageBox::Information) {
             QTest::newRow(name) << QString::fromLatin1(op) << ClickOk << QStringLiteral("Information")
-                                << QString::fromUtf8(text) << QMessageBox::Information
+                                << QString::fromUtf8(text) << eIcon
                                 << QMessageBox::StandardButtons(QMessageBox::Ok) << 0;
         };
         notice("update completed", "firmwareUpdateCompleted", "Firmware update is completed.");
@@ -156,7 +159,8 @@ private slots:
         notice("update failed", "firmwareUpdateFailed", "Firmware update has failed.");
         notice("invalid file", "invalidFirmwareFile", "Invalid firmware file");
         notice("firmware side not answering", "firmwareNotAnswering",
-               "The device's firmware update service does not answer.\nNo firmware update was started.");
+               "The device's firmware update service does not answer.\nNo firmware update was started.",
+               QMessageBox::Warning);
 
         const QString sessionText = QStringLiteral("Current session is not saved.\nPlease select action.");
         const QMessageBox::StandardButtons session = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;

@@ -4,15 +4,18 @@
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
+#include "Tarn-Common/widgets/dialogs/tr4cDialogConfiguration.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogDeviceName.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogNetwork.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogOutputSdi3g.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogPresetSave.h"
 #include "Tarn-Common/widgets/dialogs/tr4cDialogTriggers.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfiguration.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/utils/tcUtilsMemory.h"
 #include "common/widgets/controls/tcEditIPv4.h"
+#include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/Tarn-Common/support/tr4cTestSupport.h"
 #include "tests/Tarn-Common/widgets/support/tr4cTestStyle.h"
@@ -494,6 +497,146 @@ private slots:
         tr4cTrackerDialogMisc::instance()->execDialogTriggers();
         QVERIFY(!triggersDialog->triggerButton(1, 1)->isChecked());
         QCOMPARE(runtime()->triggers(0, 1)->triggers(), 0);
+    }
+
+    // Without the device (lost, and the reconnect question answered No) the
+    // configuration offers no change that could not reach it: the Change
+    // buttons of the dialogs that change the device are disabled. The
+    // firmware's stays, as the update talks to the device's firmware side.
+    // Connected and read back again, every one is usable.
+    void configurationChangesNeedTheDevice()
+    {
+        auto* configuration = dialog<tr4cDialogConfiguration>();
+        // What the start-up wiring connects.
+        connect(backend(), &tr4cModelBackend::signalNotifyCommunicator, configuration,
+                &tr4cDialogConfiguration::slotUpdateBackendCommunicator);
+        const auto changeStates = [configuration]() {
+            QMap<QString, bool> states;
+            for (tr4cPanelConfiguration* panel : configuration->findChildren<tr4cPanelConfiguration*>()) {
+                if (panel->changeButton())
+                    states.insert(QString::fromLatin1(panel->metaObject()->className()),
+                                  panel->changeButton()->isEnabled());
+            }
+            return states;
+        };
+        const QMap<QString, bool> connected = {{"Vek::tr4cPanelConfigurationDeviceName", true},
+                                               {"Vek::tr4cPanelConfigurationFirmware", true},
+                                               {"Vek::tr4cPanelConfigurationNetwork", true},
+                                               {"Vek::tr4cPanelConfigurationOutputSdi3g", true},
+                                               {"Vek::tr4cPanelConfigurationTriggers", true}};
+        QMap<QString, bool> disconnected = connected;
+        for (const char* name : {"Vek::tr4cPanelConfigurationDeviceName", "Vek::tr4cPanelConfigurationNetwork",
+                                 "Vek::tr4cPanelConfigurationOutputSdi3g", "Vek::tr4cPanelConfigurationTriggers"})
+            disconnected[QString::fromLatin1(name)] = false;
+
+        QMap<QString, bool> shown;
+        answer(configuration, [&]() { shown = changeStates(); }, QStringLiteral("Close"));
+        tr4cTrackerDialogMisc::instance()->execDialogConfiguration();
+        QCOMPARE(shown, connected);
+
+        tr4cModalAnswerer answerer{QMessageBox::No};
+        simulator().closeConnections();
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        QVERIFY(!backend()->communicator()->connected());
+        // Also what an open dialog shows follows at once.
+        QCOMPARE(changeStates(), disconnected);
+        answer(configuration, [&]() { shown = changeStates(); }, QStringLiteral("Close"));
+        tr4cTrackerDialogMisc::instance()->execDialogConfiguration();
+        QCOMPARE(shown, disconnected);
+
+        m_fixture->communicator()->connectToDevice();
+        QVERIFY(m_fixture->waitForReadBack(2));
+        answer(configuration, [&]() { shown = changeStates(); }, QStringLiteral("Close"));
+        tr4cTrackerDialogMisc::instance()->execDialogConfiguration();
+        QCOMPARE(shown, connected);
+        QCOMPARE(answerer.count(), 1);
+    }
+
+    // A dialog that changes the device, run while it is gone (or lost while
+    // the dialog is open), never closes as if its Save had worked: Save is
+    // disabled, nothing is sent or kept as sent, and the dialog is left
+    // with Cancel. With the device back the same edit saves.
+    void saveNeedsTheDevice_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("device name") << "name";
+        QTest::newRow("network") << "network";
+        QTest::newRow("SDI output") << "sdi";
+    }
+    void saveNeedsTheDevice()
+    {
+        QFETCH(QString, which);
+        QDialog* target = nullptr;
+        std::function<void()> edit;
+        std::function<void()> run;
+        tr4cTrackerDialogMisc* tracker = tr4cTrackerDialogMisc::instance();
+        if (which == QLatin1String("name")) {
+            auto* name = dialog<tr4cDialogDeviceName>();
+            target = name;
+            connect(backend(), &tr4cModelBackend::signalNotifyCommunicator, name,
+                    &tr4cDialogDeviceName::slotUpdateBackendCommunicator);
+            edit = [name]() {
+                auto* field = name->findChild<QLineEdit*>();
+                field->clear();
+                QTest::keyClicks(field, QStringLiteral("Studio"));
+            };
+            run = [tracker]() { tracker->execDialogDeviceName(); };
+        } else if (which == QLatin1String("network")) {
+            auto* network = dialog<tr4cDialogNetwork>();
+            target = network;
+            connect(backend(), &tr4cModelBackend::signalNotifyCommunicator, network,
+                    &tr4cDialogNetwork::slotUpdateBackendCommunicator);
+            edit = [network]() {
+                QList<tcEditIPv4*> editors = network->findChildren<tcEditIPv4*>();
+                editors.at(0)->setAddress(QHostAddress(QStringLiteral("127.0.0.50")));
+                editors.at(1)->setAddress(QHostAddress(QStringLiteral("255.255.255.0")));
+                editors.at(2)->setAddress(QHostAddress(QStringLiteral("127.0.0.1")));
+            };
+            run = [tracker]() { tracker->execDialogNetwork(); };
+        } else {
+            auto* sdi = dialog<tr4cDialogOutputSdi3g>();
+            target = sdi;
+            connect(backend(), &tr4cModelBackend::signalNotifyCommunicator, sdi,
+                    &tr4cDialogOutputSdi3g::slotUpdateBackendCommunicator);
+            edit = [sdi]() { radio(sdi, QStringLiteral("Type A"))->click(); };
+            run = [tracker]() { tracker->execDialogOutputSdi3g(); };
+        }
+        const QString nameBefore = backend()->device()->deviceName();
+        const int sdiBefore = int(backend()->sdi3gOutput()->type());
+
+        tr4cModalAnswerer answerer{QMessageBox::No};
+        simulator().closeConnections();
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        simulator().clearRequestLog();
+        bool saveEnabled = true;
+        int result = -1;
+        connect(target, &QDialog::finished, this, [&](int iResult) { result = iResult; });
+        answer(target, [&]() {
+            edit();
+            saveEnabled = button(target, QStringLiteral("Save"))->isEnabled();
+        }, QStringLiteral("Save"));
+        run();
+        QVERIFY(!saveEnabled);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(int(backend()->sdi3gOutput()->type()), sdiBefore);
+        QCOMPARE(backend()->device()->deviceName(), nameBefore);
+
+        // Open when the device comes back: Save follows at once.
+        m_fixture->communicator()->connectToDevice();
+        QVERIFY(m_fixture->waitForReadBack(2));
+        QTest::qWait(50);
+        QCOMPARE(discoveryNames(simulator().requestLog(0)), QList<QByteArray>());
+        // The name's set-string and the mapping level were never sent.
+        for (const QList<int>& request : controlRequests(simulator().requestLog(m_fixture->connection(2))))
+            QVERIFY(request.at(0) != 29 && request.at(0) != 27);
+        answer(target, [&]() {
+            edit();
+            saveEnabled = button(target, QStringLiteral("Save"))->isEnabled();
+        }, QStringLiteral("Save"));
+        run();
+        QVERIFY(saveEnabled);
+        QCOMPARE(result, int(QDialog::Accepted));
+        target->disconnect(this);
     }
 
     // The busy window is up exactly while the backend says a picture is

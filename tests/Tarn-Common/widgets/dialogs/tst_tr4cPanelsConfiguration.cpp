@@ -403,6 +403,53 @@ private slots:
             QVERIFY2(!label->isElided(), qPrintable(label->shownText()));
     }
 
+    // "Application Version:" keeps clear of the side picture in every
+    // language: between the picture's last lit pixel and the caption's
+    // first ink, in the caption's rows, there is a gap.
+    void aboutVersionClearOfThePicture_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland);
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
+    }
+    void aboutVersionClearOfThePicture()
+    {
+        QFETCH(QLocale, locale);
+        tr40ManagerTranslator translator(nullptr);
+        translator.setFilePrefixes({QStringLiteral("Tarn40")});
+        translator.setLanguage(locale.language(), locale.country());
+        QMainWindow window;
+        tr4cDialogAbout about(&window);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QImage image = about.grab().toImage();
+        const QRect side = about.sidePicture()->geometry();
+        const QRect caption = about.versionCaption()->geometry();
+        const auto lit = [&image](int x, int y) { return qGray(image.pixel(x, y)) > 40; };
+        int pictureRight = -1;
+        int inkLeft = image.width();
+        for (int y = caption.top(); y <= caption.bottom(); ++y) {
+            for (int x = side.left(); x <= side.right(); ++x) {
+                if (lit(x, y))
+                    pictureRight = qMax(pictureRight, x);
+            }
+            for (int x = caption.left(); x <= caption.right(); ++x) {
+                if (lit(x, y)) {
+                    inkLeft = qMin(inkLeft, x);
+                    break;
+                }
+            }
+        }
+        saveShot(&about, QStringLiteral("about_version_") + locale.name());
+        QVERIFY2(pictureRight >= 0, "the picture reaches the caption's rows");
+        QVERIFY2(inkLeft < image.width(), "the caption is drawn");
+        QVERIFY2(inkLeft - pictureRight > tr4cDialogAbout::SideGap,
+                 qPrintable(QStringLiteral("picture to x %1, caption from x %2").arg(pictureRight).arg(inkLeft)));
+        translator.setLanguage(QLocale::English, QLocale::UnitedStates);
+    }
+
     // About: black window, grey captions, the licence on black, the device
     // details in framed boxes, and the values of a device shown in them.
     void aboutTakesTheLook()

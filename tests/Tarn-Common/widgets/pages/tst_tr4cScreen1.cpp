@@ -903,6 +903,8 @@ private slots:
             "slotUpdateBackendCommunicator()", false);
         row("status bar, communicator", true, "signalNotifyCommunicator()", "Vek::tr4cControlStatusBarContent",
             "slotUpdateBackendCommunicator()", false);
+        row("configuration dialog, communicator", true, "signalNotifyCommunicator()", "Vek::tr4cDialogConfiguration",
+            "slotUpdateBackendCommunicator()", false);
     }
     void deviceValuesRefreshAfterTheAnswer()
     {
@@ -1073,6 +1075,43 @@ private slots:
             VEK_TRY_VERIFY(editor->isEnabled());
     }
 
+    // Until the connection's read-back has ended the window says that it
+    // reads the device, with the count, and nothing can be edited over
+    // values that are not read yet; after the last answer it says
+    // "Connected" and the pages and presets are usable.
+    void readingKeepsEditingOff()
+    {
+        const QList<QWidget*> editors{content()->pageConnection(), content()->pageTrack(0), content()->pageTrack(1),
+                                      m_window->panelPresets()};
+        tr4cControlStatusBarContent* status = m_window->statusContent();
+        simulator().setLatency(10);
+        QList<QWidget*> enabledWhileReading;
+        QStringList statusWhileReading;
+        QList<int> countsShown;
+        connect(m_fixture->communicator(), &tr4cManagerCommunicator::signalReadBackProgress, this,
+                [&](int iReceived) {
+                    if (iReceived == 0)
+                        return;
+                    for (QWidget* editor : editors) {
+                        if (editor->isEnabled() && !enabledWhileReading.contains(editor))
+                            enabledWhileReading.append(editor);
+                    }
+                    statusWhileReading.append(status->textLabel()->text());
+                    countsShown.append(status->progressBar()->value());
+                });
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        simulator().closeConnections();
+        QVERIFY(m_fixture->waitForReadBack(2));
+        QCOMPARE(countsShown.size(), 53);
+        QCOMPARE(countsShown.last(), 53);
+        QCOMPARE(enabledWhileReading, QList<QWidget*>());
+        QCOMPARE(statusWhileReading.count(QStringLiteral("Reading device")), 53);
+        VEK_TRY_COMPARE(status->textLabel()->text(), QStringLiteral("Connected"));
+        for (QWidget* editor : editors)
+            VEK_TRY_VERIFY(editor->isEnabled());
+        QCOMPARE(answerer.count(), 1);
+    }
+
     // The click records the channel, with the frame last shown on it,
     // in one commit; the tab area sends nothing itself, and the one
     // telegram is the communicator's answer to the commit.
@@ -1137,8 +1176,9 @@ private slots:
     }
 
     // Names as the device reports them; 18 characters fit, longer ones
-    // are cut to 15 and "...", and any to what its button shows; a missing
-    // or empty name is "Preset n".
+    // are cut to 15 and "...", and any to what its button shows; an empty
+    // name is "Preset n", and one the device has not reported is "---",
+    // not a default that would pass for read.
     void presetNames_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -1149,10 +1189,12 @@ private slots:
         QTest::newRow("19 characters cut") << QStringList{"iiiiiiiiiiiiiilllll", "b", "c", "d"}
                                            << QStringList{"iiiiiiiiiiiiiil...", "b", "c", "d"};
         QTest::newRow("two names") << QStringList{"Show", "Rehearsal"}
-                                   << QStringList{"Show", "Rehearsal", "Preset 3", "Preset 4"};
+                                   << QStringList{"Show", "Rehearsal", "---", "---"};
         QTest::newRow("empty name") << QStringList{"Show", "", "Third", "Fourth"}
                                     << QStringList{"Show", "Preset 2", "Third", "Fourth"};
-        QTest::newRow("none") << QStringList() << QStringList{"Preset 1", "Preset 2", "Preset 3", "Preset 4"};
+        QTest::newRow("none read") << QStringList() << QStringList{"---", "---", "---", "---"};
+        QTest::newRow("four empty") << QStringList{"", "", "", ""}
+                                    << QStringList{"Preset 1", "Preset 2", "Preset 3", "Preset 4"};
     }
     void presetNames()
     {
@@ -1253,7 +1295,7 @@ private slots:
 
     // A dialog opened from a menu entry that lies over a page tab leaves
     // the tab drawn as it was, not as under the pointer (which looks like
-    // the selected tab).
+    // the selected tab), while it is open and after it has closed.
     void tabNotLitUnderADialog()
     {
         QTabBar* bar = tabs()->tabBar();
@@ -1281,6 +1323,11 @@ private slots:
                 dialog.reject();
             });
             dialog.exec();
+            // Closed, the dialog hands the pointer back to the tab under
+            // it, and the window system tells the tab so; the pointer then
+            // goes elsewhere without the tab hearing it leave.
+            QHoverEvent back(QEvent::HoverEnter, tab.center(), QPoint(-1, -1));
+            QApplication::sendEvent(bar, &back);
         });
         const QPoint over = bar->mapToGlobal(tab.center());
         menu.popup(over - QPoint(10, menu.sizeHint().height() / 2));
@@ -1292,6 +1339,9 @@ private slots:
         VEK_TRY_VERIFY(!underDialog.isNull());
         QVERIFY(lit != plain);
         QVERIFY(underDialog == plain);
+        // Not lit for good after the dialog: a tab the pointer is on lights
+        // again at its next move.
+        VEK_TRY_VERIFY(bar->grab(tab).toImage() == plain);
     }
 
     // The menu manager's exit asks about an unsaved session first: Cancel
@@ -1363,8 +1413,9 @@ private slots:
         QFETCH(QString, connection);
         QFETCH(QString, preset1);
         QFETCH(QString, exit);
+        // Reported empty: the default names show, in the language.
         tr4cDataBackendDevice device(*backend()->device());
-        device.setPresetName({});
+        device.setPresetName({QString(), QString(), QString(), QString()});
         backend()->commit(device);
         if (action == QLatin1String("MainMenuActionEnglish"))
             m_translator->setLanguage(QLocale::Polish, QLocale::Poland);

@@ -281,6 +281,45 @@ private slots:
         QVERIFY2(answerer.fits().first(), qPrintable(answerer.texts().first()));
         // Nothing was done to the pipe.
         QVERIFY(QFileInfo(m_dir.filePath("pipe.wntf")).exists() && !QFileInfo(m_dir.filePath("pipe.wntf")).isFile());
+    // Open mode: a name typed without the type's suffix is the file with
+    // it, as in save mode, so a session's name opens it; a name that is a
+    // file as typed stays as typed, and one with another suffix takes the
+    // type's only where that file exists.
+    void openTypedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("suffix added") << "report" << QStringList{} << "report.tarn40session";
+        QTest::newRow("with its suffix") << "report.tarn40session" << QStringList{} << "report.tarn40session";
+        QTest::newRow("missing file, with the suffix") << "nothing" << QStringList{"File not found"} << QString();
+        QTest::newRow("file of another type as typed") << "x.txt" << QStringList{"File type mismatch"} << QString();
+        QTest::newRow("other suffix, that file exists") << "old.v2" << QStringList{} << "old.v2.tarn40session";
+    }
+    void openTypedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, result);
+        QVERIFY(writeFile(m_dir.filePath("old.v2.tarn40session")));
+        m_proxy->setFilterRegExp(QRegExp("*.tarn40session", Qt::CaseInsensitive, QRegExp::Wildcard));
+        tcBoxAnswers answerer({});
+        bool stayedOpen = false;
+        const QStringList files = run(tcDialogFile::AcceptOpen, [&] {
+            auto* name = part<QLineEdit>(&m_dialog, "filenamelineedit");
+            name->clear();
+            QTest::keyClicks(name, typed);
+            QTest::mouseClick(part<QPushButton>(&m_dialog, "buttonaccept"), Qt::LeftButton);
+            if (!m_dialog.isVisible())
+                return;
+            stayedOpen = true;
+            QTest::mouseClick(part<QPushButton>(&m_dialog, "buttoncancel"), Qt::LeftButton);
+        });
+        QCOMPARE(answerer.titles(), boxes);
+        QCOMPARE(stayedOpen, result.isEmpty());
+        QCOMPARE(files, result.isEmpty() ? QStringList() : QStringList{m_dir.filePath(result)});
+        if (boxes == QStringList{"File not found"})
+            QVERIFY(answerer.texts().at(0).contains(m_dir.filePath(typed + ".tarn40session")));
     }
 
     void openDoubleClickReturnsTheFile()
