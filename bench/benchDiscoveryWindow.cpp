@@ -3,13 +3,17 @@
 // wnlink-bench-discovery --program, never by hand.
 //
 // Environment:
-//   BENCH_LISTED   the devices the list must hold
-//   BENCH_TYPED    how many of them answer the follow-up queries
-//   BENCH_SETTLE   milliseconds the window runs on after each discovery
+//   BENCH_LISTED        the devices the list must hold
+//   BENCH_SILENT_BLOCK  the third byte of the addresses from which on the
+//                       devices never answer the follow-up queries (the
+//                       others do)
+//   BENCH_SETTLE        milliseconds the window runs on after each discovery
 // Once the main window shows, the program's own first discovery is timed,
-// then a click on Refresh: to the full list, to the answering devices shown
-// with their type (enabled items), and to their details complete (model,
-// version and model name of each, the preset names of the selected one).
+// then a click on Refresh: to the full list, to the listed devices that
+// answer shown with their type (enabled items), and to their details
+// complete (model, version and model name of each, the preset names of the
+// selected one); and at the end of each, with its settling, how many of
+// the listed devices that answer are typed.
 // The longest event-loop stall is the longest lateness of a 5 ms timer from
 // the window's showing to the end; beside it the most processor time the
 // loop's thread used between two of its ticks (the stall without the waits
@@ -44,6 +48,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Vek;
@@ -122,7 +128,7 @@ class Bench : public QObject
 public:
     Bench()
         : m_listed(qEnvironmentVariableIntValue("BENCH_LISTED"))
-        , m_typed(qEnvironmentVariableIntValue("BENCH_TYPED"))
+        , m_silentBlock(qEnvironmentVariableIntValue("BENCH_SILENT_BLOCK"))
         , m_settle(qEnvironmentVariableIntValue("BENCH_SETTLE"))
     {
         m_probe.setTimerType(Qt::PreciseTimer);
@@ -159,7 +165,35 @@ private:
         double details = -1;
         double stall = 0;
         double busy = 0;
+        int answering = 0;
+        int typedCount = 0;
     };
+
+    bool isAnswering(const QHostAddress& rAddress) const
+    {
+        return int((rAddress.toIPv4Address() >> 8) & 0xFF) < m_silentBlock;
+    }
+
+    // The listed devices that answer, and those of them shown enabled.
+    std::pair<int, int> typing() const
+    {
+        const klControlDeviceList* items = list();
+        if (!items)
+            return {0, 0};
+        int answering = 0;
+        int typed = 0;
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        const int count = model ? qMin(items->items().size(), model->deviceCount(0)) : 0;
+        for (int i = 0; i < count; ++i) {
+            const klDataRuntimeDevice* device = model->device(0, i);
+            if (!device || !isAnswering(device->hostAddress()))
+                continue;
+            ++answering;
+            typed += items->items().at(i)->isEnabled();
+        }
+        return {answering, typed};
+    }
 
     klControlDeviceList* list() const
     {
@@ -173,21 +207,25 @@ private:
         return panel ? panel->refreshButton() : nullptr;
     }
 
-    // Answering devices whose model, version and model name are known, and
-    // whether the selected device's presets are complete (or it never
-    // answers).
-    int detailed(bool& rPresets) const
+    // Whether every listed device that answers has its model, version and
+    // model name, and whether the selected device's presets are complete
+    // (or it never answers).
+    bool detailed(bool& rPresets) const
     {
         int complete = 0;
+        int answering = 0;
         rPresets = false;
         klLockerRuntime locker;
         const klModelRuntime* model = klLockerRuntime::model();
         if (!model)
-            return 0;
+            return false;
         const int count = model->deviceCount(0);
         for (int i = 0; i < count; ++i) {
             const klDataRuntimeDevice* device = model->device(0, i);
-            complete += device && !device->deviceType().isEmpty() && device->value(QStringLiteral("VersionA")).isValid()
+            if (!device || !isAnswering(device->hostAddress()))
+                continue;
+            ++answering;
+            complete += !device->deviceType().isEmpty() && device->value(QStringLiteral("VersionA")).isValid()
                         && device->value(QStringLiteral("ModelName")).isValid();
         }
         const klDataRuntimeSelection* selection = model->selection();
@@ -198,7 +236,7 @@ private:
         } else {
             rPresets = selected != nullptr;
         }
-        return complete;
+        return complete == answering;
     }
 
     void check()
@@ -218,17 +256,15 @@ private:
         const double now = double(m_phaseClock.nsecsElapsed()) / 1e6;
         const klControlDeviceList* items = list();
         const int shown = items ? items->items().size() : 0;
-        int enabled = 0;
-        if (items) {
-            for (const QWidget* item : items->items())
-                enabled += item->isEnabled();
-        }
         if (phase.listed < 0 && shown == m_listed)
             phase.listed = now;
-        if (phase.typed < 0 && shown == m_listed && enabled == m_typed)
-            phase.typed = now;
+        if (phase.typed < 0 && shown == m_listed) {
+            const std::pair<int, int> typed = typing();
+            if (typed.first == typed.second)
+                phase.typed = now;
+        }
         bool presets = false;
-        if (phase.details < 0 && shown == m_listed && detailed(presets) == m_typed && presets)
+        if (phase.details < 0 && shown == m_listed && detailed(presets) && presets)
             phase.details = now;
         const bool done = phase.listed >= 0 && phase.typed >= 0 && phase.details >= 0;
         if (!done && now < PhaseTimeout)
@@ -239,6 +275,7 @@ private:
             // The longest since the phase started, its settling included.
             phase.stall = m_stall;
             phase.busy = m_busy;
+            std::tie(phase.answering, phase.typedCount) = typing();
             if (next == Step::Again)
                 startPhase(Step::Again);
             else
@@ -285,13 +322,17 @@ private:
         result("refresh_stall", m_again.stall);
         result("refresh_busy", m_again.busy);
         result("refresh_click", m_clickMs);
+        result("first_answering", m_first.answering);
+        result("first_typed_count", m_first.typedCount);
+        result("refresh_answering", m_again.answering);
+        result("refresh_typed_count", m_again.typedCount);
         result("peak_kib", double(usage.ru_maxrss));
         const bool ok = m_first.details >= 0 && m_again.details >= 0;
         QCoreApplication::exit(ok ? 0 : 1);
     }
 
     const int m_listed;
-    const int m_typed;
+    const int m_silentBlock;
     const int m_settle;
     Step m_step = Step::WaitWindow;
     QTimer m_probe;

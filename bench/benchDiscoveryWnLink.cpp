@@ -10,7 +10,9 @@
 //   127.0.50.1 onwards (--silent, N when not given), which answer the
 //   network-settings request and nothing else (no model, version, name or
 //   presets); each process hears the broadcasts on one socket and hands
-//   each to the devices it names;
+//   each to the devices it names. N + S may pass the list's bound (up to
+//   MaxNetworkDevices): the list then keeps a part of them, and what is
+//   timed is that part, listed, and its answering devices typed;
 // - the device manager's window, offscreen, with the device plug-in and the
 //   loopback network "loopback,ethernet,127.0.0.1,127.255.255.255", wired
 //   as the program wires it; with --program, the program itself instead
@@ -20,12 +22,15 @@
 //   name of each answering device, the presets of the selected one).
 // The window discovers the network twice: once when the network is first
 // selected, once when Refresh is clicked. Measured in the window's process:
-// the time to all N + S devices listed and to the N simulated devices shown
-// with their type (enabled items), the longest event-loop stall (a 5 ms
-// timer that measures its own lateness), and the peak resident memory.
+// the time to all N + S devices listed (at most the list's bound) and to
+// every listed simulated device shown with its type (enabled items), how
+// many of them are typed at the end of each discovery, the longest
+// event-loop stall (a 5 ms timer that measures its own lateness), and the
+// peak resident memory.
 // Counted at the devices: each discovery request that was meant for them.
 // BENCH_WINDOW_LOG names a file for the window's log lines (else dropped).
 
+#include "Link/Link-Common/data/klDataRuntimeDevice.h"
 #include "Link/Link-Common/data/klDataRuntimeSelection.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/managers/klManagerNetwork.h"
@@ -73,6 +78,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Vek;
@@ -89,9 +96,22 @@ QTextStream& out()
     return stream;
 }
 
+// Simulated devices from the first block on, silent ones from the second:
+// 4,096 of each fit below the next.
+constexpr int SimulatedBlock = 10;
+constexpr int SilentBlock = 50;
+constexpr int MaxNetworkDevices = 4096;
+
 QHostAddress deviceAddress(int iBlock, int iIndex)
 {
     return QHostAddress(QStringLiteral("127.0.%1.%2").arg(iBlock + iIndex / 200).arg(1 + iIndex % 200));
+}
+
+// Whether the listed device at the address answers the follow-up queries.
+bool isAnswering(const QHostAddress& rAddress)
+{
+    const int block = int((rAddress.toIPv4Address() >> 8) & 0xFF);
+    return block >= SimulatedBlock && block < SilentBlock;
 }
 
 // ---- the devices -------------------------------------------------------
@@ -120,7 +140,7 @@ int serve(int iCount, int iSilent, int iPart, int iParts)
             // for each datagram the window broadcasts), which on a shared
             // machine slows the devices' answers more than the window.
             device->setListensToBroadcasts(false);
-            if (!device->start(deviceAddress(group == 0 ? 10 : 50, index))) {
+            if (!device->start(deviceAddress(group == 0 ? SimulatedBlock : SilentBlock, index))) {
                 out() << "error " << device->errorString() << Qt::endl;
                 return 1;
             }
@@ -240,12 +260,35 @@ struct Listing
 {
     double all = -1;
     double typed = -1;
+    // At the end of the discovery and its settling: the listed devices that
+    // answer, and how many of them are shown with their type.
+    int answering = 0;
+    int typedCount = 0;
 };
 
-// Runs the event loop from rStart until the list holds iListed items, iCount
-// of them enabled (their type known through the plug-in).
-bool discover(klControlDeviceList* pList, int iListed, int iCount, const std::function<void()>& rStart,
-              Listing& rListing)
+// The listed devices that answer, and those of them shown enabled (their
+// type known through the plug-in).
+std::pair<int, int> typing(const klControlDeviceList* pList)
+{
+    const QList<QWidget*>& items = pList->items();
+    int answering = 0;
+    int typed = 0;
+    klLockerRuntime locker;
+    const klModelRuntime* model = klLockerRuntime::model();
+    const int count = qMin(items.size(), model->deviceCount(0));
+    for (int i = 0; i < count; ++i) {
+        const klDataRuntimeDevice* device = model->device(0, i);
+        if (!device || !isAnswering(device->hostAddress()))
+            continue;
+        ++answering;
+        typed += items.at(i)->isEnabled();
+    }
+    return {answering, typed};
+}
+
+// Runs the event loop from rStart until the list holds iListed items, every
+// one of them that answers enabled.
+bool discover(klControlDeviceList* pList, int iListed, const std::function<void()>& rStart, Listing& rListing)
 {
     QElapsedTimer clock;
     QEventLoop loop;
@@ -256,11 +299,11 @@ bool discover(klControlDeviceList* pList, int iListed, int iCount, const std::fu
         const double now = double(clock.nsecsElapsed()) / 1e6;
         if (rListing.all < 0 && items.size() == iListed)
             rListing.all = now;
-        int enabled = 0;
-        for (const QWidget* item : items)
-            enabled += item->isEnabled();
-        if (rListing.typed < 0 && items.size() == iListed && enabled == iCount)
-            rListing.typed = now;
+        if (rListing.typed < 0 && items.size() == iListed) {
+            const std::pair<int, int> typed = typing(pList);
+            if (typed.second == typed.first)
+                rListing.typed = now;
+        }
         if ((rListing.all >= 0 && rListing.typed >= 0) || clock.elapsed() > DiscoveryTimeout)
             loop.quit();
     });
@@ -316,8 +359,9 @@ int measure(int iCount, int iSilent, int iSettle)
 
     Probe probe;
     Listing first;
+    const int listed = qMin(iCount + iSilent, klManagerProtocolUdp::MaxDevices);
     // Selecting the network starts its first discovery.
-    const bool found = discover(list, iCount + iSilent, iCount, [] {
+    const bool found = discover(list, listed, [] {
         klLockerRuntime locker;
         klDataRuntimeSelection selection(*klLockerRuntime::model()->selection());
         selection.setNetwork(0);
@@ -325,11 +369,12 @@ int measure(int iCount, int iSilent, int iSettle)
         klLockerRuntime::model()->setSelection(selection);
     }, first);
     settle(iSettle);
+    std::tie(first.answering, first.typedCount) = typing(list);
     const bool firstAnswers = selectedAnswers();
     Listing again;
-    const bool refound =
-            found && refresh && discover(list, iCount + iSilent, iCount, [refresh] { refresh->click(); }, again);
+    const bool refound = refresh && discover(list, listed, [refresh] { refresh->click(); }, again);
     settle(iSettle);
+    std::tie(again.answering, again.typedCount) = typing(list);
     const bool againAnswers = selectedAnswers();
 
     struct rusage usage = {};
@@ -338,6 +383,10 @@ int measure(int iCount, int iSilent, int iSettle)
     out() << "result\tfirst_typed\t" << first.typed << Qt::endl;
     out() << "result\trefresh_all\t" << again.all << Qt::endl;
     out() << "result\trefresh_typed\t" << again.typed << Qt::endl;
+    out() << "result\tfirst_answering\t" << first.answering << Qt::endl;
+    out() << "result\tfirst_typed_count\t" << first.typedCount << Qt::endl;
+    out() << "result\trefresh_answering\t" << again.answering << Qt::endl;
+    out() << "result\trefresh_typed_count\t" << again.typedCount << Qt::endl;
     out() << "result\tstall\t" << probe.longest() << Qt::endl;
     out() << "result\tpeak_kib\t" << usage.ru_maxrss << Qt::endl;
     out() << "result\titems\t" << list->items().size() << Qt::endl;
@@ -386,6 +435,7 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
     const int iSettle = rRun.settle;
     const int iParts = rRun.parts;
     const QString self = QCoreApplication::applicationFilePath();
+    const int listed = qMin(iCount + iSilent, klManagerProtocolUdp::MaxDevices);
     std::vector<std::unique_ptr<QProcess>> parts;
     for (int part = 0; part < iParts; ++part) {
         parts.emplace_back(new QProcess);
@@ -425,8 +475,9 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
         const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
         extra.insert(QStringLiteral("QT_QPA_PLATFORM"), platform.isEmpty() ? QStringLiteral("offscreen") : platform);
         extra.insert(QStringLiteral("VEK_NETWORKS"), QString::fromLatin1(Networks));
-        extra.insert(QStringLiteral("BENCH_LISTED"), QString::number(iCount + iSilent));
-        extra.insert(QStringLiteral("BENCH_TYPED"), QString::number(iCount));
+        extra.insert(QStringLiteral("BENCH_LISTED"), QString::number(listed));
+        // Which listed devices answer: those below the silent ones' block.
+        extra.insert(QStringLiteral("BENCH_SILENT_BLOCK"), QString::number(SilentBlock));
         extra.insert(QStringLiteral("BENCH_SETTLE"), QString::number(iSettle));
         sandbox->start(window, {}, extra);
         // Two phases of at most two minutes each, and their settling.
@@ -496,11 +547,13 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
               << Qt::endl;
     }
 
-    // Needed for two discoveries of N + S devices: the broadcast, the three
-    // completion queries of each device; and the presets of the selected
-    // device (its count, and its four names when it answers).
+    // Needed for two discoveries of the listed devices: the broadcast, the
+    // three completion queries of each device; and the presets of the
+    // selected device (its count, and its four names when it answers).
+    // Beyond the list's bound devices that are dropped again are asked as
+    // well: then it is a floor.
     int sent = 0;
-    int needed = 2 + 2 * (iCount + iSilent) * 3 + int(results.value(QStringLiteral("presets_needed"), 0));
+    int needed = 2 + 2 * listed * 3 + int(results.value(QStringLiteral("presets_needed"), 0));
     // Completion queries to simulated devices beyond one per device and
     // discovery: none is needed, each answers.
     int extra = 0;
@@ -520,12 +573,21 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
         const double value = results.value(QString::fromLatin1(key), -1);
         return value < 0 ? QStringLiteral("not reached") : QStringLiteral("%1 ms").arg(value, 0, 'f', 0);
     };
+    // The listed devices that answer and are typed, of those that answer,
+    // at the end of each discovery.
+    const auto typedOf = [&results](const char* pPhase) {
+        const QString phase = QString::fromLatin1(pPhase);
+        return QStringLiteral("%1 of %2")
+                .arg(results.value(phase + QStringLiteral("_typed_count"), -1))
+                .arg(results.value(phase + QStringLiteral("_answering"), -1));
+    };
+    const QString extraText = iCount + iSilent > listed ? QStringLiteral("-") : QString::number(extra);
     if (rRun.program) {
-        rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 / %5 | %6 / %7 / %8 | %9 ms / %10 ms | %11 ms / %12 ms (click %13 ms) | %14 MB | %15 | %16 |")
+        rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 / %5 | %6 / %7 / %8 | %9 / %10 | %11 ms / %12 ms | %13 ms / %14 ms (click %15 ms) | %16 MB | %17 | %18 |")
                              .arg(iCount)
                              .arg(iSilent)
                              .arg(ms("first_listed"), ms("first_typed"), ms("first_details"), ms("refresh_listed"),
-                                  ms("refresh_typed"), ms("refresh_details"))
+                                  ms("refresh_typed"), ms("refresh_details"), typedOf("first"), typedOf("refresh"))
                              .arg(results.value(QStringLiteral("first_stall"), -1), 0, 'f', 1)
                              .arg(results.value(QStringLiteral("refresh_stall"), -1), 0, 'f', 1)
                              .arg(results.value(QStringLiteral("first_busy"), -1), 0, 'f', 1)
@@ -533,17 +595,19 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
                              .arg(results.value(QStringLiteral("refresh_click"), -1), 0, 'f', 1)
                              .arg(results.value(QStringLiteral("peak_kib"), 0) / 1024.0, 0, 'f', 1)
                              .arg(sent)
-                             .arg(extra));
+                             .arg(extraText));
         return window.exitCode() == 0;
     }
-    rRows.append(QStringLiteral("| %1 | %2 / %3 | %4 / %5 | %6 ms | %7 MB | %8 / %9 | %10 |")
+    rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 | %5 / %6 | %7 / %8 | %9 ms | %10 MB | %11 / %12 | %13 |")
                          .arg(iCount)
-                         .arg(ms("first_all"), ms("first_typed"), ms("refresh_all"), ms("refresh_typed"))
+                         .arg(iSilent)
+                         .arg(ms("first_all"), ms("first_typed"), ms("refresh_all"), ms("refresh_typed"),
+                              typedOf("first"), typedOf("refresh"))
                          .arg(results.value(QStringLiteral("stall"), -1), 0, 'f', 1)
                          .arg(results.value(QStringLiteral("peak_kib"), 0) / 1024.0, 0, 'f', 1)
                          .arg(sent)
                          .arg(needed)
-                         .arg(extra));
+                         .arg(extraText));
     return window.exitCode() == 0;
 }
 
@@ -588,7 +652,7 @@ int main(int argc, char** argv)
     parser.addOption(partsOption);
     parser.addHelpOption();
     parser.process(application);
-    if (!simDevice::isAllowedAddress(deviceAddress(10, 0))) {
+    if (!simDevice::isAllowedAddress(deviceAddress(SimulatedBlock, 0))) {
         out() << "loopback addresses only" << Qt::endl;
         return 1;
     }
@@ -603,25 +667,27 @@ int main(int argc, char** argv)
         run.settle = parser.value(settleOption).toInt();
         run.parts = qMax(1, parser.value(partsOption).toInt());
         run.program = parser.isSet(programOption);
-        // The list keeps at most MaxDevices: more would never all be listed.
-        if (run.count < 1 || run.silent < 0 || run.count + run.silent > klManagerProtocolUdp::MaxDevices) {
+        // Beyond the list's bound the list keeps a part of them.
+        if (run.count < 1 || run.silent < 0 || run.count + run.silent > MaxNetworkDevices) {
             out() << "invalid count " << text << " (with " << run.silent << " silent; at most "
-                  << klManagerProtocolUdp::MaxDevices << " in all)" << Qt::endl;
+                  << MaxNetworkDevices << " in all)" << Qt::endl;
             return 2;
         }
         ok = runOne(run, rows, details) && ok;
     }
     if (parser.isSet(programOption)) {
-        out() << "| N + S silent | listed / N typed / details, at start | same, after Refresh | longest stall, "
+        out() << "| N + S silent | listed / answering typed / details, at start | same, after Refresh | "
+                 "listed answering devices typed, start / Refresh | longest stall, "
                  "start / Refresh | most processor time between two ticks, start / Refresh (Refresh click) | "
                  "peak resident | requests sent | repeated queries to simulated devices |"
               << Qt::endl
-              << "|---|---|---|---|---|---|---|---|" << Qt::endl;
+              << "|---|---|---|---|---|---|---|---|---|" << Qt::endl;
     } else {
-        out() << "| N (+ S silent) | all N + S listed / N typed, first discovery | same, after Refresh | longest stall | "
+        out() << "| N + S silent | listed / answering typed, first discovery | same, after Refresh | "
+                 "listed answering devices typed, first / Refresh | longest stall | "
                  "peak resident | requests sent / needed | repeated queries to simulated devices |"
               << Qt::endl
-              << "|---|---|---|---|---|---|---|" << Qt::endl;
+              << "|---|---|---|---|---|---|---|---|" << Qt::endl;
     }
     for (const QString& row : qAsConst(rows))
         out() << row << Qt::endl;

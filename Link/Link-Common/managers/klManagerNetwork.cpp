@@ -97,6 +97,15 @@ void klManagerNetwork::updateDevices(int iNetwork)
     if (iNetwork < 0)
         return;
     klManagerProtocolUdp* manager = protocol(iNetwork);
+    // Replies still waiting to be handled may answer what was asked, or
+    // take devices out of the list: asking now would spend the devices' few
+    // asks, and the rate, before their answers are read. The pass after
+    // them asks; until then a burst of replies costs no walk over the
+    // devices for each part of it.
+    if (manager->pendingCount() > 0) {
+        schedulePass(iNetwork, QueryRoundInterval);
+        return;
+    }
     // Every pass reads every device: they are taken from the network's list
     // once, not looked up by path one by one. Nothing below changes the
     // list but the commit of a device without a MAC, after which it is

@@ -1,6 +1,7 @@
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
 
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
+#include "Link/Link-Common/data/klDataRuntimeNetwork.h"
 #include "Link/Link-Common/data/klDataRuntimeSelection.h"
 #include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/managers/klManagerProcessControl.h"
@@ -80,6 +81,12 @@ int klManagerProtocolUdp::queryCount(const QString& rKey) const
     return m_queryCounts.value(rKey, 0);
 }
 
+void klManagerProtocolUdp::forgetQueries(const QString& rKey)
+{
+    m_queried.remove(rKey);
+    m_queryCounts.remove(rKey);
+}
+
 void klManagerProtocolUdp::clearQueryTurns()
 {
     m_queried.clear();
@@ -123,15 +130,18 @@ int klManagerProtocolUdp::leastRecentlySeen() const
 {
     klLockerRuntime locker;
     const klModelRuntime* model = klLockerRuntime::model();
-    if (!model)
+    const klDataRuntimeNetwork* network = model ? model->network(m_network) : nullptr;
+    if (!network)
         return -1;
     const klDataRuntimeSelection* selection = model->selection();
     const int selected = selection && selection->network() == m_network ? selection->device() : -1;
     int oldest = -1;
     quint64 oldestSeen = 0;
-    const int count = model->deviceCount(m_network);
-    for (int index = 0; index < count; ++index) {
-        const klDataRuntimeDevice* device = model->device(m_network, index);
+    // Taken once: a lookup by index walks the list, and this runs for each
+    // new device of a full list.
+    const QList<tcData*> devices = network->children(QStringLiteral("Device"));
+    for (int index = 0; index < devices.size(); ++index) {
+        const auto* device = dynamic_cast<const klDataRuntimeDevice*>(devices.at(index));
         if (!device || index == selected)
             continue;
         const quint64 seen = m_seen.value(device->mac().toString());
@@ -233,7 +243,11 @@ void klManagerProtocolUdp::replyBroadcastingEthernetRequest(const wnipResponseBr
         }
         const int oldest = leastRecentlySeen();
         if (oldest >= 0) {
-            m_seen.remove(model->device(m_network, oldest)->mac().toString());
+            const QString dropped = model->device(m_network, oldest)->mac().toString();
+            m_seen.remove(dropped);
+            // Its follow-up queries were its own while it was listed: heard
+            // again, it comes back with all of them.
+            forgetQueries(dropped);
             model->setDevice(m_network, oldest, device);
         }
     }

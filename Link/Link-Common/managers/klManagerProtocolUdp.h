@@ -65,6 +65,8 @@ public:
     void spendQueryBudget(int iDatagrams);
     // How often the query named by rKey was sent since the last refresh.
     int queryCount(const QString& rKey) const;
+    // The query named by rKey may be sent again as often as at first.
+    void forgetQueries(const QString& rKey);
     // A refresh starts the devices afresh: each may be asked at once again,
     // and the removed devices are no longer remembered as heard from. The
     // rate's budget stays as it is.

@@ -18,6 +18,7 @@
 
 #include "tests/vekTestWait.h"
 
+#include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
@@ -25,7 +26,13 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -105,19 +112,27 @@ public:
     void collect()
     {
         while (m_socket.hasPendingDatagrams()) {
-            QByteArray data(int(m_socket.pendingDatagramSize()), Qt::Uninitialized);
-            m_socket.readDatagram(data.data(), data.size());
+            const QNetworkDatagram datagram = m_socket.receiveDatagram();
+            const QByteArray data = datagram.data();
+            m_senderPort = quint16(qMax(0, datagram.senderPort()));
             simDiscoveryDatagram request;
-            if (request.parse(data) == simDiscoveryDatagram::Status_Ok)
+            if (request.parse(data) == simDiscoveryDatagram::Status_Ok) {
                 ++m_counts[request.commandName()][request.macAddress()];
+                if (m_answer)
+                    m_answer(request);
+            }
             ++m_total;
         }
         if (m_check)
             m_check(m_total);
     }
     void setCheck(const std::function<void(int)>& rCheck) { m_check = rCheck; }
+    // Sees each request as it is read, to answer it.
+    void setAnswer(const std::function<void(const simDiscoveryDatagram&)>& rAnswer) { m_answer = rAnswer; }
 
     int total() const { return m_total; }
+    // The port the requests came from; 0 before the first.
+    quint16 senderPort() const { return m_senderPort; }
     // How often the device with the MAC was asked the command.
     int count(const QByteArray& rName, const QByteArray& rMac) const { return m_counts[rName].value(rMac); }
     // The most any device was asked the command.
@@ -134,7 +149,45 @@ private:
     QHash<QByteArray, QHash<QByteArray, int>> m_counts;
     int m_total = 0;
     std::function<void(int)> m_check;
+    std::function<void(const simDiscoveryDatagram&)> m_answer;
+    quint16 m_senderPort = 0;
 };
+
+// The MAC address of the device of ethernetReply's number.
+QByteArray macOf(int iDevice)
+{
+    QByteArray mac = QByteArray::fromHex("020000000000");
+    mac[4] = char(iDevice >> 8);
+    mac[5] = char(iDevice & 0xFF);
+    return mac;
+}
+
+// Sends the datagram on the socket as if from rFrom, a loopback address.
+void sendFrom(int iSocket, const QByteArray& rData, const QHostAddress& rFrom, const QHostAddress& rTo, quint16 iPort)
+{
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(iPort);
+    to.sin_addr.s_addr = htonl(rTo.toIPv4Address());
+    iovec data = {const_cast<char*>(rData.constData()), size_t(rData.size())};
+    char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    msghdr message = {};
+    message.msg_name = &to;
+    message.msg_namelen = sizeof(to);
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = IPPROTO_IP;
+    header->cmsg_type = IP_PKTINFO;
+    header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+    in_pktinfo info = {};
+    info.ipi_spec_dst.s_addr = htonl(rFrom.toIPv4Address());
+    std::memcpy(CMSG_DATA(header), &info, sizeof(info));
+    if (::sendmsg(iSocket, &message, 0) != rData.size())
+        qWarning("sendmsg from %s: %s", qPrintable(rFrom.toString()), std::strerror(errno));
+}
 
 // The address of the device of ethernetReply's number.
 QHostAddress deviceAddress(int iDevice)
@@ -412,6 +465,112 @@ private slots:
             QVERIFY2(devices.most(name) <= klManagerNetwork::MaxQueryAttempts,
                      qPrintable(QStringLiteral("a device was asked %1 %2 times").arg(QString::fromLatin1(name))
                                         .arg(devices.most(name))));
+    }
+
+    // More devices answer than the list holds, and the list swaps them in
+    // and out while their replies come: every device it keeps in the end
+    // that answers gets its type, model name and versions soon, and a
+    // silent one is asked no more than the few times.
+    void listedDevicesTyped_data()
+    {
+        QTest::addColumn<int>("answering");
+        QTest::addColumn<int>("silent");
+        QTest::newRow("2000 answering") << 2000 << 0;
+        QTest::newRow("1500 answering, 1000 silent") << 1500 << 1000;
+    }
+    void listedDevicesTyped()
+    {
+        VEK_SLOW_FUNCTION();
+        QFETCH(int, answering);
+        QFETCH(int, silent);
+        const int count = answering + silent;
+        // Two of every five are silent while silent ones are left.
+        QSet<QByteArray> silentMacs;
+        for (int device = 0, left = silent; device < count && left > 0; ++device) {
+            if (device % 5 == 1 || device % 5 == 3 || count - device <= left) {
+                silentMacs.insert(macOf(device));
+                --left;
+            }
+        }
+        QCOMPARE(silentMacs.size(), silent);
+        const QHostAddress broadcast(QStringLiteral("127.0.0.9"));
+        QueryListener devices(broadcast);
+        QVERIFY(devices.isBound());
+        m_model->insertNetwork(0, makeNetwork(s_host, broadcast));
+        followDevicesOncePerTurn(0);
+        // The devices' replies come over the network from their own
+        // addresses, to the socket that asked.
+        QUdpSocket replier;
+        QVERIFY(replier.bind(QHostAddress(QHostAddress::AnyIPv4), 0));
+        const auto send = [&](const QByteArray& rReply, int iDevice) {
+            sendFrom(int(replier.socketDescriptor()), rReply, deviceAddress(iDevice), s_host, devices.senderPort());
+        };
+        devices.setAnswer([&](const simDiscoveryDatagram& rRequest) {
+            const QByteArray mac = rRequest.macAddress();
+            if (mac.size() != 6 || silentMacs.contains(mac))
+                return;
+            const int device = (quint8(mac.at(4)) << 8) | quint8(mac.at(5));
+            QByteArray payload;
+            int command = 0;
+            if (rRequest.commandName() == "GET_MODEL") {
+                command = simDiscoveryDatagram::Command_GetModel;
+                payload = QByteArray::fromHex("efbe55aa");
+            } else if (rRequest.commandName() == "GET_VERSION") {
+                command = simDiscoveryDatagram::Command_GetVersion;
+                payload = QByteArray(16, '\1');
+            } else if (rRequest.commandName() == "GET_MODEL_NAME") {
+                command = simDiscoveryDatagram::Command_GetModelName;
+                payload = QByteArray("Tarn-40");
+            } else {
+                return;
+            }
+            send(simDiscoveryDatagram::reply(simDiscoveryDatagram::Category_Broadcasting, command, payload), device);
+        });
+        m_manager->refresh(0);
+        VEK_TRY_VERIFY(devices.senderPort() != 0);
+        // The discovery replies come in a burst, as fast as the socket
+        // takes them.
+        int replied = 0;
+        QTimer replies;
+        connect(&replies, &QTimer::timeout, this, [&] {
+            for (int part = 0; part < 100 && replied < count; ++part, ++replied)
+                send(ethernetReply(replied, deviceAddress(replied)), replied);
+        });
+        replies.start(2);
+        const auto untyped = [&] {
+            int missing = 0;
+            klLockerRuntime locker;
+            for (int index = 0; index < m_model->deviceCount(0); ++index) {
+                const klDataRuntimeDevice* device = m_model->device(0, index);
+                if (!silentMacs.contains(device->mac().address())
+                    && (device->deviceType().isEmpty() || device->modelName().isEmpty() || device->versionA() == 0))
+                    ++missing;
+            }
+            return missing;
+        };
+        const auto full = [&] {
+            klLockerRuntime locker;
+            return m_model->deviceCount(0) == klManagerProtocolUdp::MaxDevices;
+        };
+        // At the real rate and interval this takes seconds (the benchmark
+        // times it); the bound is for sanitizer builds on a loaded machine.
+        VEK_TRY_VERIFY_WITH_TIMEOUT(replied == count && full() && untyped() == 0, 240000);
+
+        // The silent ones stay at the few times, whatever changes.
+        for (int i = 0; i < 3; ++i) {
+            m_manager->updateDevices(0);
+            QTest::qWait(klManagerProtocolUdp::requeryInterval() + 100);
+        }
+        devices.collect();
+        for (const QByteArray& name : s_followUps) {
+            int most = 0;
+            for (const QByteArray& mac : qAsConst(silentMacs))
+                most = qMax(most, devices.count(name, mac));
+            QVERIFY2(most <= klManagerNetwork::MaxQueryAttempts,
+                     qPrintable(QStringLiteral("a silent device was asked %1 %2 times")
+                                        .arg(QString::fromLatin1(name))
+                                        .arg(most)));
+        }
     }
 
     // The follow-up queries of a large network stay within the rate,
