@@ -281,6 +281,8 @@ private slots:
         QVERIFY2(answerer.fits().first(), qPrintable(answerer.texts().first()));
         // Nothing was done to the pipe.
         QVERIFY(QFileInfo(m_dir.filePath("pipe.wntf")).exists() && !QFileInfo(m_dir.filePath("pipe.wntf")).isFile());
+    }
+
     // Open mode: a name typed without the type's suffix is the file with
     // it, as in save mode, so a session's name opens it; a name that is a
     // file as typed stays as typed, and one with another suffix takes the
