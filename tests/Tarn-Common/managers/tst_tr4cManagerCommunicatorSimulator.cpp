@@ -502,6 +502,8 @@ private slots:
             QCOMPARE(simulator().state().text(QStringLiteral("Name")), name.toUtf8());
             VEK_TRY_COMPARE(backend()->device()->deviceName(), name);
         }
+    }
+
     // The read-back is followed answer by answer: ReadBack is up from the
     // connection until its last answer, the count rises by one with each,
     // and the end is told once. A time-out cuts it off and leaves ReadBack
