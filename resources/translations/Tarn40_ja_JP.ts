@@ -117,7 +117,7 @@ available</source>
         <translation>無効なファイル名</translation>
     </message>
     <message>
-        <source>File name "&lt;b&gt;%1&lt;/b&gt;" can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
         <translation>ファイル名「&lt;b&gt;%1&lt;/b&gt;」は使用できません。&lt;p&gt;文字数を減らすか、句読点を含まない別の名前を使ってください。</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@ available</source>
         <translation>パスが存在しません</translation>
     </message>
     <message>
-        <source>Path "&lt;b&gt;%1&lt;/b&gt;" does not exist.&lt;br&gt;Check path and try again.</source>
+        <source>Path &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not exist.&lt;br&gt;Check path and try again.</source>
         <translation>パス「&lt;b&gt;%1&lt;/b&gt;」は存在しません。&lt;br&gt;パスを確認して、もう一度お試しください。</translation>
     </message>
     <message>
@@ -133,7 +133,7 @@ available</source>
         <translation>ディレクトリが見つかりません</translation>
     </message>
     <message>
-        <source>Could not find directory "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;Check directory name and try again.</source>
+        <source>Could not find directory &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check directory name and try again.</source>
         <translation>ディレクトリ「&lt;b&gt;%1&lt;/b&gt;」が見つかりません。&lt;br&gt;ディレクトリ名を確認して、もう一度お試しください。</translation>
     </message>
     <message>
@@ -149,7 +149,7 @@ available</source>
         <translation>ファイルの種類が一致しません</translation>
     </message>
     <message>
-        <source>File name "&lt;b&gt;%1&lt;/b&gt;" does not match selected file type "&lt;b&gt;%2&lt;/b&gt;".</source>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not match selected file type &quot;&lt;b&gt;%2&lt;/b&gt;&quot;.</source>
         <translation>ファイル名「&lt;b&gt;%1&lt;/b&gt;」は選択したファイルの種類「&lt;b&gt;%2&lt;/b&gt;」と一致しません。</translation>
     </message>
     <message>
@@ -157,7 +157,7 @@ available</source>
         <translation>ファイルが見つかりません</translation>
     </message>
     <message>
-        <source>Could not find file "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;Check file name and try again.</source>
+        <source>Could not find file &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check file name and try again.</source>
         <translation>ファイル「&lt;b&gt;%1&lt;/b&gt;」が見つかりません。&lt;br&gt;ファイル名を確認して、もう一度お試しください。</translation>
     </message>
     <message>
@@ -176,12 +176,12 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>次の項目を削除しますか? &lt;p&gt;&lt;b&gt;</translation>
     </message>
-<message>
+    <message>
         <source>Not a folder</source>
         <translation>フォルダーではありません</translation>
     </message>
     <message>
-        <source>"&lt;b&gt;%1&lt;/b&gt;" is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
         <translation>「&lt;b&gt;%1&lt;/b&gt;」はフォルダーではなくファイルのため、その下には何も置けません。&lt;br&gt;パスを確認して、もう一度お試しください。</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@ available</source>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <source>"&lt;b&gt;%1&lt;/b&gt;" is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
         <translation>「&lt;b&gt;%1&lt;/b&gt;」は通常のファイルではなく、パイプ、デバイス、ソケット、または存在しない先へのリンクです。&lt;br&gt;ファイルを選んでください。</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@ available</source>
         <translation>ファイル名が長すぎます</translation>
     </message>
     <message>
-        <source>The name "&lt;b&gt;%1&lt;/b&gt;" is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
         <translation>名前「&lt;b&gt;%1&lt;/b&gt;」は %2 バイトあります。このフォルダーのファイル名は最大 %3 バイトです。&lt;br&gt;短い名前をお試しください。</translation>
     </message>
 </context>
@@ -271,6 +271,45 @@ Application will be closed.</source>
 Application will be closed.</source>
         <translation>リソースを割り当てるためのメモリが不足しています。
 アプリケーションを終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>設定を「&lt;b&gt;%1&lt;/b&gt;」に保存できませんでした。&lt;br&gt;%2&lt;br&gt;今回選んだ言語やその他の設定は保持されません。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>設定が保存されていません</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>フォルダーまたはファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>フォルダーが存在せず、作成もできません。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>この名前は通常のファイルではなく、パイプ、デバイス、またはフォルダーを指しています。そのまま変更していません。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>ファイルを書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -510,7 +549,7 @@ Application will be closed.</source>
     </message>
     <message>
         <source>Configuration</source>
-        <extracomment>The subtitle beside the application's name: what the program is for.</extracomment>
+        <extracomment>The subtitle beside the application&apos;s name: what the program is for.</extracomment>
         <translation>設定</translation>
     </message>
 </context>
@@ -673,17 +712,17 @@ Do you want to connect to it again?</source>
         <translation>デバイスの再起動</translation>
     </message>
     <message>
-        <source>The device's firmware update service does not answer.
+        <source>The device&apos;s firmware update service does not answer.
 No firmware update was started.</source>
         <translation>デバイスのファームウェア更新サービスが応答しません。
 ファームウェアの更新は開始されませんでした。</translation>
     </message>
     <message>
-        <source>The session could not be saved to "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;%2</source>
+        <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
         <translation>セッションを「&lt;b&gt;%1&lt;/b&gt;」に保存できませんでした。&lt;br&gt;%2</translation>
     </message>
     <message>
-        <source>The session file "&lt;b&gt;%1&lt;/b&gt;" could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
+        <source>The session file &quot;&lt;b&gt;%1&lt;/b&gt;&quot; could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
         <translation>セッションファイル「&lt;b&gt;%1&lt;/b&gt;」を読み込めませんでした。&lt;br&gt;%2&lt;br&gt;現在のセッションはそのまま残ります。</translation>
     </message>
     <message>
@@ -699,24 +738,8 @@ No firmware update was started.</source>
         <translation>ファイルが存在しません。</translation>
     </message>
     <message>
-        <source>The folder or the file is not writable.</source>
-        <translation>フォルダーまたはファイルに書き込めません。</translation>
-    </message>
-    <message>
         <source>The file is not readable.</source>
         <translation>ファイルを読み取れません。</translation>
-    </message>
-    <message>
-        <source>The file name is too long.</source>
-        <translation>ファイル名が長すぎます。</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>ディスクがいっぱいです。</translation>
-    </message>
-    <message>
-        <source>The folder does not exist and cannot be created.</source>
-        <translation>フォルダーが存在せず、作成もできません。</translation>
     </message>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -743,34 +766,26 @@ No firmware update was started.</source>
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>ファイルを書き込めませんでした: %1</translation>
-    </message>
-    <message>
         <source>The file could not be read: %1</source>
         <translation>ファイルを読み取れませんでした: %1</translation>
     </message>
     <message>
-        <source>It holds more "%1" items than a session has (the first extra one in line %2).</source>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
         <translation>セッションにある数より多くの「%1」項目を含んでいます（最初の余分な項目は %2 行目）。</translation>
     </message>
     <message>
-        <source>Its text encoding "%1" is not supported.</source>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
         <translation>テキストエンコーディング「%1」はサポートされていません。</translation>
     </message>
     <message>
         <source>Its text is not valid %1 (error in line %2).</source>
         <translation>テキストが有効な %1 ではありません（%2 行目にエラー）。</translation>
     </message>
-<message>
-        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
-        <translation>この名前は通常のファイルではなく、パイプ、デバイス、またはフォルダーを指しています。そのまま変更していません。</translation>
-    </message>
     <message>
         <source>It is not a regular file.</source>
         <translation>通常のファイルではありません。</translation>
     </message>
-<message>
+    <message>
         <source>Some values of the session were out of range and were corrected.</source>
         <translation>セッションの一部の値が範囲外だったため、修正されました。</translation>
     </message>
@@ -1247,7 +1262,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>DHCP:</source>
-        <extracomment>The protocol's name: stays the same in every language.</extracomment>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
         <translation>DHCP：</translation>
     </message>
     <message>
@@ -1298,7 +1313,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>FPGA:</source>
-        <extracomment>The chip's name: stays the same in every language.</extracomment>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
         <translation>FPGA：</translation>
     </message>
     <message>
@@ -1307,7 +1322,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>LM63:</source>
-        <extracomment>The sensor chip's name: stays the same in every language.</extracomment>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
         <translation>LM63：</translation>
     </message>
     <message>
@@ -1483,7 +1498,7 @@ No firmware update was started.</source>
         <translation>英語</translation>
     </message>
     <message>
-        <source>Chinese/People's Republic of China</source>
+        <source>Chinese/People&apos;s Republic of China</source>
         <translation>中国語/中華人民共和国</translation>
     </message>
     <message>
@@ -1621,45 +1636,6 @@ No firmware update was started.</source>
     <message>
         <source>Interlace</source>
         <translation>飛越走査</translation>
-    </message>
-</context>
-<context>
-    <name>Vek::tcUtilsMessageBoxFile</name>
-    <message>
-        <source>The settings could not be stored in "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
-        <translation>設定を「&lt;b&gt;%1&lt;/b&gt;」に保存できませんでした。&lt;br&gt;%2&lt;br&gt;今回選んだ言語やその他の設定は保持されません。</translation>
-    </message>
-    <message>
-        <source>Settings not stored</source>
-        <translation>設定が保存されていません</translation>
-    </message>
-    <message>
-        <source>The folder or the file is not writable.</source>
-        <translation>フォルダーまたはファイルに書き込めません。</translation>
-    </message>
-    <message>
-        <source>The file name is too long.</source>
-        <translation>ファイル名が長すぎます。</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>ディスクがいっぱいです。</translation>
-    </message>
-    <message>
-        <source>The folder does not exist and cannot be created.</source>
-        <translation>フォルダーが存在せず、作成もできません。</translation>
-    </message>
-    <message>
-        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
-        <translation>この名前は通常のファイルではなく、パイプ、デバイス、またはフォルダーを指しています。そのまま変更していません。</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>不明なエラー</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>ファイルを書き込めませんでした: %1</translation>
     </message>
 </context>
 </TS>

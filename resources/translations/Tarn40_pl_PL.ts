@@ -117,7 +117,7 @@ niedostępny</translation>
         <translation>Nieprawidłowa nazwa pliku</translation>
     </message>
     <message>
-        <source>File name "&lt;b&gt;%1&lt;/b&gt;" can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
         <translation>Nie można użyć nazwy pliku „&lt;b&gt;%1&lt;/b&gt;”.&lt;p&gt;Spróbuj innej nazwy, krótszej lub bez znaków interpunkcyjnych.</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@ niedostępny</translation>
         <translation>Ścieżka nie istnieje</translation>
     </message>
     <message>
-        <source>Path "&lt;b&gt;%1&lt;/b&gt;" does not exist.&lt;br&gt;Check path and try again.</source>
+        <source>Path &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not exist.&lt;br&gt;Check path and try again.</source>
         <translation>Ścieżka „&lt;b&gt;%1&lt;/b&gt;” nie istnieje.&lt;br&gt;Sprawdź ścieżkę i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -133,7 +133,7 @@ niedostępny</translation>
         <translation>Nie znaleziono katalogu</translation>
     </message>
     <message>
-        <source>Could not find directory "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;Check directory name and try again.</source>
+        <source>Could not find directory &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check directory name and try again.</source>
         <translation>Nie można znaleźć katalogu „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;Sprawdź nazwę katalogu i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -149,7 +149,7 @@ niedostępny</translation>
         <translation>Niezgodny typ pliku</translation>
     </message>
     <message>
-        <source>File name "&lt;b&gt;%1&lt;/b&gt;" does not match selected file type "&lt;b&gt;%2&lt;/b&gt;".</source>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not match selected file type &quot;&lt;b&gt;%2&lt;/b&gt;&quot;.</source>
         <translation>Nazwa pliku „&lt;b&gt;%1&lt;/b&gt;” nie pasuje do wybranego typu pliku „&lt;b&gt;%2&lt;/b&gt;”.</translation>
     </message>
     <message>
@@ -157,7 +157,7 @@ niedostępny</translation>
         <translation>Nie znaleziono pliku</translation>
     </message>
     <message>
-        <source>Could not find file "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;Check file name and try again.</source>
+        <source>Could not find file &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check file name and try again.</source>
         <translation>Nie można znaleźć pliku „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;Sprawdź nazwę pliku i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -176,12 +176,12 @@ niedostępny</translation>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>Czy na pewno usunąć &lt;p&gt;&lt;b&gt;</translation>
     </message>
-<message>
+    <message>
         <source>Not a folder</source>
         <translation>To nie jest folder</translation>
     </message>
     <message>
-        <source>"&lt;b&gt;%1&lt;/b&gt;" is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
         <translation>„&lt;b&gt;%1&lt;/b&gt;” jest plikiem, a nie folderem: nic nie może się pod nim znajdować.&lt;br&gt;Sprawdź ścieżkę i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@ niedostępny</translation>
         <translation>To nie jest zwykły plik</translation>
     </message>
     <message>
-        <source>"&lt;b&gt;%1&lt;/b&gt;" is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
         <translation>„&lt;b&gt;%1&lt;/b&gt;” nie jest zwykłym plikiem, lecz potokiem, urządzeniem, gniazdem lub dowiązaniem donikąd.&lt;br&gt;Wybierz plik.</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@ niedostępny</translation>
         <translation>Nazwa pliku za długa</translation>
     </message>
     <message>
-        <source>The name "&lt;b&gt;%1&lt;/b&gt;" is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
         <translation>Nazwa „&lt;b&gt;%1&lt;/b&gt;” ma %2 bajtów; nazwa pliku w tym folderze może mieć najwyżej %3 bajtów.&lt;br&gt;Spróbuj krótszej nazwy.</translation>
     </message>
 </context>
@@ -271,6 +271,45 @@ Aplikacja zostanie zamknięta.</translation>
 Application will be closed.</source>
         <translation>Brak pamięci na przydzielenie zasobów.
 Aplikacja zostanie zamknięta.</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>Nie można zapisać ustawień w „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;%2&lt;br&gt;Język i inne wybory z tego uruchomienia nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>Nie zapisano ustawień</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>Folder lub plik nie jest zapisywalny.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Nazwa pliku jest za długa.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>Folder nie istnieje i nie można go utworzyć.</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>Nazwa prowadzi do potoku, urządzenia lub folderu, a nie do zwykłego pliku; pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Nie można zapisać pliku: %1</translation>
     </message>
 </context>
 <context>
@@ -510,7 +549,7 @@ Aplikacja zostanie zamknięta.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <extracomment>The subtitle beside the application's name: what the program is for.</extracomment>
+        <extracomment>The subtitle beside the application&apos;s name: what the program is for.</extracomment>
         <translation>Konfiguracja</translation>
     </message>
 </context>
@@ -673,17 +712,17 @@ Czy chcesz ponownie się z nim połączyć?</translation>
         <translation>Urządzenie uruchomione ponownie</translation>
     </message>
     <message>
-        <source>The device's firmware update service does not answer.
+        <source>The device&apos;s firmware update service does not answer.
 No firmware update was started.</source>
         <translation>Usługa aktualizacji oprogramowania układowego urządzenia nie odpowiada.
 Aktualizacja nie została rozpoczęta.</translation>
     </message>
     <message>
-        <source>The session could not be saved to "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;%2</source>
+        <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
         <translation>Nie można zapisać sesji do „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;%2</translation>
     </message>
     <message>
-        <source>The session file "&lt;b&gt;%1&lt;/b&gt;" could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
+        <source>The session file &quot;&lt;b&gt;%1&lt;/b&gt;&quot; could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
         <translation>Nie można wczytać pliku sesji „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;%2&lt;br&gt;Bieżąca sesja pozostaje bez zmian.</translation>
     </message>
     <message>
@@ -699,24 +738,8 @@ Aktualizacja nie została rozpoczęta.</translation>
         <translation>Plik nie istnieje.</translation>
     </message>
     <message>
-        <source>The folder or the file is not writable.</source>
-        <translation>Folder lub plik nie jest zapisywalny.</translation>
-    </message>
-    <message>
         <source>The file is not readable.</source>
         <translation>Pliku nie można odczytać.</translation>
-    </message>
-    <message>
-        <source>The file name is too long.</source>
-        <translation>Nazwa pliku jest za długa.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Dysk jest pełny.</translation>
-    </message>
-    <message>
-        <source>The folder does not exist and cannot be created.</source>
-        <translation>Folder nie istnieje i nie można go utworzyć.</translation>
     </message>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -743,34 +766,26 @@ Aktualizacja nie została rozpoczęta.</translation>
         <translation>nieznany błąd</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>Nie można zapisać pliku: %1</translation>
-    </message>
-    <message>
         <source>The file could not be read: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
     <message>
-        <source>It holds more "%1" items than a session has (the first extra one in line %2).</source>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
         <translation>Zawiera więcej elementów „%1” niż ma sesja (pierwszy nadmiarowy w wierszu %2).</translation>
     </message>
     <message>
-        <source>Its text encoding "%1" is not supported.</source>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
         <translation>Jego kodowanie tekstu „%1” nie jest obsługiwane.</translation>
     </message>
     <message>
         <source>Its text is not valid %1 (error in line %2).</source>
         <translation>Jego tekst nie jest poprawnym tekstem %1 (błąd w wierszu %2).</translation>
     </message>
-<message>
-        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
-        <translation>Nazwa prowadzi do potoku, urządzenia lub folderu, a nie do zwykłego pliku; pozostawiono go bez zmian.</translation>
-    </message>
     <message>
         <source>It is not a regular file.</source>
         <translation>To nie jest zwykły plik.</translation>
     </message>
-<message>
+    <message>
         <source>Some values of the session were out of range and were corrected.</source>
         <translation>Niektóre wartości sesji były poza zakresem i zostały poprawione.</translation>
     </message>
@@ -1247,7 +1262,7 @@ Aktualizacja nie została rozpoczęta.</translation>
     </message>
     <message>
         <source>DHCP:</source>
-        <extracomment>The protocol's name: stays the same in every language.</extracomment>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
         <translation>DHCP:</translation>
     </message>
     <message>
@@ -1298,7 +1313,7 @@ Aktualizacja nie została rozpoczęta.</translation>
     </message>
     <message>
         <source>FPGA:</source>
-        <extracomment>The chip's name: stays the same in every language.</extracomment>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
         <translation>FPGA:</translation>
     </message>
     <message>
@@ -1307,7 +1322,7 @@ Aktualizacja nie została rozpoczęta.</translation>
     </message>
     <message>
         <source>LM63:</source>
-        <extracomment>The sensor chip's name: stays the same in every language.</extracomment>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
         <translation>LM63:</translation>
     </message>
     <message>
@@ -1483,7 +1498,7 @@ Aktualizacja nie została rozpoczęta.</translation>
         <translation>Angielski</translation>
     </message>
     <message>
-        <source>Chinese/People's Republic of China</source>
+        <source>Chinese/People&apos;s Republic of China</source>
         <translation>Chiński/Chińska Republika Ludowa</translation>
     </message>
     <message>
@@ -1621,45 +1636,6 @@ Aktualizacja nie została rozpoczęta.</translation>
     <message>
         <source>Interlace</source>
         <translation>Z przeplotem</translation>
-    </message>
-</context>
-<context>
-    <name>Vek::tcUtilsMessageBoxFile</name>
-    <message>
-        <source>The settings could not be stored in "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
-        <translation>Nie można zapisać ustawień w „&lt;b&gt;%1&lt;/b&gt;”.&lt;br&gt;%2&lt;br&gt;Język i inne wybory z tego uruchomienia nie zostaną zachowane.</translation>
-    </message>
-    <message>
-        <source>Settings not stored</source>
-        <translation>Nie zapisano ustawień</translation>
-    </message>
-    <message>
-        <source>The folder or the file is not writable.</source>
-        <translation>Folder lub plik nie jest zapisywalny.</translation>
-    </message>
-    <message>
-        <source>The file name is too long.</source>
-        <translation>Nazwa pliku jest za długa.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Dysk jest pełny.</translation>
-    </message>
-    <message>
-        <source>The folder does not exist and cannot be created.</source>
-        <translation>Folder nie istnieje i nie można go utworzyć.</translation>
-    </message>
-    <message>
-        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
-        <translation>Nazwa prowadzi do potoku, urządzenia lub folderu, a nie do zwykłego pliku; pozostawiono go bez zmian.</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>nieznany błąd</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>Nie można zapisać pliku: %1</translation>
     </message>
 </context>
 </TS>

@@ -117,7 +117,7 @@ available</source>
         <translation>无效的文件名</translation>
     </message>
     <message>
-        <source>File name "&lt;b&gt;%1&lt;/b&gt;" can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
         <translation>不能使用文件名“&lt;b&gt;%1&lt;/b&gt;”。&lt;p&gt;请换一个字符更少或不含标点符号的名称。</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@ available</source>
         <translation>路径不存在</translation>
     </message>
     <message>
-        <source>Path "&lt;b&gt;%1&lt;/b&gt;" does not exist.&lt;br&gt;Check path and try again.</source>
+        <source>Path &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not exist.&lt;br&gt;Check path and try again.</source>
         <translation>路径“&lt;b&gt;%1&lt;/b&gt;”不存在。&lt;br&gt;请检查路径后重试。</translation>
     </message>
     <message>
@@ -133,7 +133,7 @@ available</source>
         <translation>找不到目录</translation>
     </message>
     <message>
-        <source>Could not find directory "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;Check directory name and try again.</source>
+        <source>Could not find directory &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check directory name and try again.</source>
         <translation>找不到目录“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;请检查目录名后重试。</translation>
     </message>
     <message>
@@ -149,7 +149,7 @@ available</source>
         <translation>文件类型不匹配</translation>
     </message>
     <message>
-        <source>File name "&lt;b&gt;%1&lt;/b&gt;" does not match selected file type "&lt;b&gt;%2&lt;/b&gt;".</source>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not match selected file type &quot;&lt;b&gt;%2&lt;/b&gt;&quot;.</source>
         <translation>文件名“&lt;b&gt;%1&lt;/b&gt;”与所选文件类型“&lt;b&gt;%2&lt;/b&gt;”不匹配。</translation>
     </message>
     <message>
@@ -157,7 +157,7 @@ available</source>
         <translation>找不到文件</translation>
     </message>
     <message>
-        <source>Could not find file "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;Check file name and try again.</source>
+        <source>Could not find file &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check file name and try again.</source>
         <translation>找不到文件“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;请检查文件名后重试。</translation>
     </message>
     <message>
@@ -176,12 +176,12 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>确定要删除 &lt;p&gt;&lt;b&gt;</translation>
     </message>
-<message>
+    <message>
         <source>Not a folder</source>
         <translation>不是文件夹</translation>
     </message>
     <message>
-        <source>"&lt;b&gt;%1&lt;/b&gt;" is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
         <translation>“&lt;b&gt;%1&lt;/b&gt;”是文件，不是文件夹，其下不能有任何内容。&lt;br&gt;请检查路径后重试。</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@ available</source>
         <translation>不是普通文件</translation>
     </message>
     <message>
-        <source>"&lt;b&gt;%1&lt;/b&gt;" is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
         <translation>“&lt;b&gt;%1&lt;/b&gt;”不是普通文件，而是管道、设备、套接字或指向不存在目标的链接。&lt;br&gt;请选择一个文件。</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@ available</source>
         <translation>文件名太长</translation>
     </message>
     <message>
-        <source>The name "&lt;b&gt;%1&lt;/b&gt;" is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
         <translation>名称“&lt;b&gt;%1&lt;/b&gt;”长 %2 字节；此文件夹中的文件名最多 %3 字节。&lt;br&gt;请使用较短的名称。</translation>
     </message>
 </context>
@@ -271,6 +271,45 @@ Application will be closed.</source>
 Application will be closed.</source>
         <translation>没有足够的内存来分配资源。
 应用程序将关闭。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>无法将设置保存到“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;%2&lt;br&gt;本次运行中选择的语言和其他选项将不会保留。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>设置未保存</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>文件夹或文件不可写。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>文件名过长。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>文件夹不存在且无法创建。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>该名称指向管道、设备或文件夹，而不是普通文件；它保持原样未被改动。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>无法写入文件：%1</translation>
     </message>
 </context>
 <context>
@@ -510,7 +549,7 @@ Application will be closed.</source>
     </message>
     <message>
         <source>Configuration</source>
-        <extracomment>The subtitle beside the application's name: what the program is for.</extracomment>
+        <extracomment>The subtitle beside the application&apos;s name: what the program is for.</extracomment>
         <translation>配置</translation>
     </message>
 </context>
@@ -673,17 +712,17 @@ Do you want to connect to it again?</source>
         <translation>设备已重新启动</translation>
     </message>
     <message>
-        <source>The device's firmware update service does not answer.
+        <source>The device&apos;s firmware update service does not answer.
 No firmware update was started.</source>
         <translation>设备的固件更新服务没有响应。
 未开始固件更新。</translation>
     </message>
     <message>
-        <source>The session could not be saved to "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;%2</source>
+        <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
         <translation>无法将会话保存到“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;%2</translation>
     </message>
     <message>
-        <source>The session file "&lt;b&gt;%1&lt;/b&gt;" could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
+        <source>The session file &quot;&lt;b&gt;%1&lt;/b&gt;&quot; could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
         <translation>无法加载会话文件“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;%2&lt;br&gt;当前会话保持不变。</translation>
     </message>
     <message>
@@ -699,24 +738,8 @@ No firmware update was started.</source>
         <translation>文件不存在。</translation>
     </message>
     <message>
-        <source>The folder or the file is not writable.</source>
-        <translation>文件夹或文件不可写。</translation>
-    </message>
-    <message>
         <source>The file is not readable.</source>
         <translation>文件不可读。</translation>
-    </message>
-    <message>
-        <source>The file name is too long.</source>
-        <translation>文件名过长。</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>磁盘已满。</translation>
-    </message>
-    <message>
-        <source>The folder does not exist and cannot be created.</source>
-        <translation>文件夹不存在且无法创建。</translation>
     </message>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -743,34 +766,26 @@ No firmware update was started.</source>
         <translation>未知错误</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>无法写入文件：%1</translation>
-    </message>
-    <message>
         <source>The file could not be read: %1</source>
         <translation>无法读取文件：%1</translation>
     </message>
     <message>
-        <source>It holds more "%1" items than a session has (the first extra one in line %2).</source>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
         <translation>其中“%1”项多于会话所具有的数量（第一个多余项在第 %2 行）。</translation>
     </message>
     <message>
-        <source>Its text encoding "%1" is not supported.</source>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
         <translation>不支持其文本编码“%1”。</translation>
     </message>
     <message>
         <source>Its text is not valid %1 (error in line %2).</source>
         <translation>其文本不是有效的 %1（第 %2 行出错）。</translation>
     </message>
-<message>
-        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
-        <translation>该名称指向管道、设备或文件夹，而不是普通文件；它保持原样未被改动。</translation>
-    </message>
     <message>
         <source>It is not a regular file.</source>
         <translation>它不是普通文件。</translation>
     </message>
-<message>
+    <message>
         <source>Some values of the session were out of range and were corrected.</source>
         <translation>会话中的部分数值超出范围，已被更正。</translation>
     </message>
@@ -1247,7 +1262,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>DHCP:</source>
-        <extracomment>The protocol's name: stays the same in every language.</extracomment>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
         <translation>DHCP：</translation>
     </message>
     <message>
@@ -1298,7 +1313,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>FPGA:</source>
-        <extracomment>The chip's name: stays the same in every language.</extracomment>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
         <translation>FPGA：</translation>
     </message>
     <message>
@@ -1307,7 +1322,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>LM63:</source>
-        <extracomment>The sensor chip's name: stays the same in every language.</extracomment>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
         <translation>LM63：</translation>
     </message>
     <message>
@@ -1483,7 +1498,7 @@ No firmware update was started.</source>
         <translation>英语</translation>
     </message>
     <message>
-        <source>Chinese/People's Republic of China</source>
+        <source>Chinese/People&apos;s Republic of China</source>
         <translation>中文/中华人民共和国</translation>
     </message>
     <message>
@@ -1621,45 +1636,6 @@ No firmware update was started.</source>
     <message>
         <source>Interlace</source>
         <translation>隔行</translation>
-    </message>
-</context>
-<context>
-    <name>Vek::tcUtilsMessageBoxFile</name>
-    <message>
-        <source>The settings could not be stored in "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
-        <translation>无法将设置保存到“&lt;b&gt;%1&lt;/b&gt;”。&lt;br&gt;%2&lt;br&gt;本次运行中选择的语言和其他选项将不会保留。</translation>
-    </message>
-    <message>
-        <source>Settings not stored</source>
-        <translation>设置未保存</translation>
-    </message>
-    <message>
-        <source>The folder or the file is not writable.</source>
-        <translation>文件夹或文件不可写。</translation>
-    </message>
-    <message>
-        <source>The file name is too long.</source>
-        <translation>文件名过长。</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>磁盘已满。</translation>
-    </message>
-    <message>
-        <source>The folder does not exist and cannot be created.</source>
-        <translation>文件夹不存在且无法创建。</translation>
-    </message>
-    <message>
-        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
-        <translation>该名称指向管道、设备或文件夹，而不是普通文件；它保持原样未被改动。</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>无法写入文件：%1</translation>
     </message>
 </context>
 </TS>

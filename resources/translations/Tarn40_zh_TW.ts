@@ -117,7 +117,7 @@ available</source>
         <translation>無效的檔案名稱</translation>
     </message>
     <message>
-        <source>File name "&lt;b&gt;%1&lt;/b&gt;" can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; can not be used.&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
         <translation>不能使用檔案名稱「&lt;b&gt;%1&lt;/b&gt;」。&lt;p&gt;請換一個字元較少或不含標點符號的名稱。</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@ available</source>
         <translation>路徑不存在</translation>
     </message>
     <message>
-        <source>Path "&lt;b&gt;%1&lt;/b&gt;" does not exist.&lt;br&gt;Check path and try again.</source>
+        <source>Path &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not exist.&lt;br&gt;Check path and try again.</source>
         <translation>路徑「&lt;b&gt;%1&lt;/b&gt;」不存在。&lt;br&gt;請檢查路徑後再試一次。</translation>
     </message>
     <message>
@@ -133,7 +133,7 @@ available</source>
         <translation>找不到目錄</translation>
     </message>
     <message>
-        <source>Could not find directory "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;Check directory name and try again.</source>
+        <source>Could not find directory &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check directory name and try again.</source>
         <translation>找不到目錄「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;請檢查目錄名稱後再試一次。</translation>
     </message>
     <message>
@@ -149,7 +149,7 @@ available</source>
         <translation>檔案類型不符</translation>
     </message>
     <message>
-        <source>File name "&lt;b&gt;%1&lt;/b&gt;" does not match selected file type "&lt;b&gt;%2&lt;/b&gt;".</source>
+        <source>File name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; does not match selected file type &quot;&lt;b&gt;%2&lt;/b&gt;&quot;.</source>
         <translation>檔案名稱「&lt;b&gt;%1&lt;/b&gt;」與所選檔案類型「&lt;b&gt;%2&lt;/b&gt;」不符。</translation>
     </message>
     <message>
@@ -157,7 +157,7 @@ available</source>
         <translation>找不到檔案</translation>
     </message>
     <message>
-        <source>Could not find file "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;Check file name and try again.</source>
+        <source>Could not find file &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;Check file name and try again.</source>
         <translation>找不到檔案「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;請檢查檔案名稱後再試一次。</translation>
     </message>
     <message>
@@ -176,12 +176,12 @@ available</source>
         <source>Are you sure you want to delete &lt;p&gt;&lt;b&gt;</source>
         <translation>確定要刪除 &lt;p&gt;&lt;b&gt;</translation>
     </message>
-<message>
+    <message>
         <source>Not a folder</source>
         <translation>不是資料夾</translation>
     </message>
     <message>
-        <source>"&lt;b&gt;%1&lt;/b&gt;" is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is a file, not a folder: nothing can be below it.&lt;br&gt;Check path and try again.</source>
         <translation>「&lt;b&gt;%1&lt;/b&gt;」是檔案，不是資料夾，其下不能有任何內容。&lt;br&gt;請檢查路徑後再試一次。</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@ available</source>
         <translation>不是一般檔案</translation>
     </message>
     <message>
-        <source>"&lt;b&gt;%1&lt;/b&gt;" is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
+        <source>&quot;&lt;b&gt;%1&lt;/b&gt;&quot; is not a regular file but a pipe, a device, a socket or a link to nothing.&lt;br&gt;Choose a file.</source>
         <translation>「&lt;b&gt;%1&lt;/b&gt;」不是一般檔案，而是管道、裝置、通訊端或指向不存在目標的連結。&lt;br&gt;請選擇一個檔案。</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@ available</source>
         <translation>檔案名稱太長</translation>
     </message>
     <message>
-        <source>The name "&lt;b&gt;%1&lt;/b&gt;" is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
+        <source>The name &quot;&lt;b&gt;%1&lt;/b&gt;&quot; is %2 bytes long; a file name in this folder can have at most %3 bytes.&lt;br&gt;Try a shorter name.</source>
         <translation>名稱「&lt;b&gt;%1&lt;/b&gt;」長 %2 位元組；此資料夾中的檔案名稱最多 %3 位元組。&lt;br&gt;請使用較短的名稱。</translation>
     </message>
 </context>
@@ -271,6 +271,45 @@ Application will be closed.</source>
 Application will be closed.</source>
         <translation>沒有足夠的記憶體來配置資源。
 應用程式將會關閉。</translation>
+    </message>
+</context>
+<context>
+    <name>Vek::tcUtilsMessageBoxFile</name>
+    <message>
+        <source>The settings could not be stored in &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
+        <translation>無法將設定儲存到「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;%2&lt;br&gt;本次執行中選擇的語言和其他選項將不會保留。</translation>
+    </message>
+    <message>
+        <source>Settings not stored</source>
+        <translation>設定未儲存</translation>
+    </message>
+    <message>
+        <source>The folder or the file is not writable.</source>
+        <translation>資料夾或檔案無法寫入。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱過長。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist and cannot be created.</source>
+        <translation>資料夾不存在且無法建立。</translation>
+    </message>
+    <message>
+        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
+        <translation>該名稱指向管道、裝置或資料夾，而不是一般檔案；它保持原樣未被更動。</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>無法寫入檔案：%1</translation>
     </message>
 </context>
 <context>
@@ -510,7 +549,7 @@ Application will be closed.</source>
     </message>
     <message>
         <source>Configuration</source>
-        <extracomment>The subtitle beside the application's name: what the program is for.</extracomment>
+        <extracomment>The subtitle beside the application&apos;s name: what the program is for.</extracomment>
         <translation>設定</translation>
     </message>
 </context>
@@ -673,17 +712,17 @@ Do you want to connect to it again?</source>
         <translation>裝置已重新啟動</translation>
     </message>
     <message>
-        <source>The device's firmware update service does not answer.
+        <source>The device&apos;s firmware update service does not answer.
 No firmware update was started.</source>
         <translation>裝置的韌體更新服務沒有回應。
 未開始韌體更新。</translation>
     </message>
     <message>
-        <source>The session could not be saved to "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;%2</source>
+        <source>The session could not be saved to &quot;&lt;b&gt;%1&lt;/b&gt;&quot;.&lt;br&gt;%2</source>
         <translation>無法將工作階段儲存到「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;%2</translation>
     </message>
     <message>
-        <source>The session file "&lt;b&gt;%1&lt;/b&gt;" could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
+        <source>The session file &quot;&lt;b&gt;%1&lt;/b&gt;&quot; could not be loaded.&lt;br&gt;%2&lt;br&gt;The current session is kept.</source>
         <translation>無法載入工作階段檔案「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;%2&lt;br&gt;目前的工作階段保持不變。</translation>
     </message>
     <message>
@@ -699,24 +738,8 @@ No firmware update was started.</source>
         <translation>檔案不存在。</translation>
     </message>
     <message>
-        <source>The folder or the file is not writable.</source>
-        <translation>資料夾或檔案無法寫入。</translation>
-    </message>
-    <message>
         <source>The file is not readable.</source>
         <translation>檔案無法讀取。</translation>
-    </message>
-    <message>
-        <source>The file name is too long.</source>
-        <translation>檔案名稱過長。</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>磁碟已滿。</translation>
-    </message>
-    <message>
-        <source>The folder does not exist and cannot be created.</source>
-        <translation>資料夾不存在且無法建立。</translation>
     </message>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -743,34 +766,26 @@ No firmware update was started.</source>
         <translation>未知的錯誤</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>無法寫入檔案：%1</translation>
-    </message>
-    <message>
         <source>The file could not be read: %1</source>
         <translation>無法讀取檔案：%1</translation>
     </message>
     <message>
-        <source>It holds more "%1" items than a session has (the first extra one in line %2).</source>
+        <source>It holds more &quot;%1&quot; items than a session has (the first extra one in line %2).</source>
         <translation>其中「%1」項目多於工作階段所具有的數量（第一個多餘項目在第 %2 行）。</translation>
     </message>
     <message>
-        <source>Its text encoding "%1" is not supported.</source>
+        <source>Its text encoding &quot;%1&quot; is not supported.</source>
         <translation>不支援其文字編碼「%1」。</translation>
     </message>
     <message>
         <source>Its text is not valid %1 (error in line %2).</source>
         <translation>其文字不是有效的 %1（第 %2 行有錯誤）。</translation>
     </message>
-<message>
-        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
-        <translation>該名稱指向管道、裝置或資料夾，而不是一般檔案；它保持原樣未被更動。</translation>
-    </message>
     <message>
         <source>It is not a regular file.</source>
         <translation>它不是一般檔案。</translation>
     </message>
-<message>
+    <message>
         <source>Some values of the session were out of range and were corrected.</source>
         <translation>工作階段中的部分數值超出範圍，已被更正。</translation>
     </message>
@@ -1247,7 +1262,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>DHCP:</source>
-        <extracomment>The protocol's name: stays the same in every language.</extracomment>
+        <extracomment>The protocol&apos;s name: stays the same in every language.</extracomment>
         <translation>DHCP：</translation>
     </message>
     <message>
@@ -1298,7 +1313,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>FPGA:</source>
-        <extracomment>The chip's name: stays the same in every language.</extracomment>
+        <extracomment>The chip&apos;s name: stays the same in every language.</extracomment>
         <translation>FPGA：</translation>
     </message>
     <message>
@@ -1307,7 +1322,7 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>LM63:</source>
-        <extracomment>The sensor chip's name: stays the same in every language.</extracomment>
+        <extracomment>The sensor chip&apos;s name: stays the same in every language.</extracomment>
         <translation>LM63：</translation>
     </message>
     <message>
@@ -1483,7 +1498,7 @@ No firmware update was started.</source>
         <translation>英語</translation>
     </message>
     <message>
-        <source>Chinese/People's Republic of China</source>
+        <source>Chinese/People&apos;s Republic of China</source>
         <translation>中文/中華人民共和國</translation>
     </message>
     <message>
@@ -1621,45 +1636,6 @@ No firmware update was started.</source>
     <message>
         <source>Interlace</source>
         <translation>交錯</translation>
-    </message>
-</context>
-<context>
-    <name>Vek::tcUtilsMessageBoxFile</name>
-    <message>
-        <source>The settings could not be stored in "&lt;b&gt;%1&lt;/b&gt;".&lt;br&gt;%2&lt;br&gt;The language and the other choices of this run are not kept.</source>
-        <translation>無法將設定儲存到「&lt;b&gt;%1&lt;/b&gt;」。&lt;br&gt;%2&lt;br&gt;本次執行中選擇的語言和其他選項將不會保留。</translation>
-    </message>
-    <message>
-        <source>Settings not stored</source>
-        <translation>設定未儲存</translation>
-    </message>
-    <message>
-        <source>The folder or the file is not writable.</source>
-        <translation>資料夾或檔案無法寫入。</translation>
-    </message>
-    <message>
-        <source>The file name is too long.</source>
-        <translation>檔案名稱過長。</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>磁碟已滿。</translation>
-    </message>
-    <message>
-        <source>The folder does not exist and cannot be created.</source>
-        <translation>資料夾不存在且無法建立。</translation>
-    </message>
-    <message>
-        <source>The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.</source>
-        <translation>該名稱指向管道、裝置或資料夾，而不是一般檔案；它保持原樣未被更動。</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>未知的錯誤</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>無法寫入檔案：%1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "common/serializers/tcSerializerDataDocument.h"
 #include "common/widgets/utils/tcUtilsMessageBox.h"
+#include "common/widgets/utils/tcUtilsMessageBoxFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,22 +113,16 @@ void tr4cDialogMessageBox::sessionValuesCorrected(QWidget* parent)
 
 QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bSave)
 {
+    // Why a write failed is said alike for every file of both programs.
+    if (bSave)
+        return tcUtilsMessageBoxFile::saveReason(rError);
     switch (rError.kind()) {
-    case tcFileError::Kind_None:
-        break;
     case tcFileError::Kind_NotFound:
         return tr("The file does not exist.");
     case tcFileError::Kind_AccessDenied:
-        return bSave ? tr("The folder or the file is not writable.") : tr("The file is not readable.");
-    case tcFileError::Kind_NameTooLong:
-        return tr("The file name is too long.");
-    case tcFileError::Kind_NoDiskSpace:
-        return tr("The disk is full.");
-    case tcFileError::Kind_FolderMissing:
-        return tr("The folder does not exist and cannot be created.");
+        return tr("The file is not readable.");
     case tcFileError::Kind_NotRegularFile:
-        return bSave ? tr("The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.")
-                     : tr("It is not a regular file.");
+        return tr("It is not a regular file.");
     case tcFileError::Kind_TooLarge:
         return tr("The file is larger than %1 MiB.").arg(tcSerializerDataDocument::MaxFileSize / (1024 * 1024));
     case tcFileError::Kind_TooDeep:
@@ -146,12 +141,16 @@ QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bS
         return tr("Its text encoding \"%1\" is not supported.").arg(rError.detail());
     case tcFileError::Kind_EncodingInvalid:
         return tr("Its text is not valid %1 (error in line %2).").arg(rError.detail()).arg(rError.line());
+    case tcFileError::Kind_NameTooLong:
+    case tcFileError::Kind_NoDiskSpace:
+    case tcFileError::Kind_FolderMissing:
+        return tcUtilsMessageBoxFile::saveReason(rError);
+    case tcFileError::Kind_None:
     case tcFileError::Kind_Other:
         break;
     }
     const QString detail = rError.detail().isEmpty() ? tr("unknown error") : rError.detail();
-    return bSave ? tr("The file could not be written: %1").arg(detail)
-                 : tr("The file could not be read: %1").arg(detail);
+    return tr("The file could not be read: %1").arg(detail);
 }
 
 } // namespace Vek
