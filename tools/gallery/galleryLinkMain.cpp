@@ -141,10 +141,11 @@ bool setTexts(simDevice& rFirst, simDevice& rSecond, const Texts& rTexts)
     return set;
 }
 
-// Rediscovers until the list holds the new model names and preset names.
+// Rediscovers, as the user's Refresh does, until the list holds the new
+// model names and preset names.
 bool rediscover(const Texts& rTexts)
 {
-    klUtilsApplication::findObject<klPanelNetworkSet>()->slotRefresh();
+    klUtilsApplication::findObject<klPanelDeviceSet>()->findChild<QToolButton*>()->click();
     return waitFor([&rTexts] {
         const klDataRuntimeDevice* first = device(0);
         const klDataRuntimeDevice* second = device(1);
