@@ -523,7 +523,15 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
         // value of a target needs to wait.
         if (!replaceWaiting(eCommand, rPackage)) {
             dropReadsOf(eCommand, rPackage);
-            m_queue.append(tr4cTelegramPackage{eCommand, rPackage});
+            // A setting goes ahead of the reads waiting behind the last
+            // setting: they change nothing, and it reaches the device a
+            // round trip sooner for each. Reads keep their order.
+            int place = m_queue.size();
+            if (!isRead(eCommand)) {
+                while (place > 0 && isRead(m_queue.at(place - 1).command))
+                    --place;
+            }
+            m_queue.insert(place, tr4cTelegramPackage{eCommand, rPackage});
             queueChanged();
         }
         traceBytes("buffer", rPackage);

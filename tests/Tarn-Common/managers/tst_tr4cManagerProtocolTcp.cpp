@@ -628,7 +628,10 @@ private slots:
                 << L{poll, envelope(39, {0, 1}), envelope(45, {2, 3, 1})};
         QTest::newRow("output by output")
                 << L{poll, outputs(3, 8), genlockStatus, outputs(16, 1), outputs(16, 2)}
-                << L{poll, outputs(3, 8), genlockStatus, outputs(16, 2)};
+                << L{poll, outputs(3, 8), outputs(16, 2), genlockStatus};
+        QTest::newRow("a setting goes ahead of waiting reads, behind the settings")
+                << L{poll, genlockStatus, gpo(1, 1), envelope(161, {1, 1}), poll, rect(1, 2, 5), genlockStatus}
+                << L{poll, gpo(1, 1), rect(1, 2, 5), genlockStatus, envelope(161, {1, 1}), poll, genlockStatus};
         QTest::newRow("nothing moves before an output change")
                 << L{poll, rect(1, 1, 10), outputs(3, 8), rect(1, 1, 20), outputs(16, 1), outputs(3, 9)}
                 << L{poll, rect(1, 1, 10), outputs(3, 8), rect(1, 1, 20), outputs(16, 1), outputs(3, 9)};
@@ -712,7 +715,7 @@ private slots:
                 << L{poll, envelope(39, {1, 0})} << "disconnected" << L{envelope(39, {1, 0})};
         QTest::newRow("a name is read back after it")
                 << L{poll, envelope(29, {33, 1, 'p'}), envelope(29, {17, 1, 'n'})} << "time-out"
-                << L{envelope(29, {33, 1, 'p'}), envelope(28, {33}), envelope(29, {17, 1, 'n'}), envelope(28, {17})};
+                << L{envelope(29, {33, 1, 'p'}), envelope(29, {17, 1, 'n'}), envelope(28, {33}), envelope(28, {17})};
         QTest::newRow("a setting made while connecting again is newer")
                 << L{poll, rect(10), gpo(1, 3)} << "time-out, rectangle while connecting"
                 << L{rect(20), rect(20), gpo(1, 3)};
@@ -835,11 +838,20 @@ private slots:
         tr4cTraceTail trace;
         for (const QByteArray& package : sent)
             engine.slotWriteSocket(tr40Telegram::Command(quint8(package.at(4))), package);
-        QList<QByteArray> written;
-        for (int i = 0; i < sent.size(); ++i) {
-            if (!unsent.contains(i))
+        // Behind the read in flight the settings go ahead of the reads
+        // waiting, each in its order.
+        QList<QByteArray> written{sent.first()};
+        QList<QByteArray> reads;
+        for (int i = 1; i < sent.size(); ++i) {
+            if (unsent.contains(i))
+                continue;
+            const int command = quint8(sent.at(i).at(4));
+            if (QSet<int>{25, 26, 27, 29, 33, 34, 35, 36, 39, 44, 45, 47}.contains(command))
                 written.append(sent.at(i));
+            else
+                reads.append(sent.at(i));
         }
+        written += reads;
         VEK_TRY_COMPARE(server.envelopes(), written);
         VEK_TRY_VERIFY(!engine.isPending(tr40Telegram::Command(quint8(written.last().at(4)))));
         QCOMPARE(trace.lines(QStringLiteral("unsent")).size(), unsent.size());
