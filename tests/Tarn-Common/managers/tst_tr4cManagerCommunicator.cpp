@@ -550,8 +550,10 @@ private slots:
         tr4cManagerCommunicator::setPresetName(3, QStringLiteral("c"));
         tr4cManagerCommunicator::setPresetName(4, QStringLiteral("ignored"));
         tr4cManagerCommunicator::sendTriggers(1, 3);
-        QCOMPARE(sentAfterMarker(), (QList<QList<int>>{{29, 17, 2, 'a', 'b'}, {28, 17}, {29, 36, 1, 'c'}, {28, 36},
-                                                        {34, 2, 4, 1, 0, 1, 0, 0, 0}}));
+        // The settings in order, ahead of the name reads that follow them;
+        // each name is read back after it was set.
+        QCOMPARE(sentAfterMarker(), (QList<QList<int>>{{29, 17, 2, 'a', 'b'}, {29, 36, 1, 'c'},
+                                                        {34, 2, 4, 1, 0, 1, 0, 0, 0}, {28, 17}, {28, 36}}));
     }
 
     // A picture transfer shows the busy dialog and one wait cursor however

@@ -383,9 +383,14 @@ private slots:
         while (!requests.isEmpty() && requests.first().at(0) != 29)
             requests.removeFirst();
         QVERIFY(requests.size() >= 3);
+        // The name, then the save of its slot; the name's read-back may
+        // come after the save, a setting going ahead of waiting reads.
         QCOMPARE(requests.at(0).mid(0, 2), (QList<int>{29, 35}));
-        QCOMPARE(requests.at(1).at(0), 28);
-        QCOMPARE(requests.at(2), (QList<int>{25, 1, 3}));
+        const int save = requests.indexOf(QList<int>{25, 1, 3});
+        const int read = requests.indexOf(QList<int>{28, 35});
+        QVERIFY(save > 0 && read > 0);
+        for (int i = 1; i < save; ++i)
+            QCOMPARE(requests.at(i).at(0), 28);
         simulator().state().setValue(QStringLiteral("MappingLevel"), 2);
         simulator().state().loadPreset(3);
         QCOMPARE(simulator().state().number(QStringLiteral("MappingLevel")), 1);
