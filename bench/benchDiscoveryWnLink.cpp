@@ -28,6 +28,9 @@
 // event-loop stall (a 5 ms timer that measures its own lateness), and the
 // peak resident memory.
 // Counted at the devices: each discovery request that was meant for them.
+// With --accessible the program runs on an X server of its own (Xvfb), with
+// a session bus and the accessibility bus launched on it and
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1: the bridge a screen reader uses is on.
 // BENCH_WINDOW_LOG names a file for the window's log lines (else dropped).
 
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
@@ -69,6 +72,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QUdpSocket>
@@ -426,6 +430,85 @@ struct Run
     int settle = 0;
     int parts = 1;
     bool program = false;
+    bool accessible = false;
+};
+
+// A desktop with the accessibility bridge on, private to the benchmark's
+// namespace: a session bus with the accessibility bus launched on it and
+// an X server on a display of its own choosing.
+class AccessibleDesktop
+{
+public:
+    ~AccessibleDesktop()
+    {
+        for (QProcess* process : {&m_launcher, &m_server, &m_bus}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(3000)) {
+                    process->kill();
+                    process->waitForFinished();
+                }
+            }
+        }
+    }
+
+    bool start()
+    {
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                    QStringLiteral("--print-address=1")});
+        m_address = firstLine(m_bus);
+        if (m_address.isEmpty())
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        m_launcher.setProcessEnvironment(environment);
+        m_launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                                QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_display = firstLine(m_server);
+        if (!m_launcher.waitForStarted() || m_display.isEmpty())
+            return false;
+        // The launcher registers the accessibility bus on the session bus.
+        QProcess ask;
+        ask.setProcessEnvironment(environment);
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            ask.start(QStringLiteral("dbus-send"),
+                      {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.a11y.Bus"),
+                       QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus.GetAddress")});
+            if (ask.waitForFinished(2000) && ask.exitCode() == 0)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    void addTo(QProcessEnvironment& rEnvironment) const
+    {
+        rEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        rEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + m_display);
+        rEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        rEnvironment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    }
+
+private:
+    static QString firstLine(QProcess& rProcess)
+    {
+        if (!rProcess.waitForStarted())
+            return QString();
+        while (!rProcess.canReadLine()) {
+            if (!rProcess.waitForReadyRead(10000))
+                return QString();
+        }
+        return QString::fromLocal8Bit(rProcess.readLine().trimmed());
+    }
+
+    QProcess m_bus;
+    QProcess m_launcher;
+    QProcess m_server;
+    QString m_address;
+    QString m_display;
 };
 
 bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
@@ -463,6 +546,8 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
                                                                               : QProcess::nullDevice());
     // The program's scratch world, kept until it has ended.
     std::unique_ptr<vekProgramSandbox> sandbox;
+    // Ends after the window.
+    AccessibleDesktop desktop;
     if (rRun.program) {
         sandbox.reset(new vekProgramSandbox(QStringLiteral(WINDOW_PROGRAM), QStringLiteral("WnLink")));
         if (!sandbox->isValid()
@@ -479,6 +564,13 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
         // Which listed devices answer: those below the silent ones' block.
         extra.insert(QStringLiteral("BENCH_SILENT_BLOCK"), QString::number(SilentBlock));
         extra.insert(QStringLiteral("BENCH_SETTLE"), QString::number(iSettle));
+        if (rRun.accessible) {
+            if (!desktop.start()) {
+                out() << "no desktop with the accessibility bus (dbus-daemon, at-spi-bus-launcher, Xvfb)" << Qt::endl;
+                return false;
+            }
+            desktop.addTo(extra);
+        }
         sandbox->start(window, {}, extra);
         // Two phases of at most two minutes each, and their settling.
         window.waitForFinished(4 * 60000 + 2 * iSettle + 30000);
@@ -647,7 +739,12 @@ int main(int argc, char** argv)
                                                           "than the window in a process of the benchmark."));
     parser.addOption(countsOption);
     parser.addOption(silentOption);
+    const QCommandLineOption accessibleOption(QStringLiteral("accessible"),
+                                              QStringLiteral("With --program: the program on an X server of its own "
+                                                             "with the accessibility bridge on, as beside a screen "
+                                                             "reader."));
     parser.addOption(programOption);
+    parser.addOption(accessibleOption);
     parser.addOption(settleOption);
     parser.addOption(partsOption);
     parser.addHelpOption();
@@ -667,6 +764,7 @@ int main(int argc, char** argv)
         run.settle = parser.value(settleOption).toInt();
         run.parts = qMax(1, parser.value(partsOption).toInt());
         run.program = parser.isSet(programOption);
+        run.accessible = run.program && parser.isSet(accessibleOption);
         // Beyond the list's bound the list keeps a part of them.
         if (run.count < 1 || run.silent < 0 || run.count + run.silent > MaxNetworkDevices) {
             out() << "invalid count " << text << " (with " << run.silent << " silent; at most "
