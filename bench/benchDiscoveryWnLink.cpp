@@ -30,7 +30,8 @@
 // Counted at the devices: each discovery request that was meant for them.
 // With --accessible the program runs on an X server of its own (Xvfb), with
 // a session bus and the accessibility bus launched on it and
-// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1: the bridge a screen reader uses is on.
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, and a listener for every object event
+// on that bus: the bridge works as beside a screen reader.
 // BENCH_WINDOW_LOG names a file for the window's log lines (else dropped).
 
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
@@ -64,6 +65,8 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -441,6 +444,7 @@ class AccessibleDesktop
 public:
     ~AccessibleDesktop()
     {
+        QDBusConnection::disconnectFromBus(QStringLiteral("bench-listener"));
         for (QProcess* process : {&m_launcher, &m_server, &m_bus}) {
             if (process->state() != QProcess::NotRunning) {
                 process->terminate();
@@ -477,8 +481,17 @@ public:
             ask.start(QStringLiteral("dbus-send"),
                       {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.a11y.Bus"),
                        QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus.GetAddress")});
-            if (ask.waitForFinished(2000) && ask.exitCode() == 0)
-                return true;
+            if (ask.waitForFinished(2000) && ask.exitCode() == 0) {
+                const QString reply = QString::fromLocal8Bit(ask.readAllStandardOutput());
+                // Switched on as a desktop does for a screen reader: else
+                // the program's bridge stays off the accessibility bus.
+                ask.start(QStringLiteral("dbus-send"),
+                          {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                           QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                           QStringLiteral("org.freedesktop.DBus.Properties.Set"), QStringLiteral("string:org.a11y.Status"),
+                           QStringLiteral("string:IsEnabled"), QStringLiteral("variant:boolean:true")});
+                return ask.waitForFinished(5000) && ask.exitCode() == 0 && listen(reply);
+            }
             QThread::msleep(100);
         }
         return false;
@@ -490,9 +503,35 @@ public:
         rEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + m_display);
         rEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         rEnvironment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        // Named directly as well: the bridge takes it before anything else.
+        rEnvironment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), m_accessibilityBus);
     }
 
 private:
+    // Listens to every object event on the accessibility bus, as a screen
+    // reader does: the program's bridge sends its events only when someone
+    // listens.
+    bool listen(const QString& rReply)
+    {
+        const int open = rReply.indexOf(QLatin1Char('"'));
+        const int close = rReply.lastIndexOf(QLatin1Char('"'));
+        if (open < 0 || close <= open)
+            return false;
+        m_accessibilityBus = rReply.mid(open + 1, close - open - 1);
+        m_listener = QDBusConnection::connectToBus(m_accessibilityBus,
+                                                   QStringLiteral("bench-listener"));
+        if (!m_listener.isConnected())
+            return false;
+        QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        call << QStringLiteral("object:");
+        const QDBusMessage reply = m_listener.call(call, QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            out() << "no listener on the accessibility bus: " << reply.errorMessage() << Qt::endl;
+        return reply.type() != QDBusMessage::ErrorMessage;
+    }
+
     static QString firstLine(QProcess& rProcess)
     {
         if (!rProcess.waitForStarted())
@@ -509,6 +548,8 @@ private:
     QProcess m_server;
     QString m_address;
     QString m_display;
+    QString m_accessibilityBus;
+    QDBusConnection m_listener{QString()};
 };
 
 bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
