@@ -74,6 +74,7 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -465,6 +466,11 @@ public:
             return false;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        // The accessibility bus's socket goes there, not into the shared
+        // home folder where another run would take it over.
+        if (!m_runtime.isValid())
+            return false;
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         m_launcher.setProcessEnvironment(environment);
         m_launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
@@ -549,6 +555,7 @@ private:
     QString m_address;
     QString m_display;
     QString m_accessibilityBus;
+    QTemporaryDir m_runtime;
     QDBusConnection m_listener{QString()};
 };
 
