@@ -28,6 +28,10 @@
 // event-loop stall (a 5 ms timer that measures its own lateness), and the
 // peak resident memory.
 // Counted at the devices: each discovery request that was meant for them.
+// With --accessible the program runs on an X server of its own (Xvfb), with
+// a session bus and the accessibility bus launched on it and
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, and a listener for every object event
+// on that bus: the bridge works as beside a screen reader.
 // BENCH_WINDOW_LOG names a file for the window's log lines (else dropped).
 
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
@@ -61,6 +65,8 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -68,7 +74,9 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QUdpSocket>
@@ -426,6 +434,129 @@ struct Run
     int settle = 0;
     int parts = 1;
     bool program = false;
+    bool accessible = false;
+};
+
+// A desktop with the accessibility bridge on, private to the benchmark's
+// namespace: a session bus with the accessibility bus launched on it and
+// an X server on a display of its own choosing.
+class AccessibleDesktop
+{
+public:
+    ~AccessibleDesktop()
+    {
+        QDBusConnection::disconnectFromBus(QStringLiteral("bench-listener"));
+        for (QProcess* process : {&m_launcher, &m_server, &m_bus}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(3000)) {
+                    process->kill();
+                    process->waitForFinished();
+                }
+            }
+        }
+    }
+
+    bool start()
+    {
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                    QStringLiteral("--print-address=1")});
+        m_address = firstLine(m_bus);
+        if (m_address.isEmpty())
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        // The accessibility bus's socket goes there, not into the shared
+        // home folder where another run would take it over.
+        if (!m_runtime.isValid())
+            return false;
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        m_launcher.setProcessEnvironment(environment);
+        m_launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                                QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_display = firstLine(m_server);
+        if (!m_launcher.waitForStarted() || m_display.isEmpty())
+            return false;
+        // The launcher registers the accessibility bus on the session bus.
+        QProcess ask;
+        ask.setProcessEnvironment(environment);
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            ask.start(QStringLiteral("dbus-send"),
+                      {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.a11y.Bus"),
+                       QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus.GetAddress")});
+            if (ask.waitForFinished(2000) && ask.exitCode() == 0) {
+                const QString reply = QString::fromLocal8Bit(ask.readAllStandardOutput());
+                // Switched on as a desktop does for a screen reader: else
+                // the program's bridge stays off the accessibility bus.
+                ask.start(QStringLiteral("dbus-send"),
+                          {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                           QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                           QStringLiteral("org.freedesktop.DBus.Properties.Set"), QStringLiteral("string:org.a11y.Status"),
+                           QStringLiteral("string:IsEnabled"), QStringLiteral("variant:boolean:true")});
+                return ask.waitForFinished(5000) && ask.exitCode() == 0 && listen(reply);
+            }
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    void addTo(QProcessEnvironment& rEnvironment) const
+    {
+        rEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        rEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + m_display);
+        rEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        rEnvironment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        // Named directly as well: the bridge takes it before anything else.
+        rEnvironment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), m_accessibilityBus);
+    }
+
+private:
+    // Listens to every object event on the accessibility bus, as a screen
+    // reader does: the program's bridge sends its events only when someone
+    // listens.
+    bool listen(const QString& rReply)
+    {
+        const int open = rReply.indexOf(QLatin1Char('"'));
+        const int close = rReply.lastIndexOf(QLatin1Char('"'));
+        if (open < 0 || close <= open)
+            return false;
+        m_accessibilityBus = rReply.mid(open + 1, close - open - 1);
+        m_listener = QDBusConnection::connectToBus(m_accessibilityBus,
+                                                   QStringLiteral("bench-listener"));
+        if (!m_listener.isConnected())
+            return false;
+        QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        call << QStringLiteral("object:");
+        const QDBusMessage reply = m_listener.call(call, QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            out() << "no listener on the accessibility bus: " << reply.errorMessage() << Qt::endl;
+        return reply.type() != QDBusMessage::ErrorMessage;
+    }
+
+    static QString firstLine(QProcess& rProcess)
+    {
+        if (!rProcess.waitForStarted())
+            return QString();
+        while (!rProcess.canReadLine()) {
+            if (!rProcess.waitForReadyRead(10000))
+                return QString();
+        }
+        return QString::fromLocal8Bit(rProcess.readLine().trimmed());
+    }
+
+    QProcess m_bus;
+    QProcess m_launcher;
+    QProcess m_server;
+    QString m_address;
+    QString m_display;
+    QString m_accessibilityBus;
+    QTemporaryDir m_runtime;
+    QDBusConnection m_listener{QString()};
 };
 
 bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
@@ -463,6 +594,8 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
                                                                               : QProcess::nullDevice());
     // The program's scratch world, kept until it has ended.
     std::unique_ptr<vekProgramSandbox> sandbox;
+    // Ends after the window.
+    AccessibleDesktop desktop;
     if (rRun.program) {
         sandbox.reset(new vekProgramSandbox(QStringLiteral(WINDOW_PROGRAM), QStringLiteral("WnLink")));
         if (!sandbox->isValid()
@@ -479,6 +612,13 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
         // Which listed devices answer: those below the silent ones' block.
         extra.insert(QStringLiteral("BENCH_SILENT_BLOCK"), QString::number(SilentBlock));
         extra.insert(QStringLiteral("BENCH_SETTLE"), QString::number(iSettle));
+        if (rRun.accessible) {
+            if (!desktop.start()) {
+                out() << "no desktop with the accessibility bus (dbus-daemon, at-spi-bus-launcher, Xvfb)" << Qt::endl;
+                return false;
+            }
+            desktop.addTo(extra);
+        }
         sandbox->start(window, {}, extra);
         // Two phases of at most two minutes each, and their settling.
         window.waitForFinished(4 * 60000 + 2 * iSettle + 30000);
@@ -647,7 +787,12 @@ int main(int argc, char** argv)
                                                           "than the window in a process of the benchmark."));
     parser.addOption(countsOption);
     parser.addOption(silentOption);
+    const QCommandLineOption accessibleOption(QStringLiteral("accessible"),
+                                              QStringLiteral("With --program: the program on an X server of its own "
+                                                             "with the accessibility bridge on, as beside a screen "
+                                                             "reader."));
     parser.addOption(programOption);
+    parser.addOption(accessibleOption);
     parser.addOption(settleOption);
     parser.addOption(partsOption);
     parser.addHelpOption();
@@ -667,6 +812,7 @@ int main(int argc, char** argv)
         run.settle = parser.value(settleOption).toInt();
         run.parts = qMax(1, parser.value(partsOption).toInt());
         run.program = parser.isSet(programOption);
+        run.accessible = run.program && parser.isSet(accessibleOption);
         // Beyond the list's bound the list keeps a part of them.
         if (run.count < 1 || run.silent < 0 || run.count + run.silent > MaxNetworkDevices) {
             out() << "invalid count " << text << " (with " << run.silent << " silent; at most "
