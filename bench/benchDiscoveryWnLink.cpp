@@ -446,7 +446,7 @@ public:
     ~AccessibleDesktop()
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("bench-listener"));
-        for (QProcess* process : {&m_launcher, &m_server, &m_bus}) {
+        for (QProcess* process : {&m_monitor, &m_launcher, &m_server, &m_bus}) {
             if (process->state() != QProcess::NotRunning) {
                 process->terminate();
                 if (!process->waitForFinished(3000)) {
@@ -471,14 +471,24 @@ public:
         if (!m_runtime.isValid())
             return false;
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        // Kept as it is when its last client leaves: the launcher's
+        // property on the root window must outlive the launcher's visit.
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        m_display = firstLine(m_server);
+        if (m_display.isEmpty())
+            return false;
+        // Started on the display, the launcher writes the accessibility
+        // bus's address on its root window, where the program's bridge
+        // finds it at once. Without it the bridge asks the session bus and
+        // registers before the answer has come: it then stays off the bus.
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + m_display);
         m_launcher.setProcessEnvironment(environment);
         m_launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                                QStringLiteral("0"), QStringLiteral("1366x768x24"),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        m_display = firstLine(m_server);
-        if (!m_launcher.waitForStarted() || m_display.isEmpty())
+        if (!m_launcher.waitForStarted())
             return false;
         // The launcher registers the accessibility bus on the session bus.
         QProcess ask;
@@ -509,8 +519,14 @@ public:
         rEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + m_display);
         rEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         rEnvironment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        // Named directly as well: the bridge takes it before anything else.
-        rEnvironment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), m_accessibilityBus);
+    }
+
+    // How many object events the accessibility bus carried so far: none
+    // means the program's bridge never reached it.
+    int eventsHeard() const
+    {
+        QFile heard(heardPath());
+        return heard.open(QIODevice::ReadOnly) ? int(heard.readAll().count("\nsig")) : 0;
     }
 
 private:
@@ -533,10 +549,19 @@ private:
                 QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
         call << QStringLiteral("object:");
         const QDBusMessage reply = m_listener.call(call, QDBus::Block, 5000);
-        if (reply.type() == QDBusMessage::ErrorMessage)
+        if (reply.type() == QDBusMessage::ErrorMessage) {
             out() << "no listener on the accessibility bus: " << reply.errorMessage() << Qt::endl;
-        return reply.type() != QDBusMessage::ErrorMessage;
+            return false;
+        }
+        // One line per object event, counted at the end.
+        m_monitor.setStandardOutputFile(heardPath());
+        m_monitor.start(QStringLiteral("dbus-monitor"),
+                        {QStringLiteral("--address"), m_accessibilityBus, QStringLiteral("--profile"),
+                         QStringLiteral("type='signal',interface='org.a11y.atspi.Event.Object'")});
+        return m_monitor.waitForStarted();
     }
+
+    QString heardPath() const { return m_runtime.filePath(QStringLiteral("heard")); }
 
     static QString firstLine(QProcess& rProcess)
     {
@@ -550,6 +575,7 @@ private:
     }
 
     QProcess m_bus;
+    QProcess m_monitor;
     QProcess m_launcher;
     QProcess m_server;
     QString m_address;
@@ -622,6 +648,13 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
         sandbox->start(window, {}, extra);
         // Two phases of at most two minutes each, and their settling.
         window.waitForFinished(4 * 60000 + 2 * iSettle + 30000);
+        if (rRun.accessible) {
+            const int heard = desktop.eventsHeard();
+            out() << "accessibility events on the bus: " << heard << Qt::endl;
+            if (heard == 0)
+                out() << "the program's accessibility bridge never reached the bus: these figures are without it"
+                      << Qt::endl;
+        }
     } else {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
