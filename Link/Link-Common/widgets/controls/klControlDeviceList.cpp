@@ -5,6 +5,7 @@
 #include "common/utils/tcUtilsMemory.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,11 +63,28 @@ void klControlDeviceList::removeFrom(int iFrom)
             delete m_layout->takeAt(m_items.size());
         else
             m_layout->removeWidget(item);
-        item->hide();
+        putAway(item);
         if (m_removed.isEmpty())
             QMetaObject::invokeMethod(this, "slotDeleteRemoved", Qt::QueuedConnection);
         m_removed.append(item);
     }
+}
+
+void klControlDeviceList::putAway(QWidget* pItem)
+{
+    // The focus leaves the way it does for a hidden widget.
+    if (pItem->isAncestorOf(QApplication::focusWidget())) {
+        pItem->hide();
+        return;
+    }
+    // Moved out of sight rather than hidden: hiding tells a screen reader
+    // of every widget in it, one message each, and a Refresh removes
+    // thousands; a move tells nothing. Out of the focus chain as well.
+    pItem->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> inside = pItem->findChildren<QWidget*>();
+    for (QWidget* widget : inside)
+        widget->setFocusPolicy(Qt::NoFocus);
+    pItem->move(pItem->x(), -pItem->height() - 1);
 }
 
 void klControlDeviceList::releaseDeleted()

@@ -27,8 +27,9 @@ public:
     // Refresh removed.
     static constexpr int ReleaseDelay = 500;
 
-    // Hides every item at once and lets the event loop delete it, a part
-    // of them per turn: hundreds at once would hold the window up.
+    // Takes every item out of sight at once and lets the event loop delete
+    // it, a part of them per turn: hundreds at once would hold the window
+    // up.
     void clear();
     // The same for the items from index iFrom to the end.
     void removeFrom(int iFrom);
@@ -42,10 +43,12 @@ private slots:
 
 private:
     void releaseDeleted();
+    // Out of sight and out of the focus chain until deleted.
+    static void putAway(QWidget* pItem);
 
     QVBoxLayout* m_layout = nullptr;
     QList<QWidget*> m_items;
-    // Removed, hidden and inert, waiting for their turn to be deleted.
+    // Removed, out of sight and inert, waiting for their turn to be deleted.
     QList<QPointer<QWidget>> m_removed;
     int m_deletedSinceRelease = 0;
     // A part or more was deleted: what follows is given back as well.

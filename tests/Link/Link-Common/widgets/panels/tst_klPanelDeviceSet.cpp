@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,6 +36,19 @@ namespace {
 
 const QHostAddress s_host(QStringLiteral("127.0.0.1"));
 const QHostAddress s_loopbackBroadcast(QStringLiteral("127.255.255.255"));
+
+// Counts the hide events the application delivers.
+class HideCounter : public QObject
+{
+public:
+    bool eventFilter(QObject* pReceiver, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Hide && pReceiver->isWidgetType())
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // Counts the widgets the style sheet styles (it hands each to this style).
 class CountingStyle : public QProxyStyle
@@ -228,8 +243,9 @@ private slots:
                                      10000);
     }
 
-    // Removed items are hidden at once and deleted a part per turn of the
-    // event loop: hundreds deleted in one turn held the window up.
+    // Removed items leave the list's sight at once and are deleted a part
+    // per turn of the event loop: hundreds deleted in one turn held the
+    // window up.
     void removedItemsDeletedInParts_data()
     {
         QTest::addColumn<int>("count");
@@ -253,7 +269,7 @@ private slots:
         list.clear();
         QVERIFY(list.items().isEmpty());
         for (const QPointer<QWidget>& item : qAsConst(items))
-            QVERIFY(item && !item->isVisible());
+            QVERIFY(item && !list.rect().intersects(item->geometry()));
         // One turn: the queued deletion, then what it handed to deleteLater.
         QCoreApplication::sendPostedEvents(&list, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -264,6 +280,100 @@ private slots:
         };
         QCOMPARE(deleted(), firstTurn);
         VEK_TRY_COMPARE(deleted(), count);
+    }
+
+    // Removing items hides none of their widgets: with a screen reader
+    // listening, each hidden widget is a message to it, and a Refresh of a
+    // full list hid thousands in one turn. They leave the picture at once,
+    // and the focus chain with it.
+    void removedItemsLeaveUnhidden_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("from");
+        QTest::newRow("the whole list") << 40 << 0;
+        QTest::newRow("the end of it") << 40 << 30;
+    }
+    void removedItemsLeaveUnhidden()
+    {
+        QFETCH(int, count);
+        QFETCH(int, from);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* list = new klControlDeviceList(&window);
+        layout->addWidget(list);
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        list->setPalette(palette);
+        list->setAutoFillBackground(true);
+        QList<QPointer<QWidget>> items;
+        for (int i = 0; i < count; ++i) {
+            auto* item = new QWidget(list);
+            auto* inside = new QHBoxLayout(item);
+            inside->addWidget(new QLabel(QStringLiteral("Device %1").arg(i), item));
+            inside->addWidget(new QToolButton(item));
+            QPalette red = item->palette();
+            red.setColor(QPalette::Window, Qt::red);
+            item->setPalette(red);
+            item->setAutoFillBackground(true);
+            items.append(item);
+            list->addItem(item);
+        }
+        // The focus outside them: the one holding it is hidden.
+        auto* outside = new QToolButton(&window);
+        layout->addWidget(outside);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        outside->setFocus();
+        settleLayouts();
+        HideCounter hides;
+        qApp->installEventFilter(&hides);
+        list->removeFrom(from);
+        QCOMPARE(list->items().size(), from);
+        // Out of the picture before the first of them is deleted.
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(std::any_of(items.cbegin() + from, items.cend(), [](const QPointer<QWidget>& rItem) { return !rItem.isNull(); }));
+        const QImage picture = list->grab().toImage();
+        const int keptBottom = from == 0 ? 0 : list->items().last()->geometry().bottom() + 1;
+        QVERIFY(picture.height() > keptBottom);
+        for (int y = keptBottom; y < picture.height(); ++y)
+            QVERIFY2(picture.pixelColor(picture.width() / 2, y) != QColor(Qt::red),
+                     qPrintable(QStringLiteral("a removed item shows in row %1").arg(y)));
+        // No keypress reaches them: the focus walks the kept items alone.
+        if (from > 0) {
+            list->items().first()->findChild<QToolButton*>()->setFocus();
+            for (int press = 0; press < 2 * count; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                for (int i = from; i < count; ++i)
+                    QVERIFY2(!items.at(i) || !items.at(i)->isAncestorOf(QApplication::focusWidget()),
+                             qPrintable(QStringLiteral("removed item %1 took the focus").arg(i)));
+            }
+        }
+        VEK_TRY_VERIFY(std::all_of(items.cbegin() + from, items.cend(), [](const QPointer<QWidget>& rItem) { return rItem.isNull(); }));
+        qApp->removeEventFilter(&hides);
+        QCOMPARE(hides.count, 0);
+    }
+
+    // The removed item that holds the focus gives it up as a hidden one does.
+    void focusLeavesARemovedItem()
+    {
+        klControlDeviceList list(nullptr);
+        for (int i = 0; i < 3; ++i) {
+            auto* item = new QWidget(&list);
+            auto* inside = new QHBoxLayout(item);
+            inside->addWidget(new QToolButton(item));
+            list.addItem(item);
+        }
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QPointer<QWidget> removed = list.items().last();
+        removed->findChild<QToolButton*>()->setFocus();
+        QVERIFY(removed->isAncestorOf(QApplication::focusWidget()));
+        list.removeFrom(2);
+        QVERIFY(!removed->isAncestorOf(QApplication::focusWidget()));
+        VEK_TRY_VERIFY(removed.isNull());
     }
 
     // The heap's free pages go back after each part of deleted items, and
