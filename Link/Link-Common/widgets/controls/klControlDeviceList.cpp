@@ -36,10 +36,15 @@ void klControlDeviceList::addItem(QWidget* pItem)
     if (!pItem)
         return;
     m_items.append(pItem);
+    // The list is laid out once a turn, with every item added in it: shown
+    // in a list whose layout is on, each item laid the whole list out again.
+    m_layout->setEnabled(false);
     m_layout->insertWidget(m_items.size() - 1, pItem);
     // Shown now rather than in a later turn, so that its cost falls in the
     // pass that made it.
     pItem->show();
+    m_layout->setEnabled(true);
+    m_layout->invalidate();
 }
 
 void klControlDeviceList::clear()

@@ -37,6 +37,19 @@ namespace {
 const QHostAddress s_host(QStringLiteral("127.0.0.1"));
 const QHostAddress s_loopbackBroadcast(QStringLiteral("127.255.255.255"));
 
+// Counts the times its layout places it.
+class PlacedSpacer : public QSpacerItem
+{
+public:
+    PlacedSpacer() : QSpacerItem(0, 0) {}
+    void setGeometry(const QRect& rRect) override
+    {
+        ++placed;
+        QSpacerItem::setGeometry(rRect);
+    }
+    int placed = 0;
+};
+
 // Counts the hide events the application delivers.
 class HideCounter : public QObject
 {
@@ -280,6 +293,30 @@ private slots:
         };
         QCOMPARE(deleted(), firstTurn);
         VEK_TRY_COMPARE(deleted(), count);
+    }
+
+    // Items added in one turn are laid out together once: each laid the
+    // whole list out again as it was shown, the square of a full list.
+    void burstLaidOutOnce()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* list = new klControlDeviceList(&window);
+        layout->addWidget(list);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* spacer = new PlacedSpacer;
+        list->layout()->addItem(spacer);
+        settleLayouts();
+        spacer->placed = 0;
+        for (int i = 0; i < 100; ++i)
+            list->addItem(new QLabel(QStringLiteral("Device %1").arg(i), list));
+        QCOMPARE(spacer->placed, 0);
+        settleLayouts();
+        QVERIFY2(spacer->placed <= 2, qPrintable(QStringLiteral("laid out %1 times").arg(spacer->placed)));
+        // Laid out in order below one another.
+        for (int i = 1; i < list->items().size(); ++i)
+            QVERIFY(list->items().at(i)->y() > list->items().at(i - 1)->y());
     }
 
     // Removing items hides none of their widgets: with a screen reader
