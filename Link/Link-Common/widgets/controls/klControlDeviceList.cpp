@@ -33,18 +33,26 @@ klControlDeviceList::~klControlDeviceList() = default;
 
 void klControlDeviceList::addItem(QWidget* pItem)
 {
-    if (!pItem)
-        return;
-    m_items.append(pItem);
-    // The list is laid out once a turn, with every item added in it: shown
-    // in a list whose layout is on, each item laid the whole list out again.
+    addItems({pItem});
+}
+
+void klControlDeviceList::addItems(const QList<QWidget*>& rItems)
+{
+    // Laid out once, when all are in: shown in a list whose layout is on,
+    // each item laid the whole list out again. Laid out before the window
+    // paints again, so that no item is ever painted where it does not stay.
     m_layout->setEnabled(false);
-    m_layout->insertWidget(m_items.size() - 1, pItem);
-    // Shown now rather than in a later turn, so that its cost falls in the
-    // pass that made it.
-    pItem->show();
+    for (QWidget* item : rItems) {
+        if (!item)
+            continue;
+        m_items.append(item);
+        m_layout->insertWidget(m_items.size() - 1, item);
+        // Shown now rather than in a later turn, so that its cost falls in
+        // the pass that made it.
+        item->show();
+    }
     m_layout->setEnabled(true);
-    m_layout->invalidate();
+    m_layout->activate();
 }
 
 void klControlDeviceList::clear()

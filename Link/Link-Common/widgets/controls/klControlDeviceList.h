@@ -19,6 +19,8 @@ public:
 
     // Appends above the stretch; a null item is ignored.
     void addItem(QWidget* pItem);
+    // The same for several, laid out together once.
+    void addItems(const QList<QWidget*>& rItems);
     // Items deleted in one turn of the event loop, once removed.
     static constexpr int MaxDeletionsPerTurn = 32;
     // Once at least a part of items was deleted, the heap's free pages go

@@ -181,6 +181,8 @@ void klPanelDeviceSet::updateItems(int iFrom)
 {
     const int network = klUtilsDevice::selectedNetwork();
     bool more = false;
+    // Added to the list together at the end of the pass.
+    QList<QWidget*> made;
     int index = qBound(0, iFrom, m_deviceList->items().size());
     QElapsedTimer clock;
     clock.start();
@@ -255,9 +257,10 @@ void klPanelDeviceSet::updateItems(int iFrom)
             wanted.selected = fresh ? item->isSelected() : shown.selected;
             shown = wanted;
             if (fresh)
-                m_deviceList->addItem(item);
+                made.append(item);
         }
     }
+    m_deviceList->addItems(made);
     if (more) {
         // The next turns make the rest, without walking the devices that
         // have their items already: on a large network a walk per few new

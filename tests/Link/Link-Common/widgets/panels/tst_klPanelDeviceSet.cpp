@@ -295,28 +295,34 @@ private slots:
         VEK_TRY_COMPARE(deleted(), count);
     }
 
-    // Items added in one turn are laid out together once: each laid the
-    // whole list out again as it was shown, the square of a full list.
+    // Items added together are laid out together once, before the window
+    // paints: each laid the whole list out again as it was shown, the
+    // square of a full list.
     void burstLaidOutOnce()
     {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* list = new klControlDeviceList(&window);
         layout->addWidget(list);
+        // Room for all of them.
+        window.resize(300, 4000);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* spacer = new PlacedSpacer;
         list->layout()->addItem(spacer);
+        list->addItem(new QLabel(QStringLiteral("Device"), list));
         settleLayouts();
         spacer->placed = 0;
+        QList<QWidget*> burst;
         for (int i = 0; i < 100; ++i)
-            list->addItem(new QLabel(QStringLiteral("Device %1").arg(i), list));
-        QCOMPARE(spacer->placed, 0);
-        settleLayouts();
-        QVERIFY2(spacer->placed <= 2, qPrintable(QStringLiteral("laid out %1 times").arg(spacer->placed)));
-        // Laid out in order below one another.
-        for (int i = 1; i < list->items().size(); ++i)
+            burst.append(new QLabel(QStringLiteral("Device %1").arg(i), list));
+        list->addItems(burst);
+        QCOMPARE(spacer->placed, 1);
+        // In place at once, in order below one another, as wide as the list.
+        for (int i = 1; i < list->items().size(); ++i) {
             QVERIFY(list->items().at(i)->y() > list->items().at(i - 1)->y());
+            QCOMPARE(list->items().at(i)->width(), list->contentsRect().width());
+        }
     }
 
     // Removing items hides none of their widgets: with a screen reader
