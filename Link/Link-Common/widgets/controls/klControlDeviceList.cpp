@@ -19,6 +19,9 @@ klControlDeviceList::klControlDeviceList(QWidget* parent) : QFrame(parent)
     checker.check();
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    // Grows with its items as it lays them out: else, in its scroll area,
+    // new items overlapped until the area had grown it a turn later.
+    m_layout->setSizeConstraint(QLayout::SetMinimumSize);
     m_layout->addItem(new tcVSpacerItem);
     m_releaseTimer = new QTimer(this);
     m_releaseTimer->setSingleShot(true);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -300,12 +301,12 @@ private slots:
     // square of a full list.
     void burstLaidOutOnce()
     {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* list = new klControlDeviceList(&window);
-        layout->addWidget(list);
-        // Room for all of them.
-        window.resize(300, 4000);
+        // In a scroll area, as in the window.
+        QScrollArea window;
+        auto* list = new klControlDeviceList(nullptr);
+        window.setWidget(list);
+        window.setWidgetResizable(true);
+        window.resize(300, 400);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* spacer = new PlacedSpacer;
@@ -314,15 +315,21 @@ private slots:
         settleLayouts();
         spacer->placed = 0;
         QList<QWidget*> burst;
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100; ++i) {
+            // Of a fixed height, as the device items.
             burst.append(new QLabel(QStringLiteral("Device %1").arg(i), list));
+            burst.last()->setFixedHeight(30);
+        }
         list->addItems(burst);
         QCOMPARE(spacer->placed, 1);
-        // In place at once, in order below one another, as wide as the list.
+        // In place at once: below one another without overlapping, in a list
+        // grown to hold them, as wide as the list.
         for (int i = 1; i < list->items().size(); ++i) {
-            QVERIFY(list->items().at(i)->y() > list->items().at(i - 1)->y());
+            QVERIFY2(list->items().at(i)->y() >= list->items().at(i - 1)->geometry().bottom() + 1,
+                     qPrintable(QStringLiteral("item %1 overlaps the one above").arg(i)));
             QCOMPARE(list->items().at(i)->width(), list->contentsRect().width());
         }
+        QVERIFY(list->rect().contains(list->items().last()->geometry()));
     }
 
     // Removing items hides none of their widgets: with a screen reader
