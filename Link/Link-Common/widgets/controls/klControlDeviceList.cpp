@@ -44,6 +44,8 @@ void klControlDeviceList::addItems(const QList<QWidget*>& rItems)
     // Laid out once, when all are in: shown in a list whose layout is on,
     // each item laid the whole list out again. Laid out before the window
     // paints again, so that no item is ever painted where it does not stay.
+    if (rItems.isEmpty())
+        return;
     m_layout->setEnabled(false);
     for (QWidget* item : rItems) {
         if (!item)
