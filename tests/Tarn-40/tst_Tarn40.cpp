@@ -1015,18 +1015,8 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(sandbox.settingsFile()).constData(), 0600), 0);
             process.start(sandbox.program(), {QStringLiteral("--address=127.0.0.2")});
         } else {
-            // A read-only bind mount in a mount namespace of its own:
-            // permissions alone do not stop root.
-            const QString wrapper = QStringLiteral(
-                    "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"");
-            QProcess probe;
-            probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                                     wrapper, folder, QStringLiteral("true")});
-            if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            if (!sandbox.startWithFolderReadOnly(process, folder, {QStringLiteral("--address=127.0.0.2")}))
                 QSKIP("no mount namespace here");
-            process.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                                       wrapper, folder, sandbox.program(),
-                                                       QStringLiteral("--address=127.0.0.2")});
         }
         // A start, the menu and the closing notice under the sanitizers on a
         // busy machine.

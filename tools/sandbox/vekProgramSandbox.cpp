@@ -77,6 +77,20 @@ void vekProgramSandbox::start(QProcess& rProcess, const QStringList& rArguments,
     rProcess.start(m_program, rArguments);
 }
 
+bool vekProgramSandbox::startWithFolderReadOnly(QProcess& rProcess, const QString& rFolder,
+                                                const QStringList& rArguments) const
+{
+    const QString wrapper =
+            QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"");
+    const QStringList head = {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), wrapper, rFolder};
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), head + QStringList{QStringLiteral("true")});
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+        return false;
+    rProcess.start(QStringLiteral("unshare"), head + QStringList{m_program} + rArguments);
+    return true;
+}
+
 QString vekProgramSandbox::parseCommandLine(const QString& rName, const QCommandLineOption& rOption, int& rCount,
                                             const QCommandLineOption* pExtra, QString* pExtraValue)
 {

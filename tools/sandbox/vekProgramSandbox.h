@@ -32,6 +32,11 @@ public:
     // or replaces its environment.
     void start(QProcess& rProcess, const QStringList& rArguments,
                const QProcessEnvironment& rExtra = QProcessEnvironment()) const;
+    // Starts the program with the arguments, in the process's own
+    // environment and folder, with rFolder read-only: a read-only bind
+    // mount in a mount namespace of its own, as permissions alone do not
+    // stop root. False, starting nothing, where no such namespace can be made.
+    bool startWithFolderReadOnly(QProcess& rProcess, const QString& rFolder, const QStringList& rArguments) const;
 
     // Reads the command line shared by the process benchmarks: rOption (a
     // count with its default) and "program", by default rName in ../bin/

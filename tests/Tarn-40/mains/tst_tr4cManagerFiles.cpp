@@ -18,6 +18,7 @@
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "tests/vekTestNodes.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -235,15 +236,7 @@ private slots:
         const QString path = scratch.filePath(QStringLiteral("tarn40.") + writer);
         const QString pipe = scratch.filePath(QStringLiteral("pipe"));
         const QString file = scratch.filePath(QStringLiteral("file"));
-        if (node == QLatin1String("pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (node == QLatin1String("link to a pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-            QVERIFY(QFile::link(pipe, path));
-        } else {
-            write(file, "old");
-            QVERIFY(QFile::link(file, path));
-        }
+        QVERIFY(vekPutNode(node, path, pipe, file));
         const bool toFile = node == QLatin1String("link to a file");
 
         bool stored = false;

@@ -14,6 +14,7 @@
 #include "tests/Tarn-Common/support/tr4cTraceTail.h"
 #include "tests/Tarn-Common/support/tr4cTestFrames.h"
 
+#include "tests/vekTestNodes.h"
 #include "tests/vekTestWait.h"
 
 #include <QBuffer>
@@ -24,7 +25,6 @@
 
 #include <functional>
 
-#include <sys/stat.h>
 
 using namespace Vek;
 
@@ -628,15 +628,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(previous), previous.size());
         }
-        {
-            tr4cDataRuntimeTrack* item = runtime()->track(track);
-            item->setBackgroundPath(QStringLiteral("previous"));
-            runtime()->commitAt(track, *item);
-            tr4cDataBackendRetrievingData* retrieving = backend()->retrievingData();
-            retrieving->setInput(track);
-            retrieving->setActive(true);
-            backend()->commit(*retrieving);
-        }
+        awaitSnapshot(track);
 
         tr40ManagerProtocolTcp client;
         QVERIFY(client.createSocket());
@@ -682,28 +674,9 @@ private slots:
         const QString path = dumpFolder + QStringLiteral("/dumpinput1__127_0_0_9.jpg");
         const QString pipe = folder.filePath(QStringLiteral("pipe"));
         const QString file = folder.filePath(QStringLiteral("picture.jpg"));
-        if (node == QLatin1String("pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (node == QLatin1String("link to a pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-            QVERIFY(QFile::link(pipe, path));
-        } else {
-            QFile previous(file);
-            QVERIFY(previous.open(QIODevice::WriteOnly));
-            QVERIFY(previous.write(jpeg(Qt::red)) > 0);
-        }
-        if (node == QLatin1String("link to a file"))
-            QVERIFY(QFile::link(file, path));
+        QVERIFY(vekPutNode(node, path, pipe, file, jpeg(Qt::red)));
         const bool toFile = node == QLatin1String("link to a file");
-        {
-            tr4cDataRuntimeTrack* item = runtime()->track(1);
-            item->setBackgroundPath(QStringLiteral("previous"));
-            runtime()->commitAt(1, *item);
-            tr4cDataBackendRetrievingData* retrieving = backend()->retrievingData();
-            retrieving->setInput(1);
-            retrieving->setActive(true);
-            backend()->commit(*retrieving);
-        }
+        awaitSnapshot(1);
 
         tr40ManagerProtocolTcp client;
         QVERIFY(client.createSocket());
@@ -757,6 +730,18 @@ private slots:
     }
 
 private:
+    // The track shows a former background and a snapshot of it is asked for.
+    void awaitSnapshot(int iTrack)
+    {
+        tr4cDataRuntimeTrack* item = runtime()->track(iTrack);
+        item->setBackgroundPath(QStringLiteral("previous"));
+        runtime()->commitAt(iTrack, *item);
+        tr4cDataBackendRetrievingData* retrieving = backend()->retrievingData();
+        retrieving->setInput(iTrack);
+        retrieving->setActive(true);
+        backend()->commit(*retrieving);
+    }
+
     QTemporaryDir m_data;
     tr4cManagerSession* m_session = nullptr;
     QScopedPointer<tr4cModelBackend> m_backend;

@@ -26,6 +26,7 @@
 #include "tests/Tarn-Common/widgets/support/tr4cTestShots.h"
 
 #include "tests/vekSlowFunction.h"
+#include "tests/vekTestNodes.h"
 #include "tests/vekTestWait.h"
 
 #include <QAction>
@@ -40,7 +41,6 @@
 #include <QtTest>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <signal.h>
 #include <stdio.h>
 
@@ -763,15 +763,7 @@ private slots:
         const QString file = m_files.filePath(QStringLiteral("file.tarn40session"));
         QVERIFY(session()->saveFile(current));
         QVERIFY(QFile::remove(current));
-        if (node == QLatin1String("pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(current).constData(), 0600), 0);
-        } else if (node == QLatin1String("link to a pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-            QVERIFY(QFile::link(pipe, current));
-        } else {
-            QVERIFY(write(file, "old"));
-            QVERIFY(QFile::link(file, current));
-        }
+        QVERIFY(vekPutNode(node, current, pipe, file));
         const bool toFile = node == QLatin1String("link to a file");
         moveFrame(0, 1, 0.2, 0.3);
 

@@ -8,6 +8,7 @@
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
 #include "common/observers/tcObserverDataSignal.h"
 #include "common/utils/tcUtilsApplication.h"
+#include "tests/vekTestNodes.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
 
 using namespace Vek;
 
@@ -222,15 +222,7 @@ private slots:
         const QString settings = scratch.filePath(QStringLiteral("wnlink.settings"));
         const QString pipe = scratch.filePath(QStringLiteral("pipe"));
         const QString file = scratch.filePath(QStringLiteral("file"));
-        if (node == QLatin1String("pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
-        } else if (node == QLatin1String("link to a pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-            QVERIFY(QFile::link(pipe, settings));
-        } else {
-            QVERIFY(writeFile(file, "old"));
-            QVERIFY(QFile::link(file, settings));
-        }
+        QVERIFY(vekPutNode(node, settings, pipe, file));
         const bool toFile = node == QLatin1String("link to a file");
         QCOMPARE(m_manager.storeFile(settings, m_scope), toFile);
         QCOMPARE(QFileInfo(settings).isSymLink(), node != QLatin1String("pipe"));

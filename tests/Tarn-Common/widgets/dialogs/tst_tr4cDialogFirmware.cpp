@@ -34,6 +34,22 @@
 
 using namespace Vek;
 
+namespace {
+
+// While it lives, the firmware manager's notices are the application's
+// message boxes.
+class NoticesAsBoxes
+{
+public:
+    NoticesAsBoxes() { tr4cInterfaceFirmwareUpdate::setInstance(&m_notices); }
+    ~NoticesAsBoxes() { tr4cInterfaceFirmwareUpdate::setInstance(nullptr); }
+
+private:
+    tr4cInterfaceFirmwareUpdate_Widgets m_notices;
+};
+
+} // namespace
+
 // The firmware dialog and its file row on a backend model of their own.
 class tst_tr4cDialogFirmware : public QObject
 {
@@ -259,13 +275,7 @@ private slots:
         m_manager->setDiscoverTimeout(200);
         // The update itself waits long enough for this test.
         m_manager->setStartDelay(60000);
-        // The manager's notices are the application's message boxes.
-        tr4cInterfaceFirmwareUpdate_Widgets notices;
-        tr4cInterfaceFirmwareUpdate::setInstance(&notices);
-        struct Restore
-        {
-            ~Restore() { tr4cInterfaceFirmwareUpdate::setInstance(nullptr); }
-        } restore;
+        const NoticesAsBoxes notices;
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
         tr4cModalAnswerer answerer(QMessageBox::Ok);
@@ -306,12 +316,7 @@ private slots:
         // Longer than the confirmation takes on a loaded machine: the wait
         // is ended by Cancel, not by its own end.
         m_manager->setDiscoverTimeout(4000);
-        tr4cInterfaceFirmwareUpdate_Widgets notices;
-        tr4cInterfaceFirmwareUpdate::setInstance(&notices);
-        struct Restore
-        {
-            ~Restore() { tr4cInterfaceFirmwareUpdate::setInstance(nullptr); }
-        } restore;
+        const NoticesAsBoxes notices;
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
         QTest::mouseClick(update(), Qt::LeftButton);
