@@ -50,6 +50,18 @@
         <source>Device does not answer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A configuration program on this computer is using this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is being used by another user. Click to ask it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

@@ -54,6 +54,18 @@
         <source>Device does not answer</source>
         <translation>デバイスが応答しません</translation>
     </message>
+    <message>
+        <source>A configuration program on this computer is using this device.</source>
+        <translation>このコンピューター上の設定プログラムがこのデバイスを使用しています。</translation>
+    </message>
+    <message>
+        <source>The device is being used by another user. Click to ask it again.</source>
+        <translation>このデバイスは別のユーザーが使用中です。クリックするとデバイスに再度問い合わせます。</translation>
+    </message>
+    <message>
+        <source>Device is in use</source>
+        <translation>デバイスは使用中です</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

@@ -54,6 +54,18 @@
         <source>Device does not answer</source>
         <translation>Urządzenie nie odpowiada</translation>
     </message>
+    <message>
+        <source>A configuration program on this computer is using this device.</source>
+        <translation>Program konfiguracyjny na tym komputerze używa tego urządzenia.</translation>
+    </message>
+    <message>
+        <source>The device is being used by another user. Click to ask it again.</source>
+        <translation>Urządzenie jest używane przez innego użytkownika. Kliknij, aby zapytać je ponownie.</translation>
+    </message>
+    <message>
+        <source>Device is in use</source>
+        <translation>Urządzenie jest w użyciu</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

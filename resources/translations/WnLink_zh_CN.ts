@@ -54,6 +54,18 @@
         <source>Device does not answer</source>
         <translation>设备无应答</translation>
     </message>
+    <message>
+        <source>A configuration program on this computer is using this device.</source>
+        <translation>本计算机上的一个配置程序正在使用此设备。</translation>
+    </message>
+    <message>
+        <source>The device is being used by another user. Click to ask it again.</source>
+        <translation>该设备正被其他用户使用。单击可再次询问该设备。</translation>
+    </message>
+    <message>
+        <source>Device is in use</source>
+        <translation>设备正在使用中</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

@@ -54,6 +54,18 @@
         <source>Device does not answer</source>
         <translation>裝置無回應</translation>
     </message>
+    <message>
+        <source>A configuration program on this computer is using this device.</source>
+        <translation>本電腦上的一個設定程式正在使用此裝置。</translation>
+    </message>
+    <message>
+        <source>The device is being used by another user. Click to ask it again.</source>
+        <translation>該裝置正被其他使用者使用。按一下可再次詢問該裝置。</translation>
+    </message>
+    <message>
+        <source>Device is in use</source>
+        <translation>裝置使用中</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDeviceInfo</name>

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -234,6 +236,96 @@ bool klManagerProcessControl::isActive(const QHostAddress& rAddress) const
 bool klManagerProcessControl::hasProgram(const QHostAddress& rAddress) const
 {
     return m_processes.contains(Item{QString(), rAddress});
+}
+
+namespace {
+
+// The target of a link of the process table, empty when it cannot be read.
+QByteArray linkTarget(const QByteArray& rPath)
+{
+    char target[256];
+    const ssize_t size = ::readlink(rPath.constData(), target, sizeof(target));
+    return size > 0 ? QByteArray(target, int(size)) : QByteArray();
+}
+
+// The address a configuration program's arguments name, null when none.
+QHostAddress addressArgument(const QList<QByteArray>& rArguments)
+{
+    for (int index = 1; index < rArguments.size(); ++index) {
+        const QByteArray& argument = rArguments.at(index);
+        if (argument.startsWith("--address="))
+            return QHostAddress(QString::fromLocal8Bit(argument.mid(10)));
+        if (argument == "--address" && index + 1 < rArguments.size())
+            return QHostAddress(QString::fromLocal8Bit(rArguments.at(index + 1)));
+    }
+    return QHostAddress();
+}
+
+} // namespace
+
+qint64 klManagerProcessControl::findRunningProgram(const QString& rType, const QHostAddress& rAddress) const
+{
+    if (rAddress.isNull())
+        return 0;
+    const qint64 self = QCoreApplication::applicationPid();
+    // A program on another network namespace talks to another device of
+    // the same address.
+    const QByteArray network = linkTarget("/proc/self/ns/net");
+    if (network.isEmpty())
+        return 0;
+    const uint user = ::geteuid();
+    QString name;
+    bool named = false;
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        processes.next();
+        bool number = false;
+        const qint64 id = processes.fileName().toLongLong(&number);
+        if (!number || id <= 0 || id == self || processes.fileInfo().ownerId() != user)
+            continue;
+        const QByteArray folder = QFile::encodeName(processes.filePath());
+        if (linkTarget(folder + "/ns/net") != network)
+            continue;
+        QFile file(QFile::decodeName(folder + "/cmdline"));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // The program's name and its few arguments: a longer line is no
+        // configuration program.
+        const QList<QByteArray> arguments = file.read(4096).split('\0');
+        if (addressArgument(arguments) != rAddress)
+            continue;
+        // Asked only for a candidate: the plug-in names the program.
+        if (!named) {
+            klInterfaceDevice* plugin = klTrackerDevice::instance()->device(rType);
+            name = plugin ? plugin->controlProcessName(rType) : QString();
+            named = true;
+        }
+        if (!name.isEmpty() && QFileInfo(QFile::decodeName(arguments.first())).fileName() == name)
+            return id;
+    }
+    return 0;
+}
+
+bool klManagerProcessControl::followRunningProgram(const QString& rType, const QHostAddress& rAddress)
+{
+    const Item item{rType, rAddress};
+    if (m_processes.contains(item))
+        return true;
+    const qint64 id = findRunningProgram(rType, rAddress);
+    if (id <= 0)
+        return false;
+    QObject* ended = watch(item, id);
+    if (!ended)
+        return false;
+    TC_DEBUG("device") << "The configuration program" << id << "runs for" << rAddress.toString()
+                       << ": followed until it ends";
+    m_processes.insert(item, Program{id, ended});
+    // It may serve "show" as one we started does.
+    auto* socket = new QLocalSocket(this);
+    tcPointerChecker::checkPointer(this, socket);
+    m_sockets.insert(item, socket);
+    setActive(rAddress);
+    return true;
 }
 
 QList<qint64> klManagerProcessControl::processIds() const

@@ -45,8 +45,18 @@ public:
     void invokeControlProcess(const QString& rType, const QHostAddress& rAddress);
 
     bool isActive(const QHostAddress& rAddress) const;
-    // True while a program started for the address has not ended.
+    // True while a program started or followed for the address has not
+    // ended.
     bool hasProgram(const QHostAddress& rAddress) const;
+    // Finds a configuration program of the type's plug-in that this
+    // manager did not start (one started before the manager's last restart,
+    // or by hand) running for the address, by this user and on this host's
+    // network, and follows it as if it had started it: the address is
+    // active until the program ends. False when there is none.
+    bool followRunningProgram(const QString& rType, const QHostAddress& rAddress);
+    // The process id of such a program, 0 when none runs. Reads the
+    // process table: a caller that asks often bounds how often.
+    qint64 findRunningProgram(const QString& rType, const QHostAddress& rAddress) const;
     void setActive(const QHostAddress& rAddress);
     void clearActive(const QHostAddress& rAddress);
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <cstdio>
@@ -62,6 +63,11 @@ int main(int argc, char** argv)
     });
     // Up once it listens: the manager's connection (what the tests wait
     // for) comes after, so that a "show" sent then finds the server.
+    QTcpSocket device;
+    if (qEnvironmentVariableIsSet("VEK_STUB_HOLD_DEVICE")) {
+        QObject::connect(&device, &QTcpSocket::connected, [] { record("device"); });
+        device.connectToHost(address, 5002);
+    }
     QLocalSocket manager;
     QObject::connect(&manager, &QLocalSocket::connected, [] { record("manager"); });
     manager.connectToServer(QStringLiteral("WnLink"));

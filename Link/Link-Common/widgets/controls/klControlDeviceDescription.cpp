@@ -2,16 +2,19 @@
 
 #include "Link/Link-Common/data/klDataRuntimeDevice.h"
 #include "Link/Link-Common/interfaces/klInterfaceDevice.h"
+#include "Link/Link-Common/managers/klLockerRuntime.h"
 #include "Link/Link-Common/managers/klManagerNetwork.h"
 #include "Link/Link-Common/managers/klManagerProcessControl.h"
 #include "Link/Link-Common/managers/klManagerStyle.h"
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 #include "Link/Link-Common/managers/klTrackerManagers.h"
+#include "Link/Link-Common/models/klModelRuntime.h"
 #include "Link/Link-Common/widgets/utils/klUtilsDevice.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcUtilsMessageBox.h"
 #include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,6 +56,7 @@ klControlDeviceDescription::klControlDeviceDescription(QWidget* parent) : QFrame
     m_timerCheck->setInterval(CheckInterval);
 
     connect(m_buttonRun, &QToolButton::clicked, this, &klControlDeviceDescription::slotInvokeControlProcess);
+    m_buttonRun->installEventFilter(this);
     connect(m_timerCheck, &QTimer::timeout, this, &klControlDeviceDescription::slotTimeout);
     retranslate();
     slotUpdateRuntimeSelection();
@@ -93,7 +97,32 @@ void klControlDeviceDescription::fitPicture()
 
 void klControlDeviceDescription::retranslate()
 {
-    m_buttonRun->setToolTip(tr("Run program to fully control device"));
+    updateToolTip();
+}
+
+void klControlDeviceDescription::updateToolTip()
+{
+    switch (m_hold) {
+    case Hold::Program:
+        m_buttonRun->setToolTip(tr("A configuration program on this computer is using this device."));
+        break;
+    case Hold::Others:
+        m_buttonRun->setToolTip(tr("The device is being used by another user. Click to ask it again."));
+        break;
+    case Hold::None:
+        m_buttonRun->setToolTip(tr("Run program to fully control device"));
+        break;
+    }
+}
+
+bool klControlDeviceDescription::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_buttonRun && !m_buttonRun->isEnabled() && pEvent->type() == QEvent::MouseButtonRelease) {
+        const auto* event = static_cast<QMouseEvent*>(pEvent);
+        if (event->button() == Qt::LeftButton && m_buttonRun->rect().contains(event->pos()))
+            slotHeldClicked();
+    }
+    return QFrame::eventFilter(pWatched, pEvent);
 }
 
 int klControlDeviceDescription::checkInterval() const
@@ -115,17 +144,26 @@ void klControlDeviceDescription::slotUpdateStatus()
 {
     // One place decides: a program that ended does not make a device that
     // another user holds, or one without a plug-in, startable.
-    slotUpdateRuntimeSelection();
+    updateRunButton(false);
 }
 
 void klControlDeviceDescription::slotUpdateRuntimeSelection()
 {
+    updateRunButton(true);
+}
+
+void klControlDeviceDescription::updateRunButton(bool bSelected)
+{
+    int network = -1;
+    int index = -1;
+    klUtilsDevice::selection(network, index);
     klDataRuntimeDevice device;
     const bool found = klUtilsDevice::selectedDevice(device);
     const QString type = found ? device.deviceType() : QString();
+    const QHostAddress address = found ? device.hostAddress() : QHostAddress();
     klInterfaceDevice* plugin = found ? klTrackerDevice::instance()->device(type) : nullptr;
+    klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
 
-    bool enabled = plugin != nullptr;
     const QString pictureType = plugin ? type : QString();
     if (!m_pictureShown || pictureType != m_pictureType) {
         m_buttonRun->setIcon(picture(pictureType, plugin));
@@ -133,11 +171,48 @@ void klControlDeviceDescription::slotUpdateRuntimeSelection()
         m_pictureShown = true;
     }
     // Another user holds the device; the plug-in's own connection is ours.
-    if (found && device.status() == klTypes::Disconnected && device.occupiedCount() >= 1)
-        enabled = false;
-    if (klTrackerManagers::instance()->managerProcessControl()->isActive(found ? device.hostAddress() : QHostAddress()))
-        enabled = false;
-    m_buttonRun->setEnabled(enabled);
+    const bool held = found && device.status() == klTypes::Disconnected && device.occupiedCount() >= 1;
+    if (held && plugin && !control->isActive(address)) {
+        // Perhaps a configuration program started before our own start: it
+        // is followed until it ends, and the device asked again without it.
+        if (takeTurn(m_searched, address) && control->followRunningProgram(type, address))
+            askAgain(network, address);
+        else if (bSelected && takeTurn(m_asked, address))
+            askAgain(network, address);
+    }
+    const bool active = control->isActive(address);
+    if (found && control->hasProgram(address))
+        m_hold = Hold::Program;
+    else if (held && !active)
+        m_hold = Hold::Others;
+    else
+        m_hold = Hold::None;
+    m_buttonRun->setEnabled(plugin && !held && !active);
+    updateToolTip();
+}
+
+bool klControlDeviceDescription::takeTurn(QHash<QString, QElapsedTimer>& rTurns, const QHostAddress& rAddress)
+{
+    const QString key = rAddress.toString();
+    auto it = rTurns.find(key);
+    if (it != rTurns.end() && it->isValid() && it->elapsed() < RecheckInterval)
+        return false;
+    // The user's selections only: a few, but each address would stay.
+    if (rTurns.size() > 64) {
+        for (auto old = rTurns.begin(); old != rTurns.end();)
+            old = old->elapsed() >= RecheckInterval ? rTurns.erase(old) : std::next(old);
+    }
+    rTurns[key].start();
+    return true;
+}
+
+void klControlDeviceDescription::askAgain(int iNetwork, const QHostAddress& rAddress)
+{
+    // Not through the start flag's request: a user's check of another
+    // device may be waiting for its reply.
+    klManagerProtocolUdp* protocol = klTrackerManagers::instance()->managerNetwork()->protocol(iNetwork);
+    if (protocol && protocol->hasSocket())
+        protocol->slotUdpEthernetRequest(rAddress);
 }
 
 QIcon klControlDeviceDescription::picture(const QString& rType, klInterfaceDevice* pPlugin)
@@ -156,7 +231,7 @@ QIcon klControlDeviceDescription::picture(const QString& rType, klInterfaceDevic
 
 void klControlDeviceDescription::slotUpdateRuntimeDevice()
 {
-    slotUpdateRuntimeSelection();
+    updateRunButton(false);
 }
 
 void klControlDeviceDescription::slotInvokeControlProcess()
@@ -181,15 +256,40 @@ void klControlDeviceDescription::slotInvokeControlProcess()
     if (plugin->connectionState(type, address) == ConnectionConnected) {
         // Our own connection holds the device: nobody else can.
         manager->setStartRequested(true);
-        startControlProcess();
+        startControlProcess(type, address);
         slotUpdateStatus();
         return;
     }
     m_checkAddress = address;
+    m_checkType = type;
+    m_checkNetwork = network;
     m_awaitingReply = true;
     manager->ethernetRequest(network, index, true);
     m_timerCheck->start();
     slotUpdateStatus();
+}
+
+void klControlDeviceDescription::slotHeldClicked()
+{
+    klDataRuntimeDevice device;
+    if (!klUtilsDevice::selectedDevice(device))
+        return;
+    const QString type = device.deviceType();
+    const QHostAddress address = device.hostAddress();
+    klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
+    if (!klTrackerDevice::instance()->device(type))
+        return;
+    if (control->hasProgram(address)) {
+        // Brought to the front where it can be; told in any case.
+        control->invokeControlProcess(type, address);
+        tcUtilsMessageBox::informationOk(tr("A configuration program on this computer is using this device."),
+                                         tr("Device is in use"));
+        return;
+    }
+    // A check under way answers soon; otherwise the click is a new check,
+    // whose reply starts the program or says why not.
+    if (!control->isActive(address))
+        slotInvokeControlProcess();
 }
 
 void klControlDeviceDescription::slotTimeout()
@@ -199,7 +299,7 @@ void klControlDeviceDescription::slotTimeout()
     m_awaitingReply = false;
     klTrackerManagers::instance()->managerNetwork()->setStartRequested(false);
     klTrackerManagers::instance()->managerProcessControl()->clearActive(m_checkAddress);
-    slotUpdateRuntimeSelection();
+    slotUpdateStatus();
     // The click started nothing: the user learns why, once the button is
     // back. A device that answered "held" has said so already.
     if (unanswered)
@@ -211,21 +311,46 @@ void klControlDeviceDescription::slotTimeout()
 
 void klControlDeviceDescription::slotUdpEthernetRequestFinished(const QHostAddress& rAddress)
 {
-    // Only the answer to the user's running check counts; a re-check after
-    // a dropped connection has already written the count.
+    // Only the answer to the user's running check counts, and it ends that
+    // check whatever is selected by now; a re-check after a dropped
+    // connection has already written the count.
     if (!m_awaitingReply || !m_timerCheck->isActive() || rAddress != m_checkAddress)
         return;
-    klDataRuntimeDevice device;
-    if (!klUtilsDevice::selectedDevice(device) || device.hostAddress() != rAddress)
-        return;
     m_awaitingReply = false;
-    if (device.occupiedCount() != 0) {
+    klManagerNetwork* manager = klTrackerManagers::instance()->managerNetwork();
+    klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
+    int occupied = -1;
+    const int index = klModelRuntime::findDeviceByAddress(m_checkNetwork, rAddress);
+    if (index >= 0) {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        if (const klDataRuntimeDevice* device = model ? model->device(m_checkNetwork, index) : nullptr)
+            occupied = device->occupiedCount();
+    }
+    if (occupied < 0) {
+        // A refresh took the device out of the list: nothing to run.
+        m_timerCheck->stop();
+        manager->setStartRequested(false);
+        control->clearActive(rAddress);
+        slotUpdateStatus();
+        return;
+    }
+    if (occupied != 0) {
+        manager->setStartRequested(false);
+        if (control->followRunningProgram(m_checkType, rAddress)) {
+            // Active until that program ends, not until the time-out.
+            m_timerCheck->stop();
+            askAgain(m_checkNetwork, rAddress);
+            slotUpdateStatus();
+            tcUtilsMessageBox::informationOk(tr("A configuration program on this computer is using this device."),
+                                             tr("Device is in use"));
+            return;
+        }
         // The address stays active until the check's time-out.
-        klTrackerManagers::instance()->managerNetwork()->setStartRequested(false);
         tcUtilsMessageBox::informationOk(tr("The device is being used by another user."), tr("Device is locked"));
         return;
     }
-    startControlProcess();
+    startControlProcess(m_checkType, rAddress);
 }
 
 void klControlDeviceDescription::slotProcessFailed(const QString& rProgram, const QString& rReason)
@@ -234,25 +359,21 @@ void klControlDeviceDescription::slotProcessFailed(const QString& rProgram, cons
                                  tr("Program not started"));
 }
 
-void klControlDeviceDescription::startControlProcess()
+void klControlDeviceDescription::startControlProcess(const QString& rType, const QHostAddress& rAddress)
 {
     m_timerCheck->stop();
     m_awaitingReply = false;
-    klDataRuntimeDevice device;
-    const bool found = klUtilsDevice::selectedDevice(device);
-    const QString type = device.deviceType();
-    const QHostAddress address = device.hostAddress();
     klManagerProcessControl* control = klTrackerManagers::instance()->managerProcessControl();
-    klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
+    klInterfaceDevice* plugin = klTrackerDevice::instance()->device(rType);
     // The gate: a request sent since (a re-check after a dropped connection)
     // lowered it, so the reply answers no start the user asked for.
-    if (!found || !plugin || !klTrackerManagers::instance()->managerNetwork()->isStartRequested()) {
-        control->clearActive(address);
+    if (!plugin || !klTrackerManagers::instance()->managerNetwork()->isStartRequested()) {
+        control->clearActive(rAddress);
         slotUpdateStatus();
         return;
     }
-    plugin->releaseConnection(type, address);
-    control->invokeControlProcess(type, address);
+    plugin->releaseConnection(rType, rAddress);
+    control->invokeControlProcess(rType, rAddress);
 }
 
 } // namespace Vek

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -192,6 +193,48 @@ private slots:
         for (qint64 id : ids)
             VEK_TRY_VERIFY(ended(id));
         m_manager = new klManagerProcessControl(nullptr);
+    }
+
+    // A configuration program that runs for the address without having been
+    // started by this manager (by the one before a restart) is found by its
+    // program name and address, followed while it runs, and its end gives
+    // the address back as a started one's does.
+    void followsProgramStartedElsewhere_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("its address") << "test:0001" << QStringList{"--address=127.0.0.2"} << true;
+        QTest::newRow("its address, apart") << "test:0001" << QStringList{"--address", "127.0.0.2"} << true;
+        QTest::newRow("another address") << "test:0001" << QStringList{"--address=127.0.0.3"} << false;
+        QTest::newRow("another program's type") << "test:0003" << QStringList{"--address=127.0.0.2"} << false;
+    }
+
+    void followsProgramStartedElsewhere()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, followed);
+        QProcess program;
+        program.start(QStringLiteral(STUB_FOLDER "/Tarn40"), arguments);
+        QVERIFY(program.waitForStarted());
+        VEK_TRY_VERIFY(records().contains(QStringLiteral("manager")));
+        QCOMPARE(m_manager->findRunningProgram(type, s_first), followed ? program.processId() : 0);
+
+        QSignalSpy finished(m_manager, &klManagerProcessControl::signalProcessFinished);
+        QCOMPARE(m_manager->followRunningProgram(type, s_first), followed);
+        QCOMPARE(m_manager->hasProgram(s_first), followed);
+        QCOMPARE(m_manager->isActive(s_first), followed);
+        // Followed once, however often asked.
+        QCOMPARE(m_manager->followRunningProgram(type, s_first), followed);
+        QCOMPARE(m_manager->processCount(), followed ? 1 : 0);
+
+        program.terminate();
+        QVERIFY(program.waitForFinished());
+        VEK_TRY_COMPARE(finished.size(), followed ? 1 : 0);
+        QVERIFY(!m_manager->isActive(s_first));
+        QVERIFY(!m_manager->hasProgram(s_first));
+        QVERIFY(!m_manager->followRunningProgram(type, s_first));
     }
 
     // Whatever keeps a program from starting gives its address back at once

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -710,6 +711,115 @@ private slots:
         // A new click is a new request.
         buttonRun()->click();
         VEK_TRY_COMPARE(plugin()->calls(QStringLiteral("controlProcessName")).size(), 1);
+    }
+
+    // The reply to a check ends it whatever is selected by then: the
+    // program of the device that was clicked starts, or the user learns
+    // that it is held, and no time-out says it did not answer.
+    void replyAfterSelectionChange_data()
+    {
+        QTest::addColumn<int>("occupied");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("free: its program starts") << 0 << QStringList();
+        QTest::newRow("held: said so") << 1 << QStringList{"Device is locked"};
+    }
+
+    void replyAfterSelectionChange()
+    {
+        QFETCH(int, occupied);
+        QFETCH(QStringList, titles);
+        simDevice* device = discover();
+        m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
+        VEK_TRY_COMPARE(items().size(), 2);
+        plugin()->m_programName = QStringLiteral("Tarn40");
+        m_fixture->control()->setProgramFolder(QStringLiteral(STUB_FOLDER));
+        device->setValue(QStringLiteral("OccupiedCount"), occupied);
+        m_description->setCheckInterval(300);
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
+
+        buttonRun()->click();
+        m_fixture->select(0, 1);
+        VEK_TRY_VERIFY(!m_description->isChecking());
+        QCOMPARE(m_fixture->control()->hasProgram(s_first), occupied == 0);
+        QVERIFY(!m_fixture->control()->isActive(s_second));
+        QStringList seen;
+        for (const tr4cModalAnswerer::Seen& box : answerer.seen())
+            seen.append(box.title);
+        QCOMPARE(seen, titles);
+    }
+
+    // Held by a configuration program that the device manager did not start
+    // (it ran before the manager's restart): the greyed picture says so, a
+    // click says so, and the picture comes back when that program ends.
+    void heldByConfigurationProgram()
+    {
+        plugin()->m_programName = QStringLiteral("Tarn40");
+        simDevice* device = m_fixture->startDevice(s_first);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VEK_STUB_HOLD_DEVICE"), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(STUB_FOLDER "/Tarn40"), {QStringLiteral("--address=127.0.0.2")});
+        QVERIFY(program.waitForStarted());
+        VEK_TRY_COMPARE(device->connections().size(), 1);
+
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, s_first);
+        m_fixture->select(0, 0);
+        VEK_TRY_VERIFY(m_fixture->control()->hasProgram(s_first));
+        QVERIFY(!buttonRun()->isEnabled());
+        QCOMPARE(buttonRun()->toolTip(), QStringLiteral("A configuration program on this computer is using this device."));
+        // Asked again: the program's connection is not another user's.
+        VEK_TRY_COMPARE(m_fixture->device(0, 0).occupiedCount(), 0);
+
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(buttonRun(), Qt::LeftButton);
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Device is in use"));
+        QCOMPARE(answerer.seen().first().text, buttonRun()->toolTip());
+
+        program.terminate();
+        QVERIFY(program.waitForFinished());
+        VEK_TRY_VERIFY(buttonRun()->isEnabled());
+        QCOMPARE(buttonRun()->toolTip(), QStringLiteral("Run program to fully control device"));
+        QVERIFY(!m_fixture->control()->isActive(s_first));
+    }
+
+    // Held by another user: the greyed picture says so; a click asks the
+    // device and tells, and once the device is free, selecting it again
+    // brings the picture back, with one request however quick the clicks.
+    void heldByAnotherUser()
+    {
+        simDevice* device = discover();
+        m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
+        VEK_TRY_COMPARE(items().size(), 2);
+        device->setValue(QStringLiteral("OccupiedCount"), 1);
+        m_deviceSet->refreshButton()->click();
+        VEK_TRY_VERIFY(m_fixture->device(0, 0).occupiedCount() == 1
+                       && m_fixture->device(0, 0).deviceType() == klTestFakePlugin::Type);
+        QVERIFY(!buttonRun()->isEnabled());
+        QCOMPARE(buttonRun()->toolTip(),
+                 QStringLiteral("The device is being used by another user. Click to ask it again."));
+
+        tr4cModalAnswerer answerer(QMessageBox::Ok);
+        m_description->setCheckInterval(200);
+        device->clearRequestLog();
+        QTest::mouseClick(buttonRun(), Qt::LeftButton);
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Device is locked"));
+        QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), 1);
+        VEK_TRY_VERIFY(!m_description->isChecking());
+        QVERIFY(!buttonRun()->isEnabled());
+
+        device->setValue(QStringLiteral("OccupiedCount"), 0);
+        device->clearRequestLog();
+        for (int i = 0; i < 5; ++i) {
+            m_fixture->select(0, 1);
+            m_fixture->select(0, 0);
+        }
+        VEK_TRY_VERIFY(buttonRun()->isEnabled());
+        QCOMPARE(buttonRun()->toolTip(), QStringLiteral("Run program to fully control device"));
+        QCOMPARE(klTestWindowFixture::requestCount(*device, "ETH_REQ"), 1);
+        QCOMPARE(answerer.count(), 1);
     }
 
 private:
