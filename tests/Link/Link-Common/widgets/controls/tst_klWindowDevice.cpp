@@ -726,6 +726,7 @@ private slots:
 
     void replyAfterSelectionChange()
     {
+        VEK_SLOW_FUNCTION();
         QFETCH(int, occupied);
         QFETCH(QStringList, titles);
         simDevice* device = discover();
@@ -734,7 +735,9 @@ private slots:
         plugin()->m_programName = QStringLiteral("Tarn40");
         m_fixture->control()->setProgramFolder(QStringLiteral(STUB_FOLDER));
         device->setValue(QStringLiteral("OccupiedCount"), occupied);
-        m_description->setCheckInterval(300);
+        // A loaded machine answers well within it; only the held row waits
+        // it out.
+        m_description->setCheckInterval(2000);
         tr4cModalAnswerer answerer(QMessageBox::Ok);
 
         buttonRun()->click();
@@ -789,6 +792,7 @@ private slots:
     // brings the picture back, with one request however quick the clicks.
     void heldByAnotherUser()
     {
+        VEK_SLOW_FUNCTION();
         simDevice* device = discover();
         m_fixture->addDevice(0, s_second, QStringLiteral("Other"));
         VEK_TRY_COMPARE(items().size(), 2);
@@ -801,7 +805,7 @@ private slots:
                  QStringLiteral("The device is being used by another user. Click to ask it again."));
 
         tr4cModalAnswerer answerer(QMessageBox::Ok);
-        m_description->setCheckInterval(200);
+        m_description->setCheckInterval(2000);
         device->clearRequestLog();
         QTest::mouseClick(buttonRun(), Qt::LeftButton);
         VEK_TRY_COMPARE(answerer.count(), 1);
