@@ -172,7 +172,12 @@ void klControlDeviceDescription::updateRunButton(bool bSelected)
     }
     // Another user holds the device; the plug-in's own connection is ours.
     const bool held = found && device.status() == klTypes::Disconnected && device.occupiedCount() >= 1;
-    if (held && plugin && !control->isActive(address)) {
+    // Looked into when it is selected or comes to be held, not at each of
+    // the many device changes while it stays so.
+    // A device of no known type yet is not: it is looked into once typed.
+    const bool looked = bSelected || (held && address != m_shownHeld);
+    m_shownHeld = held && plugin ? address : QHostAddress();
+    if (held && plugin && looked && !control->isActive(address)) {
         // Perhaps a configuration program started before our own start: it
         // is followed until it ends, and the device asked again without it.
         if (takeTurn(m_searched, address) && control->followRunningProgram(type, address))

@@ -109,6 +109,8 @@ private:
     // program that holds it.
     QHash<QString, QElapsedTimer> m_asked;
     QHash<QString, QElapsedTimer> m_searched;
+    // The selected device's address while it shows held.
+    QHostAddress m_shownHeld;
     // The type whose picture the button shows: a device change of the same
     // type does not set the picture again.
     QString m_pictureType;
