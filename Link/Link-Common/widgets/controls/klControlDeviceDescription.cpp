@@ -172,9 +172,8 @@ void klControlDeviceDescription::updateRunButton(bool bSelected)
     }
     // Another user holds the device; the plug-in's own connection is ours.
     const bool held = found && device.status() == klTypes::Disconnected && device.occupiedCount() >= 1;
-    // Looked into when it is selected or comes to be held, not at each of
-    // the many device changes while it stays so.
-    // A device of no known type yet is not: it is looked into once typed.
+    // Looked into when it is selected or comes to be held (once typed), not
+    // at each of the many device changes while it stays so.
     const bool looked = bSelected || (held && address != m_shownHeld);
     m_shownHeld = held && plugin ? address : QHostAddress();
     if (held && plugin && looked && !control->isActive(address)) {
@@ -188,7 +187,7 @@ void klControlDeviceDescription::updateRunButton(bool bSelected)
     const bool active = control->isActive(address);
     if (found && control->hasProgram(address))
         m_hold = Hold::Program;
-    else if (held && !active)
+    else if (held && plugin && !active)
         m_hold = Hold::Others;
     else
         m_hold = Hold::None;
