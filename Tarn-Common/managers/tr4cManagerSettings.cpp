@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <climits>
+
 namespace Vek {
 
 tr4cManagerSettings::tr4cManagerSettings(QObject* parent) : QObject(parent) {}
@@ -48,7 +50,12 @@ bool tr4cManagerSettings::loadFile(const QString& path, const QString& scope)
     tr4cTrackerProject::instance()->projectConstants()->builderSettings()->build();
     tr4cModelSettings* scratch = tr4cLockerSettings::model();
 
-    const int status = tcModelDataSerializer(scope, path, scratch).load();
+    tcModelDataSerializer serializer(scope, path, scratch);
+    // No larger than the model's layout can be written as: a huge file is
+    // refused from its size before it is read.
+    if (scratch)
+        serializer.setMaxFileSize(tcSerializerDataDocument::largestDocument(scratch->root(), PATH_MAX));
+    const int status = serializer.load();
     tr4cTrackerSettings::instance()->setModel(live);
     if (status == tcStatus::Status_Ok && live && scratch) {
         live->copyFrom(*scratch);

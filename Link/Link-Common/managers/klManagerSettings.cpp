@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <climits>
+
 namespace Vek {
 
 klManagerSettings::klManagerSettings(QObject* pParent) : QObject(pParent) {}
@@ -51,7 +53,12 @@ bool klManagerSettings::loadFile(const QString& rPath, const QString& rScope)
     klTrackerProject::instance()->projectConstants()->builderSettings()->build();
     klModelSettings* fresh = klLockerSettings::model();
 
-    const int status = tcModelDataSerializer(rScope, rPath, fresh).load();
+    tcModelDataSerializer serializer(rScope, rPath, fresh);
+    // No larger than the model's layout can be written as: a huge file is
+    // refused from its size before it is read.
+    if (fresh)
+        serializer.setMaxFileSize(tcSerializerDataDocument::largestDocument(fresh->root(), PATH_MAX));
+    const int status = serializer.load();
     if (status != tcStatus::Status_Ok) {
         TC_DEBUG("setting") << "Unable to load" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status);
     }

@@ -246,11 +246,13 @@ private slots:
     }
 
     // Read from a regular file only: a pipe, a folder, a link that leads
-    // nowhere or a huge file is refused at once, never waited on.
+    // nowhere or a huge file is refused at once, never waited on; so is a
+    // file larger than the settings can be written as (a long comment).
     void loadRefusesWhatIsNoSettingsFile_data()
     {
         QTest::addColumn<QString>("node");
-        for (const char* node : {"pipe", "link to a pipe", "folder", "link to nothing", "links in a loop", "sparse file"})
+        for (const char* node : {"pipe", "link to a pipe", "folder", "link to nothing", "links in a loop", "sparse file",
+                                 "long comment"})
             QTest::newRow(node) << QString::fromLatin1(node);
     }
     void loadRefusesWhatIsNoSettingsFile()
@@ -268,8 +270,11 @@ private slots:
         QVERIFY(stored.open(QIODevice::ReadOnly));
         const QByteArray content = stored.readAll();
         QVERIFY(QFile::remove(stored.fileName()));
-        QVERIFY(vekPutNode(node, settings, scratch.filePath(QStringLiteral("pipe")), scratch.filePath(QStringLiteral("file")),
-                           content));
+        if (node == QLatin1String("long comment"))
+            QVERIFY(writeFile(settings, content + "<!--" + QByteArray(1 << 20, 'c') + "-->\n"));
+        else
+            QVERIFY(vekPutNode(node, settings, scratch.filePath(QStringLiteral("pipe")),
+                               scratch.filePath(QStringLiteral("file")), content));
         VekPipeRelease release(settings, 500);
         QVERIFY(!m_manager.loadFile(settings, m_scope));
         QCOMPARE(release.released(), 0);
