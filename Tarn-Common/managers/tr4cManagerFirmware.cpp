@@ -138,13 +138,15 @@ bool tr4cManagerFirmware::loadFile(const QString& rPath)
         m_lastError = tcFileError(tcFileError::Kind_WrongKind, rPath, QStringLiteral("no firmware file"));
         return false;
     }
-    // Never two files in memory at once: the one loaded before goes first.
-    releaseFirmware();
+    // Never two files in memory at once: the one loaded before goes first,
+    // its pages given back on the reading thread.
+    QByteArray previous = takeFirmware();
     bool failed = false;
     // One byte more than the size shows a file that grew meanwhile. A read
     // error must not pass for a short file that happens to be valid.
     // Read in place: no second copy of the bytes on the way.
     auto read = [&] {
+        previous = QByteArray();
         qint64 length = bytes.size();
         bytes.resize(int(size) + 1);
         for (qint64 got = 1; got > 0 && length <= size; length += got)
@@ -178,15 +180,18 @@ bool tr4cManagerFirmware::loadFile(const QString& rPath)
     return true;
 }
 
-void tr4cManagerFirmware::releaseFirmware()
+QByteArray tr4cManagerFirmware::takeFirmware()
 {
+    QByteArray taken;
     tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.firmware(); },
-                                            [](tr4cModelBackend& m, tr4cDataBackendFirmware& rItem) {
-                                                if (rItem.firmware().isEmpty())
+                                            [&taken](tr4cModelBackend& m, tr4cDataBackendFirmware& rItem) {
+                                                taken = rItem.firmware();
+                                                if (taken.isEmpty())
                                                     return;
                                                 rItem.setFirmware(QByteArray());
                                                 m.commit(rItem);
                                             });
+    return taken;
 }
 
 bool tr4cManagerFirmware::layout(const QByteArray& rHead, quint64 iFileSize, Layout* pLayout)

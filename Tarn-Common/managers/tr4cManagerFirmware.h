@@ -142,8 +142,9 @@ private:
     // The checks of the header (at least its first MinimumHeaderSize bytes)
     // against the size of the whole file; the block layout into *pLayout.
     static bool layout(const QByteArray& rHead, quint64 iFileSize, Layout* pLayout);
-    // Takes the bytes of the file loaded before out of the model.
-    static void releaseFirmware();
+    // Takes the bytes of the file loaded before out of the model; the
+    // model holds them no more.
+    static QByteArray takeFirmware();
     // The start once the port is known.
     void begin();
     // Gives back what the update took: the control and setting sockets,

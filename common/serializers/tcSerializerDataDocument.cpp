@@ -123,8 +123,8 @@ qint64 tcSerializerDataDocument::largestDocument(const tcData* pRoot, int iMaxTe
     };
     if (pRoot)
         add(pRoot, 0);
-    // Twice that and a few blocks for comments, spacing and the prologue.
-    return qMin<qint64>(MaxFileSize, 2 * bytes + 4 * ReadBlock);
+    // And a block for comments, spacing and the prologue.
+    return qMin<qint64>(MaxFileSize, bytes + ReadBlock);
 }
 
 QByteArray tcSerializerDataDocument::text(tcData* root, const QString& scope)
