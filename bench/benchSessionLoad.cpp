@@ -1,6 +1,8 @@
-// Loads a session file of many empty tracks, as File > Load does, and one
-// as the program saves it: how long each load takes and how much the
-// process's peak memory grows. Usage:
+// Loads a session file of many empty tracks, as File > Load does, one as
+// the program saves it, one of the largest size a session may have and
+// sessions made long by a comment (2, 4, 8 and 16 MiB): how long each load
+// takes (the window stands still for as long) and how much the process's
+// peak memory grows. Usage:
 //   tarn40-bench-session-load [tracks]   (99000 by default)
 #include "Tarn-40/mains/tr40ProjectConstants.h"
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
@@ -9,11 +11,13 @@
 #include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerProtocolUdp.h"
+#include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/managers/tr4cTrackerProject.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 
 #include <QCoreApplication>
@@ -105,7 +109,27 @@ int main(int argc, char** argv)
     out.write("\n" + bytes.mid(end));
     out.close();
 
+    // The session as saved, with a comment up to the given size.
+    const auto commented = [&](const QString& rName, qint64 iSize) {
+        const QString path = folder.filePath(rName);
+        QFile written(path);
+        const QByteArray comment = "<!--" + QByteArray(int(qMax<qint64>(0, iSize - bytes.size() - 7)), 'c') + "-->";
+        if (!written.open(QIODevice::WriteOnly) || written.write(bytes + comment) != bytes.size() + comment.size())
+            return QString();
+        return path;
+    };
+    qint64 bound = 0;
+    {
+        tr4cLockerRuntime locker;
+        if (const tr4cModelRuntime* live = tr4cLockerRuntime::model())
+            bound = tr4cManagerSession::maxFileSize(*live);
+    }
+
     measure(session, "session as saved", saved);
+    measure(session, "largest session taken", commented(QStringLiteral("bound.tarn40session"), bound));
+    for (int mebibytes : {2, 4, 8, 16})
+        measure(session, qPrintable(QStringLiteral("session with a comment, %1 MiB").arg(mebibytes)),
+                commented(QStringLiteral("comment%1.tarn40session").arg(mebibytes), qint64(mebibytes) << 20));
     measure(session, qPrintable(QStringLiteral("%1 empty tracks").arg(tracks)), huge);
     managers->setManagerCommunicator(nullptr);
     managers->setManagerSession(nullptr);

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QThreadPool>
 
+#include <climits>
+
 #define SETTING_WARNING() TC_LOG_LINE("setting", qWarning, 'W')
 
 namespace Vek {
@@ -97,7 +99,12 @@ bool tr4cManagerConfiguration::loadFile(const QString& path, const QString& scop
     builder->build();
     tr4cModelConfiguration* scratch = tr4cLockerConfiguration::model();
 
-    const int status = tcModelDataSerializer(scope, path, scratch).load();
+    tcModelDataSerializer serializer(scope, path, scratch);
+    // No larger than the model's layout can be written as: a huge file is
+    // refused from its size before it is read.
+    if (scratch)
+        serializer.setMaxFileSize(tcSerializerDataDocument::largestDocument(scratch->root(), PATH_MAX));
+    const int status = serializer.load();
     tr4cTrackerConfiguration::instance()->setModel(live);
     if (status == tcStatus::Status_Ok && live && scratch) {
         live->copyFrom(*scratch);

@@ -11,6 +11,7 @@
 #include "Tarn-Common/utils/tr4cInterfaceFirmwareUpdate.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "common/utils/tcLog.h"
+#include "common/utils/tcUtilsSafeRead.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -118,23 +119,40 @@ tr4cManagerFirmware::tr4cManagerFirmware(QObject* parent)
 
 bool tr4cManagerFirmware::loadFile(const QString& rPath)
 {
-    // A pipe would hold the window until someone writes into it, and a huge
-    // or sparse file would be read whole into memory.
-    if (!QFileInfo(rPath).isFile())
-        return false;
-    QFile file(rPath);
-    if (!file.open(QIODevice::ReadOnly))
+    m_lastError = tcFileError();
+    // Only a regular file within the bound: a pipe would hold the window
+    // until someone writes into it, and a huge or sparse file would be read
+    // whole into memory.
+    QFile file;
+    if (!tcUtilsSafeRead::open(file, rPath, MaxFileSize, &m_lastError))
         return false;
     const qint64 size = file.size();
-    if (size > MaxFileSize)
+    // The header and the size tell whether this is a firmware file before
+    // the file loaded before is let go: a file refused here keeps it.
+    QByteArray bytes = file.read(MinimumHeaderSize);
+    if (file.error() != QFileDevice::NoError) {
+        m_lastError = tcFileError(tcFileError::Kind_Other, rPath, file.errorString());
         return false;
-    QByteArray bytes;
+    }
+    if (!layout(bytes, quint64(size), nullptr)) {
+        m_lastError = tcFileError(tcFileError::Kind_WrongKind, rPath, QStringLiteral("no firmware file"));
+        return false;
+    }
+    // Never two files in memory at once: the one loaded before goes first,
+    // its pages given back on the reading thread.
+    QByteArray previous = takeFirmware();
     bool failed = false;
     // One byte more than the size shows a file that grew meanwhile. A read
     // error must not pass for a short file that happens to be valid.
+    // Read in place: no second copy of the bytes on the way.
     auto read = [&] {
-        bytes = file.read(size + 1);
-        failed = file.error() != QFileDevice::NoError || bytes.size() > size;
+        previous = QByteArray();
+        qint64 length = bytes.size();
+        bytes.resize(int(size) + 1);
+        for (qint64 got = 1; got > 0 && length <= size; length += got)
+            got = qMax<qint64>(0, file.read(bytes.data() + length, size + 1 - length));
+        bytes.resize(int(qMin(length, size + 1)));
+        failed = file.error() != QFileDevice::NoError || bytes.size() != size;
     };
     // Read on a thread of its own while the caller's window goes on
     // painting; input waits until the file is read, so nothing the user
@@ -149,43 +167,79 @@ bool tr4cManagerFirmware::loadFile(const QString& rPath)
     } else {
         read();
     }
-    if (failed)
+    if (failed) {
+        m_lastError = tcFileError(tcFileError::Kind_Other, rPath,
+                                  file.error() != QFileDevice::NoError ? file.errorString()
+                                                                       : QStringLiteral("changed while read"));
         return false;
-    return parseFile(bytes);
+    }
+    if (!parseFile(bytes)) {
+        m_lastError = tcFileError(tcFileError::Kind_WrongKind, rPath, QStringLiteral("changed while read"));
+        return false;
+    }
+    return true;
+}
+
+QByteArray tr4cManagerFirmware::takeFirmware()
+{
+    QByteArray taken;
+    tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.firmware(); },
+                                            [&taken](tr4cModelBackend& m, tr4cDataBackendFirmware& rItem) {
+                                                taken = rItem.firmware();
+                                                if (taken.isEmpty())
+                                                    return;
+                                                rItem.setFirmware(QByteArray());
+                                                m.commit(rItem);
+                                            });
+    return taken;
+}
+
+bool tr4cManagerFirmware::layout(const QByteArray& rHead, quint64 iFileSize, Layout* pLayout)
+{
+    if (iFileSize < quint64(MinimumHeaderSize) || rHead.size() < MinimumHeaderSize)
+        return false;
+    if (!rHead.startsWith(QByteArray::fromRawData(Magic, 4)))
+        return false;
+    const quint32 headerSize = readLE32(rHead, 4);
+    if (readLE32(rHead, 8) != FormatVersion || headerSize < quint32(MinimumHeaderSize))
+        return false;
+
+    Layout found;
+    found.offsets.resize(BlockCount);
+    found.sizes.resize(BlockCount);
+    found.writeAddresses.resize(BlockCount);
+    found.relocations.resize(BlockCount);
+    // Wide enough for ten sizes of 32 bits on top of the header size.
+    quint64 offset = headerSize;
+    for (int i = 0; i < BlockCount; ++i) {
+        const int entry = BlockTableOffset + BlockEntrySize * i;
+        const quint32 size = readLE32(rHead, entry);
+        if (size & 0xFF)
+            return false;
+        // Narrowed only once the length check below has bounded them; the
+        // addresses keep their bits (0xFFFFFFFF reads as -1).
+        found.offsets[i] = int(qMin<quint64>(offset, quint64(INT_MAX)));
+        found.sizes[i] = int(qMin<quint64>(size, quint64(INT_MAX)));
+        found.writeAddresses[i] = int(readLE32(rHead, entry + 4));
+        found.relocations[i] = int(readLE32(rHead, entry + 8));
+        offset += size;
+    }
+    if (iFileSize < offset)
+        return false;
+    if (pLayout)
+        *pLayout = found;
+    return true;
 }
 
 bool tr4cManagerFirmware::parseFile(const QByteArray& rFile)
 {
-    if (rFile.size() < MinimumHeaderSize)
-        return false;
-    if (!rFile.startsWith(QByteArray::fromRawData(Magic, 4)))
-        return false;
-    const quint32 headerSize = readLE32(rFile, 4);
-    if (readLE32(rFile, 8) != FormatVersion || headerSize < quint32(MinimumHeaderSize))
+    Layout found;
+    if (!layout(rFile, quint64(rFile.size()), &found))
         return false;
 
     const QDate date(readLE16(rFile, 22), readLE16(rFile, 20), readLE16(rFile, 18));
     const QTime time(readLE16(rFile, 16), readLE16(rFile, 14), readLE16(rFile, 12), 0);
     const QDateTime dateTime(date, time, Qt::LocalTime);
-
-    QVector<int> offsets(BlockCount), sizes(BlockCount), writeAddresses(BlockCount), relocations(BlockCount);
-    // Wide enough for ten sizes of 32 bits on top of the header size.
-    quint64 offset = headerSize;
-    for (int i = 0; i < BlockCount; ++i) {
-        const int entry = BlockTableOffset + BlockEntrySize * i;
-        const quint32 size = readLE32(rFile, entry);
-        if (size & 0xFF)
-            return false;
-        // Narrowed only once the length check below has bounded them; the
-        // addresses keep their bits (0xFFFFFFFF reads as -1).
-        offsets[i] = int(qMin<quint64>(offset, quint64(INT_MAX)));
-        sizes[i] = int(qMin<quint64>(size, quint64(INT_MAX)));
-        writeAddresses[i] = int(readLE32(rFile, entry + 4));
-        relocations[i] = int(readLE32(rFile, entry + 8));
-        offset += size;
-    }
-    if (quint64(rFile.size()) < offset)
-        return false;
 
     tr4cUtilsModel::edit<tr4cLockerBackend>([](tr4cModelBackend& m) { return m.firmware(); },
                                             [&](tr4cModelBackend& m, tr4cDataBackendFirmware& rItem) {
@@ -195,10 +249,10 @@ bool tr4cManagerFirmware::parseFile(const QByteArray& rFile)
                                                 rItem.setVersionFpga(readLE32(rFile, 28));
                                                 rItem.setVersionNios(readLE32(rFile, 32));
                                                 rItem.setVersionHardware(readLE32(rFile, 36));
-                                                rItem.setBlockOffset(offsets);
-                                                rItem.setBlockSize(sizes);
-                                                rItem.setWriteAddress(writeAddresses);
-                                                rItem.setRelocationAddress(relocations);
+                                                rItem.setBlockOffset(found.offsets);
+                                                rItem.setBlockSize(found.sizes);
+                                                rItem.setWriteAddress(found.writeAddresses);
+                                                rItem.setRelocationAddress(found.relocations);
                                                 m.commit(rItem);
                                             });
     return true;
@@ -577,8 +631,10 @@ void tr4cManagerFirmware::end()
         client()->disconnectFromHost();
     gui()->hideTransfer();
     const int result = m_result;
-    // A new update may start while the notice is open.
+    // A new update may start while the notice is open. The file's bytes
+    // stay with the model only: a file chosen next replaces them there.
     m_running = false;
+    m_firmware = QByteArray();
     if (result != Result_CompletedUnconfirmed)
         restoreConnections();
     // The notice and the question run loops of their own: they wait until

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
@@ -38,11 +40,18 @@ public:
     explicit tr4cManagerFirmware(QObject* parent);
 
     // Reads the file and parses it; false when it cannot be opened or is
-    // not a valid firmware file. A file that is not a regular one, or is
-    // larger than MaxFileSize, is refused before a byte is read. On the
-    // main thread the bytes are read on a thread of their own while the
-    // event loop runs without user input, so the windows keep painting.
+    // not a valid firmware file, with lastError() saying why. A file that
+    // is not a regular one, is larger than MaxFileSize or whose header and
+    // size make no firmware file is refused before the rest is read, and
+    // the file loaded before stays; otherwise that one is let go first, so
+    // that two files are never held at once. On the main thread the bytes
+    // are read on a thread of their own while the event loop runs without
+    // user input, so the windows keep painting.
     bool loadFile(const QString& rPath);
+    // Why the last loadFile failed: Kind_NotRegularFile, Kind_LinkBroken,
+    // Kind_TooLarge (with the bound), Kind_WrongKind for bytes that are no
+    // firmware file, or what opening or reading said.
+    tcFileError lastError() const { return m_lastError; }
     // Checks the file bytes and, when they are valid, stores them and their
     // layout into the backend "Firmware" item with one commit. A failed
     // check changes nothing.
@@ -126,6 +135,16 @@ public slots:
     void slotTimeout();
 
 private:
+    struct Layout
+    {
+        QVector<int> offsets, sizes, writeAddresses, relocations;
+    };
+    // The checks of the header (at least its first MinimumHeaderSize bytes)
+    // against the size of the whole file; the block layout into *pLayout.
+    static bool layout(const QByteArray& rHead, quint64 iFileSize, Layout* pLayout);
+    // Takes the bytes of the file loaded before out of the model; the
+    // model holds them no more.
+    static QByteArray takeFirmware();
     // The start once the port is known.
     void begin();
     // Gives back what the update took: the control and setting sockets,
@@ -173,6 +192,7 @@ private:
     QVector<int> m_blockOffsets, m_blockSizes, m_writeAddresses, m_relocationAddresses;
     int m_port = 0;
 
+    tcFileError m_lastError;
     int m_startDelay = DefaultStartDelay;
     int m_pauseDelay = DefaultPauseDelay;
 };

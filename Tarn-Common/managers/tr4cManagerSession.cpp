@@ -1,5 +1,6 @@
 #include "Tarn-Common/managers/tr4cManagerSession.h"
 
+#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
@@ -9,14 +10,20 @@
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
+#include "Tarn-Common/utils/tr4cPictureReader.h"
 #include "Tarn-Common/utils/tr4cUtilsRuntimeRanges.h"
 #include "common/models/tcData.h"
 #include "common/serializers/tcModelDataSerializer.h"
 #include "common/serializers/tcSerializerData.h"
+#include "common/serializers/tcSerializerDataDocument.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcStatus.h"
+#include "common/utils/tcUtilsSafeRead.h"
 
 #include <QDomDocument>
+#include <QFile>
+
+#include <climits>
 
 namespace Vek {
 
@@ -46,6 +53,12 @@ QByteArray tr4cManagerSession::content(const tr4cModelRuntime& rModel)
     QDomDocument document(Scope);
     tcSerializerData(rModel.root(), Scope).write(document);
     return document.toByteArray(1);
+}
+
+qint64 tr4cManagerSession::maxFileSize(const tr4cModelRuntime& rLayout)
+{
+    // The only texts of a session are paths.
+    return tcSerializerDataDocument::largestDocument(rLayout.root(), PATH_MAX);
 }
 
 bool tr4cManagerSession::isModified() const
@@ -117,6 +130,36 @@ void tr4cManagerSession::loadAndSync(const QString& path)
         if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
             gui->sessionValuesCorrected();
     }
+    const QList<tcFileError> unread = backgroundsNotRead();
+    if (!unread.isEmpty()) {
+        if (tr4cInterfaceGui* gui = tr4cInterfaceGui::instance())
+            gui->sessionBackgroundsNotRead(unread);
+    }
+}
+
+QList<tcFileError> tr4cManagerSession::backgroundsNotRead()
+{
+    QStringList paths;
+    {
+        tr4cLockerRuntime locker;
+        const tr4cModelRuntime* model = tr4cLockerRuntime::model();
+        for (int track = 0; model && track < tr4cTypes::TrackCount; ++track) {
+            if (const tr4cDataRuntimeTrack* item = model->track(track))
+                paths.append(item->backgroundPath());
+        }
+    }
+    // Opened as the track's page reads it, and let go: a file refused here
+    // leaves the page's background empty. A picture no longer there (a
+    // snapshot of another computer) is not worth a word.
+    QList<tcFileError> unread;
+    for (const QString& path : paths) {
+        QFile file;
+        tcFileError error;
+        if (!path.isEmpty() && !tcUtilsSafeRead::open(file, path, tr4cPictureReader::DefaultMaxFileBytes, &error)
+            && error.kind() != tcFileError::Kind_NotFound)
+            unread.append(error);
+    }
+    return unread;
 }
 
 void tr4cManagerSession::slotProjectSave()
@@ -182,6 +225,9 @@ bool tr4cManagerSession::loadFile(const QString& path)
         // A session has a fixed number of tracks, frames and the rest: a
         // file with more is refused before it is read into the model.
         serializer.setFixedLayout(true);
+        // ... and so is its size: a file larger than the most those can
+        // take is refused at once, before a long read and parse.
+        serializer.setMaxFileSize(maxFileSize(*scratch));
         prepareSerializer(serializer);
         status = serializer.load();
         m_lastError = serializer.fileError();

@@ -3,6 +3,7 @@
 #include "common/utils/tcFileError.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -33,6 +34,9 @@ public:
     bool isModified() const;
     // What a session file of the model would hold.
     static QByteArray content(const tr4cModelRuntime& rModel);
+    // The largest session file a model of rLayout's layout can be written
+    // as (hand's edits allowed); a larger one is refused from its size.
+    static qint64 maxFileSize(const tr4cModelRuntime& rLayout);
 
     // While set, the question counts as answered: the windows closing for
     // an exit that was already asked about do not ask again.
@@ -62,6 +66,9 @@ protected:
     virtual void prepareSerializer(tcModelDataSerializer& serializer);
 
 private:
+    // The background pictures of the loaded session that are there but
+    // cannot be read, each with why.
+    static QList<tcFileError> backgroundsNotRead();
     // A load that fails is shown and sends nothing: the device keeps what
     // the unchanged session gave it. One that had to correct values says
     // so after the push.

@@ -7,11 +7,14 @@
 #include "Tarn-Common/managers/tr4cTrackerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "common/serializers/tcModelDataSerializer.h"
+#include "common/serializers/tcSerializerDataDocument.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcStatus.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <climits>
 
 namespace Vek {
 
@@ -47,7 +50,12 @@ bool tr4cManagerSettings::loadFile(const QString& path, const QString& scope)
     tr4cTrackerProject::instance()->projectConstants()->builderSettings()->build();
     tr4cModelSettings* scratch = tr4cLockerSettings::model();
 
-    const int status = tcModelDataSerializer(scope, path, scratch).load();
+    tcModelDataSerializer serializer(scope, path, scratch);
+    // No larger than the model's layout can be written as: a huge file is
+    // refused from its size before it is read.
+    if (scratch)
+        serializer.setMaxFileSize(tcSerializerDataDocument::largestDocument(scratch->root(), PATH_MAX));
+    const int status = serializer.load();
     tr4cTrackerSettings::instance()->setModel(live);
     if (status == tcStatus::Status_Ok && live && scratch) {
         live->copyFrom(*scratch);
@@ -69,8 +77,36 @@ bool tr4cManagerSettings::storeFile(const QString& path, const QString& scope)
         m_lastError = tcFileError(tcFileError::Kind_Other, path, tcStatus::toString(status));
     if (status != tcStatus::Status_Ok) {
         TC_DEBUG("setting") << "Unable to store" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+        // Nothing is lost when the file already holds every choice.
+        if (holds(path, scope)) {
+            TC_DEBUG("setting") << "the file holds them already:" << path;
+            m_lastError = tcFileError();
+            return true;
+        }
     }
     return status == tcStatus::Status_Ok;
+}
+
+bool tr4cManagerSettings::holds(const QString& path, const QString& scope)
+{
+    tr4cLockerSettings locker;
+    tr4cModelSettings* live = tr4cLockerSettings::model();
+    auto* builder = tr4cTrackerProject::instance()->projectConstants()->builderSettings();
+    if (!live || !builder)
+        return false;
+    // The file read into a fresh model, as a load reads it, and written
+    // back beside the live one: the same text holds the same choices.
+    builder->build();
+    tr4cModelSettings* fresh = tr4cLockerSettings::model();
+    tr4cTrackerSettings::instance()->setModel(live);
+    bool same = false;
+    if (fresh && fresh != live) {
+        same = tcModelDataSerializer(scope, path, fresh).load() == tcStatus::Status_Ok
+               && tcSerializerDataDocument::text(fresh->root(), scope)
+                          == tcSerializerDataDocument::text(live->root(), scope);
+        fresh->deleteLater();
+    }
+    return same;
 }
 
 } // namespace Vek

@@ -15,7 +15,9 @@ public:
     explicit tr4cManagerSettings(QObject* parent);
 
     void load();
-    // True when the file was written; lastError() says why not.
+    // True when the file was written, or could not be written but already
+    // holds every setting as it is now (a read-only file, say: nothing is
+    // lost); lastError() says why not.
     bool store();
 
     // True when the file was read; the live model then takes its locale.
@@ -26,6 +28,8 @@ public:
     tcFileError lastError() const { return m_lastError; }
 
 private:
+    // The file at path reads as the settings are now.
+    static bool holds(const QString& path, const QString& scope);
     static QString filePath();
 
     tcFileError m_lastError;

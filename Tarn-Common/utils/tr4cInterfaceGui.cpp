@@ -61,6 +61,8 @@ void tr4cInterfaceGui::sessionFileFailed(const tcFileError&, bool) {}
 
 void tr4cInterfaceGui::sessionValuesCorrected() {}
 
+void tr4cInterfaceGui::sessionBackgroundsNotRead(const QList<tcFileError>&) {}
+
 void tr4cInterfaceGui::retranslate() {}
 
 void tr4cInterfaceGui::closeAllWindows() {}

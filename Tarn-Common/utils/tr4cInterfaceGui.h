@@ -59,6 +59,9 @@ public:
     virtual void sessionFileFailed(const tcFileError& rError, bool bSave);
     // Tells that a loaded session had values out of range, now corrected.
     virtual void sessionValuesCorrected();
+    // Tells once, after a load, which background pictures the session
+    // names could not be read (each with why): those tracks show none.
+    virtual void sessionBackgroundsNotRead(const QList<tcFileError>& rErrors);
     // After a language change: the open windows and dialogs take the texts
     // of the new translators.
     virtual void retranslate();

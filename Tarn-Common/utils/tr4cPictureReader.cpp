@@ -1,7 +1,8 @@
 #include "Tarn-Common/utils/tr4cPictureReader.h"
 
+#include "common/utils/tcUtilsSafeRead.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 namespace Vek {
@@ -84,17 +85,15 @@ QImage tr4cPictureReader::read(const QByteArray& rData)
 QImage tr4cPictureReader::readFile(const QString& rPath)
 {
     m_error.clear();
-    QFile file(rPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+    m_fileError = tcFileError();
+    // Only a regular file within the bound: a pipe named in a session must
+    // not hold the window, nor a huge sparse file be read.
+    QByteArray bytes;
+    if (!tcUtilsSafeRead::readAll(rPath, m_maxFileBytes, &bytes, &m_fileError)) {
+        m_error = m_fileError.detail();
         return QImage();
     }
-    if (file.size() > m_maxFileBytes) {
-        m_error = QStringLiteral("file of %1 bytes").arg(file.size());
-        return QImage();
-    }
-    // Bounded above; read() would take a buffer of the bound first.
-    return read(file.readAll());
+    return read(bytes);
 }
 
 } // namespace Vek

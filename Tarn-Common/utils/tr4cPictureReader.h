@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/tcFileError.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -19,14 +21,20 @@ public:
     // about 1032 to 1, at one bit a pixel.
     static constexpr qint64 MaxPixelsPerByte = 1032 * 8;
 
+    // The largest picture file read by default.
+    static constexpr qint64 DefaultMaxFileBytes = 64 << 20;
+
     // iMaxFileBytes bounds a file read with readFile.
-    explicit tr4cPictureReader(const QSize& rMaximum, qint64 iMaxFileBytes = 64 << 20);
+    explicit tr4cPictureReader(const QSize& rMaximum, qint64 iMaxFileBytes = DefaultMaxFileBytes);
 
     // The picture in the bytes, or a null image with the reason in
     // errorString().
     QImage read(const QByteArray& rData);
-    // The same for a file's contents; a missing file gives a null image.
+    // The same for a file's contents, read through tcUtilsSafeRead: a
+    // missing file, or one that is no regular file or beyond the bound,
+    // gives a null image, with fileError() saying why.
     QImage readFile(const QString& rPath);
+    tcFileError fileError() const { return m_fileError; }
     // The size the header declares when it passes the bounds; an invalid
     // size otherwise.
     QSize checkedSize(const QByteArray& rData);
@@ -39,6 +47,7 @@ private:
     // Format of the header checked last; the decoder is held to it.
     QByteArray m_format;
     QString m_error;
+    tcFileError m_fileError;
 };
 
 } // namespace Vek

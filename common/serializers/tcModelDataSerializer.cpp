@@ -34,6 +34,11 @@ void tcModelDataSerializer::setFixedLayout(bool bFixed)
     m_document->setFixedLayout(bFixed);
 }
 
+void tcModelDataSerializer::setMaxFileSize(qint64 iBytes)
+{
+    m_document->setMaxFileSize(iBytes);
+}
+
 tcFileError tcModelDataSerializer::fileError() const
 {
     return m_document->fileError();

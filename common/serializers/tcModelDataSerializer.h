@@ -25,6 +25,9 @@ public:
     // Load refuses a file with more items at one place than the model has
     // (tcSerializerDataDocument::setFixedLayout).
     void setFixedLayout(bool bFixed);
+    // Load refuses a larger file from its size
+    // (tcSerializerDataDocument::setMaxFileSize).
+    void setMaxFileSize(qint64 iBytes);
     // Why the last load or save failed, for the user.
     tcFileError fileError() const;
 

@@ -4,6 +4,7 @@
 #include "common/models/tcData.h"
 #include "common/serializers/tcSerializerData.h"
 #include "common/utils/tcLog.h"
+#include "common/utils/tcUtilsSafeRead.h"
 #include "common/utils/tcUtilsSafeWrite.h"
 
 #include <QCoreApplication>
@@ -41,25 +42,24 @@ bool tcSerializerDataDocument::load(tcData* root)
     if (m_scope.isEmpty() || !m_file || !root)
         return fail(tcStatus::Status_ArgumentInvalid, tcFileError::Kind_Other, QStringLiteral("nothing to load"));
 
-    errno = 0;
-    if (!m_file->open(QIODevice::ReadOnly)) {
-        const int error = errno;
-        return failSystem(tcStatus::Status_OpenError, error, m_file->errorString(), false);
-    }
-    // A file is refused from its size before it is read; one without a size
-    // (a pipe, say) is read to one byte more than allowed at most.
-    if (m_file->size() > MaxFileSize) {
-        m_file->close();
-        return fail(tcStatus::Status_InvalidData, tcFileError::Kind_TooLarge,
-                    QStringLiteral("larger than %1 bytes").arg(MaxFileSize));
+    // Only a regular file, never waiting on a pipe; one larger than the
+    // bound is refused from its size before it is read.
+    tcFileError refused;
+    if (!tcUtilsSafeRead::open(*m_file, m_filePath, m_maxFileSize, &refused)) {
+        m_error = refused.kind() == tcFileError::Kind_TooLarge ? tcStatus::Status_InvalidData
+                                                               : tcStatus::Status_OpenError;
+        m_fileError = refused;
+        TC_DEBUG("misc") << "not read:" << m_filePath << refused.detail();
+        return false;
     }
     QByteArray bytes;
     bytes.reserve(int(m_file->size()));
     errno = 0;
+    const int maxFileSize = int(m_maxFileSize);
     const auto next = [&]() {
-        if (bytes.size() > MaxFileSize)
+        if (bytes.size() > maxFileSize)
             return QByteArray();
-        const QByteArray block = m_file->read(qMin(ReadBlock, MaxFileSize + 1 - bytes.size()));
+        const QByteArray block = m_file->read(qMin(ReadBlock, maxFileSize + 1 - bytes.size()));
         bytes += block;
         return block;
     };
@@ -81,9 +81,11 @@ bool tcSerializerDataDocument::load(tcData* root)
     m_file->close();
     if (readFailed)
         return failSystem(tcStatus::Status_ReadError, readErrno, readError, false);
-    if (bytes.size() > MaxFileSize)
-        return fail(tcStatus::Status_InvalidData, tcFileError::Kind_TooLarge,
-                    QStringLiteral("larger than %1 bytes").arg(MaxFileSize));
+    if (bytes.size() > maxFileSize) {
+        m_error = tcStatus::Status_InvalidData;
+        m_fileError = tcUtilsSafeRead::tooLarge(m_filePath, m_maxFileSize);
+        return false;
+    }
     if (shape != tcFileError::Kind_None)
         return fail(tcStatus::Status_InvalidData, shape, shapeError, shapeLine);
 
@@ -97,6 +99,32 @@ bool tcSerializerDataDocument::load(tcData* root)
     if (element.isNull())
         return fail(tcStatus::Status_InvalidData, tcFileError::Kind_NotXml, QStringLiteral("no root element"));
     return tcSerializerData(root, m_scope).read(element);
+}
+
+qint64 tcSerializerDataDocument::largestDocument(const tcData* pRoot, int iMaxTextBytes)
+{
+    // Every byte of a text as "&#x10ffff;" at worst for four bytes, "&quot;"
+    // for one: six bytes each is the most.
+    const qint64 text = qint64(qMax(0, iMaxTextBytes)) * 6;
+    const qint64 other = 64;
+    qint64 bytes = 0;
+    std::function<void(const tcData*, int)> add = [&](const tcData* pNode, int iDepth) {
+        // Start and end tag on lines of their own, indented.
+        bytes += 2 * (pNode->name().size() + iDepth + 4);
+        for (const QString& key : pNode->keys()) {
+            const QString type = pNode->typeName(key);
+            if (!type.isEmpty())
+                bytes += key.size() + 4 + (type == QLatin1String("QString") ? text : other);
+        }
+        for (const QString& name : pNode->childNames()) {
+            for (const tcData* child : pNode->children(name))
+                add(child, iDepth + 1);
+        }
+    };
+    if (pRoot)
+        add(pRoot, 0);
+    // And a block for comments, spacing and the prologue.
+    return qMin<qint64>(MaxFileSize, bytes + ReadBlock);
 }
 
 QByteArray tcSerializerDataDocument::text(tcData* root, const QString& scope)

@@ -46,6 +46,16 @@ public:
     // than the tree has children there (of a kind the scope reads) is
     // refused before it is parsed, however large it is.
     void setFixedLayout(bool bFixed) { m_fixedLayout = bFixed; }
+    // A tighter bound than MaxFileSize for the file load reads: a larger
+    // one is refused from its size before a byte is read.
+    void setMaxFileSize(qint64 iBytes) { m_maxFileSize = qBound<qint64>(0, iBytes, MaxFileSize); }
+    qint64 maxFileSize() const { return m_maxFileSize; }
+    // The most bytes a document of the tree's layout can take, however its
+    // values are set and written, with room for a hand's edits: every
+    // element and declared key of the tree, a number or a name of at most
+    // 64 characters in each value, or for a text iMaxTextBytes written
+    // with every byte as a character reference.
+    static qint64 largestDocument(const tcData* pRoot, int iMaxTextBytes);
 
     // Why the last load or save failed (Status_Ok after a success).
     tcStatus::Status error() const { return m_error; }
@@ -76,6 +86,7 @@ private:
     QString m_filePath;
     std::unique_ptr<QFile> m_file;
     bool m_fixedLayout = false;
+    qint64 m_maxFileSize = MaxFileSize;
     tcStatus::Status m_error = tcStatus::Status_Ok;
     tcFileError m_fileError;
 };

@@ -25,7 +25,11 @@ public:
         // a folder or a link to nothing, which a save neither writes into
         // nor replaces.
         Kind_NotRegularFile,
-        // Reading: refused before it is parsed.
+        // The name is a link, or a chain of links, that ends in nothing or
+        // goes round.
+        Kind_LinkBroken,
+        // Reading: refused before it is parsed; for a file larger than its
+        // kind allows, limit() is the bound in bytes.
         Kind_TooLarge,
         Kind_TooDeep,
         Kind_TooManyNodes,
@@ -54,6 +58,9 @@ public:
     QString path() const { return m_path; }
     QString detail() const { return m_detail; }
     int line() const { return m_line; }
+    // The most bytes a file of this kind may have (Kind_TooLarge), or 0.
+    qint64 limit() const { return m_limit; }
+    void setLimit(qint64 iBytes) { m_limit = iBytes; }
     bool isError() const { return m_kind != Kind_None; }
 
     // The kind an error number of the system stands for; Kind_Other for
@@ -67,6 +74,7 @@ private:
     QString m_path;
     QString m_detail;
     int m_line = 0;
+    qint64 m_limit = 0;
 };
 
 } // namespace Vek

@@ -17,10 +17,11 @@ namespace {
 // More links in a row than the system itself follows.
 const int MaxLinks = 40;
 
-bool refuse(const QString& rPath, const QString& rDetail, tcFileError* pError)
+bool refuse(const QString& rPath, const QString& rDetail, tcFileError* pError,
+            tcFileError::Kind eKind = tcFileError::Kind_NotRegularFile)
 {
     if (pError)
-        *pError = tcFileError(tcFileError::Kind_NotRegularFile, rPath, rDetail);
+        *pError = tcFileError(eKind, rPath, rDetail);
     return false;
 }
 
@@ -61,7 +62,7 @@ QString tcUtilsSafeWrite::target(const QString& rPath, tcFileError* pError)
         if (lstat(QFile::encodeName(path).constData(), &status) != 0) {
             // Nothing there: a new file, unless a link promised one.
             if (links > 0 && errno == ENOENT)
-                refuse(rPath, QStringLiteral("link to nothing: %1").arg(path), pError);
+                refuse(rPath, QStringLiteral("link to nothing: %1").arg(path), pError, tcFileError::Kind_LinkBroken);
             else
                 return path;
             return QString();
@@ -76,7 +77,7 @@ QString tcUtilsSafeWrite::target(const QString& rPath, tcFileError* pError)
         if (path.isEmpty())
             break;
     }
-    refuse(rPath, QStringLiteral("links that lead nowhere"), pError);
+    refuse(rPath, QStringLiteral("links that lead nowhere"), pError, tcFileError::Kind_LinkBroken);
     return QString();
 }
 

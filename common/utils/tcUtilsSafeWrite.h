@@ -18,8 +18,8 @@ public:
     // The path to write for rPath: rPath itself when nothing is there yet or
     // when it is a regular file, the regular file a chain of links ends in.
     // Empty, with *pError of Kind_NotRegularFile, when rPath or the end of
-    // its links is anything else (a pipe, a device, a socket, a folder), a
-    // link leads nowhere, or the links go round.
+    // its links is anything else (a pipe, a device, a socket, a folder); of
+    // Kind_LinkBroken when a link leads nowhere or the links go round.
     static QString target(const QString& rPath, tcFileError* pError = nullptr);
 
     // Opens rFile (not yet open) on target(rPath) for appending, creating

@@ -304,6 +304,10 @@ Application will be closed.</source>
         <source>The file could not be written: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cControlConnection</name>
@@ -727,10 +731,6 @@ No firmware update was started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Its elements are nested deeper than %1 levels.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -776,6 +776,26 @@ No firmware update was started.</source>
     </message>
     <message>
         <source>Session loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than any firmware file (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These background pictures of the session could not be read; their tracks show none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is larger than any background picture (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a link that leads nowhere or round in a loop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than any session can be (%1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

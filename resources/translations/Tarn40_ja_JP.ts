@@ -311,6 +311,10 @@ Application will be closed.</source>
         <source>The file could not be written: %1</source>
         <translation>ファイルを書き込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation>この名前はどこにもつながらないか、ループしているリンクです。そのまま変更していません。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cControlConnection</name>
@@ -742,10 +746,6 @@ No firmware update was started.</source>
         <translation>ファイルを読み取れません。</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>ファイルが %1 MiB を超えています。</translation>
-    </message>
-    <message>
         <source>Its elements are nested deeper than %1 levels.</source>
         <translation>要素の入れ子が %1 階層を超えています。</translation>
     </message>
@@ -792,6 +792,26 @@ No firmware update was started.</source>
     <message>
         <source>Session loaded</source>
         <translation>セッションを読み込みました</translation>
+    </message>
+    <message>
+        <source>The file is larger than any firmware file (%1).</source>
+        <translation>ファイルがどのファームウェアファイルよりも大きくなっています (%1)。</translation>
+    </message>
+    <message>
+        <source>These background pictures of the session could not be read; their tracks show none:</source>
+        <translation>セッションの次の背景画像を読み込めませんでした。これらのトラックには背景が表示されません:</translation>
+    </message>
+    <message>
+        <source>It is larger than any background picture (%1).</source>
+        <translation>どの背景画像よりも大きくなっています (%1)。</translation>
+    </message>
+    <message>
+        <source>It is a link that leads nowhere or round in a loop.</source>
+        <translation>どこにもつながらないか、ループしているリンクです。</translation>
+    </message>
+    <message>
+        <source>The file is larger than any session can be (%1).</source>
+        <translation>ファイルがセッションとしてあり得る大きさ (%1) を超えています。</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,10 @@ Aplikacja zostanie zamknięta.</translation>
         <source>The file could not be written: %1</source>
         <translation>Nie można zapisać pliku: %1</translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation>Nazwa jest dowiązaniem, które nigdzie nie prowadzi lub tworzy pętlę; pozostawiono je bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cControlConnection</name>
@@ -742,10 +746,6 @@ Aktualizacja nie została rozpoczęta.</translation>
         <translation>Pliku nie można odczytać.</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>Plik jest większy niż %1 MiB.</translation>
-    </message>
-    <message>
         <source>Its elements are nested deeper than %1 levels.</source>
         <translation>Jego elementy są zagnieżdżone głębiej niż na %1 poziomów.</translation>
     </message>
@@ -792,6 +792,26 @@ Aktualizacja nie została rozpoczęta.</translation>
     <message>
         <source>Session loaded</source>
         <translation>Sesja wczytana</translation>
+    </message>
+    <message>
+        <source>The file is larger than any firmware file (%1).</source>
+        <translation>Plik jest większy niż jakikolwiek plik oprogramowania układowego (%1).</translation>
+    </message>
+    <message>
+        <source>These background pictures of the session could not be read; their tracks show none:</source>
+        <translation>Nie można było odczytać tych obrazów tła sesji; ich ścieżki nie pokazują tła:</translation>
+    </message>
+    <message>
+        <source>It is larger than any background picture (%1).</source>
+        <translation>Jest większy niż jakikolwiek obraz tła (%1).</translation>
+    </message>
+    <message>
+        <source>It is a link that leads nowhere or round in a loop.</source>
+        <translation>To dowiązanie, które nigdzie nie prowadzi lub tworzy pętlę.</translation>
+    </message>
+    <message>
+        <source>The file is larger than any session can be (%1).</source>
+        <translation>Plik jest większy, niż może być jakakolwiek sesja (%1).</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,10 @@ Application will be closed.</source>
         <source>The file could not be written: %1</source>
         <translation>无法写入文件：%1</translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation>该名称是一个不指向任何位置或形成循环的链接；它保持原样未被改动。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cControlConnection</name>
@@ -742,10 +746,6 @@ No firmware update was started.</source>
         <translation>文件不可读。</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>文件大于 %1 MiB。</translation>
-    </message>
-    <message>
         <source>Its elements are nested deeper than %1 levels.</source>
         <translation>其元素嵌套超过 %1 层。</translation>
     </message>
@@ -792,6 +792,26 @@ No firmware update was started.</source>
     <message>
         <source>Session loaded</source>
         <translation>会话已加载</translation>
+    </message>
+    <message>
+        <source>The file is larger than any firmware file (%1).</source>
+        <translation>文件大于任何固件文件（%1）。</translation>
+    </message>
+    <message>
+        <source>These background pictures of the session could not be read; their tracks show none:</source>
+        <translation>无法读取会话的以下背景图片；相应轨道不显示背景：</translation>
+    </message>
+    <message>
+        <source>It is larger than any background picture (%1).</source>
+        <translation>它大于任何背景图片（%1）。</translation>
+    </message>
+    <message>
+        <source>It is a link that leads nowhere or round in a loop.</source>
+        <translation>它是一个不指向任何位置或形成循环的链接。</translation>
+    </message>
+    <message>
+        <source>The file is larger than any session can be (%1).</source>
+        <translation>文件大于任何会话可能的大小（%1）。</translation>
     </message>
 </context>
 <context>

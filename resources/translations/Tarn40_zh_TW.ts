@@ -311,6 +311,10 @@ Application will be closed.</source>
         <source>The file could not be written: %1</source>
         <translation>無法寫入檔案：%1</translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation>該名稱是一個不指向任何位置或形成迴圈的連結；它保持原樣未被更動。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cControlConnection</name>
@@ -742,10 +746,6 @@ No firmware update was started.</source>
         <translation>檔案無法讀取。</translation>
     </message>
     <message>
-        <source>The file is larger than %1 MiB.</source>
-        <translation>檔案大於 %1 MiB。</translation>
-    </message>
-    <message>
         <source>Its elements are nested deeper than %1 levels.</source>
         <translation>其元素巢狀超過 %1 層。</translation>
     </message>
@@ -792,6 +792,26 @@ No firmware update was started.</source>
     <message>
         <source>Session loaded</source>
         <translation>工作階段已載入</translation>
+    </message>
+    <message>
+        <source>The file is larger than any firmware file (%1).</source>
+        <translation>檔案大於任何韌體檔案（%1）。</translation>
+    </message>
+    <message>
+        <source>These background pictures of the session could not be read; their tracks show none:</source>
+        <translation>無法讀取工作階段的以下背景圖片；相應軌道不顯示背景：</translation>
+    </message>
+    <message>
+        <source>It is larger than any background picture (%1).</source>
+        <translation>它大於任何背景圖片（%1）。</translation>
+    </message>
+    <message>
+        <source>It is a link that leads nowhere or round in a loop.</source>
+        <translation>它是一個不指向任何位置或形成迴圈的連結。</translation>
+    </message>
+    <message>
+        <source>The file is larger than any session can be (%1).</source>
+        <translation>檔案大於任何工作階段可能的大小（%1）。</translation>
     </message>
 </context>
 <context>

@@ -640,5 +640,9 @@ Application will be closed.</source>
         <source>The file could not be written: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -651,5 +651,9 @@ Application will be closed.</source>
         <source>The file could not be written: %1</source>
         <translation>ファイルを書き込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation>この名前はどこにもつながらないか、ループしているリンクです。そのまま変更していません。</translation>
+    </message>
 </context>
 </TS>

@@ -651,5 +651,9 @@ Aplikacja zostanie zamknięta.</translation>
         <source>The file could not be written: %1</source>
         <translation>Nie można zapisać pliku: %1</translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation>Nazwa jest dowiązaniem, które nigdzie nie prowadzi lub tworzy pętlę; pozostawiono je bez zmian.</translation>
+    </message>
 </context>
 </TS>

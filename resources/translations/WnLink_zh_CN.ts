@@ -651,5 +651,9 @@ Application will be closed.</source>
         <source>The file could not be written: %1</source>
         <translation>无法写入文件：%1</translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation>该名称是一个不指向任何位置或形成循环的链接；它保持原样未被改动。</translation>
+    </message>
 </context>
 </TS>

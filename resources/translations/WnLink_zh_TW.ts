@@ -651,5 +651,9 @@ Application will be closed.</source>
         <source>The file could not be written: %1</source>
         <translation>無法寫入檔案：%1</translation>
     </message>
+    <message>
+        <source>The name is a link that leads nowhere or round in a loop; it was left as it is.</source>
+        <translation>該名稱是一個不指向任何位置或形成迴圈的連結；它保持原樣未被更動。</translation>
+    </message>
 </context>
 </TS>

@@ -7,11 +7,14 @@
 #include "Link/Link-Common/managers/klTrackerSettings.h"
 #include "Link/Link-Common/models/klModelSettings.h"
 #include "common/serializers/tcModelDataSerializer.h"
+#include "common/serializers/tcSerializerDataDocument.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcStatus.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <climits>
 
 namespace Vek {
 
@@ -50,7 +53,12 @@ bool klManagerSettings::loadFile(const QString& rPath, const QString& rScope)
     klTrackerProject::instance()->projectConstants()->builderSettings()->build();
     klModelSettings* fresh = klLockerSettings::model();
 
-    const int status = tcModelDataSerializer(rScope, rPath, fresh).load();
+    tcModelDataSerializer serializer(rScope, rPath, fresh);
+    // No larger than the model's layout can be written as: a huge file is
+    // refused from its size before it is read.
+    if (fresh)
+        serializer.setMaxFileSize(tcSerializerDataDocument::largestDocument(fresh->root(), PATH_MAX));
+    const int status = serializer.load();
     if (status != tcStatus::Status_Ok) {
         TC_DEBUG("setting") << "Unable to load" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status);
     }
@@ -77,8 +85,36 @@ bool klManagerSettings::storeFile(const QString& rPath, const QString& rScope)
         m_lastError = tcFileError(tcFileError::Kind_Other, rPath, tcStatus::toString(status));
     if (status != tcStatus::Status_Ok) {
         TC_DEBUG("setting") << "Unable to store" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status);
+        // Nothing is lost when the file already holds every choice.
+        if (holds(rPath, rScope)) {
+            TC_DEBUG("setting") << "the file holds them already:" << rPath;
+            m_lastError = tcFileError();
+            return true;
+        }
     }
     return status == tcStatus::Status_Ok;
+}
+
+bool klManagerSettings::holds(const QString& rPath, const QString& rScope)
+{
+    klLockerSettings locker;
+    klModelSettings* live = klLockerSettings::model();
+    auto* builder = klTrackerProject::instance()->projectConstants()->builderSettings();
+    if (!live || !builder)
+        return false;
+    // The file read into a fresh model, as a load reads it, and written
+    // back beside the live one: the same text holds the same choices.
+    builder->build();
+    klModelSettings* fresh = klLockerSettings::model();
+    klTrackerSettings::instance()->setModel(live);
+    bool same = false;
+    if (fresh && fresh != live) {
+        same = tcModelDataSerializer(rScope, rPath, fresh).load() == tcStatus::Status_Ok
+               && tcSerializerDataDocument::text(fresh->root(), rScope)
+                          == tcSerializerDataDocument::text(live->root(), rScope);
+        fresh->deleteLater();
+    }
+    return same;
 }
 
 } // namespace Vek

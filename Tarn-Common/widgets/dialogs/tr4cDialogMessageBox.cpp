@@ -78,9 +78,28 @@ void tr4cDialogMessageBox::firmwareNotAnswering()
             QObject::tr("Information"));
 }
 
-void tr4cDialogMessageBox::invalidFirmwareFile()
+void tr4cDialogMessageBox::invalidFirmwareFile(const tcFileError& rError)
 {
-    tcUtilsMessageBox::informationOk(tr("Invalid firmware file"), QObject::tr("Information"));
+    tcUtilsMessageBox::informationOk(tr("Invalid firmware file"), QObject::tr("Information"), nullptr,
+                                     firmwareFileReason(rError));
+}
+
+QString tr4cDialogMessageBox::firmwareFileReason(const tcFileError& rError)
+{
+    switch (rError.kind()) {
+    case tcFileError::Kind_TooLarge:
+        return tr("The file is larger than any firmware file (%1).").arg(tcUtilsMessageBoxFile::size(rError.limit()));
+    case tcFileError::Kind_NotRegularFile:
+    case tcFileError::Kind_LinkBroken:
+    case tcFileError::Kind_NotFound:
+    case tcFileError::Kind_AccessDenied:
+        return fileErrorReason(rError, false);
+    case tcFileError::Kind_Other:
+        return rError.detail().isEmpty() ? QString() : fileErrorReason(rError, false);
+    default:
+        // Bytes that make no firmware file: the box says it all.
+        return QString();
+    }
 }
 
 int tr4cDialogMessageBox::sessionNotSaved(QWidget* parent)
@@ -111,6 +130,22 @@ void tr4cDialogMessageBox::sessionValuesCorrected(QWidget* parent)
                                  tr("Session loaded"), tcUtilsMessageBox::parentWidget(parent));
 }
 
+void tr4cDialogMessageBox::sessionBackgroundsNotRead(const QList<tcFileError>& rErrors, QWidget* parent)
+{
+    QString text = tr("These background pictures of the session could not be read; their tracks show none:");
+    for (const tcFileError& error : rErrors) {
+        const QString path = QFontMetrics(QApplication::font())
+                                     .elidedText(QDir::toNativeSeparators(error.path()), Qt::ElideMiddle, 560)
+                                     .toHtmlEscaped();
+        const QString reason = error.kind() == tcFileError::Kind_TooLarge
+                                       ? tr("It is larger than any background picture (%1).")
+                                                 .arg(tcUtilsMessageBoxFile::size(error.limit()))
+                                       : fileErrorReason(error, false);
+        text += QStringLiteral("<br>\"<b>%1</b>\": %2").arg(path, reason.toHtmlEscaped());
+    }
+    tcUtilsMessageBox::warningOk(text, tr("Session loaded"), tcUtilsMessageBox::parentWidget(parent));
+}
+
 QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bSave)
 {
     // Why a write failed is said alike for every file of both programs.
@@ -123,8 +158,12 @@ QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bS
         return tr("The file is not readable.");
     case tcFileError::Kind_NotRegularFile:
         return tr("It is not a regular file.");
+    case tcFileError::Kind_LinkBroken:
+        return tr("It is a link that leads nowhere or round in a loop.");
     case tcFileError::Kind_TooLarge:
-        return tr("The file is larger than %1 MiB.").arg(tcSerializerDataDocument::MaxFileSize / (1024 * 1024));
+        return tr("The file is larger than any session can be (%1).")
+                .arg(tcUtilsMessageBoxFile::size(rError.limit() > 0 ? rError.limit()
+                                                                    : tcSerializerDataDocument::MaxFileSize));
     case tcFileError::Kind_TooDeep:
         return tr("Its elements are nested deeper than %1 levels.").arg(tcSerializerDataDocument::MaxDepth);
     case tcFileError::Kind_TooManyNodes:

@@ -30,7 +30,10 @@ public:
     static void firmwareUpdateCancelled();
     // The device's firmware side did not answer: no update was started.
     static void firmwareNotAnswering();
-    static void invalidFirmwareFile();
+    // The firmware file was refused; the second line says why when more is
+    // known than that its bytes make no firmware file.
+    static void invalidFirmwareFile(const tcFileError& rError = tcFileError());
+    static QString firmwareFileReason(const tcFileError& rError);
 
     // The standard button that closed the box: Save, Discard or Cancel.
     static int sessionNotSaved(QWidget* parent = nullptr);
@@ -38,6 +41,9 @@ public:
     static void sessionFileFailed(const tcFileError& rError, bool bSave, QWidget* parent = nullptr);
     // A loaded session held values out of range; they were corrected.
     static void sessionValuesCorrected(QWidget* parent = nullptr);
+    // A loaded session named background pictures that could not be read:
+    // which, and why; those tracks show none.
+    static void sessionBackgroundsNotRead(const QList<tcFileError>& rErrors, QWidget* parent = nullptr);
     // The sentence that says why.
     static QString fileErrorReason(const tcFileError& rError, bool bSave);
 

@@ -22,8 +22,13 @@ bool tr4cFileSelector::selectFile(const QString& rPath)
 {
     if (rPath.isEmpty())
         return false;
-    if (!tr4cTrackerManagers::instance()->managerFirmware()->loadFile(rPath)) {
-        tr4cDialogMessageBox::invalidFirmwareFile();
+    tr4cManagerFirmware* manager = tr4cTrackerManagers::instance()->managerFirmware();
+    if (!manager->loadFile(rPath)) {
+        // A file that changed while it was read may have cost the one
+        // loaded before: then it is no longer offered.
+        if (!path().isEmpty() && !hasFirmware())
+            slotClear();
+        tr4cDialogMessageBox::invalidFirmwareFile(manager->lastError());
         return false;
     }
     setPath(rPath);
@@ -40,6 +45,14 @@ void tr4cFileSelector::slotClear()
 {
     setPath(QString());
     recordPath(QString());
+}
+
+bool tr4cFileSelector::hasFirmware()
+{
+    tr4cLockerBackend locker;
+    const tr4cModelBackend* model = tr4cLockerBackend::model();
+    const tr4cDataBackendFirmware* item = model ? model->firmware() : nullptr;
+    return item && !item->firmware().isEmpty();
 }
 
 void tr4cFileSelector::recordPath(const QString& rPath)

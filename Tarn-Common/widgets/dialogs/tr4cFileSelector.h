@@ -16,7 +16,10 @@ public:
 
     // What browsing does with the chosen path: an empty one changes
     // nothing; a file the manager refuses gets the "Invalid firmware file"
-    // notice and leaves field and model as they were. False unless recorded.
+    // notice, with why when that is known, and leaves field and model as
+    // they were (but for a file that changed while it was read, after the
+    // one before was let go: the field is then cleared). False unless
+    // recorded.
     bool selectFile(const QString& rPath);
 
 public slots:
@@ -25,6 +28,8 @@ public slots:
 
 private:
     static void recordPath(const QString& rPath);
+    // The model holds a loaded file's bytes.
+    static bool hasFirmware();
 };
 
 } // namespace Vek

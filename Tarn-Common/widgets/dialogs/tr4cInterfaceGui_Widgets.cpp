@@ -136,6 +136,12 @@ void tr4cInterfaceGui_Widgets::sessionValuesCorrected()
         tr4cDialogMessageBox::sessionValuesCorrected(nullptr);
 }
 
+void tr4cInterfaceGui_Widgets::sessionBackgroundsNotRead(const QList<tcFileError>& rErrors)
+{
+    if (isWidgetApplication())
+        tr4cDialogMessageBox::sessionBackgroundsNotRead(rErrors, nullptr);
+}
+
 void tr4cInterfaceGui_Widgets::retranslate()
 {
     if (!isWidgetApplication())

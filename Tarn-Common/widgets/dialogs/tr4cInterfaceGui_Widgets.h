@@ -22,6 +22,7 @@ public:
     QString sessionSaveFileName(const SaveFunction& rSave) override;
     void sessionFileFailed(const tcFileError& rError, bool bSave) override;
     void sessionValuesCorrected() override;
+    void sessionBackgroundsNotRead(const QList<tcFileError>& rErrors) override;
     // The dialogs the tracker holds (once the main window is registered)
     // and the firmware file dialog when it was ever made; the main window
     // is the application's part.

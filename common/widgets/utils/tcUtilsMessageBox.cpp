@@ -16,7 +16,7 @@ enum class Kind { Information, Warning, Question };
 
 int showBox(Kind kind, const QString& text, const QString& title, QMessageBox::Icon icon,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-            bool setDefault, QWidget* parent)
+            bool setDefault, QWidget* parent, const QString& informative = QString())
 {
     // Guarded: the parent may go, and take the box with it, while it runs.
     QPointer<QMessageBox> box = new (std::nothrow) QMessageBox(tcUtilsMessageBox::parentWidget(parent));
@@ -25,6 +25,8 @@ int showBox(Kind kind, const QString& text, const QString& title, QMessageBox::I
     box->installEventFilter(tcUtilsMessageBoxFilter::instance());
     box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
     box->setText(text);
+    if (!informative.isEmpty())
+        box->setInformativeText(informative);
     box->setWindowTitle(title);
     box->setIcon(icon);
     box->setStandardButtons(buttons);
@@ -62,10 +64,11 @@ int tcUtilsMessageBox::information(const QString& text, const QString& title,
                    true, parent);
 }
 
-void tcUtilsMessageBox::informationOk(const QString& text, const QString& title, QWidget* parent)
+void tcUtilsMessageBox::informationOk(const QString& text, const QString& title, QWidget* parent,
+                                      const QString& informative)
 {
     showBox(Kind::Information, text, title, QMessageBox::Information, QMessageBox::Ok,
-            QMessageBox::NoButton, false, parent);
+            QMessageBox::NoButton, false, parent, informative);
 }
 
 void tcUtilsMessageBox::warningOk(const QString& text, const QString& title, QWidget* parent)

@@ -21,7 +21,9 @@ public:
                            QMessageBox::StandardButtons buttons,
                            QMessageBox::StandardButton defaultButton,
                            QWidget* parent = nullptr);
-    static void informationOk(const QString& text, const QString& title, QWidget* parent = nullptr);
+    // informative, when given, is the box's second line: why.
+    static void informationOk(const QString& text, const QString& title, QWidget* parent = nullptr,
+                              const QString& informative = QString());
     // A failure the user should act on: the warning icon.
     static void warningOk(const QString& text, const QString& title, QWidget* parent = nullptr);
     static int question(const QString& text, const QString& title,

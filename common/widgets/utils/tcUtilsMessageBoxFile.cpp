@@ -1,5 +1,6 @@
 #include "common/widgets/utils/tcUtilsMessageBoxFile.h"
 
+#include "common/utils/tcByteSizeFormatter.h"
 #include "common/widgets/utils/tcUtilsMessageBox.h"
 
 #include <QApplication>
@@ -35,11 +36,22 @@ QString tcUtilsMessageBoxFile::saveReason(const tcFileError& rError)
         return tr("The folder does not exist and cannot be created.");
     case tcFileError::Kind_NotRegularFile:
         return tr("The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.");
+    case tcFileError::Kind_LinkBroken:
+        return tr("The name is a link that leads nowhere or round in a loop; it was left as it is.");
     default:
         break;
     }
     const QString detail = rError.detail().isEmpty() ? tr("unknown error") : rError.detail();
     return tr("The file could not be written: %1").arg(detail);
+}
+
+QString tcUtilsMessageBoxFile::size(qint64 iBytes)
+{
+    // Whole units without decimals: "64 MB", "120.5 KB".
+    QString value = tcByteSizeFormatter::value(iBytes, 1);
+    if (value.endsWith(QLatin1String(".0")))
+        value.chop(2);
+    return QStringLiteral("%1 %2").arg(value, tcByteSizeFormatter::unit(iBytes));
 }
 
 } // namespace Vek

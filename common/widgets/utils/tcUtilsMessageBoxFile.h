@@ -19,6 +19,8 @@ public:
     static void settingsNotStored(const tcFileError& rError, QWidget* parent = nullptr);
     // Why a file could not be written, for the user.
     static QString saveReason(const tcFileError& rError);
+    // A byte count as the boxes name a bound: "64 MB", "120.5 KB".
+    static QString size(qint64 iBytes);
 };
 
 } // namespace Vek

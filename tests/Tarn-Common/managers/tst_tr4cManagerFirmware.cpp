@@ -5,6 +5,7 @@
 
 #include "tests/Tarn-Common/support/tr4cTestFirmwareFile.h"
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
+#include "tests/vekTestNodes.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -250,47 +251,79 @@ private slots:
     // Told from the file's kind and size before it is read: a pipe would
     // hold the caller until someone writes into it, and a huge (here
     // sparse) file would be read whole. Beyond the bound even a file with a
-    // sound header is refused; at the bound it is taken.
+    // sound header is refused; at the bound it is taken. The file loaded
+    // before stays, and the error says why for the box.
     void refusesFromKindAndSize_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<qint64>("size");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("largest size taken") << "file" << tr4cManagerFirmware::MaxFileSize << true;
-        QTest::newRow("one byte more") << "file" << tr4cManagerFirmware::MaxFileSize + 1 << false;
-        QTest::newRow("sparse file of 1.9 GB") << "file" << qint64(1900) * 1000 * 1000 << false;
-        QTest::newRow("named pipe") << "pipe" << qint64(0) << false;
-        QTest::newRow("link to a named pipe") << "link to a pipe" << qint64(0) << false;
+        QTest::addColumn<int>("error");
+        QTest::newRow("largest size taken") << "file" << tr4cManagerFirmware::MaxFileSize << int(tcFileError::Kind_None);
+        QTest::newRow("one byte more") << "file" << tr4cManagerFirmware::MaxFileSize + 1
+                                       << int(tcFileError::Kind_TooLarge);
+        QTest::newRow("sparse file of 1.9 GB") << "file" << qint64(1900) * 1000 * 1000
+                                               << int(tcFileError::Kind_TooLarge);
+        QTest::newRow("named pipe") << "pipe" << qint64(0) << int(tcFileError::Kind_NotRegularFile);
+        QTest::newRow("link to a named pipe") << "link to a pipe" << qint64(0) << int(tcFileError::Kind_NotRegularFile);
+        QTest::newRow("folder") << "folder" << qint64(0) << int(tcFileError::Kind_NotRegularFile);
+        QTest::newRow("link to nothing") << "link to nothing" << qint64(0) << int(tcFileError::Kind_LinkBroken);
+        QTest::newRow("links in a loop") << "links in a loop" << qint64(0) << int(tcFileError::Kind_LinkBroken);
+        QTest::newRow("header of no firmware file") << "file" << qint64(159) << int(tcFileError::Kind_WrongKind);
     }
     void refusesFromKindAndSize()
     {
         QFETCH(QString, kind);
         QFETCH(qint64, size);
-        QFETCH(bool, taken);
+        QFETCH(int, error);
+        const bool taken = error == tcFileError::Kind_None;
+        QVERIFY(m_manager->loadFile(write(tr4cTestFirmwareFile::example(), QStringLiteral("before.wntf"))));
         const QMap<QString, QVariant> before = firmwareValues();
         QSignalSpy firmwareSignal(m_backend.get(), &tr4cModelBackend::signalNotifyFirmware);
         const QString path = m_folder->filePath(QStringLiteral("kind.wntf"));
-        const QString pipe = m_folder->filePath(QStringLiteral("pipe"));
-        QFile::remove(path);
-        QFile::remove(pipe);
         if (kind == QLatin1String("file")) {
             // A sound header with blocks of nothing; the rest is a hole.
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.write(tr4cTestFirmwareFile().bytes()) > 0);
             QVERIFY(file.resize(size));
-        } else if (kind == QLatin1String("pipe")) {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else {
-            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-            QVERIFY(QFile::link(pipe, path));
+            QVERIFY(vekPutNode(kind, path, m_folder->filePath(QStringLiteral("pipe")),
+                               m_folder->filePath(QStringLiteral("file")), tr4cTestFirmwareFile().bytes()));
         }
 
+        VekPipeRelease release(path, 500);
         QCOMPARE(m_manager->loadFile(path), taken);
-        QCOMPARE(firmwareSignal.count(), taken ? 1 : 0);
+        QCOMPARE(release.released(), 0);
+        QCOMPARE(int(m_manager->lastError().kind()), error);
+        if (error == tcFileError::Kind_TooLarge)
+            QCOMPARE(m_manager->lastError().limit(), tr4cManagerFirmware::MaxFileSize);
+        // Taken: the file before let go first, then the new one.
+        QCOMPARE(firmwareSignal.count(), taken ? 2 : 0);
         if (!taken)
             QCOMPARE(firmwareValues(), before);
-        QFile::remove(path);
+    }
+
+    // Two files are never held at once: the one loaded before leaves the
+    // model before the next is read (what reads the next sees it gone);
+    // a file refused from its header keeps it.
+    void previousFileLetGoBeforeTheNext()
+    {
+        const tr4cTestFirmwareFile example = tr4cTestFirmwareFile::example();
+        const QString first = write(example, QStringLiteral("first.wntf"));
+        const QString second = write(tr4cTestFirmwareFile(), QStringLiteral("second.wntf"));
+        QVERIFY(m_manager->loadFile(first));
+        QList<int> seen;
+        connect(m_backend.get(), &tr4cModelBackend::signalNotifyFirmware, this,
+                [&seen] { seen.append(firmwareItem().firmware().size()); });
+        QFile broken(m_folder->filePath(QStringLiteral("broken.wntf")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        QVERIFY(broken.write(example.bytes().left(159)) == 159);
+        broken.close();
+        QVERIFY(!m_manager->loadFile(broken.fileName()));
+        QCOMPARE(seen, QList<int>());
+        QCOMPARE(firmwareItem().firmware(), example.bytes());
+        QVERIFY(m_manager->loadFile(second));
+        QCOMPARE(seen, (QList<int>{0, tr4cTestFirmwareFile().bytes().size()}));
     }
 
     // The caller's event loop goes on while a file is read (the window

@@ -913,10 +913,22 @@ private slots:
         QTest::newRow("another root under the session type") << "root" << true << notSession;
         QTest::newRow("empty file") << "empty" << true << notXml;
         QTest::newRow("missing file") << "missing" << false << "The file does not exist.";
-        QTest::newRow("larger than 16 MiB") << "large" << true << "The file is larger than 16 MiB.";
+        const QString tooLarge = QStringLiteral("The file is larger than any session can be (");
+        QTest::newRow("larger than 16 MiB") << "large" << true << tooLarge;
+        // Far less than a second to read, but more than any session holds.
+        QTest::newRow("one byte beyond what a session can hold") << "beyond" << false << tooLarge;
+        QTest::newRow("huge sparse file") << "sparse file" << true << tooLarge;
+        // These held the window until someone wrote into the pipe.
+        const QString notRegular = QStringLiteral("It is not a regular file.");
+        QTest::newRow("named pipe") << "pipe" << true << notRegular;
+        QTest::newRow("link to a named pipe") << "link to a pipe" << false << notRegular;
+        QTest::newRow("folder") << "folder" << true << notRegular;
+        const QString broken = QStringLiteral("It is a link that leads nowhere or round in a loop.");
+        QTest::newRow("link to nothing") << "link to nothing" << true << broken;
+        QTest::newRow("links in a loop") << "links in a loop" << false << broken;
         QTest::newRow("nested too deep") << "deep" << false << "Its elements are nested deeper than 64 levels.";
-        // Read whole, these took seconds and reset the session to defaults.
-        QTest::newRow("100,000 tracks") << "tracks" << true
+        // More tracks than a session has, within its size: the layout refuses them.
+        QTest::newRow("1,000 tracks") << "tracks" << true
                                         << "It holds more &quot;Track&quot; items than a session has (the first extra one in line ";
         QTest::newRow("unknown encoding declared") << "encoding" << true
                                                    << "Its text encoding &quot;x-no-such-code&quot; is not supported.";
@@ -950,9 +962,23 @@ private slots:
             QByteArray bytes = contents(s1);
             bytes.append(QByteArray(16 * 1024 * 1024, ' '));
             QVERIFY(write(s2, bytes));
+        } else if (kind == QLatin1String("beyond")) {
+            QByteArray bytes = contents(s1);
+            const qint64 bound = tr4cManagerSession::maxFileSize(*runtime());
+            bytes.append("<!--" + QByteArray(int(bound) - bytes.size() - 7, 'x') + "-->");
+            QCOMPARE(qint64(bytes.size()), bound);
+            // The file of just the bound is a session.
+            QVERIFY(write(s2 + QStringLiteral(".bound"), bytes));
+            QVERIFY(session()->loadFile(s2 + QStringLiteral(".bound")));
+            runtime()->setPath(s1);
+            QVERIFY(write(s2, bytes + '\n'));
+        } else if (QStringList({"sparse file", "pipe", "link to a pipe", "folder", "link to nothing",
+                                "links in a loop"}).contains(kind)) {
+            QVERIFY(vekPutNode(kind, s2, m_files.filePath(QStringLiteral("pipe")),
+                               m_files.filePath(QStringLiteral("file")), contents(s1)));
         } else if (kind == QLatin1String("tracks")) {
             QByteArray bytes = contents(s1);
-            bytes.insert(bytes.lastIndexOf("</Session>"), QByteArray("<Track/>").repeated(100000) + '\n');
+            bytes.insert(bytes.lastIndexOf("</Session>"), QByteArray("<Track/>").repeated(1000) + '\n');
             QVERIFY(write(s2, bytes));
         } else if (kind == QLatin1String("encoding")) {
             QVERIFY(write(s2, "<?xml version=\"1.0\" encoding=\"x-no-such-code\"?>\n" + contents(s1)));
@@ -975,7 +1001,10 @@ private slots:
         device().state().setValue(QStringLiteral("Gpo2/Triggers"), 1);
         device().state().setValue(simDeviceState::frameKey(2, 2, "StartLeft"), 7);
 
+        // A reader waiting on a pipe is let go after a while, and fails.
+        VekPipeRelease release(s2, 500);
         QVERIFY(!session()->loadFile(s2));
+        QCOMPARE(release.released(), 0);
         QVERIFY(!session()->isLoading());
         device().clearRequestLog();
         tr4cModalAnswerer answerer{QMessageBox::Discard};
@@ -994,6 +1023,58 @@ private slots:
         QCOMPARE(setRequests(), QList<QList<int>>());
         QCOMPARE(device().state().number(QStringLiteral("Gpo2/Triggers")), qint64(1));
         QCOMPARE(device().state().number(simDeviceState::frameKey(2, 2, "StartLeft")), qint64(7));
+    }
+
+    // A background picture that is no regular file, or larger than any
+    // picture, is not read, and the window is not held: the session loads,
+    // the track shows no background, and one box after the load names the
+    // file and says why. A picture no longer there is not worth a word.
+    void backgroundsNotReadAreSaid_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "pipe" << "It is not a regular file.";
+        QTest::newRow("link to a named pipe") << "link to a pipe" << "It is not a regular file.";
+        QTest::newRow("folder") << "folder" << "It is not a regular file.";
+        QTest::newRow("link to nothing") << "link to nothing" << "It is a link that leads nowhere or round in a loop.";
+        QTest::newRow("huge sparse file") << "sparse file" << "It is larger than any background picture (64 MB).";
+        QTest::newRow("picture no longer there") << "nothing" << QString();
+    }
+    void backgroundsNotReadAreSaid()
+    {
+        QFETCH(QString, node);
+        QFETCH(QString, reason);
+        const QString picture = m_files.filePath(QStringLiteral("picture.jpg"));
+        const QString s1 = m_files.filePath(QStringLiteral("s1.tarn40session"));
+        if (node != QLatin1String("nothing"))
+            QVERIFY(vekPutNode(node, picture, m_files.filePath(QStringLiteral("pipe")),
+                               m_files.filePath(QStringLiteral("file.jpg")), QByteArray("\xFF\xD8\xFF")));
+        tr4cDataRuntimeTrack* track = runtime()->track(1);
+        track->setBackgroundPath(picture);
+        runtime()->commitAt(1, *track);
+        QVERIFY(session()->saveFile(s1));
+        track = runtime()->track(1);
+        track->setBackgroundPath(QString());
+        runtime()->commitAt(1, *track);
+        runtime()->setModified(false);
+        QVERIFY(waitForIdle());
+
+        VekPipeRelease release(picture, 500);
+        tr4cModalAnswerer answerer{QMessageBox::Ok};
+        session()->slotProjectLoad(s1);
+        // The track's page has read (or refused) the picture by now.
+        QVERIFY(waitForIdle());
+        QCOMPARE(release.released(), 0);
+        QCOMPARE(runtime()->path(), s1);
+        QCOMPARE(runtime()->track(1)->backgroundPath(), picture);
+        QCOMPARE(answerer.count(), reason.isEmpty() ? 0 : 1);
+        if (!reason.isEmpty()) {
+            const tr4cModalAnswerer::Seen box = answerer.seen().first();
+            QCOMPARE(box.title, QStringLiteral("Session loaded"));
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QVERIFY2(box.text.contains(QStringLiteral("picture.jpg")), qPrintable(box.text));
+            QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+        }
     }
 
 private:

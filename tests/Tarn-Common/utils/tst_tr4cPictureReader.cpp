@@ -1,4 +1,5 @@
 #include "Tarn-Common/utils/tr4cPictureReader.h"
+#include "tests/vekTestNodes.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -100,24 +101,43 @@ private slots:
                  qPrintable(reader.errorString()));
     }
 
-    // A stored file: bounded by its size before it is read.
+    // A stored file: a regular one only, bounded by its size before it is
+    // read. A pipe named as a picture is refused without waiting for a
+    // writer.
+    void files_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<int>("kind");
+        const qint64 plenty = tr4cPictureReader::DefaultMaxFileBytes;
+        QTest::newRow("link to a picture") << "link to a file" << plenty << int(tcFileError::Kind_None);
+        QTest::newRow("one byte beyond the bound") << "link to a file" << qint64(-1) << int(tcFileError::Kind_TooLarge);
+        QTest::newRow("huge sparse file") << "sparse file" << plenty << int(tcFileError::Kind_TooLarge);
+        QTest::newRow("missing") << "nothing" << plenty << int(tcFileError::Kind_NotFound);
+        QTest::newRow("named pipe") << "pipe" << plenty << int(tcFileError::Kind_NotRegularFile);
+        QTest::newRow("link to a named pipe") << "link to a pipe" << plenty << int(tcFileError::Kind_NotRegularFile);
+        QTest::newRow("folder") << "folder" << plenty << int(tcFileError::Kind_NotRegularFile);
+    }
     void files()
     {
+        QFETCH(QString, node);
+        QFETCH(qint64, bound);
+        QFETCH(int, kind);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QByteArray picture = encoded(QSize(64, 36), "PNG");
         const QString path = folder.filePath(QStringLiteral("picture.jpg"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(picture) == picture.size());
-        file.close();
+        if (node != QLatin1String("nothing"))
+            QVERIFY(vekPutNode(node, path, folder.filePath(QStringLiteral("pipe")),
+                               folder.filePath(QStringLiteral("file.png")), picture));
 
-        QCOMPARE(tr4cPictureReader(QSize(64, 36)).readFile(path).size(), QSize(64, 36));
-        tr4cPictureReader small(QSize(64, 36), picture.size() - 1);
-        QVERIFY(small.readFile(path).isNull());
-        QVERIFY(small.errorString().contains(QStringLiteral("file of")));
-        tr4cPictureReader missing(QSize(64, 36));
-        QVERIFY(missing.readFile(folder.filePath(QStringLiteral("none.jpg"))).isNull());
-        QVERIFY(!missing.errorString().isEmpty());
+        VekPipeRelease release(path, 500);
+        tr4cPictureReader reader(QSize(64, 36), bound < 0 ? picture.size() - 1 : bound);
+        const QImage read = reader.readFile(path);
+        QCOMPARE(release.released(), 0);
+        QCOMPARE(int(reader.fileError().kind()), kind);
+        QCOMPARE(read.size(), kind == tcFileError::Kind_None ? QSize(64, 36) : QSize(0, 0));
+        QCOMPARE(reader.errorString().isEmpty(), kind == tcFileError::Kind_None);
     }
 };
 

@@ -203,7 +203,9 @@ private slots:
             if (node == Node_LinkToRegular || node == Node_RelativeLinkToRegular)
                 QVERIFY(QFileInfo(path).isSymLink());
         } else {
-            QCOMPARE(int(error.kind()), int(tcFileError::Kind_NotRegularFile));
+            // A link that leads nowhere is told as such, not as a pipe.
+            const bool broken = node == Node_LinkToNothing || node == Node_LinkLoop;
+            QCOMPARE(int(error.kind()), int(broken ? tcFileError::Kind_LinkBroken : tcFileError::Kind_NotRegularFile));
             QCOMPARE(error.path(), path);
             QCOMPARE(describe(path), before);
         }

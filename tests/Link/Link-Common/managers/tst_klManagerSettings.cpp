@@ -213,6 +213,8 @@ private slots:
         QTest::newRow("named pipe") << "pipe";
         QTest::newRow("link to a pipe") << "link to a pipe";
         QTest::newRow("link to a file") << "link to a file";
+        QTest::newRow("link to nothing") << "link to nothing";
+        QTest::newRow("links in a loop") << "links in a loop";
     }
     void storeKeepsPipesAndLinks()
     {
@@ -231,11 +233,91 @@ private slots:
             QVERIFY(written.open(QIODevice::ReadOnly));
             QVERIFY(written.readAll().startsWith("<!DOCTYPE "));
             QVERIFY(!m_manager.lastError().isError());
+        } else if (node.startsWith(QLatin1String("link")) && !node.endsWith(QLatin1String("pipe"))) {
+            // Told as a link that leads nowhere, not as a pipe or a folder.
+            QCOMPARE(int(m_manager.lastError().kind()), int(tcFileError::Kind_LinkBroken));
+            QVERIFY(QFileInfo(settings).isSymLink());
+            QVERIFY(!QFileInfo::exists(pipe) || QFileInfo(pipe).isSymLink());
         } else {
             QCOMPARE(int(m_manager.lastError().kind()), int(tcFileError::Kind_NotRegularFile));
             const QFileInfo end(node == QLatin1String("pipe") ? settings : pipe);
             QVERIFY(end.exists() && !end.isFile() && !end.isDir());
         }
+    }
+
+    // Read from a regular file only: a pipe, a folder, a link that leads
+    // nowhere or a huge file is refused at once, never waited on; so is a
+    // file larger than the settings can be written as (a long comment).
+    void loadRefusesWhatIsNoSettingsFile_data()
+    {
+        QTest::addColumn<QString>("node");
+        for (const char* node : {"pipe", "link to a pipe", "folder", "link to nothing", "links in a loop", "sparse file",
+                                 "long comment"})
+            QTest::newRow(node) << QString::fromLatin1(node);
+    }
+    void loadRefusesWhatIsNoSettingsFile()
+    {
+        QFETCH(QString, node);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString settings = scratch.filePath(QStringLiteral("wnlink.settings"));
+        {
+            klLockerSettings locker;
+            setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+        }
+        QVERIFY(m_manager.storeFile(scratch.filePath(QStringLiteral("file")), m_scope));
+        QFile stored(scratch.filePath(QStringLiteral("file")));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray content = stored.readAll();
+        QVERIFY(QFile::remove(stored.fileName()));
+        if (node == QLatin1String("long comment"))
+            QVERIFY(writeFile(settings, content + "<!--" + QByteArray(1 << 20, 'c') + "-->\n"));
+        else
+            QVERIFY(vekPutNode(node, settings, scratch.filePath(QStringLiteral("pipe")),
+                               scratch.filePath(QStringLiteral("file")), content));
+        VekPipeRelease release(settings, 500);
+        QVERIFY(!m_manager.loadFile(settings, m_scope));
+        QCOMPARE(release.released(), 0);
+    }
+
+    // A settings file that cannot be written (here its name leaves no room
+    // for the temporary file a store writes first, as a read-only folder
+    // would refuse it) loses nothing while it holds every setting as it
+    // is: the store reports no failure. Once a setting has changed, it does.
+    void unwritableFileFailsOnlyWhenChanged_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("file holds the settings") << false;
+        QTest::newRow("a setting changed") << true;
+    }
+    void unwritableFileFailsOnlyWhenChanged()
+    {
+        QFETCH(bool, changed);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString written = scratch.filePath(QStringLiteral("wnlink.settings"));
+        const QString settings =
+                scratch.filePath(QString(tcFileError::maximumNameBytes(scratch.path()) - 3, QLatin1Char('s')));
+        {
+            klLockerSettings locker;
+            setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+        }
+        QVERIFY(m_manager.storeFile(written, m_scope));
+        QVERIFY(QFile::rename(written, settings));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(m_manager.loadFile(settings, m_scope));
+        if (changed) {
+            klLockerSettings locker;
+            setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+        }
+        QCOMPARE(m_manager.storeFile(settings, m_scope), !changed);
+        QCOMPARE(int(m_manager.lastError().kind()),
+                 int(changed ? tcFileError::Kind_NameTooLong : tcFileError::Kind_None));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     // load() and store() use the data folder and its file name; the file is

@@ -25,6 +25,7 @@ struct Seen
 {
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool hasDefaultButton = false;
@@ -58,6 +59,7 @@ private:
         Seen entry;
         entry.title = box->windowTitle();
         entry.text = box->text();
+        entry.informativeText = box->informativeText();
         entry.icon = box->icon();
         entry.buttons = box->standardButtons();
         entry.hasDefaultButton = box->defaultButton() != nullptr;
@@ -235,6 +237,36 @@ private slots:
         for (QAbstractButton* button : box.buttons())
             QVERIFY(button->styleSheet().isEmpty());
         QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
+    }
+
+    // The firmware file's box stays "Invalid firmware file"; its second
+    // line says why when more is known than that the bytes are no firmware.
+    void invalidFirmwareFileSaysWhy_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("larger than any firmware") << int(tcFileError::Kind_TooLarge) << qint64(64) * 1024 * 1024
+                                                  << "The file is larger than any firmware file (64 MB).";
+        QTest::newRow("not a regular file") << int(tcFileError::Kind_NotRegularFile) << qint64(0)
+                                            << "It is not a regular file.";
+        QTest::newRow("link to nothing") << int(tcFileError::Kind_LinkBroken) << qint64(0)
+                                         << "It is a link that leads nowhere or round in a loop.";
+        QTest::newRow("no firmware file") << int(tcFileError::Kind_WrongKind) << qint64(0) << QString();
+    }
+    void invalidFirmwareFileSaysWhy()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, limit);
+        QFETCH(QString, why);
+        tcFileError error(tcFileError::Kind(kind), QStringLiteral("/tmp/x.wntf"));
+        error.setLimit(limit);
+        Answerer answerer(ClickOk);
+        tr4cDialogMessageBox::invalidFirmwareFile(error);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("Invalid firmware file"));
+        QCOMPARE(answerer.seen.first().icon, QMessageBox::Information);
+        QCOMPARE(answerer.seen.first().informativeText, why);
     }
 
     // Texts are translated when a box is built, so a language change shows

@@ -59,6 +59,9 @@ private slots:
         QTest::newRow("name leads to a pipe")
                 << int(tcFileError::Kind_NotRegularFile) << QString()
                 << "The name leads to a pipe, a device or a folder, not to a regular file; it was left as it is.";
+        QTest::newRow("name is a link to nothing or a loop")
+                << int(tcFileError::Kind_LinkBroken) << QString()
+                << "The name is a link that leads nowhere or round in a loop; it was left as it is.";
         QTest::newRow("other, with the system's words")
                 << int(tcFileError::Kind_Other) << "Input/output error"
                 << "The file could not be written: Input/output error";

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/utils/tcFileError.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+namespace Vek {
+
+// Every file the programs read from a name a user or a file can give goes
+// through here, as every save goes through tcUtilsSafeWrite: only a regular
+// file is read, the one a chain of links ends in, and only up to the bound
+// its kind sets. A pipe, a device, a socket or a folder is refused without
+// waiting for a writer or touching what is behind it; a link to nothing or
+// links that go round are refused as such. The check is made on the file
+// as it was opened, so nothing can be swapped in between.
+class tcUtilsSafeRead
+{
+public:
+    // Opens rFile (not yet open) read-only on rPath. False, with rFile
+    // closed and *pError saying why, when rPath is not a regular file after
+    // its links, is larger than iMaxBytes (Kind_TooLarge, with the bound as
+    // the error's limit()) or cannot be opened. The file may still grow
+    // after the check: a reader takes no more than iMaxBytes + 1 bytes.
+    static bool open(QFile& rFile, const QString& rPath, qint64 iMaxBytes, tcFileError* pError = nullptr);
+    // The whole file, opened as above and read to its end; false on any
+    // refusal or a read error, and when it grew beyond iMaxBytes meanwhile.
+    static bool readAll(const QString& rPath, qint64 iMaxBytes, QByteArray* pBytes, tcFileError* pError = nullptr);
+    // The error for a file of more than iMaxBytes.
+    static tcFileError tooLarge(const QString& rPath, qint64 iMaxBytes);
+};
+
+} // namespace Vek
