@@ -97,6 +97,18 @@ else
     # started detached from it too (the device manager's configuration
     # programs), so the simulators and the display stay until then.
     reaper=$top/build/run/tools/reaper/vek-reaper
+    # Without a session bus the first program to ask for one starts a bus of
+    # its own (dbus-launch), which stays until the display ends, and the
+    # wait for every program would never end: the run gets a bus that ends
+    # with it.
+    bus=()
+    if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        if command -v dbus-run-session >/dev/null; then
+            bus=(dbus-run-session --)
+        else
+            export DBUS_SESSION_BUS_ADDRESS=disabled:
+        fi
+    fi
     # The telegram traces (log_*.txt) and the simulators' logs go here.
     work=$top/build/run/work
     mkdir -p "$work"
@@ -126,13 +138,13 @@ else
 
     if [ "$mode" = run-tarn40 ]; then
         start_simulator 127.0.0.2
-        "$reaper" "$bin/Tarn40" --address=127.0.0.2
+        "${bus[@]}" "$reaper" "$bin/Tarn40" --address=127.0.0.2
     else
         start_simulator 127.0.0.2
         start_simulator 127.0.0.3
         echo "Simulated devices on 127.0.0.2 and 127.0.0.3; their requests are logged in $work/sim-*.log"
         # The device manager broadcasts its discovery on the networks it
         # lists: only the loopback network, so nothing leaves the machine.
-        VEK_NETWORKS="loopback,ethernet,127.0.0.1,127.255.255.255" "$reaper" "$bin/WnLink"
+        VEK_NETWORKS="loopback,ethernet,127.0.0.1,127.255.255.255" "${bus[@]}" "$reaper" "$bin/WnLink"
     fi
 fi
