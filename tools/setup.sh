@@ -40,10 +40,14 @@ mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR="$HOME/.cache/tarn40-cca
 # folder hits what an earlier clone compiled.
 export CCACHE_BASEDIR=$top CCACHE_NOHASHDIR=1
 
-configure_and_build() {
+configure() {
     local dir=$1; shift
     cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
-    cmake --build "$dir"
+}
+
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1"
 }
 
 install_missing
@@ -73,14 +77,38 @@ else
     # Qt needs a display for the windows; say how to get one instead of
     # letting Qt fail on the platform plug-in.
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-        echo "No display: the programs need one for their windows. Run them under a virtual one," >&2
-        echo "  xvfb-run -a bash tools/setup.sh run      (Debian package xvfb)" >&2
+        echo "No display: the programs need one for their windows. Run them on a virtual screen" >&2
+        echo "(Debian packages xvfb, openbox and imagemagick):" >&2
+        echo "  Xvfb :47 -screen 0 1366x768x24 -nolisten tcp &" >&2
+        echo "  DISPLAY=:47 openbox &" >&2
+        echo "  DISPLAY=:47 bash tools/setup.sh $mode" >&2
+        echo "  DISPLAY=:47 import -window root /tmp/screen.png   # a screenshot, from any shell" >&2
         echo "or from a desktop session, or without windows on screen with" >&2
-        echo "  QT_QPA_PLATFORM=offscreen bash tools/setup.sh run" >&2
+        echo "  QT_QPA_PLATFORM=offscreen bash tools/setup.sh $mode" >&2
         exit 1
     fi
-    configure_and_build "$top/build/run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_BUILD_TESTS=OFF
+    # Only what runs, so that the first window comes up before the
+    # benchmarks, galleries and soaks have been compiled (a build of the
+    # whole folder builds them).
+    configure "$top/build/run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_BUILD_TESTS=OFF
+    cmake --build "$top/build/run" --target WnLink Tarn40 PluginDeviceTarn40 tarn40-sim vek-reaper
     bin=$top/build/run/bin
+    # Runs a program until it and every program it started have ended, those
+    # started detached from it too (the device manager's configuration
+    # programs), so the simulators and the display stay until then.
+    reaper=$top/build/run/tools/reaper/vek-reaper
+    # Without a session bus the first program to ask for one starts a bus of
+    # its own (dbus-launch), which stays until the display ends, and the
+    # wait for every program would never end: the run gets a bus that ends
+    # with it.
+    bus=()
+    if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        if command -v dbus-run-session >/dev/null; then
+            bus=(dbus-run-session --)
+        else
+            export DBUS_SESSION_BUS_ADDRESS=disabled:
+        fi
+    fi
     # The telegram traces (log_*.txt) and the simulators' logs go here.
     work=$top/build/run/work
     mkdir -p "$work"
@@ -110,13 +138,13 @@ else
 
     if [ "$mode" = run-tarn40 ]; then
         start_simulator 127.0.0.2
-        "$bin/Tarn40" --address=127.0.0.2
+        "${bus[@]}" "$reaper" "$bin/Tarn40" --address=127.0.0.2
     else
         start_simulator 127.0.0.2
         start_simulator 127.0.0.3
         echo "Simulated devices on 127.0.0.2 and 127.0.0.3; their requests are logged in $work/sim-*.log"
         # The device manager broadcasts its discovery on the networks it
         # lists: only the loopback network, so nothing leaves the machine.
-        VEK_NETWORKS="loopback,ethernet,127.0.0.1,127.255.255.255" "$bin/WnLink"
+        VEK_NETWORKS="loopback,ethernet,127.0.0.1,127.255.255.255" "${bus[@]}" "$reaper" "$bin/WnLink"
     fi
 fi

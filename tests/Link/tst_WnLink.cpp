@@ -509,6 +509,51 @@ private slots:
         QVERIFY(readFile(sandbox.path("stdout.txt")).endsWith("Tarn40 stand-in 127.0.0.2: bye\n"));
     }
 
+    // The set-up's run goes through its helper, which stays until the
+    // manager and every program it started have ended, so the simulators
+    // and the display stay as long as a configuration program is open.
+    void setUpRunWaitsForTheProgramsStarted()
+    {
+        QVERIFY(startDevice("127.0.0.2"));
+        Sandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        QProcessEnvironment environment = sandbox.environment();
+        environment.insert(QStringLiteral("WNLINK_DRIVER_ACTION"), QStringLiteral("leave"));
+        environment.insert(QStringLiteral("WNLINK_DRIVER_PROGRAMS"), QStringLiteral(STUB_FOLDER));
+        environment.insert(QStringLiteral("VEK_STUB_RECORD"), sandbox.path("record.txt"));
+        environment.insert(QStringLiteral("VEK_STUB_LIFETIME"), QStringLiteral("30000"));
+        QProcess helper;
+        helper.setProcessEnvironment(environment);
+        helper.setWorkingDirectory(sandbox.path("cwd"));
+        helper.setStandardOutputFile(sandbox.path("stdout.txt"));
+        helper.setStandardErrorFile(sandbox.path("stderr.txt"));
+        helper.start(QStringLiteral(REAPER_PROGRAM), {sandbox.program()});
+        QVERIFY(helper.waitForStarted());
+
+        // The manager has closed and ended; the helper says it waits on.
+        const auto waiting = [&] { return readFile(sandbox.path("stderr.txt")).contains("waiting for the programs it started"); };
+        const bool said = Vek::vekWaitFor([&] { return waiting() || helper.state() == QProcess::NotRunning; }, 60000) && waiting();
+        const QByteArray output = readFile(sandbox.path("stdout.txt"));
+        const qint64 program = values(output, QStringLiteral("program")).value(0).toLongLong();
+        ProgramGuard guard{program};
+        QVERIFY2(said && program > 0, (output + readFile(sandbox.path("stderr.txt")).right(3000)).constData());
+        QVERIFY(isRunning(program));
+        QCOMPARE(helper.state(), QProcess::Running);
+
+        // The user closes the program: then the helper ends, with the
+        // manager's code.
+        QLocalSocket server;
+        server.connectToServer(sandbox.path("tmp/Tarn40_127.0.0.2"));
+        QVERIFY(server.waitForConnected(5000));
+        server.write("quit");
+        server.flush();
+        QVERIFY(finish(helper, 10000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 0);
+        QVERIFY(!isRunning(program));
+        QVERIFY(readFile(sandbox.path("record.txt")).endsWith("bye\n"));
+    }
+
     // A German system still starts in US English, after the whole splash;
     // closing writes the settings. The console: the categories the start
     // switches on, VEK_LOG changing them, and whatever they are, the goodbye
