@@ -468,8 +468,9 @@ void tcDialogFile::applyOptions()
             }
         }
     }
-    // Save wants a name: typing goes to the name field, over what it offers.
-    if (m_acceptMode == AcceptSave && !m_directoryMode) {
+    // Files are picked by name too: typing goes to the name field, over
+    // what it offers, so Enter takes what was typed, never the item shown.
+    if (!m_directoryMode) {
         m_lineFileName->setFocus();
         m_lineFileName->selectAll();
     } else {
