@@ -218,13 +218,14 @@ private slots:
     // and Enter open what was typed, not the file the list preselects.
     void openTakesWhatIsTypedAtOnce()
     {
+        // The tracker makes the sessions folder.
+        tr4cTrackerDialogSession* tracker = tr4cTrackerDialogSession::instance();
+        tcDialogFile* dialog = tracker->dialog();
         const QString sessions = m_data.filePath("Sessions");
         const QString shown = QDir(sessions).filePath("shown.tarn40session");
         const QString typed = m_data.filePath("typed.tarn40session");
         QVERIFY(writeFile(shown));
         QVERIFY(writeFile(typed));
-        tr4cTrackerDialogSession* tracker = tr4cTrackerDialogSession::instance();
-        tcDialogFile* dialog = tracker->dialog();
         // Picked in the list once, so the next run preselects it.
         const QString first = run(dialog, [&] {
             auto* view = part<QListView>(dialog, "listviewmain");
