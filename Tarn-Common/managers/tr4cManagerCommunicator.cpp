@@ -67,6 +67,15 @@ int roundHalfUp(double dValue)
     return int(std::floor(qBound(-bound, dValue, bound) + 0.5));
 }
 
+// A read by its command and parameters, one byte each.
+QByteArray readKey(int iCommand, const QVector<int>& rParameters)
+{
+    QByteArray key(1, char(iCommand));
+    for (int parameter : rParameters)
+        key.append(char(parameter));
+    return key;
+}
+
 // Telegram numbers of the application's values, through the value tables.
 using Values = tr40UtilsTelegramValues;
 
@@ -339,6 +348,10 @@ void tr4cManagerCommunicator::slotAnswered(const QByteArray& rPackage)
     if (!m_readBackFollowed)
         return;
     if (m_readBackWaiting.removeOne(rPackage)) {
+        // Command and parameters, behind the envelope's two length bytes.
+        tr40Telegram read;
+        if (read.parse(rPackage.mid(2)) == tr40Telegram::Status_Ok)
+            m_reported.insert(readKey(read.command(), read.parameters()));
         ++m_readBackReceived;
         emit signalReadBackProgress(m_readBackReceived, m_readBackTotal);
     }
@@ -355,6 +368,23 @@ void tr4cManagerCommunicator::slotAnswered(const QByteArray& rPackage)
     m_readBackWaiting.clear();
     setReadBackFlag(false);
     emit signalReadBackEnded();
+}
+
+bool tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command eRead, std::initializer_list<int> target)
+{
+    const tr4cTrackerManagers* managers = tr4cTrackerManagers::instance();
+    if (!managers->hasManagerCommunicator())
+        return true;
+    const tr4cManagerCommunicator* communicator = managers->managerCommunicator();
+    if (communicator->m_sessionSet)
+        return true;
+    // A read's parameters beyond its target are the request's defaults.
+    const QByteArray wanted = readKey(eRead, QVector<int>(target));
+    for (const QByteArray& reported : communicator->m_reported) {
+        if (reported.startsWith(wanted))
+            return true;
+    }
+    return false;
 }
 
 bool tr4cManagerCommunicator::isDeviceEditable()
@@ -426,6 +456,8 @@ void tr4cManagerCommunicator::sendReadBack(tr4cManagerProtocolTcp* engine)
 void tr4cManagerCommunicator::sync()
 {
     TC_DEBUG_PLAIN() << "sync";
+    // The windows show the session's values from now on, as the device's.
+    m_sessionSet = true;
     tr4cManagerProtocolTcp* engine = protocolTcp();
     if (!engine)
         return;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Tarn-40/telegrams/tr40Telegram.h"
 #include "Tarn-40/utils/tr4cTypes.h"
 
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
+
+#include <initializer_list>
 
 class QTimer;
 
@@ -77,6 +81,13 @@ public:
     static bool isDeviceEditable();
     int readBackReceived() const { return m_readBackReceived; }
     int readBackTotal() const { return m_readBackTotal; }
+    // Whether a window may show the value that this read of the read-back
+    // reports (by its command and the parameters that name its target):
+    // the device answered it in this connection or an earlier one, or a
+    // session has set the device's values since. Until then the window
+    // shows it as not read. Without a communicator nothing is read back,
+    // and every value counts.
+    static bool isValueKnown(tr40Telegram::Command eRead, std::initializer_list<int> target = {});
 
     // Class-level operations for dialogs and panels.
     // The full read-back, through the registered communicator when there is
@@ -177,6 +188,10 @@ private:
     bool m_readBackFollowed = false;
     int m_readBackReceived = 0;
     int m_readBackTotal = 0;
+    // The reads of any read-back answered so far, as command and
+    // parameters; and whether a session has set the device's values.
+    QSet<QByteArray> m_reported;
+    bool m_sessionSet = false;
 
     static QPointer<tr4cManagerProtocolTcp> s_protocolTcp;
 };

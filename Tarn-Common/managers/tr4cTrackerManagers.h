@@ -49,6 +49,7 @@ public:
     // Whether one is registered, asked without ending the application.
     bool hasManagerProtocolTcp() const { return m_managerProtocolTcp != nullptr; }
     bool hasManagerSession() const { return m_managerSession != nullptr; }
+    bool hasManagerCommunicator() const { return m_managerCommunicator != nullptr; }
 
     void setManagerCommunicator(tr4cManagerCommunicator* manager);
     void setManagerConfiguration(tr4cManagerConfiguration* manager);

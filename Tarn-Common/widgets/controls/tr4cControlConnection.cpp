@@ -162,6 +162,14 @@ void tr4cControlConnection::setGenlockEnabled(bool bEnabled)
     schedulePaint();
 }
 
+void tr4cControlConnection::setGenlockShown(bool bShown)
+{
+    if (m_genlockShown == bShown)
+        return;
+    m_genlockShown = bShown;
+    schedulePaint();
+}
+
 void tr4cControlConnection::setGenlockPosition(const QPoint& rPosition)
 {
     m_genlockPosition = rPosition;
@@ -435,7 +443,7 @@ QList<QPair<QPoint, const tr4cControlConnection::Picture*>> tr4cControlConnectio
     };
     QList<QPair<QPoint, const Picture*>> layers{
         {QPoint(0, 0), &m_background},
-        {m_genlockPosition, layer(m_genlockPixmaps, m_genlockEnabled)},
+        {m_genlockPosition, m_genlockShown ? layer(m_genlockPixmaps, m_genlockEnabled) : nullptr},
         {m_inputsPosition, layer(m_input1Pixmaps, m_input1State)},
         {m_inputsPosition, layer(m_input2Pixmaps, m_input2State)},
         {m_outputsPosition, layer(m_outputsPixmaps, m_outputsState)},

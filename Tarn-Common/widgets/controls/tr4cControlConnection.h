@@ -53,6 +53,8 @@ public:
     void setOutputsPicture(int iState, const QString& rPath);
     void setGenlockPixmap(bool bState, const QPixmap& rPixmap);
     void setGenlockEnabled(bool bEnabled);
+    // Without it the genlock layer is left out (its state not read).
+    void setGenlockShown(bool bShown);
     void setGenlockPosition(const QPoint& rPosition);
     void setInput1Pixmap(int iState, const QPixmap& rPixmap);
     void setInput2Pixmap(int iState, const QPixmap& rPixmap);
@@ -78,6 +80,7 @@ public:
 
     // What the control shows, for its host and tests.
     bool genlockEnabled() const { return m_genlockEnabled; }
+    bool genlockShown() const { return m_genlockShown; }
     int input1State() const { return m_input1State; }
     int input2State() const { return m_input2State; }
     int outputsState() const { return m_outputsState; }
@@ -180,6 +183,7 @@ private:
     int m_outputsState = 0;
     int m_outputsOverlayState = 0;
     bool m_genlockEnabled = false;
+    bool m_genlockShown = true;
     QPoint m_genlockPosition;
     QPoint m_inputsPosition;
     QPoint m_outputsPosition;

@@ -2,6 +2,7 @@
 
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
@@ -51,6 +52,12 @@ void tr4cControlGenlock::setGenlockMode(bool bEnabled)
 void tr4cControlGenlock::setGenlockTermination(bool bEnabled)
 {
     m_termination->setChecked(bEnabled);
+}
+
+void tr4cControlGenlock::setGenlock(bool bKnown, bool bMode, bool bTermination)
+{
+    tr4cUtilsNotRead::setChecked(m_enabled, bKnown, bMode);
+    tr4cUtilsNotRead::setChecked(m_termination, bKnown, bTermination);
 }
 
 void tr4cControlGenlock::retranslate()

@@ -23,6 +23,8 @@ public:
     // the control's signals.
     void setGenlockMode(bool bEnabled);
     void setGenlockTermination(bool bEnabled);
+    // Both switches, or partly checked while their value is not read.
+    void setGenlock(bool bKnown, bool bMode, bool bTermination);
 
     void retranslate();
 

@@ -1,10 +1,13 @@
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
@@ -37,6 +40,7 @@ tr4cControlMultiviewer::tr4cControlMultiviewer(QWidget* parent) : QGroupBox(pare
     connect(m_sdi, &QCheckBox::stateChanged, this, &tr4cControlMultiviewer::slotSdiChanged);
     connect(m_swap, &QCheckBox::stateChanged, this, &tr4cControlMultiviewer::slotSwapChanged);
     retranslate();
+    slotUpdateMultiviewer();
 }
 
 void tr4cControlMultiviewer::editMultiviewer(int iTrack, const std::function<void(tr4cDataRuntimeMultiviewer&)>& rSet)
@@ -82,10 +86,14 @@ void tr4cControlMultiviewer::slotUpdateMultiviewer()
             assignment = item->assignment();
         }
     }
+    const auto known = [](tr40Telegram::MultiviewerCommand eCommand) {
+        return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetMultiviewerMode,
+                                                     {tr40UtilsTelegramValues::multiviewerIndexKey(0), eCommand});
+    };
     const QSignalBlocker blockSdi(m_sdi);
     const QSignalBlocker blockSwap(m_swap);
-    m_sdi->setChecked(sdiOutput);
-    m_swap->setChecked(assignment != 0);
+    tr4cUtilsNotRead::setChecked(m_sdi, known(tr40Telegram::MultiviewerCommand_SdiOutputEnabled), sdiOutput);
+    tr4cUtilsNotRead::setChecked(m_swap, known(tr40Telegram::MultiviewerCommand_OutputAssignment), assignment != 0);
 }
 
 } // namespace Vek

@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace Vek {
 
@@ -45,6 +46,13 @@ void tr4cControlSignal::setModel(QAbstractItemModel* model)
 void tr4cControlSignal::setValue(const QVariant& rValue)
 {
     m_comboBox->setValue(rValue);
+}
+
+void tr4cControlSignal::setNoValue(const QString& rShown)
+{
+    const QSignalBlocker blocker(this);
+    m_comboBox->setCurrentIndex(-1);
+    m_comboBox->setPlaceholderText(rShown);
 }
 
 void tr4cControlSignal::setValues(const QString& rFormat, const QString& rResolution, const QString& rMode,

@@ -26,6 +26,9 @@ public:
     // Selects the entry with the value; a change of entry emits
     // signalValueChanged unless the host blocks the control's signals.
     void setValue(const QVariant& rValue);
+    // No entry is current; the box shows the text instead (the value not
+    // read, or one the list does not offer). No signal.
+    void setNoValue(const QString& rShown);
     // Argument order format, resolution, mode, rate.
     void setValues(const QString& rFormat, const QString& rResolution, const QString& rMode, const QString& rFps);
 

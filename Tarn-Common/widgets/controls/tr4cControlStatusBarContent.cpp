@@ -107,9 +107,22 @@ void tr4cControlStatusBarContent::retranslate()
 
 void tr4cControlStatusBarContent::slotReadBackProgress(int iReceived, int iTotal)
 {
+    // The bar would paint itself at once for each answer; it paints with
+    // the window instead, at the window's pace.
+    m_progress->setUpdatesEnabled(false);
     m_progress->setRange(0, qMax(iTotal, 0));
     m_progress->setValue(qBound(0, iReceived, qMax(iTotal, 0)));
-    slotUpdateBackendCommunicator();
+    m_progress->setUpdatesEnabled(true);
+    // The state itself follows the backend's flags.
+    if (m_progress->isVisibleTo(this))
+        m_text->setToolTip(readingToolTip());
+}
+
+QString tr4cControlStatusBarContent::readingToolTip() const
+{
+    return tr("Reading the device's settings: %1 of %2 answers received")
+            .arg(qMax(m_progress->value(), 0))
+            .arg(m_progress->maximum());
 }
 
 void tr4cControlStatusBarContent::slotUpdateBackendCommunicator()
@@ -134,9 +147,7 @@ void tr4cControlStatusBarContent::slotUpdateBackendCommunicator()
     // Says that the text can be clicked.
     m_text->setCursor(connected ? Qt::ArrowCursor : Qt::PointingHandCursor);
     if (reading)
-        m_text->setToolTip(tr("Reading the device's settings: %1 of %2 answers received")
-                                   .arg(qMax(m_progress->value(), 0))
-                                   .arg(m_progress->maximum()));
+        m_text->setToolTip(readingToolTip());
     else
         m_text->setToolTip(connected ? QString() : tr("Click to connect"));
 }

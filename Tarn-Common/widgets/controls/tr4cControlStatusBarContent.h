@@ -55,6 +55,8 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    QString readingToolTip() const;
+
     QHBoxLayout* m_layout = nullptr;
     QMenu* m_menu = nullptr;
     QLabel* m_icon = nullptr;

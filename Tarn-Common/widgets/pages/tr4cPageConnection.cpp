@@ -4,6 +4,7 @@
 #include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -16,12 +17,14 @@
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
 #include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/widgets/controls/tcHSpacerItem.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
 #include "common/widgets/utils/tcUtilsStyleSheetWidget.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QSignalBlocker>
 
@@ -188,7 +191,7 @@ bool displayPortPresent()
     return capabilities && capabilities->displayPortPresent();
 }
 
-const QString s_none = QStringLiteral("---");
+const QString s_none = tr4cUtilsNotRead::text();
 
 // The four readout texts in the order setValues takes them: format,
 // resolution, mode, rate.
@@ -199,6 +202,19 @@ struct Readout
     QString mode;
     QString fps;
 };
+
+// Whether the device has reported the value behind a control, through the
+// read that reports it; a value never reported shows as not read.
+bool inputKnown(int iInput)
+{
+    return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetInputConfiguration, {iInput});
+}
+
+bool outputKnown()
+{
+    return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetOutputsConfiguration,
+                                                 {tr40Telegram::OutputIndex_Output});
+}
 
 // Sets a value of a node that occurs once below the root and commits it.
 template <class Find, class Set>
@@ -286,6 +302,9 @@ tr4cPageConnection::tr4cPageConnection(QWidget* parent) : QFrame(parent)
 
     retranslate();
     slotUpdateInput();
+    // The switches and layers show the models too: not read yet, as a rule.
+    slotUpdateGenlock();
+    slotUpdateMultiviewer();
     slotUpdateBackendDeviceCapabilities();
     for (tr4cControlSignal* box : {m_inputA, m_inputB, m_output})
         box->setValues(s_none, s_none, s_none, s_none);
@@ -433,10 +452,11 @@ void tr4cPageConnection::slotUpdateGenlock()
             termination = genlock->termination();
         }
     }
+    const bool known = tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetGenlockConfiguration);
     m_diagram->setGenlockEnabled(mode);
+    m_diagram->setGenlockShown(known);
     const QSignalBlocker blocker(m_genlock);
-    m_genlock->setGenlockMode(mode);
-    m_genlock->setGenlockTermination(termination);
+    m_genlock->setGenlock(known, mode, termination);
 }
 
 void tr4cPageConnection::slotUpdateInput()
@@ -451,24 +471,33 @@ void tr4cPageConnection::slotUpdateInput()
         if (const tr4cDataRuntimeSignalInput2* input = model ? model->signalInput2() : nullptr)
             t2 = input->type();
     }
+    const bool known1 = inputKnown(tr40Telegram::InputIndex_1);
+    const bool known2 = inputKnown(tr40Telegram::InputIndex_2);
     // A track taking the other input's signal shows one picture spanning
     // both inputs, drawn on the layer of the input that has the signal.
-    if (t1 == tr4cTypes::InputType_SecondInput) {
+    // An input not read yet has no picture (state 0).
+    if (known1 && t1 == tr4cTypes::InputType_SecondInput) {
         m_diagram->setInput1State(0);
-        m_diagram->setInput2State(t2 + 11);
-    } else if (t2 == tr4cTypes::InputType_SecondInput) {
-        m_diagram->setInput1State(t1 + 11);
+        m_diagram->setInput2State(known2 ? t2 + 11 : 0);
+    } else if (known2 && t2 == tr4cTypes::InputType_SecondInput) {
+        m_diagram->setInput1State(known1 ? t1 + 11 : 0);
         m_diagram->setInput2State(0);
     } else {
-        m_diagram->setInput1State(t1 + 1);
-        m_diagram->setInput2State(t2 + 1);
+        m_diagram->setInput1State(known1 ? t1 + 1 : 0);
+        m_diagram->setInput2State(known2 ? t2 + 1 : 0);
     }
     {
         const QSignalBlocker blocker(m_inputA);
-        m_inputA->setValue(QVariant::fromValue(tr4cTypes::InputType(t1)));
+        if (known1)
+            m_inputA->setValue(QVariant::fromValue(tr4cTypes::InputType(t1)));
+        else
+            m_inputA->setNoValue(s_none);
     }
     const QSignalBlocker blocker(m_inputB);
-    m_inputB->setValue(QVariant::fromValue(tr4cTypes::InputType(t2)));
+    if (known2)
+        m_inputB->setValue(QVariant::fromValue(tr4cTypes::InputType(t2)));
+    else
+        m_inputB->setNoValue(s_none);
 }
 
 void tr4cPageConnection::slotUpdateMultiviewer()
@@ -486,7 +515,16 @@ void tr4cPageConnection::slotUpdateMultiviewer()
         if (const tr4cDataRuntimeMultiviewer* multiviewer = model ? model->multiviewer(1) : nullptr)
             sdi1 = multiviewer->sdiOutput();
     }
-    m_diagram->setOutputsState((assignment != 0 ? 4 : 0) + (sdi0 ? 1 : 0) + (sdi1 ? 2 : 0));
+    // The picture tells all three values: none until each is read.
+    const auto known = [](int iTrack, tr40Telegram::MultiviewerCommand eCommand) {
+        return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetMultiviewerMode,
+                                                     {Values::multiviewerIndexKey(iTrack), eCommand});
+    };
+    const bool shown = known(0, tr40Telegram::MultiviewerCommand_OutputAssignment)
+                       && known(0, tr40Telegram::MultiviewerCommand_SdiOutputEnabled)
+                       && known(1, tr40Telegram::MultiviewerCommand_SdiOutputEnabled);
+    m_diagram->setOutputsState(shown ? (assignment != 0 ? 4 : 0) + (sdi0 ? 1 : 0) + (sdi1 ? 2 : 0)
+                                     : OutputsOverlayNone);
 }
 
 void tr4cPageConnection::slotUpdateOutputs()
@@ -498,18 +536,19 @@ void tr4cPageConnection::slotUpdateOutputs()
         if (const tr4cDataRuntimeSignalOutputs* outputs = model ? model->signalOutputs() : nullptr)
             format = outputs->format();
     }
+    const bool known = outputKnown();
     const bool listed = std::any_of(std::begin(s_outputs), std::end(s_outputs),
                                     [format](const OutputRow& rRow) { return rRow.format == format; });
     const QSignalBlocker blocker(m_output);
-    if (listed) {
+    if (known && listed) {
         m_output->setValue(QVariant::fromValue(tr4cTypes::OutputFormat(format)));
         return;
     }
     // A format the list does not offer (a 2160p output): no entry may
     // pretend to be it. The box shows the device's format, as the readout
-    // below does, until the user picks one of the list.
-    m_output->comboBox()->setCurrentIndex(-1);
-    slotUpdateBackendOutput();
+    // below does once it is read, until the user picks one of the list.
+    const QString readout = m_output->readout().value(tr4cControlReadout::Format)->text();
+    m_output->setNoValue(known && m_outputShown ? readout : s_none);
 }
 
 void tr4cPageConnection::slotUpdateBackendDeviceCapabilities()
@@ -600,9 +639,9 @@ void tr4cPageConnection::slotUpdateBackendOutput()
         texts = signalReadout(model ? model->output() : nullptr, true);
     }
     m_output->setValues(texts.format, texts.resolution, texts.mode, texts.fps);
-    // Shown only while no entry is selected.
-    m_output->comboBox()->setPlaceholderText(texts.format);
     m_outputShown = true;
+    // The box names the format while the list has no entry for it.
+    slotUpdateOutputs();
 }
 
 void tr4cPageConnection::slotUpdateBackendGenlock()

@@ -414,6 +414,7 @@ QStringList tcDialogFile::selectFiles(int iAcceptMode, const SaveFunction& rSave
 
 void tcDialogFile::applyOptions()
 {
+    m_nameTyped = false;
     m_history.clear();
     loadBookmarks();
     if (m_model) {
@@ -468,8 +469,9 @@ void tcDialogFile::applyOptions()
             }
         }
     }
-    // Save wants a name: typing goes to the name field, over what it offers.
-    if (m_acceptMode == AcceptSave && !m_directoryMode) {
+    // Files are picked by name too: typing goes to the name field, over
+    // what it offers, so Enter takes what was typed, never the item shown.
+    if (!m_directoryMode) {
         m_lineFileName->setFocus();
         m_lineFileName->selectAll();
     } else {
@@ -773,6 +775,7 @@ void tcDialogFile::slotFileNameEdited(const QString&)
 {
     // A typed name counts over a folder picked before.
     m_folderPicked = false;
+    m_nameTyped = true;
     updateWidgets();
 }
 
@@ -966,6 +969,9 @@ void tcDialogFile::slotItemChanged(const QModelIndex& index)
 {
     if (m_finished || !m_model || !m_proxy)
         return;
+    // The listing came after the user typed: what was typed stays.
+    if (m_reselecting && m_nameTyped)
+        return;
     const int selectedCount = selectedItems().size();
     const QModelIndex source = m_proxy->mapToSource(index);
     if (m_directoryMode) {
@@ -1003,7 +1009,9 @@ void tcDialogFile::slotPopulated()
     if (!index.isValid())
         return;
     QAbstractItemView* view = visibleView();
+    m_reselecting = true;
     view->setCurrentIndex(index);
+    m_reselecting = false;
     view->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 

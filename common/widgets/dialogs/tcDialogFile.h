@@ -169,6 +169,10 @@ private:
     bool m_finished = false;
     // File mode: the last pick in the view was a folder.
     bool m_folderPicked = false;
+    // The user has typed into the name field in this run: the listing's
+    // later selection of the item shown again leaves the field alone.
+    bool m_nameTyped = false;
+    bool m_reselecting = false;
 
     QGridLayout* m_layoutTop = nullptr;
     QGridLayout* m_layoutBottom = nullptr;

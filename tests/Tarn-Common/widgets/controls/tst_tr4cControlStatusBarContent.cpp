@@ -273,6 +273,45 @@ private slots:
         tr4cTrackerBackend::instance()->setModel(nullptr);
     }
 
+    // Each answer moves the count at once, but the bar paints with its
+    // window, once for a burst of answers, never once per answer.
+    void progressPaintsWithTheWindow()
+    {
+        tr4cModelBackend backend;
+        tr4cTrackerBackend::instance()->setModel(&backend);
+        tr4cDataBackendCommunicator item(*backend.communicator());
+        item.setConnected(true);
+        item.setReadBack(true);
+        backend.commit(item);
+        tr4cControlStatusBarContent control;
+        control.slotReadBackProgress(0, 53);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QVERIFY(control.progressBar()->isVisible());
+        QCoreApplication::processEvents();
+
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* pEvent) override
+            {
+                paints += pEvent->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        control.progressBar()->installEventFilter(&counter);
+        for (int received = 1; received <= 20; ++received)
+            control.slotReadBackProgress(received, 53);
+        QCOMPARE(control.progressBar()->value(), 20);
+        QCOMPARE(control.textLabel()->toolTip(),
+                 QStringLiteral("Reading the device's settings: 20 of 53 answers received"));
+        QCOMPARE(counter.paints, 0);
+        VEK_TRY_VERIFY(counter.paints >= 1);
+        QCOMPARE(counter.paints, 1);
+        control.progressBar()->removeEventFilter(&counter);
+        tr4cTrackerBackend::instance()->setModel(nullptr);
+    }
+
 private:
     QTemporaryDir m_data;
     tr4cTestStyle m_style;

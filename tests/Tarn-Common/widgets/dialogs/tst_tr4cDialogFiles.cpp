@@ -214,6 +214,45 @@ private slots:
         QCOMPARE(offered, QString());
     }
 
+    // Open starts in the name field as Save does: a path typed at once
+    // and Enter open what was typed, not the file the list preselects.
+    void openTakesWhatIsTypedAtOnce()
+    {
+        // The tracker makes the sessions folder.
+        tr4cTrackerDialogSession* tracker = tr4cTrackerDialogSession::instance();
+        tcDialogFile* dialog = tracker->dialog();
+        const QString sessions = m_data.filePath("Sessions");
+        const QString shown = QDir(sessions).filePath("shown.tarn40session");
+        const QString typed = m_data.filePath("typed.tarn40session");
+        QVERIFY(writeFile(shown));
+        QVERIFY(writeFile(typed));
+        // Picked in the list once, so the next run preselects it.
+        const QString first = run(dialog, [&] {
+            auto* view = part<QListView>(dialog, "listviewmain");
+            const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole,
+                                                               QStringLiteral("shown.tarn40session"), 1,
+                                                               Qt::MatchExactly);
+            if (!found.isEmpty())
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.first()).center());
+            QTest::mouseClick(part<QPushButton>(dialog, "buttonaccept"), Qt::LeftButton);
+            if (dialog->isVisible())
+                cancel(dialog);
+        }, [&] { return tracker->openFileName(); });
+        QCOMPARE(first, shown);
+
+        QString offered;
+        const QString opened = run(dialog, [&] {
+            offered = part<QLineEdit>(dialog, "filenamelineedit")->text();
+            QWidget* focused = dialog->focusWidget();
+            QTest::keyClicks(focused, typed);
+            QTest::keyClick(focused, Qt::Key_Return);
+            if (dialog->isVisible())
+                cancel(dialog);
+        }, [&] { return tracker->openFileName(); });
+        QCOMPARE(offered, QStringLiteral("shown.tarn40session"));
+        QCOMPARE(opened, typed);
+    }
+
     void firmwareSideBarHoldsThePlaces()
     {
         tr4cTrackerDialogFirmware* tracker = tr4cTrackerDialogFirmware::instance();

@@ -11,6 +11,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
 #include "Tarn-Common/widgets/controls/tr4cControlSignal.h"
 #include "Tarn-Common/widgets/controls/tr4cManagerPictures.h"
+#include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/models/tcModelTableVariantList.h"
@@ -68,6 +69,73 @@ void wire(tr4cPageConnection& rPage, tr4cModelRuntime* pRuntime, tr4cModelBacken
         QObject::connect(pBackend, &B::signalNotifyInput, &rPage, &P::slotUpdateBackendInput);
         QObject::connect(pBackend, &B::signalNotifyOutput, &rPage, &P::slotUpdateBackendOutput);
     }
+}
+
+// The same, refreshing once the answer is handled, as the application
+// wires the page and its multiviewer box.
+void wireLater(tr4cPageConnection& rPage, tr4cModelRuntime* pRuntime, tr4cModelBackend* pBackend)
+{
+    const auto later = [](QObject* pSender, const char* pSignal, QObject* pReceiver, const char* pSlot) {
+        QVERIFY(tr4cViewPacing::connect(pSender, pSignal, pReceiver, pSlot, tr4cViewPacing::Refresh::Later));
+    };
+    for (const char* signal : {SIGNAL(signalNotifyMultiviewer0()), SIGNAL(signalNotifyMultiviewer1())}) {
+        later(pRuntime, signal, &rPage, SLOT(slotUpdateMultiviewer()));
+        later(pRuntime, signal, rPage.multiviewerBox(), SLOT(slotUpdateMultiviewer()));
+    }
+    later(pRuntime, SIGNAL(signalNotifySignalGenlock()), &rPage, SLOT(slotUpdateGenlock()));
+    later(pRuntime, SIGNAL(signalNotifySignalInput1()), &rPage, SLOT(slotUpdateInput()));
+    later(pRuntime, SIGNAL(signalNotifySignalInput2()), &rPage, SLOT(slotUpdateInput()));
+    later(pRuntime, SIGNAL(signalNotifySignalOutputs()), &rPage, SLOT(slotUpdateOutputs()));
+    later(pBackend, SIGNAL(signalNotifyDeviceCapabilities()), &rPage, SLOT(slotUpdateBackendDeviceCapabilities()));
+    later(pBackend, SIGNAL(signalNotifyInput()), &rPage, SLOT(slotUpdateBackendInput()));
+    later(pBackend, SIGNAL(signalNotifyOutput()), &rPage, SLOT(slotUpdateBackendOutput()));
+}
+
+// What the page's choices show: the combo boxes' entry (or, without one,
+// their text), the check boxes' states and the diagram's layers.
+struct Shown
+{
+    QString inputA, inputB, output;
+    Qt::CheckState sdi, swap, genlock, termination;
+    int input1Layer, input2Layer, outputsLayer;
+    bool genlockLayer;
+
+    static QString choice(const tr4cControlSignal* pBox)
+    {
+        const QComboBox* box = pBox->comboBox();
+        return box->currentIndex() >= 0 ? box->currentText() : QStringLiteral("none: ") + box->placeholderText();
+    }
+    static Shown of(const tr4cPageConnection& rPage)
+    {
+        const tr4cControlConnection* diagram = rPage.diagram();
+        return Shown{choice(rPage.inputABox()), choice(rPage.inputBBox()), choice(rPage.outputBox()),
+                     rPage.multiviewerBox()->checkBoxSdi()->checkState(),
+                     rPage.multiviewerBox()->checkBoxSwap()->checkState(),
+                     rPage.genlockBox()->checkBoxEnabled()->checkState(),
+                     rPage.genlockBox()->checkBoxTermination()->checkState(),
+                     diagram->input1State(), diagram->input2State(), diagram->outputsState(),
+                     diagram->genlockShown() && diagram->genlockEnabled()};
+    }
+    bool operator==(const Shown& o) const
+    {
+        return inputA == o.inputA && inputB == o.inputB && output == o.output && sdi == o.sdi && swap == o.swap
+            && genlock == o.genlock && termination == o.termination && input1Layer == o.input1Layer
+            && input2Layer == o.input2Layer && outputsLayer == o.outputsLayer && genlockLayer == o.genlockLayer;
+    }
+};
+
+char* toString(const Shown& rShown)
+{
+    return QTest::toString(QStringLiteral("A %1, B %2, output %3, sdi %4 swap %5 genlock %6/%7, layers %8 %9 %10 %11")
+                                   .arg(rShown.inputA, rShown.inputB, rShown.output)
+                                   .arg(rShown.sdi)
+                                   .arg(rShown.swap)
+                                   .arg(rShown.genlock)
+                                   .arg(rShown.termination)
+                                   .arg(rShown.input1Layer)
+                                   .arg(rShown.input2Layer)
+                                   .arg(rShown.outputsLayer)
+                                   .arg(rShown.genlockLayer));
 }
 
 QStringList texts(const tcModelTableVariantList& rList)
@@ -996,6 +1064,52 @@ private slots:
         QCOMPARE(box->currentIndex(), -1);
         // The box offers the list's formats only.
         QCOMPARE(box->findText(QStringLiteral("2160p30")), -1);
+    }
+
+    // Nothing shows the program's start-up values as the device's. The
+    // device holds other values than those (4xSDI and HDMI, 2160p30, the
+    // outputs swapped, the multiviewer on SDI, genlock on) and answers
+    // slowly: until its answers come, and after a read-back cut off, the
+    // choices not read show no entry, "---", a partly checked box and no
+    // picture; what was read shows, the rest once a new connection has
+    // read it.
+    void valuesNotReadShowAsNotRead()
+    {
+        tr4cSimulatorFixture fixture;
+        QVERIFY(fixture.startDevice());
+        fixture.device().setLatency(100);
+        QVERIFY(fixture.connect());
+        // Built as the application builds it: with the communicator there.
+        tr4cPageConnection page;
+        wireLater(page, fixture.runtime(), fixture.backend());
+        tr4cManagerCommunicator* communicator = fixture.communicator();
+        QVERIFY(communicator->isReadingBack());
+        QCOMPARE(communicator->readBackReceived(), 0);
+
+        const Qt::CheckState partly = Qt::PartiallyChecked, on = Qt::Checked;
+        const int none = tr4cPageConnection::OutputsOverlayNone;
+        const Shown nothingRead{"none: ---", "none: ---", "none: ---", partly, partly, partly, partly,
+                                0, 0, none, false};
+        QCOMPARE(Shown::of(page), nothingRead);
+
+        // Cut off once the inputs' types (answers 17 and 18) are in; the
+        // output's format and the multiviewer come later.
+        VEK_TRY_VERIFY_WITH_TIMEOUT(communicator->readBackReceived() >= 18, 10000);
+        communicator->setConnected(false);
+        fixture.client()->disconnectFromHost();
+        QVERIFY(communicator->readBackReceived() < 19);
+        VEK_TRY_VERIFY(!fixture.backend()->communicator()->connected());
+        QCoreApplication::processEvents();
+        const Shown cutOff{"4xSDI", "HDMI", "none: ---", partly, partly, on, on, 1, 3, none, true};
+        QCOMPARE(Shown::of(page), cutOff);
+
+        fixture.device().setLatency(0);
+        communicator->connectToDevice();
+        QVERIFY(fixture.waitForReadBack(2));
+        VEK_TRY_VERIFY(!communicator->isReadingBack());
+        QCoreApplication::processEvents();
+        const Shown read{"4xSDI", "HDMI", "none: 2160p30", on, on, on, on, 1, 3, 7, true};
+        QCOMPARE(Shown::of(page), read);
     }
 
 private:
