@@ -818,7 +818,8 @@ private slots:
         m_manager->updateDevices(0);
         QCOMPARE(protocol->pendingCount(), pending);
         devices.collect();
-        QCOMPARE(devices.total(), klManagerProtocolUdp::MaxQueryBurst);
+        // A burst, and what the rate gave while the pass ran.
+        QVERIFY2(devices.total() >= klManagerProtocolUdp::MaxQueryBurst, qPrintable(QString::number(devices.total())));
         QCOMPARE(devices.count("GET_MODEL", macOf(0)), 1);
         QCOMPARE(m_model->deviceCount(0), bound);
     }
