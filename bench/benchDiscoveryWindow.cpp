@@ -13,7 +13,8 @@
 // answer shown with their type (enabled items), and to their details
 // complete (model, version and model name of each, the preset names of the
 // selected one); and at the end of each, with its settling, how many of
-// the listed devices that answer are typed.
+// the listed devices that answer are typed. Each phase also times its first
+// follow-up query (model, version or model name) sent.
 // The longest event-loop stall is the longest lateness of a 5 ms timer from
 // the window's showing to the end; beside it the most processor time the
 // loop's thread used between two of its ticks (the stall without the waits
@@ -35,7 +36,9 @@
 #include "Link/Link-Common/widgets/pages/klScreen1.h"
 #include "Link/Link-Common/widgets/panels/klPanelDeviceSet.h"
 #include "Link/Link-Common/widgets/utils/klUtilsApplication.h"
+#include "Link/Link-Common/managers/klManagerNetwork.h"
 #include "Link/Link-Common/managers/klManagerProtocolUdp.h"
+#include "Link/Link-Common/managers/klTrackerManagers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -163,6 +166,7 @@ private:
         double listed = -1;
         double typed = -1;
         double details = -1;
+        double firstQuery = -1;
         double stall = 0;
         double busy = 0;
         int answering = 0;
@@ -254,6 +258,8 @@ private:
             return;
         Phase& phase = m_step == Step::First ? m_first : m_again;
         const double now = double(m_phaseClock.nsecsElapsed()) / 1e6;
+        if (phase.firstQuery < 0 && followUpsSent() > m_sentAtStart)
+            phase.firstQuery = now;
         const klControlDeviceList* items = list();
         const int shown = items ? items->items().size() : 0;
         if (phase.listed < 0 && shown == m_listed)
@@ -283,9 +289,18 @@ private:
         });
     }
 
+    // Follow-up datagrams the program sent on the first network.
+    static qint64 followUpsSent()
+    {
+        klManagerNetwork* network = klTrackerManagers::instance()->managerNetwork();
+        klManagerProtocolUdp* protocol = network ? network->protocol(0) : nullptr;
+        return protocol ? protocol->followUpsSent() : 0;
+    }
+
     void startPhase(Step step)
     {
         m_step = step;
+        m_sentAtStart = followUpsSent();
         // Each phase's stall counts from its start to the end of its settle.
         m_stall = 0;
         m_busy = 0;
@@ -311,6 +326,8 @@ private:
         m_check.stop();
         struct rusage usage = {};
         getrusage(RUSAGE_SELF, &usage);
+        result("first_query", m_first.firstQuery);
+        result("refresh_query", m_again.firstQuery);
         result("first_listed", m_first.listed);
         result("first_typed", m_first.typed);
         result("first_details", m_first.details);
@@ -344,6 +361,7 @@ private:
     double m_busy = 0;
     double m_lastUsed = 0;
     double m_clickMs = 0;
+    qint64 m_sentAtStart = 0;
     TurnProbe* m_turnProbe = nullptr;
     Phase m_first;
     Phase m_again;

@@ -756,9 +756,10 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
     };
     const QString extraText = iCount + iSilent > listed ? QStringLiteral("-") : QString::number(extra);
     if (rRun.program) {
-        rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 / %5 | %6 / %7 / %8 | %9 / %10 | %11 ms / %12 ms | %13 ms / %14 ms (click %15 ms) | %16 MB | %17 | %18 |")
+        rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 | %5 / %6 / %7 | %8 / %9 / %10 | %11 / %12 | %13 ms / %14 ms | %15 ms / %16 ms (click %17 ms) | %18 MB | %19 | %20 |")
                              .arg(iCount)
                              .arg(iSilent)
+                             .arg(ms("first_query"), ms("refresh_query"))
                              .arg(ms("first_listed"), ms("first_typed"), ms("first_details"), ms("refresh_listed"),
                                   ms("refresh_typed"), ms("refresh_details"), typedOf("first"), typedOf("refresh"))
                              .arg(results.value(QStringLiteral("first_stall"), -1), 0, 'f', 1)
@@ -855,12 +856,13 @@ int main(int argc, char** argv)
         ok = runOne(run, rows, details) && ok;
     }
     if (parser.isSet(programOption)) {
-        out() << "| N + S silent | listed / answering typed / details, at start | same, after Refresh | "
+        out() << "| N + S silent | first follow-up query, start / Refresh | listed / answering typed / details, "
+                 "at start | same, after Refresh | "
                  "listed answering devices typed, start / Refresh | longest stall, "
-                 "start / Refresh | most processor time between two ticks, start / Refresh (Refresh click) | "
+                 "start / Refresh | longest turn's processor time, start / Refresh (Refresh click) | "
                  "peak resident | requests sent | repeated queries to simulated devices |"
               << Qt::endl
-              << "|---|---|---|---|---|---|---|---|---|" << Qt::endl;
+              << "|---|---|---|---|---|---|---|---|---|---|" << Qt::endl;
     } else {
         out() << "| N + S silent | listed / answering typed, first discovery | same, after Refresh | "
                  "listed answering devices typed, first / Refresh | longest stall | "

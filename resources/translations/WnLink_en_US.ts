@@ -111,6 +111,10 @@
         <source>Connect to device to control presets</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Available device. Another device uses the same address: give one of them a different address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDevicePresets</name>
@@ -159,6 +163,11 @@
     </message>
     <message>
         <source>Configured:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharing an address:</source>
+        <extracomment>Devices found whose address another device claims as well.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -115,6 +115,10 @@
         <source>Connect to device to control presets</source>
         <translation>デバイスに接続してプリセットを操作します</translation>
     </message>
+    <message>
+        <source>Available device. Another device uses the same address: give one of them a different address.</source>
+        <translation>利用可能なデバイス。別のデバイスが同じアドレスを使用しています: どちらかに別のアドレスを設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDevicePresets</name>
@@ -164,6 +168,11 @@
     <message>
         <source>Configured:</source>
         <translation>設定可能:</translation>
+    </message>
+    <message>
+        <source>Sharing an address:</source>
+        <extracomment>Devices found whose address another device claims as well.</extracomment>
+        <translation>アドレス共有:</translation>
     </message>
 </context>
 <context>

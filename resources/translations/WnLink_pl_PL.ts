@@ -115,6 +115,10 @@
         <source>Connect to device to control presets</source>
         <translation>Połącz z urządzeniem, aby sterować presetami</translation>
     </message>
+    <message>
+        <source>Available device. Another device uses the same address: give one of them a different address.</source>
+        <translation>Dostępne urządzenie. Inne urządzenie używa tego samego adresu: nadaj jednemu z nich inny adres.</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDevicePresets</name>
@@ -164,6 +168,11 @@
     <message>
         <source>Configured:</source>
         <translation>Konfigurowalne:</translation>
+    </message>
+    <message>
+        <source>Sharing an address:</source>
+        <extracomment>Devices found whose address another device claims as well.</extracomment>
+        <translation>Wspólny adres:</translation>
     </message>
 </context>
 <context>

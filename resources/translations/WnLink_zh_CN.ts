@@ -115,6 +115,10 @@
         <source>Connect to device to control presets</source>
         <translation>连接设备以控制预设</translation>
     </message>
+    <message>
+        <source>Available device. Another device uses the same address: give one of them a different address.</source>
+        <translation>可用设备。另一台设备使用相同的地址：请为其中一台设置不同的地址。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDevicePresets</name>
@@ -164,6 +168,11 @@
     <message>
         <source>Configured:</source>
         <translation>可配置：</translation>
+    </message>
+    <message>
+        <source>Sharing an address:</source>
+        <extracomment>Devices found whose address another device claims as well.</extracomment>
+        <translation>共用地址：</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,10 @@
         <source>Connect to device to control presets</source>
         <translation>連線裝置以控制預設集</translation>
     </message>
+    <message>
+        <source>Available device. Another device uses the same address: give one of them a different address.</source>
+        <translation>可用裝置。另一台裝置使用相同的位址：請為其中一台設定不同的位址。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::klControlDevicePresets</name>
@@ -164,6 +168,11 @@
     <message>
         <source>Configured:</source>
         <translation>可設定：</translation>
+    </message>
+    <message>
+        <source>Sharing an address:</source>
+        <extracomment>Devices found whose address another device claims as well.</extracomment>
+        <translation>共用位址：</translation>
     </message>
 </context>
 <context>

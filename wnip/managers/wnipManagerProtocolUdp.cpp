@@ -79,6 +79,11 @@ QHostAddress wnipManagerProtocolUdp::localAddress() const
     return m_socket ? m_socket->localAddress() : QHostAddress();
 }
 
+quint16 wnipManagerProtocolUdp::localPort() const
+{
+    return m_socket ? m_socket->localPort() : 0;
+}
+
 void wnipManagerProtocolUdp::setAddress(const QHostAddress& rAddress)
 {
     m_address = rAddress;

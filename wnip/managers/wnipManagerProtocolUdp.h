@@ -56,8 +56,9 @@ public:
     bool bind(const QHostAddress& rAddress);
     void deleteSocket();
     bool hasSocket() const;
-    // The socket's local address; null without a socket.
+    // The socket's local address and port; null and 0 without a socket.
     QHostAddress localAddress() const;
+    quint16 localPort() const;
 
     // Where the slots without an address send; 255.255.255.255 until set.
     void setAddress(const QHostAddress& rAddress);

@@ -30,11 +30,13 @@
     GET_SET( PresetsCount,     presetsCount,     setPresetsCount,     "int",                        int,                   -1)                     \
     GET_SET( PresetName,       presetName,       setPresetName,       "QStringList",                QStringList,           TC_NO_DEFAULT)          \
     GET_SET( Status,           status,           setStatus,           "Vek::klTypes::DeviceStatus", klTypes::DeviceStatus, klTypes::Disconnected) \
-    GET_SET( QueryPresetName,  queryPresetName,  setQueryPresetName,  "bool",                       bool,                  false)
+    GET_SET( QueryPresetName,  queryPresetName,  setQueryPresetName,  "bool",                       bool,                  false)                  \
+    GET_SET( AddressShared,    addressShared,    setAddressShared,    "bool",                       bool,                  false)
 
 namespace Vek {
 
-// One discovered device. Entries of the runtime model are edited as a copy
+// One discovered device ("AddressShared": another listed device claims its
+// address as well). Entries of the runtime model are edited as a copy
 // committed with klModelRuntime::setDevice: a setter alone tells nobody.
 class klDataRuntimeDevice : public tcData
 {

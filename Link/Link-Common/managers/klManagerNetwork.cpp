@@ -97,15 +97,9 @@ void klManagerNetwork::updateDevices(int iNetwork)
     if (iNetwork < 0)
         return;
     klManagerProtocolUdp* manager = protocol(iNetwork);
-    // Replies still waiting to be handled may answer what was asked, or
-    // take devices out of the list: asking now would spend the devices' few
-    // asks, and the rate, before their answers are read. The pass after
-    // them asks; until then a burst of replies costs no walk over the
-    // devices for each part of it.
-    if (manager->pendingCount() > 0) {
-        schedulePass(iNetwork, QueryRoundInterval);
-        return;
-    }
+    // Asked first: a device without a MAC is typed below, and is still
+    // asked for its model once.
+    const int next = manager->askFollowUps();
     // Every pass reads every device: they are taken from the network's list
     // once, not looked up by path one by one. Nothing below changes the
     // list but the commit of a device without a MAC, after which it is
@@ -118,58 +112,25 @@ void klManagerNetwork::updateDevices(int iNetwork)
         devices = network ? network->children(QStringLiteral("Device")) : QList<tcData*>();
     };
     takeDevices();
-    // Devices owed queries: those never asked go before those asked again.
-    struct Query
-    {
-        tcMacAddress mac;
-        QString key;
-        bool versionKnown;
-        bool nameKnown;
-    };
-    QList<Query> fresh;
-    QList<Query> again;
-    // The soonest a device's next turn comes; -1 for none.
-    int nextTurn = -1;
     for (int index = 0; index < devices.size(); ++index) {
         QString type;
-        tcMacAddress mac;
-        QString macText;
         QHostAddress host;
-        bool versionKnown = false;
-        bool nameKnown = false;
         {
             klLockerRuntime locker;
             const auto* device = dynamic_cast<const klDataRuntimeDevice*>(devices.at(index));
             if (!device)
                 break;
-            // Only what this device's case needs: the pass reads them all.
             type = device->deviceType();
-            if (!type.isEmpty()) {
-                host = device->hostAddress();
-            } else {
-                mac = device->mac();
-                macText = mac.toString();
-                versionKnown = device->value(QStringLiteral("VersionA")).isValid();
-                nameKnown = device->value(QStringLiteral("ModelName")).isValid();
+            if (type.isEmpty()) {
+                if (device->mac().toString() == NoMac) {
+                    klDataRuntimeDevice copy(*device);
+                    copy.setDeviceType(UnknownMacType);
+                    klLockerRuntime::model()->setDevice(iNetwork, index, copy);
+                    takeDevices();
+                }
+                continue;
             }
-            if (type.isEmpty() && macText == NoMac) {
-                klDataRuntimeDevice copy(*device);
-                copy.setDeviceType(UnknownMacType);
-                klLockerRuntime::model()->setDevice(iNetwork, index, copy);
-                takeDevices();
-            }
-        }
-        // A device whose model reply never comes is asked a few times, a
-        // second apart, however often the list changes; a lost datagram
-        // does not leave it untyped, a silent device is left alone after.
-        if (type.isEmpty() && manager->hasSocket()) {
-            const int wait = manager->queryTurnWait(macText);
-            if (wait == 0) {
-                const Query query{mac, macText, versionKnown, nameKnown};
-                (manager->queryCount(macText) == 0 ? fresh : again).append(query);
-            } else if (wait > 0) {
-                nextTurn = nextTurn < 0 ? wait : qMin(nextTurn, wait);
-            }
+            host = device->hostAddress();
         }
         klInterfaceDevice* plugin = klTrackerDevice::instance()->device(type);
         if (!plugin)
@@ -180,33 +141,9 @@ void klManagerNetwork::updateDevices(int iNetwork)
         if (auto* device = dynamic_cast<klDataRuntimeDevice*>(devices.at(index)))
             device->setStatus(state == ConnectionConnected ? klTypes::Connected : klTypes::Disconnected);
     }
-    // Every device hears every broadcast: the queries of a large network go
-    // out as the rate allows, the rest in a later pass.
-    int budgetWait = 0;
-    for (const QList<Query>* queries : {&fresh, &again}) {
-        for (const Query& query : *queries) {
-            const int datagrams = 1 + !query.versionKnown + !query.nameKnown;
-            budgetWait = manager->queryBudgetWait(datagrams);
-            if (budgetWait > 0)
-                break;
-            manager->spendQueryBudget(datagrams);
-            manager->takeQueryTurn(query.key);
-            manager->slotBroadcastingGetModel(query.mac);
-            if (!query.versionKnown)
-                manager->slotBroadcastingGetVersion(query.mac);
-            if (!query.nameKnown)
-                manager->slotBroadcastingGetModelName(query.mac);
-            if (manager->queryCount(query.key) < MaxQueryAttempts)
-                nextTurn = nextTurn < 0 ? klManagerProtocolUdp::requeryInterval()
-                                        : qMin(nextTurn, klManagerProtocolUdp::requeryInterval());
-        }
-        if (budgetWait > 0)
-            break;
-    }
-    if (budgetWait > 0)
-        schedulePass(iNetwork, qMax(budgetWait, QueryRoundInterval));
-    else if (nextTurn >= 0)
-        schedulePass(iNetwork, nextTurn);
+    // A pass at most every round interval: each walks every device.
+    if (next >= 0)
+        schedulePass(iNetwork, qMax(next, QueryRoundInterval));
 }
 
 void klManagerNetwork::schedulePass(int iNetwork, int iMilliseconds)
@@ -293,6 +230,7 @@ void klManagerNetwork::queryPresets(int iNetwork, int iDevice)
     if (iNetwork < 0 || iDevice < 0)
         return;
     QHostAddress host;
+    tcMacAddress mac;
     int count = 0;
     {
         klLockerRuntime locker;
@@ -301,6 +239,7 @@ void klManagerNetwork::queryPresets(int iNetwork, int iDevice)
         if (!device)
             return;
         host = device->hostAddress();
+        mac = device->mac();
         count = device->presetsCount();
         if (count < 0) {
             device->setQueryPresetName(false);
@@ -314,17 +253,10 @@ void klManagerNetwork::queryPresets(int iNetwork, int iDevice)
         }
     }
     klManagerProtocolUdp* manager = protocol(iNetwork);
-    if (!manager->hasSocket())
-        return;
-    if (count < 0) {
-        // Asked on every change of any device: one request a second at
-        // most while the count is missing.
-        if (manager->takeQueryTurn(QStringLiteral("count ") + host.toString()))
-            manager->slotUdpGetPresetsCount(host);
-        return;
-    }
-    for (int index = 0; index < qMin(count, klManagerProtocolUdp::MaxPresetNames); ++index)
-        manager->slotUdpGetPresetName(host, index);
+    if (count < 0)
+        manager->askPresetCount(host, mac);
+    else
+        manager->askPresetNames(host, mac, count);
 }
 
 bool klManagerNetwork::isStartRequested() const

@@ -24,8 +24,7 @@ public:
     // interval.
     static constexpr int MaxQueriesPerRound = klManagerProtocolUdp::MaxQueryBurst / 3;
     static constexpr int QueryRoundInterval = 20;
-    // Times an untyped device is asked between two refreshes, a second
-    // apart, however often the list changes.
+    // Times an untyped device is asked between two refreshes.
     static constexpr int MaxQueryAttempts = klManagerProtocolUdp::MaxQueryAttempts;
 
     explicit klManagerNetwork(QObject* pParent = nullptr);
@@ -45,9 +44,10 @@ public:
     // The networks were read anew and their devices dropped: the next
     // refresh of each network asks again.
     void forgetRequests();
-    // Sets the status of every device of the network and asks the devices
-    // without a type for model, versions and model name, a round of them
-    // at a time.
+    // Sets the status of every device of the network and lets the
+    // network's manager ask the devices without a type for model, versions
+    // and model name (klManagerProtocolUdp::askFollowUps); another pass
+    // follows when more are due.
     void updateDevices(int iNetwork);
     // The occupancy check: a unicast Ethernet request to the device.
     void ethernetRequest(int iNetwork, int iDevice, bool bStartRequested);

@@ -36,26 +36,7 @@ int klManagerProtocolUdp::network() const
     return m_network;
 }
 
-int klManagerProtocolUdp::queryTurnWait(const QString& rKey) const
-{
-    if (m_queryCounts.value(rKey, 0) >= MaxQueryAttempts)
-        return -1;
-    const auto it = m_queried.constFind(rKey);
-    if (it == m_queried.constEnd() || !it->isValid())
-        return 0;
-    return int(qMax<qint64>(0, s_requeryInterval - it->elapsed()));
-}
-
-bool klManagerProtocolUdp::takeQueryTurn(const QString& rKey)
-{
-    if (queryTurnWait(rKey) != 0)
-        return false;
-    m_queried[rKey].start();
-    ++m_queryCounts[rKey];
-    return true;
-}
-
-int klManagerProtocolUdp::queryBudgetWait(int iDatagrams)
+int klManagerProtocolUdp::budgetWait(int iDatagrams)
 {
     if (m_queryBudgetClock.isValid()) {
         // Restarted at each look: what passes in between only lowers the
@@ -71,29 +52,177 @@ int klManagerProtocolUdp::queryBudgetWait(int iDatagrams)
     return qMax(1, int(std::ceil((iDatagrams - m_queryBudget) * 1000.0 / s_queryRate)));
 }
 
-void klManagerProtocolUdp::spendQueryBudget(int iDatagrams)
+void klManagerProtocolUdp::noteAsked(const QHostAddress& rHost, const QString& rMac)
 {
-    m_queryBudget -= iDatagrams;
+    Asked& asked = m_asked[rHost.toIPv4Address()];
+    asked.mac = rMac;
+    asked.at.start();
 }
 
-int klManagerProtocolUdp::queryCount(const QString& rKey) const
+int klManagerProtocolUdp::askFollowUps()
 {
-    return m_queryCounts.value(rKey, 0);
+    if (!hasSocket())
+        return -1;
+    struct Query
+    {
+        tcMacAddress mac;
+        QString key;
+        QHostAddress host;
+        bool versionKnown;
+        bool nameKnown;
+    };
+    QList<Query> fresh;
+    QList<Query> again;
+    // Listed devices that never answered, while new ones wait for a place.
+    QList<int> silent;
+    // The soonest a device's next turn comes; -1 for none.
+    int nextTurn = -1;
+    const auto soon = [&nextTurn](int iWait) { nextTurn = nextTurn < 0 ? iWait : qMin(nextTurn, iWait); };
+    const bool repliesWait = pendingCount() > 0;
+    {
+        klLockerRuntime locker;
+        const klModelRuntime* model = klLockerRuntime::model();
+        const klDataRuntimeNetwork* network = model ? model->network(m_network) : nullptr;
+        if (!network)
+            return -1;
+        const klDataRuntimeSelection* selection = model->selection();
+        const int selected = selection && selection->network() == m_network ? selection->device() : -1;
+        // Taken once: a lookup by index walks the list.
+        const QList<tcData*> devices = network->children(QStringLiteral("Device"));
+        for (int index = 0; index < devices.size(); ++index) {
+            const auto* device = dynamic_cast<const klDataRuntimeDevice*>(devices.at(index));
+            if (!device)
+                break;
+            if (!device->deviceType().isEmpty())
+                continue;
+            const tcMacAddress mac = device->mac();
+            const QString key = mac.toString();
+            const auto turn = m_turns.constFind(key);
+            const int count = turn == m_turns.constEnd() ? 0 : turn->count;
+            if (count > 0) {
+                const int wait = int(qMax<qint64>(0, s_requeryInterval - turn->asked.elapsed()));
+                if (count >= MaxQueryAttempts) {
+                    // Its last answer had its time.
+                    if (!m_waiting.isEmpty() && index != selected) {
+                        if (wait == 0)
+                            silent.append(index);
+                        else
+                            soon(wait);
+                    }
+                    continue;
+                }
+                if (wait > 0) {
+                    soon(wait);
+                    continue;
+                }
+                // Replies waiting to be handled may answer what it was
+                // asked: asked again once they are.
+                if (repliesWait) {
+                    soon(1);
+                    continue;
+                }
+            }
+            const QHostAddress host = device->hostAddress();
+            const quint32 address = host.toIPv4Address();
+            if (isShared(address)) {
+                const auto asked = m_asked.constFind(address);
+                if (asked != m_asked.constEnd() && asked->mac != key && asked->at.isValid()) {
+                    const int wait = int(qMax<qint64>(0, s_requeryInterval - asked->at.elapsed()));
+                    if (wait > 0) {
+                        soon(wait);
+                        continue;
+                    }
+                }
+            }
+            const Query query{mac, key, host, device->value(QStringLiteral("VersionA")).isValid(),
+                              device->value(QStringLiteral("ModelName")).isValid()};
+            (count == 0 ? fresh : again).append(query);
+        }
+    }
+    // Every device hears every broadcast: the queries of a large network go
+    // out as the rate allows, the rest in a later pass.
+    QSet<quint32> askedNow;
+    bool spent = false;
+    for (const QList<Query>* queries : {&fresh, &again}) {
+        for (const Query& query : *queries) {
+            const quint32 address = query.host.toIPv4Address();
+            // One of an address's devices a pass.
+            if (isShared(address) && askedNow.contains(address)) {
+                soon(1);
+                continue;
+            }
+            const int datagrams = 1 + !query.versionKnown + !query.nameKnown;
+            const int wait = budgetWait(datagrams);
+            if (wait > 0) {
+                soon(wait);
+                spent = true;
+                break;
+            }
+            m_queryBudget -= datagrams;
+            m_followUpsSent += datagrams;
+            Turn& turn = m_turns[query.key];
+            turn.asked.start();
+            ++turn.count;
+            noteAsked(query.host, query.key);
+            askedNow.insert(address);
+            slotBroadcastingGetModel(query.mac);
+            if (!query.versionKnown)
+                slotBroadcastingGetVersion(query.mac);
+            if (!query.nameKnown)
+                slotBroadcastingGetModelName(query.mac);
+            // Its next turn, or the time its last one had.
+            soon(s_requeryInterval);
+        }
+        if (spent)
+            break;
+    }
+    // The places of the silent ones go to the devices waiting longest.
+    for (int index : qAsConst(silent)) {
+        if (m_waiting.isEmpty())
+            break;
+        const wnipResponseBroadcasting_EthernetRequest reply = m_waiting.takeFirst();
+        m_waitingMacs.remove(reply.macAddress().toString());
+        place(reply, index);
+    }
+    return nextTurn;
 }
 
-void klManagerProtocolUdp::forgetQueries(const QString& rKey)
+void klManagerProtocolUdp::askPresetCount(const QHostAddress& rHost, const tcMacAddress& rMac)
 {
-    m_queried.remove(rKey);
-    m_queryCounts.remove(rKey);
+    if (!hasSocket())
+        return;
+    // Asked on every change of any device: one request a second at most
+    // while the count is missing, a few in all.
+    Turn& turn = m_turns[QStringLiteral("count ") + rHost.toString() + QLatin1Char(' ') + rMac.toString()];
+    if (turn.count >= MaxQueryAttempts || (turn.asked.isValid() && turn.asked.elapsed() < s_requeryInterval))
+        return;
+    turn.asked.start();
+    ++turn.count;
+    noteAsked(rHost, rMac.toString());
+    slotUdpGetPresetsCount(rHost);
+}
+
+void klManagerProtocolUdp::askPresetNames(const QHostAddress& rHost, const tcMacAddress& rMac, int iCount)
+{
+    if (!hasSocket())
+        return;
+    noteAsked(rHost, rMac.toString());
+    for (int index = 0; index < qMin(iCount, MaxPresetNames); ++index)
+        slotUdpGetPresetName(rHost, index);
 }
 
 void klManagerProtocolUdp::clearQueryTurns()
 {
-    m_queried.clear();
-    m_queryCounts.clear();
+    m_turns.clear();
     // Kept, a flood's entries would pin the pages of the heap it used.
-    m_seen.clear();
-    m_conflicts.clear();
+    m_turns.squeeze();
+    m_claims = {};
+    m_addressOf = {};
+    m_asked = {};
+    m_waiting = {};
+    m_waitingMacs = {};
+    m_conflicts = {};
+    m_warnedFull = false;
 }
 
 QString klManagerProtocolUdp::boundedText(const QString& rText)
@@ -106,53 +235,6 @@ QString klManagerProtocolUdp::boundedText(const QString& rText)
     return text;
 }
 
-void klManagerProtocolUdp::noteSeen(const QString& rMac)
-{
-    m_seen.insert(rMac, ++m_seenCount);
-    if (m_seen.size() <= 2 * MaxDevices)
-        return;
-    // Devices a refresh removed are forgotten.
-    QHash<QString, quint64> kept;
-    klLockerRuntime locker;
-    const klModelRuntime* model = klLockerRuntime::model();
-    const int count = model ? model->deviceCount(m_network) : 0;
-    for (int index = 0; index < count; ++index) {
-        if (const klDataRuntimeDevice* device = model->device(m_network, index)) {
-            const QString mac = device->mac().toString();
-            kept.insert(mac, m_seen.value(mac));
-        }
-    }
-    kept.insert(rMac, m_seenCount);
-    m_seen.swap(kept);
-}
-
-int klManagerProtocolUdp::leastRecentlySeen() const
-{
-    klLockerRuntime locker;
-    const klModelRuntime* model = klLockerRuntime::model();
-    const klDataRuntimeNetwork* network = model ? model->network(m_network) : nullptr;
-    if (!network)
-        return -1;
-    const klDataRuntimeSelection* selection = model->selection();
-    const int selected = selection && selection->network() == m_network ? selection->device() : -1;
-    int oldest = -1;
-    quint64 oldestSeen = 0;
-    // Taken once: a lookup by index walks the list, and this runs for each
-    // new device of a full list.
-    const QList<tcData*> devices = network->children(QStringLiteral("Device"));
-    for (int index = 0; index < devices.size(); ++index) {
-        const auto* device = dynamic_cast<const klDataRuntimeDevice*>(devices.at(index));
-        if (!device || index == selected)
-            continue;
-        const quint64 seen = m_seen.value(device->mac().toString());
-        if (oldest < 0 || seen < oldestSeen) {
-            oldest = index;
-            oldestSeen = seen;
-        }
-    }
-    return oldest;
-}
-
 int klManagerProtocolUdp::othersCount(int iOccupied, const QHostAddress& rAddress)
 {
     // Our own configuration program holds one of the device's connections.
@@ -162,10 +244,24 @@ int klManagerProtocolUdp::othersCount(int iOccupied, const QHostAddress& rAddres
     return iOccupied;
 }
 
-bool klManagerProtocolUdp::commitBySender(const QHostAddress& rSender, const QStringList& rKeys,
-                                          const std::function<bool(klDataRuntimeDevice&)>& rEdit)
+int klManagerProtocolUdp::deviceOfSender(const QHostAddress& rSender) const
 {
-    const int index = klModelRuntime::findDeviceByAddress(m_network, rSender);
+    const quint32 address = rSender.toIPv4Address();
+    if (!isShared(address))
+        return klModelRuntime::findDeviceByAddress(m_network, rSender);
+    // The replies carry no MAC: the device asked there is the one that
+    // answers. None asked, the reply is nobody's for sure.
+    const auto asked = m_asked.constFind(address);
+    if (asked == m_asked.constEnd())
+        return -1;
+    const int index = klModelRuntime::findDeviceByMac(m_network, tcMacAddress(asked->mac));
+    return index >= 0 && m_addressOf.value(asked->mac) == address ? index : -1;
+}
+
+bool klManagerProtocolUdp::commitBySender(const QHostAddress& rSender, const QStringList& rKeys,
+                                          const std::function<bool(klDataRuntimeDevice&)>& rEdit, int iIndex)
+{
+    const int index = iIndex >= 0 ? iIndex : deviceOfSender(rSender);
     if (index < 0)
         return false;
     klLockerRuntime locker;
@@ -176,6 +272,15 @@ bool klManagerProtocolUdp::commitBySender(const QHostAddress& rSender, const QSt
     klDataRuntimeDevice copy(*device);
     if (!rEdit(copy))
         return true;
+    // Complete, the device asked at a shared address makes room for the
+    // next one there.
+    const quint32 address = rSender.toIPv4Address();
+    if (isShared(address) && !copy.deviceType().isEmpty() && copy.value(QStringLiteral("VersionA")).isValid()
+        && copy.value(QStringLiteral("ModelName")).isValid()) {
+        const auto asked = m_asked.find(address);
+        if (asked != m_asked.end() && asked->mac == copy.mac().toString())
+            asked->at.invalidate();
+    }
     if (rKeys.isEmpty()) {
         model->setDevice(m_network, index, copy);
         return true;
@@ -194,66 +299,125 @@ void klManagerProtocolUdp::replyBroadcastingEthernetRequest(const wnipResponseBr
 {
     const int index = klModelRuntime::findDeviceByMac(m_network, rReply.macAddress());
     if (index < 0) {
-        // A device is one by its MAC: a second one claiming a listed
-        // device's address cannot be told apart from it by address (every
-        // later query is matched by the sender's), so it is left out.
-        const int holder = klModelRuntime::findDeviceByAddress(m_network, rReply.hostAddress());
-        if (holder >= 0) {
+        int count = 0;
+        {
+            klLockerRuntime locker;
+            const klModelRuntime* model = klLockerRuntime::model();
+            if (!model || !model->network(m_network))
+                return;
+            count = model->deviceCount(m_network);
+        }
+        if (count >= MaxDevices) {
+            // A full list keeps its devices: the new one waits for the
+            // place of one that never answers, at no cost to the others.
+            if (!m_warnedFull) {
+                m_warnedFull = true;
+                TC_WARNING() << "More than" << MaxDevices << "devices answer on network" << m_network
+                             << ": the list keeps those it holds, and gives the places of devices that do not"
+                                " answer to the others";
+            }
             const QString mac = rReply.macAddress().toString();
-            if (m_conflicts.size() < MaxDevices && !m_conflicts.contains(mac)) {
-                m_conflicts.insert(mac);
-                klLockerRuntime locker;
-                const klModelRuntime* model = klLockerRuntime::model();
-                const klDataRuntimeDevice* listed = model ? model->device(m_network, holder) : nullptr;
-                TC_WARNING() << "Address conflict on network" << m_network << ": the device" << mac << "claims"
-                             << rReply.hostAddress().toString() << "of the device"
-                             << (listed ? listed->mac().toString() : QString()) << "and is not listed";
+            if (m_waiting.size() < MaxDevices && !m_waitingMacs.contains(mac)) {
+                m_waitingMacs.insert(mac);
+                m_waiting.append(rReply);
             }
             return;
         }
     }
-    noteSeen(rReply.macAddress().toString());
-    klLockerRuntime locker;
-    klModelRuntime* model = klLockerRuntime::model();
-    if (!model || !model->network(m_network))
-        return;
-    const klDataRuntimeDevice* found = model->device(m_network, index);
-    klDataRuntimeDevice device = found ? klDataRuntimeDevice(*found) : klDataRuntimeDevice();
-    if (!found)
-        device.setMac(rReply.macAddress());
-    device.setHostAddress(rReply.hostAddress());
-    device.setHostMask(rReply.hostMask());
-    device.setGateway(rReply.gateway());
-    device.setDns1(rReply.dns1());
-    device.setDns2(rReply.dns2());
-    device.setDhcpName(rReply.dhcpName());
-    device.setDhcpEnabled(rReply.dhcpEnabled());
-    device.setOccupiedCount(othersCount(rReply.occupiedCount(), rReply.hostAddress()));
-    if (found) {
-        model->setDevice(m_network, index, device);
-    } else if (model->deviceCount(m_network) < MaxDevices) {
-        model->insertDevice(m_network, model->deviceCount(m_network), device);
-    } else {
-        // In the place of the one heard from longest ago, so the other
-        // devices keep their indices.
-        if (!m_warnedFull) {
-            m_warnedFull = true;
-            TC_WARNING() << "More than" << MaxDevices << "devices answer on network" << m_network
-                         << ": the ones heard from longest ago are dropped";
+    place(rReply, index);
+}
+
+void klManagerProtocolUdp::place(const wnipResponseBroadcasting_EthernetRequest& rReply, int iIndex)
+{
+    const QString mac = rReply.macAddress().toString();
+    QString dropped;
+    {
+        klLockerRuntime locker;
+        klModelRuntime* model = klLockerRuntime::model();
+        if (!model || !model->network(m_network))
+            return;
+        const klDataRuntimeDevice* found = iIndex >= 0 ? model->device(m_network, iIndex) : nullptr;
+        if (iIndex >= 0 && !found)
+            return;
+        const bool own = found && found->mac() == rReply.macAddress();
+        if (found && !own)
+            dropped = found->mac().toString();
+        klDataRuntimeDevice device = own ? klDataRuntimeDevice(*found) : klDataRuntimeDevice();
+        if (!own)
+            device.setMac(rReply.macAddress());
+        device.setHostAddress(rReply.hostAddress());
+        device.setHostMask(rReply.hostMask());
+        device.setGateway(rReply.gateway());
+        device.setDns1(rReply.dns1());
+        device.setDns2(rReply.dns2());
+        device.setDhcpName(rReply.dhcpName());
+        device.setDhcpEnabled(rReply.dhcpEnabled());
+        device.setOccupiedCount(othersCount(rReply.occupiedCount(), rReply.hostAddress()));
+        // Addresses whose devices are no longer shared, or newly shared.
+        QList<quint32> changed;
+        const auto unclaim = [this, &changed](const QString& rMac) {
+            const auto at = m_addressOf.constFind(rMac);
+            if (at == m_addressOf.constEnd())
+                return;
+            const quint32 address = *at;
+            m_addressOf.erase(at);
+            QStringList& claims = m_claims[address];
+            claims.removeAll(rMac);
+            if (claims.size() == 1)
+                changed.append(address);
+            if (claims.isEmpty())
+                m_claims.remove(address);
+        };
+        if (!dropped.isEmpty()) {
+            // Its queries were its own: heard again after a refresh, it
+            // comes back with all of them.
+            m_turns.remove(dropped);
+            unclaim(dropped);
         }
-        const int oldest = leastRecentlySeen();
-        if (oldest >= 0) {
-            const QString dropped = model->device(m_network, oldest)->mac().toString();
-            m_seen.remove(dropped);
-            // Its follow-up queries were its own while it was listed: heard
-            // again, it comes back with all of them.
-            forgetQueries(dropped);
-            model->setDevice(m_network, oldest, device);
+        const quint32 address = rReply.hostAddress().toIPv4Address();
+        if (m_addressOf.value(mac, address) != address)
+            unclaim(mac);
+        if (!m_addressOf.contains(mac)) {
+            QStringList& claims = m_claims[address];
+            claims.append(mac);
+            if (claims.size() == 2)
+                changed.append(address);
+            m_addressOf.insert(mac, address);
         }
+        device.setAddressShared(isShared(address));
+        if (device.addressShared() && m_conflicts.size() < MaxDevices && !m_conflicts.contains(mac)) {
+            m_conflicts.insert(mac);
+            TC_WARNING() << "Address conflict on network" << m_network << ": the devices"
+                         << m_claims.value(address).join(QStringLiteral(", ")) << "claim"
+                         << rReply.hostAddress().toString() << "; each is listed, the address shared";
+        }
+        if (found)
+            model->setDevice(m_network, iIndex, device);
+        else
+            model->insertDevice(m_network, model->deviceCount(m_network), device);
+        // The entry that changed: the whole tree would grow with every
+        // device and be written again for each reply.
+        tcUtilsData::dump(&device);
+        for (quint32 each : qAsConst(changed))
+            markShared(each);
     }
-    // The entry that changed: the whole tree would grow with every device
-    // and be written again for each reply.
-    tcUtilsData::dump(&device);
+}
+
+void klManagerProtocolUdp::markShared(quint32 iAddress)
+{
+    const bool shared = isShared(iAddress);
+    // Each device of the address, by MAC: the index knows them.
+    for (const QString& mac : m_claims.value(iAddress)) {
+        const int index = klModelRuntime::findDeviceByMac(m_network, tcMacAddress(mac));
+        klLockerRuntime locker;
+        klModelRuntime* model = klLockerRuntime::model();
+        const klDataRuntimeDevice* device = index >= 0 && model ? model->device(m_network, index) : nullptr;
+        if (!device || device->addressShared() == shared)
+            continue;
+        klDataRuntimeDevice copy(*device);
+        copy.setAddressShared(shared);
+        model->setDevice(m_network, index, copy);
+    }
 }
 
 void klManagerProtocolUdp::replyBroadcastingGetVersion(const wnipResponseBroadcasting_GetVersion& rReply,
@@ -296,12 +460,20 @@ void klManagerProtocolUdp::replyBroadcastingGetModelName(const wnipResponseBroad
 void klManagerProtocolUdp::replyUdpEthernetRequest(const wnipResponseUdp_EthernetRequest& rReply,
                                                    const QHostAddress& rSender)
 {
+    // The reply names its MAC: the device of that MAC at the address.
+    int index = klModelRuntime::findDeviceByMac(m_network, rReply.macAddress());
+    if (index >= 0 && m_addressOf.contains(rReply.macAddress().toString())
+        && m_addressOf.value(rReply.macAddress().toString()) != rSender.toIPv4Address())
+        index = -1;
     // Committed even when the count is unchanged: the device's item re-reads
     // the program control's state with it, which the check has just changed.
-    commitBySender(rSender, {}, [&rReply, &rSender](klDataRuntimeDevice& rDevice) {
-        rDevice.setOccupiedCount(othersCount(rReply.occupiedCount(), rSender));
-        return true;
-    });
+    commitBySender(
+            rSender, {},
+            [&rReply, &rSender](klDataRuntimeDevice& rDevice) {
+                rDevice.setOccupiedCount(othersCount(rReply.occupiedCount(), rSender));
+                return true;
+            },
+            index);
     emit signalUdpEthernetRequestFinished(rSender);
 }
 

@@ -3,12 +3,17 @@
 #include "Link/Link-Common/interfaces/klInterfaceDevice.h"
 #include "Link/Link-Common/managers/klTrackerDevice.h"
 
+#include <QPainter>
+
 namespace Vek {
 
 namespace {
 
 const QSize DeviceListSize(150, 90);
 const QString UnknownDevice = QStringLiteral(":/pixmaps/devices/unknown.png");
+const QString SharedAddressMark = QStringLiteral(":/pixmaps/standard/warning.png");
+// The mark's side, a part of the picture's height.
+constexpr double SharedAddressMarkShare = 0.45;
 
 // The picture of a network type and its selected variant.
 const struct NetworkIconRow
@@ -38,6 +43,19 @@ QPixmap deviceTypePixmap(const QString& rType, const QSize& rSize)
     if (picture.isNull())
         return picture;
     return picture.scaled(rSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap sharedAddressPixmap(const QPixmap& rPicture)
+{
+    if (rPicture.isNull())
+        return rPicture;
+    const int side = qMax(8, int(rPicture.height() * SharedAddressMarkShare));
+    const QPixmap mark =
+            QPixmap(SharedAddressMark).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap marked = rPicture;
+    QPainter painter(&marked);
+    painter.drawPixmap(marked.width() - mark.width(), marked.height() - mark.height(), mark);
+    return marked;
 }
 
 QIcon networkTypeIcon(klTypes::NetworkType eType)

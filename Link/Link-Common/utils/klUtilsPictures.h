@@ -15,6 +15,10 @@ namespace Vek {
 QPixmap deviceTypePixmap(const QString& rType);
 QPixmap deviceTypePixmap(const QString& rType, const QSize& rSize);
 
+// The device's picture marked as that of a device whose address another
+// device claims as well: a warning sign in its lower right corner.
+QPixmap sharedAddressPixmap(const QPixmap& rPicture);
+
 // The icon of a host network type, with its selected variant; empty for a
 // type without a picture.
 QIcon networkTypeIcon(klTypes::NetworkType eType);

@@ -131,7 +131,9 @@ klControlDeviceItem::~klControlDeviceItem() = default;
 
 void klControlDeviceItem::retranslate()
 {
-    setToolTip(tr("Available device"));
+    setToolTip(m_addressShared ? tr("Available device. Another device uses the same address: give one of them "
+                                    "a different address.")
+                               : tr("Available device"));
     m_buttonConnect->setToolTip(tr("Connect to device to control presets"));
 }
 
@@ -153,6 +155,12 @@ void klControlDeviceItem::setName(const QString& rText)
 void klControlDeviceItem::setAddress(const QString& rText)
 {
     m_labelAddress->setText(rText);
+}
+
+void klControlDeviceItem::setAddressShared(bool bShared)
+{
+    m_addressShared = bShared;
+    retranslate();
 }
 
 void klControlDeviceItem::setNetworkIndex(int iIndex)

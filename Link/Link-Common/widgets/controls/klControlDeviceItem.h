@@ -31,6 +31,10 @@ public:
     void setPixmap(const QPixmap& rPixmap);
     void setName(const QString& rText);
     void setAddress(const QString& rText);
+    // Another device claims the device's address as well: the tool tip
+    // says so and what to do.
+    void setAddressShared(bool bShared);
+    bool isAddressShared() const { return m_addressShared; }
     void setNetworkIndex(int iIndex);
     void setDeviceIndex(int iIndex);
     int networkIndex() const { return m_networkIndex; }
@@ -64,6 +68,7 @@ private:
     QToolButton* m_buttonConnect = nullptr;
     int m_networkIndex = -1;
     int m_deviceIndex = -1;
+    bool m_addressShared = false;
 };
 
 } // namespace Vek

@@ -30,7 +30,7 @@ klControlStatusBarContent::klControlStatusBarContent(QWidget* parent) : QWidget(
     checker.add(m_layout);
     QLabel** labels[] = {&m_captionNetwork, &m_valueNetwork, &m_captionAddress, &m_valueAddress,
                          &m_captionBroadcast, &m_valueBroadcast, &m_captionDevices, &m_captionFound,
-                         &m_valueFound, &m_captionConfigured, &m_valueConfigured};
+                         &m_valueFound, &m_captionConfigured, &m_valueConfigured, &m_captionShared, &m_valueShared};
     for (QLabel** label : labels)
         checker.add(*label);
     m_layout = new QHBoxLayout(this);
@@ -41,7 +41,8 @@ klControlStatusBarContent::klControlStatusBarContent(QWidget* parent) : QWidget(
     // nullptr marks a gap.
     QLabel* const order[] = {m_captionNetwork, m_valueNetwork, nullptr, m_captionAddress, m_valueAddress, nullptr,
                              m_captionBroadcast, m_valueBroadcast, nullptr, m_captionDevices, m_captionFound,
-                             m_valueFound, nullptr, m_captionConfigured, m_valueConfigured, nullptr};
+                             m_valueFound, nullptr, m_captionConfigured, m_valueConfigured, nullptr,
+                             m_captionShared, m_valueShared};
     for (QLabel* label : order) {
         if (label)
             m_layout->addWidget(label);
@@ -56,7 +57,7 @@ klControlStatusBarContent::klControlStatusBarContent(QWidget* parent) : QWidget(
         tcUtilsApplication::applyWidgetPalette(*label, style->paletteTextGrey());
     }
     for (QLabel* caption : {m_captionNetwork, m_captionAddress, m_captionBroadcast, m_captionDevices,
-                            m_captionFound, m_captionConfigured}) {
+                            m_captionFound, m_captionConfigured, m_captionShared}) {
         QFont bold = font();
         bold.setWeight(75);
         caption->setFont(bold);
@@ -76,6 +77,8 @@ void klControlStatusBarContent::retranslate()
     m_captionDevices->setText(tr("Devices"));
     m_captionFound->setText(tr("Found:"));
     m_captionConfigured->setText(tr("Configured:"));
+    //: Devices found whose address another device claims as well.
+    m_captionShared->setText(tr("Sharing an address:"));
 }
 
 void klControlStatusBarContent::updateContent()
@@ -86,6 +89,7 @@ void klControlStatusBarContent::updateContent()
     QHostAddress broadcast;
     int found = 0;
     int configured = 0;
+    int shared = 0;
     {
         klLockerRuntime locker;
         const klModelRuntime* model = klLockerRuntime::model();
@@ -101,6 +105,8 @@ void klControlStatusBarContent::updateContent()
             for (const tcData* device : devices) {
                 if (plugins->device(device->value(QStringLiteral("DeviceType")).toString()))
                     ++configured;
+                if (device->value(QStringLiteral("AddressShared")).toBool())
+                    ++shared;
             }
         }
     }
@@ -109,6 +115,9 @@ void klControlStatusBarContent::updateContent()
     m_valueBroadcast->setText(selected >= 0 ? broadcast.toString() : NotReported);
     m_valueFound->setText(QStringLiteral("%1").arg(found));
     m_valueConfigured->setText(QStringLiteral("%1").arg(configured));
+    m_valueShared->setText(QStringLiteral("%1").arg(shared));
+    m_captionShared->setVisible(shared > 0);
+    m_valueShared->setVisible(shared > 0);
 }
 
 void klControlStatusBarContent::slotUpdateRuntimeDevice()

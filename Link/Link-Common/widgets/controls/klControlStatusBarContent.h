@@ -8,7 +8,8 @@ class QLabel;
 namespace Vek {
 
 // The status bar's one row: the selected network's name and addresses, how
-// many devices were found on it and how many of those a plug-in serves.
+// many devices were found on it, how many of those a plug-in serves and,
+// shown only when there are any, how many share their address with another.
 class klControlStatusBarContent : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ private:
     QLabel* m_valueFound = nullptr;
     QLabel* m_captionConfigured = nullptr;
     QLabel* m_valueConfigured = nullptr;
+    QLabel* m_captionShared = nullptr;
+    QLabel* m_valueShared = nullptr;
 };
 
 } // namespace Vek

@@ -169,11 +169,12 @@ void klPanelDeviceSet::slotCreatePending()
     updateItems(m_deviceList->items().size());
 }
 
-QPixmap klPanelDeviceSet::pixmap(const QString& rType)
+QPixmap klPanelDeviceSet::pixmap(const QString& rType, bool bShared)
 {
-    auto it = m_pixmaps.find(rType);
+    const QString key = bShared ? QStringLiteral("shared ") + rType : rType;
+    auto it = m_pixmaps.find(key);
     if (it == m_pixmaps.end())
-        it = m_pixmaps.insert(rType, deviceTypePixmap(rType));
+        it = m_pixmaps.insert(key, bShared ? sharedAddressPixmap(pixmap(rType, false)) : deviceTypePixmap(rType));
     return it.value();
 }
 
@@ -207,6 +208,7 @@ void klPanelDeviceSet::updateItems(int iFrom)
             wanted.name = klUtilsDevice::displayName(*device, index, m_textNoName);
             wanted.address = device->hostAddress().toString();
             wanted.enabled = plugin != nullptr;
+            wanted.shared = device->addressShared();
 
             const bool fresh = index >= m_deviceList->items().size();
             klControlDeviceItem* item = nullptr;
@@ -238,8 +240,10 @@ void klPanelDeviceSet::updateItems(int iFrom)
             wanted.notifier = notifier ? notifier : shown.notifier;
             if (fresh || wanted.caption != shown.caption)
                 item->setTypeName(wanted.caption);
-            if (fresh || wanted.type != shown.type)
-                item->setPixmap(pixmap(wanted.type));
+            if (fresh || wanted.type != shown.type || wanted.shared != shown.shared)
+                item->setPixmap(pixmap(wanted.type, wanted.shared));
+            if (fresh || wanted.shared != shown.shared)
+                item->setAddressShared(wanted.shared);
             if (fresh || wanted.name != shown.name)
                 item->setName(wanted.name);
             if (fresh || wanted.address != shown.address)

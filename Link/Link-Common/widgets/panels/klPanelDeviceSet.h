@@ -53,6 +53,7 @@ private:
         QString name;
         QString address;
         bool enabled = false;
+        bool shared = false;
         // Whether the item was last styled as the selected one.
         bool selected = false;
         // The plug-in notifier the item hears, once connected.
@@ -60,7 +61,7 @@ private:
     };
 
     // The device picture of the type, made once and shared by the items.
-    QPixmap pixmap(const QString& rType);
+    QPixmap pixmap(const QString& rType, bool bShared);
 
     int m_lastNetwork = -1;
     QString m_textNoName;

@@ -125,6 +125,7 @@ private slots:
                        {"PresetName", "QStringList", none, v(QStringList{"one", "two"})},
                        {"Status", "Vek::klTypes::DeviceStatus", v(klTypes::Disconnected), v(klTypes::Connected)},
                        {"QueryPresetName", "bool", v(false), v(true)},
+                       {"AddressShared", "bool", v(false), v(true)},
                    };
         QTest::newRow("Network") << ITEM_CHECK(klDataRuntimeNetwork, "Network", KL_DATA_RUNTIME_NETWORK_KEYS)
                 << QList<KeyRow>{
@@ -185,13 +186,13 @@ private slots:
     }
 
     // The device's key count is part of its file format.
-    void deviceHasTwentyTwoKeys()
+    void deviceHasTwentyThreeKeys()
     {
         int count = 0;
 #define COUNT_KEY(...) ++count;
         KL_DATA_RUNTIME_DEVICE_KEYS(COUNT_KEY, COUNT_KEY)
 #undef COUNT_KEY
-        QCOMPARE(count, 22);
+        QCOMPARE(count, 23);
     }
 
     void converters_data()

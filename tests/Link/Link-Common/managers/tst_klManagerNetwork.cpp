@@ -437,21 +437,32 @@ private slots:
                 protocol->processDatagram(ethernetReply(replied, deviceAddress(replied)), deviceAddress(replied));
         });
         replies.start(5);
-        const auto everyListedAskedAll = [&] {
-            klLockerRuntime locker;
-            for (int index = 0; index < m_model->deviceCount(0); ++index) {
-                const QByteArray mac = m_model->device(0, index)->mac().address();
-                for (const QByteArray& name : s_followUps) {
-                    if (devices.count(name, mac) < klManagerNetwork::MaxQueryAttempts)
-                        return false;
-                }
+        // Done when every reply came, no device waits for a place and the
+        // devices have heard nothing for a few turns. (Counting each
+        // device's asks at the listener would wait for ever for one that
+        // its full receive buffer lost on a loaded machine.)
+        int heard = -1;
+        QElapsedTimer quiet;
+        const auto settled = [&] {
+            devices.collect();
+            if (devices.total() != heard || replied < count || protocol->waitingCount() > 0) {
+                heard = devices.total();
+                quiet.start();
+                return false;
             }
-            return true;
+            return quiet.elapsed() > 5 * klManagerProtocolUdp::requeryInterval();
         };
         // At the real rate and interval this takes about 12 s for a full
         // list; the bound here is only for slow builds on a loaded machine.
-        VEK_TRY_VERIFY_WITH_TIMEOUT(replied == count && everyListedAskedAll(), 180000);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(settled(), 180000);
         QCOMPARE(m_model->deviceCount(0), qMin(count, klManagerProtocolUdp::MaxDevices));
+        {
+            klLockerRuntime locker;
+            for (int index = 0; index < m_model->deviceCount(0); ++index) {
+                const QByteArray mac = m_model->device(0, index)->mac().address();
+                QVERIFY2(devices.count("GET_MODEL", mac) > 0, mac.toHex().constData());
+            }
+        }
 
         // Idle from now on, whatever changes.
         const int total = devices.total();
@@ -467,9 +478,9 @@ private slots:
                                         .arg(devices.most(name))));
     }
 
-    // More devices answer than the list holds, and the list swaps them in
-    // and out while their replies come: every device it keeps in the end
-    // that answers gets its type, model name and versions soon, and a
+    // More devices answer than the list holds, and the devices waiting for
+    // a place take those of the silent ones: every device it keeps in the
+    // end that answers gets its type, model name and versions soon, and a
     // silent one is asked no more than the few times.
     void listedDevicesTyped_data()
     {
@@ -721,16 +732,22 @@ private slots:
         QCOMPARE(entry(0)->presetName(), QStringList{kept});
     }
 
-    // A flood of new MAC addresses: the network keeps a bounded list, the
-    // devices heard from last and the selected one, and warns once.
+    // A flood of new MAC addresses: the full list keeps the devices it
+    // holds and warns once; the new ones wait, and take the places of
+    // listed devices that never answer their follow-up queries (never the
+    // selected one's), the longest waiting first.
     void deviceListBounded()
     {
-        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        const QHostAddress broadcast(QStringLiteral("127.0.0.9"));
+        QueryListener devices(broadcast);
+        QVERIFY(devices.isBound());
+        m_model->insertNetwork(0, makeNetwork(s_host, broadcast));
         klManagerProtocolUdp* protocol = m_manager->protocol(0);
         const int bound = klManagerProtocolUdp::MaxDevices;
         QCOMPARE(bound, 1024);
         s_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        const auto restoreHandler = qScopeGuard([previous] { qInstallMessageHandler(previous); });
         for (int device = 0; device < bound; ++device)
             protocol->processDatagram(ethernetReply(device, deviceAddress(device)), deviceAddress(device));
         QCOMPARE(m_model->deviceCount(0), bound);
@@ -741,19 +758,70 @@ private slots:
             selection.setDevice(0);
             m_model->setSelection(selection);
         }
-        // Heard from again: no longer among the oldest.
-        protocol->processDatagram(ethernetReply(1, deviceAddress(1)), deviceAddress(1));
-        for (int device = bound; device < bound + 3; ++device)
-            protocol->processDatagram(ethernetReply(device, deviceAddress(device)), deviceAddress(device));
-        qInstallMessageHandler(previous);
-
-        QCOMPARE(m_model->deviceCount(0), bound);
-        QStringList macs;
-        for (int index = 0; index < 6; ++index)
-            macs.append(entry(index)->mac().toString());
-        QCOMPARE(macs, (QStringList{"02:00:00:00:00:00", "02:00:00:00:00:01", "02:00:00:00:04:00",
-                                    "02:00:00:00:04:01", "02:00:00:00:04:02", "02:00:00:00:00:05"}));
+        const QSignalSpy changes(m_model, &klModelRuntime::signalNotifyDevice);
+        // Twice: a device answers every broadcast.
+        for (int round = 0; round < 2; ++round) {
+            for (int device = bound; device < bound + 3; ++device)
+                protocol->processDatagram(ethernetReply(device, deviceAddress(device)), deviceAddress(device));
+        }
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(protocol->waitingCount(), 3);
+        const auto macs = [this] {
+            QStringList found;
+            for (int index = 0; index < 5; ++index)
+                found.append(entry(index)->mac().toString());
+            return found;
+        };
+        QCOMPARE(macs(), (QStringList{"02:00:00:00:00:00", "02:00:00:00:00:01", "02:00:00:00:00:02",
+                                      "02:00:00:00:00:03", "02:00:00:00:00:04"}));
         QCOMPARE(s_warnings.filter(QStringLiteral("devices answer")).size(), 1);
+
+        // No device answers its queries here.
+        klManagerProtocolUdp::setRequeryInterval(50);
+        klManagerProtocolUdp::setQueryRate(50000);
+        const auto restore = qScopeGuard([] {
+            klManagerProtocolUdp::setRequeryInterval(klManagerProtocolUdp::RequeryInterval);
+            klManagerProtocolUdp::setQueryRate(klManagerProtocolUdp::MaxQueryRate);
+        });
+        followDevicesOncePerTurn(0);
+        m_manager->updateDevices(0);
+        VEK_TRY_VERIFY_WITH_TIMEOUT(protocol->waitingCount() == 0, 60000);
+        QCOMPARE(m_model->deviceCount(0), bound);
+        QCOMPARE(macs(), (QStringList{"02:00:00:00:00:00", "02:00:00:00:04:00", "02:00:00:00:04:01",
+                                      "02:00:00:00:04:02", "02:00:00:00:00:04"}));
+        // The new ones are asked in their turn.
+        VEK_TRY_VERIFY(devices.count("GET_MODEL", macOf(bound + 2)) > 0);
+    }
+
+    // Replies beyond a full list wait to be handled while the listed
+    // devices are asked: devices never asked are asked at once, whatever
+    // waits.
+    void fullListAsksAtOnce()
+    {
+        const QHostAddress broadcast(QStringLiteral("127.0.0.9"));
+        QueryListener devices(broadcast);
+        QVERIFY(devices.isBound());
+        m_model->insertNetwork(0, makeNetwork(s_host, broadcast));
+        klManagerProtocolUdp* protocol = m_manager->protocol(0);
+        const int bound = klManagerProtocolUdp::MaxDevices;
+        for (int device = 0; device < bound; ++device)
+            protocol->processDatagram(ethernetReply(device, deviceAddress(device)), deviceAddress(device));
+        QUdpSocket replier;
+        QVERIFY(replier.bind(QHostAddress(QHostAddress::AnyIPv4), 0));
+        for (int device = bound; device < 2 * bound; ++device)
+            sendFrom(int(replier.socketDescriptor()), ethernetReply(device, deviceAddress(device)),
+                     deviceAddress(device), s_host, protocol->localPort());
+        // On loopback they are in the socket now: read, and a part handled.
+        protocol->slotReadSocket();
+        const int pending = protocol->pendingCount();
+        QVERIFY(pending > 0);
+        m_manager->updateDevices(0);
+        QCOMPARE(protocol->pendingCount(), pending);
+        devices.collect();
+        // A burst, and what the rate gave while the pass ran.
+        QVERIFY2(devices.total() >= klManagerProtocolUdp::MaxQueryBurst, qPrintable(QString::number(devices.total())));
+        QCOMPARE(devices.count("GET_MODEL", macOf(0)), 1);
+        QCOMPARE(m_model->deviceCount(0), bound);
     }
 
     // Requests for one network go out once a second however often a
@@ -797,45 +865,95 @@ private slots:
         QCOMPARE(requests(*device, "ETH_REQ").size(), sent);
     }
 
-    // A device is one device by its MAC: a reply of another MAC that claims
-    // a listed device's address is left out of the list, with one warning;
-    // the listed device keeps its entry.
-    void addressClaimedTwice_data()
+    // Two devices claim one address (as two units left at their factory
+    // address do), the one that answers the follow-up queries and one that
+    // answers discovery alone, in either order: both are listed and marked,
+    // the answering one gets its type and the other none, since a reply
+    // without a MAC goes to the device asked there; the occupancy check's
+    // reply names its MAC and goes to that device. A device at an address
+    // of its own is not marked.
+    void addressSharedByTwoDevices_data()
     {
-        QTest::addColumn<int>("device");
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<int>("listed");
-        QTest::addColumn<int>("warnings");
-        QTest::newRow("same device again") << 1 << "127.0.0.2" << 1 << 0;
-        QTest::newRow("another device, its own address") << 2 << "127.0.0.3" << 2 << 0;
-        QTest::newRow("another device, the same address") << 2 << "127.0.0.2" << 1 << 1;
+        QTest::addColumn<bool>("silentFirst");
+        QTest::newRow("the answering device first") << false;
+        QTest::newRow("the silent device first") << true;
     }
 
-    void addressClaimedTwice()
+    void addressSharedByTwoDevices()
     {
-        QFETCH(int, device);
-        QFETCH(QString, address);
-        QFETCH(int, listed);
-        QFETCH(int, warnings);
-        m_model->insertNetwork(0, makeNetwork(s_host, s_first));
+        QFETCH(bool, silentFirst);
+        klManagerProtocolUdp::setRequeryInterval(200);
+        const auto restore = qScopeGuard(
+                [] { klManagerProtocolUdp::setRequeryInterval(klManagerProtocolUdp::RequeryInterval); });
+        m_model->insertNetwork(0, makeNetwork(s_host, s_loopbackBroadcast));
+        simDevice* device = startDevice(s_first);
+        startDevice(s_second);
+        const QString answering = QString::fromLatin1(device->state().macAddress().toHex(':'));
+        const QString silent = QStringLiteral("02:00:00:00:00:07");
         klManagerProtocolUdp* protocol = m_manager->protocol(0);
-        protocol->processDatagram(ethernetReply(1, s_first), s_first);
+        // The silent device's replies come from the shared address, as the
+        // device's own do.
+        QUdpSocket socket;
+        QVERIFY(socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0));
+        const auto fromSilent = [&](int iCategory, int iOccupied) {
+            QByteArray reply = ethernetReply(7, s_first);
+            reply[4 + 43] = char(iOccupied);
+            reply[2] = char(iCategory);
+            sendFrom(int(socket.socketDescriptor()), reply, s_first, s_host, protocol->localPort());
+        };
+        followDevices(0);
         s_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
-        // Twice: a device answers every broadcast.
-        for (int round = 0; round < 2; ++round)
-            protocol->processDatagram(ethernetReply(device, QHostAddress(address)), QHostAddress(address));
-        QCOMPARE(m_model->deviceCount(0), listed);
-        QCOMPARE(entry(0)->mac().toString(), QStringLiteral("02:00:00:00:00:01"));
-        QCOMPARE(entry(0)->hostAddress(), s_first);
+        const auto restoreHandler = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        m_manager->refresh(0);
+        if (silentFirst)
+            fromSilent(simDiscoveryDatagram::Category_Broadcasting, 0);
+        else
+            VEK_TRY_COMPARE(m_model->deviceCount(0), 2);
+        if (!silentFirst)
+            fromSilent(simDiscoveryDatagram::Category_Broadcasting, 0);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 3);
+        const auto indexOf = [this](const QString& rMac) {
+            return klModelRuntime::findDeviceByMac(0, tcMacAddress(rMac));
+        };
+        QVERIFY(indexOf(answering) >= 0 && indexOf(silent) >= 0);
+        QCOMPARE(silentFirst, indexOf(silent) < indexOf(answering));
+        VEK_TRY_VERIFY(entry(indexOf(answering))->deviceType() == QLatin1String("efbe:55aa")
+                       && entry(indexOf(answering))->modelName() == QLatin1String("Tarn-40")
+                       && entry(indexOf(answering))->versionA() != 0);
+        // Asked its few times, it has answered nothing, nor been given
+        // what the other answered.
+        QTest::qWait(4 * klManagerProtocolUdp::requeryInterval());
+        const klDataRuntimeDevice quiet = *entry(indexOf(silent));
+        QVERIFY(quiet.deviceType().isEmpty());
+        QVERIFY(!quiet.value(QStringLiteral("ModelName")).isValid());
+        QVERIFY(!quiet.value(QStringLiteral("VersionA")).isValid());
+        QCOMPARE(quiet.hostAddress(), s_first);
+        QVERIFY(quiet.addressShared());
+        QVERIFY(entry(indexOf(answering))->addressShared());
+        const int other = 3 - indexOf(silent) - indexOf(answering);
+        QCOMPARE(entry(other)->hostAddress(), s_second);
+        QVERIFY(!entry(other)->addressShared());
         const QStringList conflicts = s_warnings.filter(QStringLiteral("Address conflict"));
-        QCOMPARE(conflicts.size(), warnings);
-        if (warnings) {
-            for (const QString& part : {QStringLiteral("02:00:00:00:00:02"), QStringLiteral("02:00:00:00:00:01"),
-                                        QStringLiteral("127.0.0.2")})
-                QVERIFY2(conflicts.first().contains(part), qPrintable(conflicts.first()));
-        }
+        QVERIFY2(!conflicts.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+        for (const QString& part : {silent, answering, QStringLiteral("127.0.0.2")})
+            QVERIFY2(conflicts.last().contains(part), qPrintable(conflicts.last()));
+
+        // The occupancy checks' replies, each to the device it names.
+        device->setValue(QStringLiteral("OccupiedCount"), 2);
+        m_manager->ethernetRequest(0, indexOf(answering), true);
+        VEK_TRY_COMPARE(entry(indexOf(answering))->occupiedCount(), 2);
+        fromSilent(simDiscoveryDatagram::Category_Unicast, 5);
+        VEK_TRY_COMPARE(entry(indexOf(silent))->occupiedCount(), 5);
+        QCOMPARE(entry(indexOf(answering))->occupiedCount(), 2);
+        QCOMPARE(m_model->deviceCount(0), 3);
+
+        // A refresh forgets the sharing with the devices.
+        m_manager->refresh(0, true);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 2);
+        QTest::qWait(100);
+        for (int index = 0; index < 2; ++index)
+            QVERIFY(!entry(index)->addressShared());
     }
 
     // Each Ethernet reply writes the entry it changed to the log, and only

@@ -604,6 +604,49 @@ private slots:
         VEK_TRY_COMPARE(statusValues().value(3), QStringLiteral("50"));
     }
 
+    // Devices that share their address: each item's picture carries the
+    // mark and its tool tip says what to do, the status bar counts them;
+    // the mark goes when the address is no longer shared.
+    void sharedAddressMarked()
+    {
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress(QStringLiteral("127.0.0.9")));
+        m_fixture->select(0, 0);
+        m_fixture->addDevice(0, s_first, QString());
+        m_fixture->addDevice(0, s_first, QString(), QString());
+        m_fixture->addDevice(0, s_second, QString());
+        VEK_TRY_COMPARE(items().size(), 3);
+        const QLabel* sharedCaption = m_status->findChildren<QLabel*>().at(11);
+        const QLabel* sharedValue = m_status->findChildren<QLabel*>().at(12);
+        QCOMPARE(sharedCaption->text(), QStringLiteral("Sharing an address:"));
+        QVERIFY(!sharedCaption->isVisible() && !sharedValue->isVisible());
+        const QImage plain = picture(0);
+        QCOMPARE(items().at(0)->toolTip(), QStringLiteral("Available device"));
+
+        for (int index = 0; index < 2; ++index)
+            m_fixture->editDevice(0, index, [](klDataRuntimeDevice& rDevice) { rDevice.setAddressShared(true); });
+        VEK_TRY_VERIFY(sharedValue->isVisible() && sharedValue->text() == QLatin1String("2"));
+        QVERIFY(sharedCaption->isVisible());
+        QCOMPARE(statusValues().value(3), QStringLiteral("3"));
+        for (int index = 0; index < 2; ++index) {
+            QVERIFY2(items().at(index)->toolTip().contains(QStringLiteral("same address")),
+                     qPrintable(items().at(index)->toolTip()));
+            QVERIFY(items().at(index)->isAddressShared());
+        }
+        QCOMPARE(picture(0).size(), plain.size());
+        QVERIFY(picture(0) != plain);
+        QCOMPARE(picture(0), sharedAddressPixmap(deviceTypePixmap(klTestFakePlugin::Type)).toImage());
+        QCOMPARE(picture(2), plain);
+        QCOMPARE(items().at(2)->toolTip(), QStringLiteral("Available device"));
+        // The one that answers stays the one that can be run.
+        QVERIFY(items().at(0)->isEnabled());
+        QVERIFY(!items().at(1)->isEnabled());
+
+        m_fixture->editDevice(0, 0, [](klDataRuntimeDevice& rDevice) { rDevice.setAddressShared(false); });
+        VEK_TRY_COMPARE(picture(0), plain);
+        QCOMPARE(items().at(0)->toolTip(), QStringLiteral("Available device"));
+        VEK_TRY_COMPARE(sharedValue->text(), QStringLiteral("1"));
+    }
+
     // The run button, one path a row: what reaches the device, whether the
     // program is asked for and whether the lock message shows.
     void runButton_data()
@@ -893,6 +936,16 @@ private:
     }
 
     QList<klControlDeviceItem*> items() const { return klTestWindowFixture::deviceItems(m_deviceSet); }
+
+    // The picture an item shows.
+    QImage picture(int iItem) const
+    {
+        for (const QLabel* label : items().at(iItem)->findChildren<QLabel*>()) {
+            if (label->pixmap() && !label->pixmap()->isNull())
+                return label->pixmap()->toImage();
+        }
+        return QImage();
+    }
 
     QToolButton* connectButtonOf(int iDevice) const { return items().at(iDevice)->findChild<QToolButton*>(); }
     QToolButton* buttonRun() const { return m_description->findChild<QToolButton*>(); }
