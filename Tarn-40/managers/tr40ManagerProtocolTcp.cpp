@@ -22,6 +22,7 @@
 #include "Tarn-40/telegrams/tr40Response_GetTrackSelect.h"
 #include "Tarn-40/telegrams/tr40Response_GetTrackSpeed.h"
 #include "Tarn-40/telegrams/tr40Telegram_DumpInput.h"
+#include "Tarn-40/utils/tr40UtilsTelegramLimits.h"
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/mains/tr4cProjectConstants.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
@@ -48,6 +49,7 @@ namespace Vek {
 namespace {
 
 using V = tr40UtilsTelegramValues;
+using Limits = tr40UtilsTelegramLimits;
 
 // Raised while a handler writes what the device reported, so that the
 // communicator does not send it back.
@@ -80,12 +82,14 @@ struct Placement
 
 double travelPosition(int iEdge, double dSize, int iCanvas)
 {
+    const double first = Limits::PositionMinimum;
+    const double last = Limits::PositionMaximum;
     const double travel = iCanvas - dSize;
     // A frame as large as the canvas has no travel: at the origin it stands
     // at the start, anywhere else at the end. The quotient would not be a
     // number (or be infinite) and must never reach the models.
-    const double position = travel == 0.0 ? (iEdge > 0 ? 1.0 : -1.0) : iEdge / travel * 2.0 - 1.0;
-    return qBound(-1.0, position, 1.0);
+    const double position = travel == 0.0 ? (iEdge > 0 ? last : first) : first + iEdge / travel * (last - first);
+    return qBound(first, position, last);
 }
 
 // Inclusive pixel bounds to a placement: the position comes from the size
@@ -95,10 +99,10 @@ Placement placement(int iLeft, int iRight, int iTop, int iBottom)
     const double width = double(iRight) - iLeft + 1.0;
     const double height = double(iBottom) - iTop + 1.0;
     Placement result;
-    result.x = travelPosition(iLeft, width, tr40ManagerProtocolTcp::CanvasWidth);
-    result.y = travelPosition(iTop, height, tr40ManagerProtocolTcp::CanvasHeight);
-    result.width = qMin(width, double(tr40ManagerProtocolTcp::CanvasWidth));
-    result.height = qMin(height, double(tr40ManagerProtocolTcp::CanvasHeight));
+    result.x = travelPosition(iLeft, width, Limits::CanvasWidth);
+    result.y = travelPosition(iTop, height, Limits::CanvasHeight);
+    result.width = qMin(width, double(Limits::CanvasWidth));
+    result.height = qMin(height, double(Limits::CanvasHeight));
     return result;
 }
 

@@ -15,10 +15,6 @@ class tr40ManagerProtocolTcp : public tr4cManagerProtocolTcp
 {
     Q_OBJECT
 public:
-    // The canvas on which the device places frames, in pixels.
-    static constexpr int CanvasWidth = tr4cTypes::CanvasWidth;
-    static constexpr int CanvasHeight = tr4cTypes::CanvasHeight;
-
     explicit tr40ManagerProtocolTcp(QObject* parent = nullptr);
     ~tr40ManagerProtocolTcp() override;
 

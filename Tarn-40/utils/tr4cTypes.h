@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tarn-40/telegrams/tr40Telegram.h"
+#include "Tarn-40/utils/tr40UtilsTelegramLimits.h"
 #include "common/utils/tcMap.h"
 
 #include <QDebug>
@@ -147,11 +148,11 @@ public:
     };
 
     // The device's geometry: two tracks (one per channel) of four frames
-    // each, placed on a canvas of 7680 x 4320 pixels.
+    // each, placed on the canvas its telegrams carry.
     static constexpr int TrackCount = 2;
     static constexpr int FrameCount = 4;
-    static constexpr int CanvasWidth = 7680;
-    static constexpr int CanvasHeight = 4320;
+    static constexpr int CanvasWidth = tr40UtilsTelegramLimits::CanvasWidth;
+    static constexpr int CanvasHeight = tr40UtilsTelegramLimits::CanvasHeight;
 
     // Makes the eight enumerations with a text form known to the meta-type
     // system under their namespaced names. Idempotent.

@@ -1,5 +1,6 @@
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 
+#include "Tarn-40/utils/tr40UtilsTelegramLimits.h"
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
@@ -50,6 +51,7 @@ void editBackend(Find find, Write write)
 }
 
 using Ranges = tr4cUtilsRuntimeRanges;
+using Limits = tr40UtilsTelegramLimits;
 
 bool near(double dRuntime, double dBackend)
 {
@@ -124,10 +126,12 @@ struct Geometry
 };
 
 // One edge of the rectangle on an axis of the canvas: first pixel and
-// count, clamped so that the whole rectangle lies on the canvas.
+// count, clamped so that the whole rectangle lies on the canvas. The
+// position runs over the free travel, from its first to its last end.
 std::pair<int, int> deviceSpan(double dPosition, double dSize, int iCanvas)
 {
-    int first = roundHalfUp((iCanvas - dSize) * (dPosition + 1.0) * 0.5);
+    const double span = Limits::PositionMaximum - Limits::PositionMinimum;
+    int first = roundHalfUp((iCanvas - dSize) * ((dPosition - Limits::PositionMinimum) / span));
     const int count = roundHalfUp(dSize);
     const qint64 last = qint64(first) + count - 1;
     first = qMax(0, qMin(first, iCanvas - 1));
@@ -488,8 +492,10 @@ void tr4cManagerCommunicator::sync()
 
 QRect tr4cManagerCommunicator::deviceRectangle(double dX, double dY, double dWidth, double dHeight)
 {
-    const std::pair<int, int> horizontal = deviceSpan(Ranges::position(dX), Ranges::width(dWidth), CanvasWidth);
-    const std::pair<int, int> vertical = deviceSpan(Ranges::position(dY), Ranges::height(dHeight), CanvasHeight);
+    const std::pair<int, int> horizontal =
+            deviceSpan(Ranges::position(dX), Ranges::width(dWidth), Limits::CanvasWidth);
+    const std::pair<int, int> vertical =
+            deviceSpan(Ranges::position(dY), Ranges::height(dHeight), Limits::CanvasHeight);
     return QRect(horizontal.first, vertical.first, horizontal.second, vertical.second);
 }
 
@@ -728,7 +734,7 @@ void tr4cManagerCommunicator::setDeviceName(const QString& rName)
 void tr4cManagerCommunicator::setPresetName(int iIndex, const QString& rName)
 {
     tr4cManagerProtocolTcp* engine = protocolTcp();
-    if (!engine || iIndex < 0 || iIndex > 3)
+    if (!engine || iIndex < 0 || iIndex >= Limits::PresetSlots)
         return;
     engine->requestSetString(tr40Telegram::StringType_Preset1 + iIndex, rName);
     engine->requestDiscoverPresetName(iIndex);

@@ -32,9 +32,6 @@ class tr4cManagerCommunicator : public QObject
 public:
     // Poll period when the configuration gives none that can be used.
     static constexpr int DefaultRefresh = 250;
-    // The device's frame canvas in pixels.
-    static constexpr int CanvasWidth = tr4cTypes::CanvasWidth;
-    static constexpr int CanvasHeight = tr4cTypes::CanvasHeight;
     // Two positions or sizes closer than this count as equal.
     static constexpr double Tolerance = 0.0001;
 

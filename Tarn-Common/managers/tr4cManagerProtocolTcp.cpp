@@ -48,7 +48,6 @@
 #include "Tarn-40/telegrams/tr40Telegram_SetOutputsConfiguration.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetString.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackRectangle.h"
-#include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackReset.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackSelect.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackSpeed.h"
@@ -1106,37 +1105,6 @@ void tr4cManagerProtocolTcp::rawFinished(tr40Telegram::Command, const QByteArray
 // ---------------------------------------------------------------------------
 // Requests
 
-namespace {
-
-// A setting's field keeps to its range: a value outside goes to the nearest
-// end, never cut to its low bits, whoever asked for it.
-int in(int iValue, int iMinimum, int iMaximum)
-{
-    return qBound(iMinimum, iValue, iMaximum);
-}
-
-// Both rectangles on the canvas; the right and bottom edges never before
-// the left and top ones.
-void setRectangles(tr40Telegram_SetTrackRectangle& rTelegram, const QRect& rStart, const QRect& rEnd)
-{
-    const int right = tr4cTypes::CanvasWidth - 1;
-    const int bottom = tr4cTypes::CanvasHeight - 1;
-    const int startLeft = in(rStart.left(), 0, right);
-    const int startTop = in(rStart.top(), 0, bottom);
-    const int endLeft = in(rEnd.left(), 0, right);
-    const int endTop = in(rEnd.top(), 0, bottom);
-    rTelegram.setStartLeft(startLeft);
-    rTelegram.setStartRight(in(rStart.right(), startLeft, right));
-    rTelegram.setStartTop(startTop);
-    rTelegram.setStartBottom(in(rStart.bottom(), startTop, bottom));
-    rTelegram.setEndLeft(endLeft);
-    rTelegram.setEndRight(in(rEnd.right(), endLeft, right));
-    rTelegram.setEndTop(endTop);
-    rTelegram.setEndBottom(in(rEnd.bottom(), endTop, bottom));
-}
-
-} // namespace
-
 void tr4cManagerProtocolTcp::sendRequest(const tr40Telegram& rTelegram, const QString& rText)
 {
     trace("request", rText);
@@ -1215,71 +1183,74 @@ void tr4cManagerProtocolTcp::sendRequest(const tr40Telegram& rTelegram, const QS
     X(requestDiscoverVideoFormat, (), tr40Telegram_Discover, 28,                                                     \
       (t.setParameter0(tr40Telegram::DiscoverParameter_VideoFormat);),                                               \
       "command[%1] parameter[%2] (discover / video format)", (, hex(t.parameter0())))                                \
-    /* Setting requests; the device answers accepted or error. Every field keeps */                                  \
-    /* to its range (in), lowest to highest value where the values have gaps. */                                     \
+    /* Setting requests; the device answers accepted or error. The values go out */                                  \
+    /* as given, cut to their width on the wire: the callers keep them in range. */                                  \
     X(requestSetInputConfiguration, (int iInput, int iType), tr40Telegram_SetInputConfiguration, 26,                 \
-      (t.setParameter0(in(iInput, 1, 2)); t.setParameter1(in(iType, 1, 128));),                                      \
+      (t.setParameter0(iInput); t.setParameter1(iType);),                                                            \
       "command[%1] input[%2] type[%3] (input configuration / set)", (, t.parameter0(), t.parameter1()))              \
     X(requestSetOutputsConfiguration, (int iOutput, int iType), tr40Telegram_SetOutputsConfiguration, 27,            \
-      (t.setParameter0(in(iOutput, 3, 16)); t.setType(in(iType, 0, 255));),                                         \
+      (t.setParameter0(iOutput); t.setType(iType);),                                                                 \
       "command[%1] output[%2] type[%3] (outputs configuration / set)", (, t.parameter0(), t.parameter1()))           \
     /* The mapping level is the type of the pseudo-output 16. */                                                     \
     X(requestSetMappingLevel, (int iLevel), tr40Telegram_SetOutputsConfiguration, 27,                                \
-      (t.setParameter0(tr40Telegram::OutputIndex_MappingLevel); t.setType(in(iLevel, 1, 2));),                       \
+      (t.setParameter0(tr40Telegram::OutputIndex_MappingLevel); t.setType(iLevel);),                                 \
       "command[%1] output[%2] type[%3] (outputs configuration / set)", (, t.parameter0(), t.parameter1()))           \
     /* The whole text as given, also where the telegram carries less. */                                             \
     X(requestSetString, (int iType, const QString& rText), tr40Telegram_SetString, 29,                               \
-      (t.setType(in(iType, 17, 36)); t.setText(rText);),                                                             \
+      (t.setType(iType); t.setText(rText);),                                                                         \
       "command[%1] type[%2] string[%3] (string / set)", (, t.type(), t.text()))                                      \
     X(requestSetTrackRectangle, (int iInput, int iFrame, const QRect& rStart, const QRect& rEnd),                    \
       tr40Telegram_SetTrackRectangle, 33,                                                                            \
-      (t.setParameter0(in(iInput, 1, 2)); t.setParameter1(in(iFrame, 1, 4)); setRectangles(t, rStart, rEnd);),       \
+      (t.setParameter0(iInput); t.setParameter1(iFrame);                                                             \
+       t.setStartLeft(rStart.left()); t.setStartRight(rStart.right());                                               \
+       t.setStartTop(rStart.top()); t.setStartBottom(rStart.bottom());                                               \
+       t.setEndLeft(rEnd.left()); t.setEndRight(rEnd.right());                                                       \
+       t.setEndTop(rEnd.top()); t.setEndBottom(rEnd.bottom());),                                                     \
       "command[%1] input[%2] frame[%3] srect[L: %4, R: %5, T: %6, B: %7] "                                           \
       "erect[L: %8, R: %9, T: %10, B: %11] (track rectangle / set)",                                                 \
       (, t.parameter0(), t.parameter1(), t.startLeft(), t.startRight(), t.startTop(), t.startBottom(),               \
        t.endLeft(), t.endRight(), t.endTop(), t.endBottom()))                                                        \
     X(requestSetTrackSpeed, (int iInput, int iFrame, int iMode, int iSpeed1, int iSpeed2, int iTriggers),            \
       tr40Telegram_SetTrackSpeed, 34,                                                                                \
-      (t.setParameter0(in(iInput, 1, 2)); t.setParameter1(in(iFrame, 1, 4)); t.setParameter2(in(iMode, 1, 6));       \
-       t.setSpeed1(in(iSpeed1, 0, 0x0FFF)); t.setSpeed2(in(iSpeed2, 0, 0xFFFF)); t.setTriggers(in(iTriggers, 0, 255));), \
+      (t.setParameter0(iInput); t.setParameter1(iFrame); t.setParameter2(iMode);                                     \
+       t.setSpeed1(iSpeed1); t.setSpeed2(iSpeed2); t.setTriggers(iTriggers);),                                       \
       "command[%1] input[%2] frame[%3] mode[%4] speed[%5,%6] triggers[%7] (track speed / set)",                      \
       (, t.parameter0(), t.parameter1(), t.parameter2(), pair(t, 3), pair(t, 5), t.parameter(7)))                    \
     X(requestSetTrackReset, (int iInput, int iFrame, int iType), tr40Telegram_SetTrackReset, 35,                     \
-      (t.setParameter0(in(iInput, 1, 2)); t.setParameter1(in(iFrame, 1, 4)); t.setType(in(iType, 1, 2));),           \
+      (t.setParameter0(iInput); t.setParameter1(iFrame); t.setType(iType);),                                         \
       "command[%1] input[%2] frame[%3] type[%4] (track reset / set)", (, t.parameter0(), t.parameter1(), t.type()))  \
     X(requestSetMultiviewerMode, (int iMultiviewer, int iMode), tr40Telegram_SetMultiviewerMode, 36,                 \
-      (t.setMultiviewer(in(iMultiviewer, 1, 2)); t.setMvCommand(tr40Telegram::MultiviewerCommand_Mode);              \
-       t.setMode(in(iMode, 1, 4));),                                                                                 \
+      (t.setMultiviewer(iMultiviewer); t.setMvCommand(tr40Telegram::MultiviewerCommand_Mode); t.setMode(iMode);),    \
       "command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / set)",                                 \
       (, t.parameter0(), t.parameter1(), t.parameter2()))                                                            \
     X(requestSetMultiviewerOutputAssignment, (int iMultiviewer, int iAssignment), tr40Telegram_SetMultiviewerMode,   \
       36,                                                                                                            \
-      (t.setMultiviewer(in(iMultiviewer, 1, 2)); t.setMvCommand(tr40Telegram::MultiviewerCommand_OutputAssignment);  \
-       t.setAssignment(in(iAssignment, 1, 2));),                                                                     \
+      (t.setMultiviewer(iMultiviewer); t.setMvCommand(tr40Telegram::MultiviewerCommand_OutputAssignment);            \
+       t.setAssignment(iAssignment);),                                                                               \
       "command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / set)",                                 \
       (, t.parameter0(), t.parameter1(), t.parameter2()))                                                            \
     X(requestSetMultiviewerSdiOutput, (int iMultiviewer, int iSdiOutput), tr40Telegram_SetMultiviewerMode, 36,       \
-      (t.setMultiviewer(in(iMultiviewer, 1, 2)); t.setMvCommand(tr40Telegram::MultiviewerCommand_SdiOutputEnabled);  \
-       t.setSdiOutput(in(iSdiOutput, 0, 1));),                                                                       \
+      (t.setMultiviewer(iMultiviewer); t.setMvCommand(tr40Telegram::MultiviewerCommand_SdiOutputEnabled);            \
+       t.setSdiOutput(iSdiOutput);),                                                                                 \
       "command[%1] multiviewer[%2] mvcommand[%3] mode[%4] (multiviewer mode / set)",                                 \
       (, t.parameter0(), t.parameter1(), t.parameter2()))                                                            \
     X(requestSetGenlockConfiguration, (int iMode, int iTermination), tr40Telegram_SetGenlockConfiguration, 39,       \
-      (t.setParameter0(in(iMode, 0, 1)); t.setParameter1(in(iTermination, 0, 1));),                                  \
+      (t.setParameter0(iMode); t.setParameter1(iTermination);),                                                      \
       "command[%1] mode[%2] termination[%3] (genlock configuration / set)", (, t.parameter0(), t.parameter1()))      \
     X(requestSetGpoConfiguration, (int iGpo, int iTriggers), tr40Telegram_SetGpoConfiguration, 44,                   \
-      (t.setParameter0(in(iGpo, 1, 2)); t.setParameter1(in(iTriggers, 0, 255));),                                    \
+      (t.setParameter0(iGpo); t.setParameter1(iTriggers);),                                                          \
       "command[%1] gpo[%2] triggers[%3] (gpo configuration / set)", (, t.parameter0(), t.parameter1()))              \
     X(requestSetTrackSelect, (int iInput, int iFrame, int iType), tr40Telegram_SetTrackSelect, 45,                   \
-      (t.setParameter0(in(iInput, 1, 2)); t.setParameter1(in(iFrame, 1, 4)); t.setType(in(iType, 1, 2));),           \
+      (t.setParameter0(iInput); t.setParameter1(iFrame); t.setType(iType);),                                         \
       "command[%1] input[%2] frame[%3] type[%4] (track select / set)", (, t.parameter0(), t.parameter1(), t.type())) \
     X(requestSetAnimationStatus, (int iInput, int iFrame, int iStatus), tr40Telegram_SetAnimationStatus, 47,         \
-      (t.setParameter0(in(iInput, 1, 2)); t.setParameter1(in(iFrame, 1, 4)); t.setParameter2(in(iStatus, 0, 2));),   \
+      (t.setParameter0(iInput); t.setParameter1(iFrame); t.setParameter2(iStatus);),                                 \
       "command[%1] input[%2] frame[%3] status [%4] (animation status / set)",                                        \
       (, t.parameter0(), t.parameter1(), t.parameter2()))                                                            \
     /* The preset parameter (load or save) is the telegram's own. */                                                 \
-    X(requestPresetLoad, (int iSlot), tr40Telegram_Preset_Load, 25, (t.setParameter1(in(iSlot, 1, 4));),             \
+    X(requestPresetLoad, (int iSlot), tr40Telegram_Preset_Load, 25, (t.setParameter1(iSlot);),                       \
       "command[%1] slot[%2] (preset / load)", (, t.slot()))                                                          \
-    X(requestPresetSave, (int iSlot), tr40Telegram_Preset_Save, 25, (t.setParameter1(in(iSlot, 1, 4));),             \
+    X(requestPresetSave, (int iSlot), tr40Telegram_Preset_Save, 25, (t.setParameter1(iSlot);),                       \
       "command[%1] slot[%2] (preset / save)", (, t.slot()))
 
 #define TR4C_UNPARENTHESIZE(...) __VA_ARGS__

@@ -169,7 +169,9 @@ public:
     void requestDiscoverPresetName(int iIndex);
     void requestDiscoverVideoFormat();
 
-    // Setting requests; the device answers accepted or error.
+    // Setting requests; the device answers accepted or error. They check no
+    // range: a value goes out cut to its field's width on the wire, so the
+    // callers keep theirs within tr40UtilsTelegramLimits.
     void requestSetInputConfiguration(int iInput, int iType);
     void requestSetOutputsConfiguration(int iOutput, int iType);
     void requestSetMappingLevel(int iLevel);

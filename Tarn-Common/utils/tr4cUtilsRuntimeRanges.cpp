@@ -1,5 +1,6 @@
 #include "Tarn-Common/utils/tr4cUtilsRuntimeRanges.h"
 
+#include "Tarn-40/utils/tr40UtilsTelegramLimits.h"
 #include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 
@@ -10,6 +11,8 @@
 namespace Vek {
 
 namespace {
+
+using Limits = tr40UtilsTelegramLimits;
 
 // The item's own default stands in for a value that is no number.
 double bounded(double dValue, double dMinimum, double dMaximum, double dDefault)
@@ -47,34 +50,34 @@ bool correctGeometry(Item* pItem)
 double tr4cUtilsRuntimeRanges::position(double dValue)
 {
     static const double fallback = tr4cDataRuntimeFrame().x();
-    return bounded(dValue, -1.0, 1.0, fallback);
+    return bounded(dValue, Limits::PositionMinimum, Limits::PositionMaximum, fallback);
 }
 
 double tr4cUtilsRuntimeRanges::width(double dValue)
 {
     static const double fallback = tr4cDataRuntimeFrame().width();
-    return bounded(dValue, 1.0, tr4cTypes::CanvasWidth, fallback);
+    return bounded(dValue, Limits::SizeMinimum, Limits::CanvasWidth, fallback);
 }
 
 double tr4cUtilsRuntimeRanges::height(double dValue)
 {
     static const double fallback = tr4cDataRuntimeFrame().height();
-    return bounded(dValue, 1.0, tr4cTypes::CanvasHeight, fallback);
+    return bounded(dValue, Limits::SizeMinimum, Limits::CanvasHeight, fallback);
 }
 
 int tr4cUtilsRuntimeRanges::speed(int iValue)
 {
-    return qBound(0, iValue, 0x0FFF);
+    return qBound(0, iValue, Limits::SpeedMaximum);
 }
 
 int tr4cUtilsRuntimeRanges::bits(int iValue)
 {
-    return qBound(0, iValue, 0xFF);
+    return qBound(0, iValue, Limits::BitsMaximum);
 }
 
 int tr4cUtilsRuntimeRanges::assignment(int iValue)
 {
-    return qBound(0, iValue, 1);
+    return qBound(0, iValue, Limits::AssignmentMaximum);
 }
 
 bool tr4cUtilsRuntimeRanges::correct(tr4cModelRuntime& rModel)

@@ -7,7 +7,8 @@ class tr4cModelRuntime;
 // The ranges of the runtime values that go to the device, in one place: the
 // communicator sends nothing outside them, and a session load brings the
 // file's values into them. A value that is no number (NaN, an infinity)
-// counts as the item's default.
+// counts as the item's default. The ends are the telegrams' limits
+// (tr40UtilsTelegramLimits).
 class tr4cUtilsRuntimeRanges
 {
 public:

@@ -10,7 +10,7 @@
 #include "fuzz/vekFuzzSocket.h"
 
 #include "Tarn-40/managers/tr40ManagerProtocolTcp.h"
-#include "Tarn-40/utils/tr4cTypes.h"
+#include "Tarn-40/utils/tr40UtilsTelegramLimits.h"
 #include "Tarn-Common/mains/tr4cBuilderTrackerRuntime.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
 #include "Tarn-Common/managers/tr4cManagerCommunicator.h"
@@ -85,8 +85,8 @@ bool rectangleOf(const QByteArray& rParameters, int iAt, const QRect& rModel)
     const int right = be16(rParameters, iAt + 2);
     const int top = be16(rParameters, iAt + 4);
     const int bottom = be16(rParameters, iAt + 6);
-    return in(left, 0, right) && in(right, left, tr4cTypes::CanvasWidth - 1) && in(top, 0, bottom)
-        && in(bottom, top, tr4cTypes::CanvasHeight - 1)
+    return in(left, 0, right) && in(right, left, tr40UtilsTelegramLimits::CanvasWidth - 1) && in(top, 0, bottom)
+        && in(bottom, top, tr40UtilsTelegramLimits::CanvasHeight - 1)
         && QRect(QPoint(left, top), QPoint(right, bottom)) == rModel;
 }
 
@@ -121,7 +121,8 @@ void checkSetting(const QByteArray& rFrame, const tr4cModelRuntime& rModel)
         break;
     case tr40Telegram::Command_SetTrackSpeed:
         VEK_FUZZ_CHECK(p.size() == 8 && in(track, 0, 1) && in(frame, 0, 3) && in(at(2), 1, 6));
-        VEK_FUZZ_CHECK(be16(p, 3) == rModel.animation(track, frame)->speed() && in(be16(p, 3), 0, 0x0FFF));
+        VEK_FUZZ_CHECK(be16(p, 3) == rModel.animation(track, frame)->speed()
+                       && in(be16(p, 3), 0, tr40UtilsTelegramLimits::SpeedMaximum));
         VEK_FUZZ_CHECK(be16(p, 5) == 0 && at(7) == rModel.triggers(track, frame)->triggers());
         break;
     case tr40Telegram::Command_SetMultiviewerMode:

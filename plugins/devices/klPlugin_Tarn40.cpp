@@ -1,5 +1,6 @@
 #include "plugins/devices/klPlugin_Tarn40.h"
 
+#include "Tarn-40/utils/tr40UtilsTelegramLimits.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
@@ -126,6 +127,10 @@ void klPlugin_Tarn40::releaseConnection(const QString&, const QHostAddress& rAdd
 
 void klPlugin_Tarn40::loadPreset(const QString&, const QHostAddress& rAddress, int iPreset)
 {
+    // The engine would send any number, cut to a byte: a preset the device
+    // has no slot for is never asked for, nor another one in its place.
+    if (iPreset < 1 || iPreset > tr40UtilsTelegramLimits::PresetSlots)
+        return;
     if (klManagerProtocolTcp_Tarn40* connection = manager(rAddress))
         connection->requestPresetLoad(iPreset);
 }

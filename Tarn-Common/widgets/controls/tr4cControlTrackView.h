@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tarn-40/utils/tr40UtilsTelegramLimits.h"
 #include "Tarn-40/utils/tr4cTypes.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ namespace Vek {
 // Rectangles are held in normalised units: size as a fraction of the
 // picture, position -1 (flush left or top) .. 0 (centred) .. +1 (flush right
 // or bottom) inside the free space. The model holds the same position and
-// the size in device units of the 7680 x 4320 canvas.
+// the size in device units of the device's canvas.
 //
 // The picture keeps its aspect ratio (the background picture's, else the
 // canvas's): it fills the largest such rectangle in the middle of the
@@ -47,8 +48,9 @@ public:
     };
     static constexpr int FrameCount = tr4cTypes::FrameCount;
     static constexpr int ZoneCount = 10;
-    static constexpr double CanvasWidth = 7680.0;
-    static constexpr double CanvasHeight = 4320.0;
+    // The device's canvas, in which the model keeps sizes.
+    static constexpr double CanvasWidth = tr40UtilsTelegramLimits::CanvasWidth;
+    static constexpr double CanvasHeight = tr40UtilsTelegramLimits::CanvasHeight;
     // Limits of the zones in pixels.
     static constexpr double MoveZoneLimit = 300.0;
     static constexpr double HandleSize = 50.0;

@@ -262,12 +262,13 @@ private slots:
         QVERIFY(withinOnePixel(modelRect(runtime()->frame(0, 1)), QRect(0, 3240, 1920, 1080)));
     }
 
-    // Whatever the model holds and whoever calls the engine, each field of
-    // a setting reaches the device within its range: never cut to its low
-    // bits, a value that is no number as the item's default, nothing at all
-    // for a format or type the device has no setting for. Model values go
-    // out with the push of a loaded session; the other callers use the
-    // engine directly.
+    // Whatever the model holds, each field of a setting reaches the device
+    // within its range: never cut to its low bits, a value that is no number
+    // as the item's default, nothing at all for a format or type the device
+    // has no setting for. Model values go out with the push of a loaded
+    // session. The engine itself checks nothing: called directly, it sends
+    // each value cut to its width on the wire, which is why its callers
+    // keep their values in range.
     void settingsKeepToTheirFields_data()
     {
         QTest::addColumn<QString>("action");
@@ -318,19 +319,28 @@ private slots:
         QTest::newRow("output format default: nothing") << "output" << double(tr4cTypes::OutputFormat_Default)
                                                         << QList<int>{27, 3} << QList<int>();
 
-        QTest::newRow("engine: preset slot 99") << "preset" << 99.0 << QList<int>{25, 2} << QList<int>{25, 2, 4};
-        QTest::newRow("engine: preset slot -1") << "preset" << -1.0 << QList<int>{25, 2} << QList<int>{25, 2, 1};
-        QTest::newRow("engine: track select frame 9") << "select" << 9.0 << QList<int>{45} << QList<int>{45, 1, 4, 1};
-        QTest::newRow("engine: track reset input 300") << "reset" << 300.0 << QList<int>{35} << QList<int>{35, 2, 1, 1};
-        QTest::newRow("engine: mapping level 7") << "level" << 7.0 << QList<int>{27, 16} << QList<int>{27, 16, 2};
-        QTest::newRow("engine: input type 300") << "inputType" << 300.0 << QList<int>{26} << QList<int>{26, 2, 128};
-        QTest::newRow("engine: SDI output 5") << "sdi" << 5.0 << QList<int>{36, 2, 3} << QList<int>{36, 2, 3, 1};
-        QTest::newRow("engine: genlock -4") << "genlock" << -4.0 << QList<int>{39} << QList<int>{39, 0, 0};
-        QTest::newRow("engine: second speed 70000") << "speed2" << 70000.0 << QList<int>{34, 1, 1}
-                                                    << QList<int>{34, 1, 1, 1, 0, 1, 0xFF, 0xFF, 0};
-        QTest::newRow("engine: rectangles off the canvas, edges crossed")
+        QTest::newRow("engine: preset slot 99 as it is") << "preset" << 99.0 << QList<int>{25, 2}
+                                                         << QList<int>{25, 2, 99};
+        QTest::newRow("engine: preset slot -1 cut to a byte") << "preset" << -1.0 << QList<int>{25, 2}
+                                                              << QList<int>{25, 2, 255};
+        QTest::newRow("engine: track select frame 9 as it is") << "select" << 9.0 << QList<int>{45}
+                                                               << QList<int>{45, 1, 9, 1};
+        QTest::newRow("engine: track reset input 300 cut to a byte") << "reset" << 300.0 << QList<int>{35}
+                                                                     << QList<int>{35, 300 & 0xFF, 1, 1};
+        QTest::newRow("engine: mapping level 7 as it is") << "level" << 7.0 << QList<int>{27, 16}
+                                                          << QList<int>{27, 16, 7};
+        QTest::newRow("engine: input type 300 cut to a byte") << "inputType" << 300.0 << QList<int>{26}
+                                                              << QList<int>{26, 7, 300 & 0xFF};
+        QTest::newRow("engine: SDI output 5 as it is") << "sdi" << 5.0 << QList<int>{36, 2, 3}
+                                                       << QList<int>{36, 2, 3, 5};
+        QTest::newRow("engine: genlock -4 cut to a byte") << "genlock" << -4.0 << QList<int>{39}
+                                                          << QList<int>{39, 252, 252};
+        QTest::newRow("engine: second speed 70000 modulo 65536") << "speed2" << 70000.0 << QList<int>{34, 1, 1}
+                                                                 << QList<int>{34, 1, 1, 1, 0, 1, 0x11, 0x70, 0};
+        QTest::newRow("engine: rectangles as given, modulo 65536")
                 << "rectangle" << 0.0 << QList<int>{33, 1, 1}
-                << (QList<int>{33, 1, 1} + rectBytes(QRect(100, 50, 1, 1)) + rectBytes(QRect(7679, 4319, 1, 1)));
+                << (QList<int>{33, 1, 1} + rectBytes(QRect(QPoint(100, 50), QPoint(40, 20)))
+                    + rectBytes(QRect(QPoint(9000, 5000), QPoint(9999, 99999))));
     }
     void settingsKeepToTheirFields()
     {

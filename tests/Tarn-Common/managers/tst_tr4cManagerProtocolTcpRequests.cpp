@@ -129,18 +129,18 @@ private slots:
             hex("0018AA1421010100640563 00C80397 0000 1DFF 0000 10DF 5C"),
             "command[21] input[1] frame[1] srect[L: 100, R: 1379, T: 200, B: 919] "
             "erect[L: 0, R: 7679, T: 0, B: 4319] (track rectangle / set)");
-        add("set track rectangle, kept on the canvas, edges never crossed",
+        add("set track rectangle, values modulo 65536",
             [](E& e) { e.requestSetTrackRectangle(2, 4, QRect(QPoint(-1, 70000), QPoint(10, 10)), QRect()); },
-            envelope(33, {2, 4, 0, 0, 0x00, 0x0A, 0x10, 0xDF, 0x10, 0xDF, 0, 0, 0, 0, 0, 0, 0, 0}),
-            "command[21] input[2] frame[4] srect[L: 0, R: 10, T: 4319, B: 4319] "
-            "erect[L: 0, R: 0, T: 0, B: 0] (track rectangle / set)");
-        add("set track speed", [](E& e) { e.requestSetTrackSpeed(1, 2, 3, 0x0234, 0x0100, 5); },
-            hex("000EAA0A22010203023401000564"),
+            envelope(33, {2, 4, 0xFF, 0xFF, 0x00, 0x0A, 0x11, 0x70, 0x00, 0x0A, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF}),
+            "command[21] input[2] frame[4] srect[L: 65535, R: 10, T: 4464, B: 10] "
+            "erect[L: 0, R: 65535, T: 0, B: 65535] (track rectangle / set)");
+        add("set track speed, first speed cut to 12 bits",
+            [](E& e) { e.requestSetTrackSpeed(1, 2, 3, 0x1234, 0x0100, 5); }, hex("000EAA0A22010203023401000564"),
             "command[22] input[1] frame[2] mode[3] speed[564,256] triggers[5] (track speed / set)");
-        add("set track speed, first speed kept to 12 bits, never cut",
-            [](E& e) { e.requestSetTrackSpeed(1, 2, 3, 0x1234, 0x0100, 5); },
-            envelope(34, {1, 2, 3, 0x0F, 0xFF, 0x01, 0x00, 5}),
-            "command[22] input[1] frame[2] mode[3] speed[4095,256] triggers[5] (track speed / set)");
+        add("set track speed, second speed modulo 65536",
+            [](E& e) { e.requestSetTrackSpeed(1, 1, 1, 4096, 70000, 0); },
+            envelope(34, {1, 1, 1, 0x00, 0x00, 0x11, 0x70, 0}),
+            "command[22] input[1] frame[1] mode[1] speed[0,4464] triggers[0] (track speed / set)");
         add("set track reset", [](E& e) { e.requestSetTrackReset(2, 3, 1); }, envelope(35, {2, 3, 1}),
             "command[23] input[2] frame[3] type[1] (track reset / set)");
         add("set multiviewer mode", [](E& e) { e.requestSetMultiviewerMode(1, 4); }, envelope(36, {1, 1, 4}),
@@ -162,12 +162,14 @@ private slots:
         add("preset save", [](E& e) { e.requestPresetSave(4); }, hex("0008AA041901041E"),
             "command[19] slot[4] (preset / save)");
 
-        // Values wider than their byte: a read's keeps its low 8 bits on the
-        // wire, a setting's keeps to its field.
+        // Values wider than their byte: the wire keeps the low 8 bits, the
+        // engine checks no range.
         add("input beyond a byte, trace shows it whole", [](E& e) { e.requestGetInputConfiguration(300); },
             envelope(154, {300 & 0xFF}), "command[9a] input[300] (input configuration / get)");
-        add("preset slot beyond the presets, the last one", [](E& e) { e.requestPresetLoad(260); },
-            envelope(25, {2, 4}), "command[19] slot[4] (preset / load)");
+        add("setting beyond a byte, trace shows it whole", [](E& e) { e.requestSetGpoConfiguration(2, 300); },
+            envelope(44, {2, 300 & 0xFF}), "command[2c] gpo[2] triggers[300] (gpo configuration / set)");
+        add("preset slot beyond a byte, trace shows the low byte", [](E& e) { e.requestPresetLoad(261); },
+            envelope(25, {2, 5}), "command[19] slot[5] (preset / load)");
     }
     void request()
     {

@@ -176,6 +176,10 @@ private slots:
         QCOMPARE(m_plugin->connectionState(DeviceType, address), 3);
         QCOMPARE(device.connections().size(), 1);
 
+        // A preset the device has no slot for is never asked for, neither as
+        // it is nor cut to a byte (258 would be slot 2).
+        for (int preset : {0, 5, -1, 258})
+            m_plugin->loadPreset(DeviceType, address, preset);
         m_plugin->loadPreset(DeviceType, address, 2);
         VEK_TRY_COMPARE(device.requestLog().size(), 1);
         QCOMPARE(device.requestLog().first().raw, bytes("0008aa041902021d"));
