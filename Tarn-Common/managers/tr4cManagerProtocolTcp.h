@@ -124,8 +124,9 @@ public:
     // Settings that had not reached the device when the exchange ended (a
     // time-out, a lost or closed connection) are kept, the newest of each
     // target, until they are sent again here: on the next connection,
-    // before its read-back. A preset recalled among them drops those before
-    // it. Names are read back after them.
+    // before its read-back. Preset saves and recalls among them are kept in
+    // their place; a recall drops the settings before it. Names are read
+    // back after them.
     void sendKeptSettings();
     int keptSettings() const;
     // Telegrams waiting behind the one in flight.

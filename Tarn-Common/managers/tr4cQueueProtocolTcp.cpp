@@ -259,12 +259,15 @@ bool tr4cQueueProtocolTcp::predatesWaitingSetting(const tr40Telegram& rAnswer) c
 bool tr4cQueueProtocolTcp::keep(const tr4cTelegramPackage& rTelegram)
 {
     if (rTelegram.command == tr40Telegram::Command_Preset) {
-        // A preset recalled replaces what was set before it.
+        // A preset recalled replaces what was set before it; one saved
+        // stores it. Either is kept in its place: a setting made after it
+        // never merges with one made before it (the setting stops there).
         tr40Telegram preset;
         if (preset.parse(rTelegram.package.mid(2)) == tr40Telegram::Status_Ok && !preset.parameters().isEmpty()
             && preset.parameter0() == tr40Telegram::PresetParameter_Load)
             m_kept.clear();
-        return false;
+        m_kept.append(rTelegram);
+        return true;
     }
     if (isReadCommand(rTelegram.command) || mergeTarget(rTelegram.command, rTelegram.package).key.isEmpty())
         return false;

@@ -16,7 +16,9 @@ namespace Vek {
 // of its own target out of the queue; an answer that reports a value a
 // waiting setting is about to change is older than the user's edit.
 // Settings that had not reached the device when an exchange ended are
-// kept, the newest of each target, in the order they were made.
+// kept, the newest of each target, in the order they were made, and so are
+// preset saves and recalls among them: a save stores what was set before
+// it, a recall replaces it.
 class tr4cQueueProtocolTcp
 {
 public:

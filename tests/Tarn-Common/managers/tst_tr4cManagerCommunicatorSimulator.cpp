@@ -1,5 +1,6 @@
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerPresets.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -501,6 +502,74 @@ private slots:
         if (edit == QLatin1String("name")) {
             QCOMPARE(simulator().state().text(QStringLiteral("Name")), name.toUtf8());
             VEK_TRY_COMPARE(backend()->device()->deviceName(), name);
+        }
+    }
+
+    // A preset save or recall waits behind a poll that goes unanswered:
+    // after the time-out and Yes it reaches the device with the edits made
+    // around it, in their order. A save stores the edits made before it
+    // (the name's slot holds the state with GPO 77, not the newer 78); a
+    // recall replaces the edits made before it.
+    void presetSurvivesATimeOut_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("name and save of slot 1") << "save";
+        QTest::newRow("recall of slot 2 after an edit") << "recall";
+    }
+    void presetSurvivesATimeOut()
+    {
+        QFETCH(QString, preset);
+        QVERIFY(waitForReadBack(1));
+        QVERIFY(waitForIdle());
+        // Slot 2 holds GPO 5.
+        QVERIFY(simulator().setValue(QStringLiteral("Gpo1/Triggers"), 5));
+        simulator().state().savePreset(2);
+        QVERIFY(simulator().setValue(QStringLiteral("Gpo1/Triggers"), 9));
+        client()->setConnectionInterval(1000);
+        simulator().clearRequestLog();
+        simulator().injectFault(tr40Telegram::Command_GetDeviceStatus, simFault::noAnswer(), 1);
+        VEK_TRY_VERIFY(client()->isPending(tr40Telegram::Command_GetDeviceStatus)
+                       && requests(simulator().requestLog(connection(1)), true) == QList<QList<int>>{{46}});
+
+        auto setGpo = [](int iValue) {
+            tr4cDataRuntimeGpoOutputs* gpo = runtime()->gpoOutputs(0, 0);
+            gpo->setGpoOutputs(iValue);
+            runtime()->commitTrack(0, 0, *gpo);
+        };
+        tr4cManagerPresets presets(nullptr);
+        setGpo(77);
+        if (preset == QLatin1String("save")) {
+            tr4cManagerCommunicator::setPresetName(0, QStringLiteral("Late show"));
+            presets.slotSave1();
+            setGpo(78);
+        } else {
+            presets.slotLoad2();
+        }
+        QVERIFY(client()->queueLength() > 0);
+
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        QVERIFY(waitForReadBack(2));
+        QVERIFY(waitForIdle());
+        QList<QList<int>> settings;
+        for (const QList<int>& request : requests(simulator().requestLog(connection(2)))) {
+            if (s_setCommands.contains(request.at(0)))
+                settings.append(request);
+        }
+        if (preset == QLatin1String("save")) {
+            QList<int> name{29, 33, 9};
+            for (char c : QByteArray("Late show"))
+                name.append(quint8(c));
+            QCOMPARE(settings, (QList<QList<int>>{{44, 1, 77}, name, {25, 1, 1}, {44, 1, 78}}));
+            QCOMPARE(simulator().state().text(QStringLiteral("Preset1/Name")), QByteArray("Late show"));
+            VEK_TRY_COMPARE(backend()->device()->presetName().value(0), QStringLiteral("Late show"));
+            // What slot 1 stores.
+            simulator().state().loadPreset(1);
+            QCOMPARE(simulator().value(QStringLiteral("Gpo1/Triggers")).toInt(), 77);
+        } else {
+            QCOMPARE(settings, (QList<QList<int>>{{25, 2, 2}}));
+            QCOMPARE(simulator().value(QStringLiteral("Gpo1/Triggers")).toInt(), 5);
+            VEK_TRY_COMPARE(runtime()->gpoOutputs(0, 0)->gpoOutputs(), 5);
         }
     }
 
