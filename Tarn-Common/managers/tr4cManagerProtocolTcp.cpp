@@ -280,16 +280,6 @@ bool tr4cManagerProtocolTcp::isPending(tr40Telegram::Command eCommand) const
     return (m_busy && m_current.command == eCommand) || m_queue.contains(eCommand);
 }
 
-QList<QByteArray> tr4cManagerProtocolTcp::pendingPackages() const
-{
-    QList<QByteArray> packages;
-    if (m_busy)
-        packages.append(m_current.package);
-    for (const tr4cTelegramPackage& package : m_queue.waiting())
-        packages.append(package.package);
-    return packages;
-}
-
 void tr4cManagerProtocolTcp::setConnectionInterval(int iMilliseconds)
 {
     m_connectionTimer->setInterval(iMilliseconds);
@@ -478,7 +468,6 @@ void tr4cManagerProtocolTcp::handleReceived()
     m_busy = false;
     const tr4cTelegramPackage answered = m_current;
     writeNext();
-    emit signalAnswered(answered.package);
     emit signalRequestEnded(answered.id, true);
 }
 

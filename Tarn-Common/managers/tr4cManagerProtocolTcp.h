@@ -137,8 +137,6 @@ public:
     quint64 lastRequestId() const { return m_lastRequestId; }
     // True while a telegram of the command is in flight or waiting.
     bool isPending(tr40Telegram::Command eCommand) const;
-    // The envelopes in flight (first) and waiting, in the order they go out.
-    QList<QByteArray> pendingPackages() const;
     void setUpdatingFromDevice(int iFlag) { m_updatingFromDevice = iFlag; }
     int isUpdatingFromDevice() const { return m_updatingFromDevice; }
 
@@ -201,10 +199,8 @@ signals:
     void signalConnectFailed();
     // The number of telegrams waiting behind the one in flight has changed.
     void signalQueueLength(int iWaiting);
-    // The answer to the telegram of this envelope has been handled (also
-    // one that was not used), and the next telegram is on its way.
-    void signalAnswered(const QByteArray& rPackage);
-    // The request of this id has ended: answered (a raw transfer finished),
+    // The request of this id has ended: answered (also an answer that was
+    // not used; a raw transfer finished; the next telegram is on its way),
     // or taken out of the queue unsent for good (a newer setting of its
     // target, clearQueue). A request lost with its exchange ends without
     // the signal.

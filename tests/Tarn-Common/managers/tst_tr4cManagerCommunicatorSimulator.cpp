@@ -641,6 +641,44 @@ private slots:
         QCOMPARE(progress.count(), counted);
     }
 
+    // A device that leaves every tenth request unanswered cuts each
+    // read-back off long before its 53rd answer. Each connection goes on
+    // with what the last one left (the count never falls back), then reads
+    // again what earlier ones had read; the read-back ends, and the window
+    // can be edited.
+    void readBackGoesOnAfterALoss()
+    {
+        QVERIFY(waitForReadBack(1));
+        QVERIFY(waitForIdle());
+        tr4cManagerCommunicator* communicator = m_fixture->communicator();
+        QSignalSpy progress(communicator, &tr4cManagerCommunicator::signalReadBackProgress);
+        QSignalSpy ended(communicator, &tr4cManagerCommunicator::signalReadBackEnded);
+        client()->setConnectionInterval(300);
+        int endedIn = 0;
+        connect(communicator, &tr4cManagerCommunicator::signalReadBackEnded, this, [&]() {
+            simulator().setDropOneIn(0);
+            endedIn = simulator().connections().value(0);
+        });
+        simulator().setDropOneIn(10);
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        simulator().closeConnections();
+        VEK_TRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 60000);
+        communicator->disconnect(this);
+        QVERIFY(tr4cManagerCommunicator::isDeviceEditable());
+        QVERIFY2(endedIn >= connection(6), qPrintable(QString::number(endedIn)));
+        QVERIFY(waitForIdle());
+        QCOMPARE(progress.first(), (QList<QVariant>{0, 53}));
+        QCOMPARE(progress.last(), (QList<QVariant>{53, 53}));
+        for (int i = 1; i < progress.count(); ++i)
+            QVERIFY(progress.at(i).at(0).toInt() >= progress.at(i - 1).at(0).toInt());
+        // The last connection began where the one before had stopped, and
+        // read the first request of the read-back once more after that.
+        const QList<QList<int>> last = requests(simulator().requestLog(endedIn));
+        QVERIFY(!last.isEmpty());
+        QVERIFY(last.first() != readBack().first());
+        QVERIFY(last.mid(1).contains(readBack().first()));
+    }
+
     // Disconnected and connected again by the user from the status bar:
     // no question, and the new connection reads everything back.
     void statusBarReconnects()
