@@ -107,6 +107,7 @@ private:
             && found->pageTrack(1)->isEnabled()) {
             m_editable = true;
             line(QStringLiteral("editable %1").arg(m_connectedOnce.elapsed()));
+            std::fprintf(stderr, "bench: editable\n");
             m_edit.start();
             attempt();
         }
@@ -119,12 +120,12 @@ private:
             return;
         const int kind = m_made % 3;
         if (kind == 0) {
+            found->tabs()->setCurrentIndex(0);
             QCheckBox* box = found->pageConnection()->genlockBox()->checkBoxTermination();
-            if (!box->isEnabled() || !box->isVisibleTo(found->window())) {
+            if (!box->isEnabled()) {
                 ++m_blocked;
                 return;
             }
-            found->tabs()->setCurrentIndex(0);
             box->click();
             bool termination = false;
             if (const auto* genlock = tr4cUtilsModel::lookup<tr4cLockerRuntime>([](tr4cModelRuntime& m) {
@@ -137,11 +138,11 @@ private:
             const int track = kind - 1;
             auto* editor = found->pageTrack(track)->findChild<tr4cControlPositionSize*>();
             QDoubleSpinBox* x = editor ? editor->spinBoxX() : nullptr;
+            found->tabs()->setCurrentIndex(track + 1);
             if (!x || !x->isEnabled()) {
                 ++m_blocked;
                 return;
             }
-            found->tabs()->setCurrentIndex(track + 1);
             // An arrow click, one way and back, so that the frame stays on
             // the canvas whatever it held.
             x->stepBy((m_made / 3) % 2 == 0 ? 1 : -1);
