@@ -9,13 +9,12 @@
 // The hook answers every question with Yes ("Connection lost!", "could not
 // be reached"), as a user who wants the device does. From the first
 // connection on it waits until the connection page and both channel pages
-// are enabled, then tries an edit every interval: the genlock termination
-// box of the connection page, an arrow click on the X box of channel A,
-// then of channel B. An attempt on a disabled control is counted as
-// blocked and tried again at the next interval. Lines on standard output:
+// are enabled, then tries an edit every interval, a click on the genlock
+// termination and on the genlock box of the connection page in turn. An
+// attempt on a disabled control is counted as blocked and tried again at
+// the next interval. Lines on standard output:
 //   editable <ms>                   pages enabled, ms after the first connection
 //   expect <key> <value>            a device value the last edit stands for
-//   frame <input> <frame> <l> <t> <r> <b>   a frame's start rectangle, as sent
 //   edits <made> <blocked>          once every edit is made
 // It runs on until it is ended.
 
@@ -27,7 +26,6 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlGenlock.h"
-#include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/pages/tr4cPageConnection.h"
 #include "Tarn-Common/widgets/pages/tr4cPageTrack.h"
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
@@ -35,7 +33,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -118,51 +115,27 @@ private:
         tr4cScreenContent1* found = content();
         if (!found || m_made >= m_edits)
             return;
-        const int kind = m_made % 3;
-        if (kind == 0) {
-            found->tabs()->setCurrentIndex(0);
-            QCheckBox* box = found->pageConnection()->genlockBox()->checkBoxTermination();
-            if (!box->isEnabled()) {
-                ++m_blocked;
-                return;
-            }
-            box->click();
-            bool termination = false;
-            if (const auto* genlock = tr4cUtilsModel::lookup<tr4cLockerRuntime>([](tr4cModelRuntime& m) {
-                                          return m.signalGenlock();
-                                      }).second)
-                termination = genlock->termination();
-            line(QStringLiteral("expect Genlock/Termination %1")
-                         .arg(int(tr40UtilsTelegramValues::genlockTerminationKey(termination))));
-        } else {
-            const int track = kind - 1;
-            auto* editor = found->pageTrack(track)->findChild<tr4cControlPositionSize*>();
-            QDoubleSpinBox* x = editor ? editor->spinBoxX() : nullptr;
-            found->tabs()->setCurrentIndex(track + 1);
-            if (!x || !x->isEnabled()) {
-                ++m_blocked;
-                return;
-            }
-            // An arrow click, one way and back, so that the frame stays on
-            // the canvas whatever it held.
-            x->stepBy((m_made / 3) % 2 == 0 ? 1 : -1);
-            for (int frame = 0; frame < 4; ++frame) {
-                const auto* item = tr4cUtilsModel::lookup<tr4cLockerRuntime>([&](tr4cModelRuntime& m) {
-                                       return m.frame(track, frame);
-                                   }).second;
-                if (!item)
-                    continue;
-                const QRect rect =
-                        tr4cManagerCommunicator::deviceRectangle(item->x(), item->y(), item->width(), item->height());
-                line(QStringLiteral("frame %1 %2 %3 %4 %5 %6")
-                             .arg(track + 1)
-                             .arg(frame + 1)
-                             .arg(rect.left())
-                             .arg(rect.top())
-                             .arg(rect.right())
-                             .arg(rect.bottom()));
-            }
+        // The genlock boxes are enabled whenever the page is; the channel
+        // pages' editors also follow a frame's animation.
+        found->tabs()->setCurrentIndex(0);
+        tr4cControlGenlock* genlock = found->pageConnection()->genlockBox();
+        QCheckBox* box = m_made % 2 == 0 ? genlock->checkBoxTermination() : genlock->checkBoxEnabled();
+        if (!box->isEnabled()) {
+            ++m_blocked;
+            return;
         }
+        box->click();
+        bool mode = false;
+        bool termination = false;
+        if (const auto* item = tr4cUtilsModel::lookup<tr4cLockerRuntime>([](tr4cModelRuntime& m) {
+                                   return m.signalGenlock();
+                               }).second) {
+            mode = item->mode();
+            termination = item->termination();
+        }
+        line(QStringLiteral("expect Genlock/Mode %1").arg(int(tr40UtilsTelegramValues::genlockModeKey(mode))));
+        line(QStringLiteral("expect Genlock/Termination %1")
+                     .arg(int(tr40UtilsTelegramValues::genlockTerminationKey(termination))));
         if (++m_made == m_edits) {
             m_edit.stop();
             line(QStringLiteral("edits %1 %2").arg(m_made).arg(m_blocked));
