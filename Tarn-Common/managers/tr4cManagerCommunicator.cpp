@@ -19,6 +19,7 @@
 #include "common/utils/tcLog.h"
 
 #include <QTimer>
+#include <QVector>
 
 #include <cmath>
 #include <utility>
@@ -76,6 +77,16 @@ QByteArray readKey(int iCommand, const QVector<int>& rParameters)
     for (int parameter : rParameters)
         key.append(char(parameter));
     return key;
+}
+
+// The same of a queued read: command and parameters behind the envelope's
+// two length bytes.
+QByteArray readKey(const QByteArray& rPackage)
+{
+    tr40Telegram read;
+    if (read.parse(rPackage.mid(2)) != tr40Telegram::Status_Ok)
+        return QByteArray();
+    return readKey(read.command(), read.parameters());
 }
 
 // Telegram numbers of the application's values, through the value tables.
@@ -216,7 +227,13 @@ void tr4cManagerCommunicator::onConnectionUp()
     // device cuts off again and again cannot hold them back.
     if (tr4cManagerProtocolTcp* engine = protocolTcp())
         engine->sendKeptSettings();
-    readBack();
+    // A read-back that a lost connection cut off goes on where it was: on
+    // a device that loses requests, one from the start would never end.
+    // What earlier connections had read is read again behind it.
+    if (m_readBackCut)
+        queueReadBack(true);
+    else
+        readBack();
     tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpEthernetRequest();
 
     int refresh = 0;
@@ -236,9 +253,11 @@ void tr4cManagerCommunicator::onConnectionLost(bool bFirmwareUpdate)
     const bool wanted = m_connected;
     m_connected = false;
     // Cut off: its answers will not come, and the window goes on saying
-    // that not everything was read.
+    // that not everything was read. The next connection goes on with it,
+    // unless the device restarts with new firmware.
+    m_readBackCut = m_readBackFollowed && !bFirmwareUpdate;
     m_readBackFollowed = false;
-    m_readBackWaiting.clear();
+    m_readBackIds.clear();
     // The user closed it, or the firmware update did.
     if (!wanted || bFirmwareUpdate)
         return;
@@ -323,53 +342,91 @@ void tr4cManagerCommunicator::requestAll()
 
 void tr4cManagerCommunicator::readBack()
 {
-    tr4cManagerProtocolTcp* engine = protocolTcp();
-    // Reads are never merged nor reordered: the read-back's envelopes are
-    // those behind what was pending before.
-    m_readBackFollowed = false;
-    const int before = engine ? engine->pendingPackages().size() : 0;
-    sendReadBack(engine);
-    m_readBackWaiting = engine ? engine->pendingPackages().mid(before) : QList<QByteArray>();
-    m_readBackTotal = m_readBackWaiting.size();
+    // Everything from the start: a new device state (a preset recalled, a
+    // read-back that ended and a new connection).
+    m_readBackDone = QVector<bool>(readBackRequests().size(), false);
+    m_readBackKeys = QVector<QByteArray>(readBackRequests().size());
     m_readBackReceived = 0;
-    if (engine != m_readBackEngine) {
-        if (m_readBackEngine)
-            disconnect(m_readBackEngine, &tr4cManagerProtocolTcp::signalAnswered, this, nullptr);
-        m_readBackEngine = engine;
-        if (engine)
-            connect(engine, &tr4cManagerProtocolTcp::signalAnswered, this, &tr4cManagerCommunicator::slotAnswered);
-    }
-    m_readBackFollowed = true;
-    emit signalReadBackProgress(0, m_readBackTotal);
-    setReadBackFlag(true);
-    // Nothing went out (no connection): nothing to wait for.
-    if (m_readBackWaiting.isEmpty())
-        slotAnswered(QByteArray());
+    m_readBackTotal = 0;
+    queueReadBack(false);
 }
 
-void tr4cManagerCommunicator::slotAnswered(const QByteArray& rPackage)
+void tr4cManagerCommunicator::queueReadBack(bool bResume)
+{
+    tr4cManagerProtocolTcp* engine = protocolTcp();
+    if (engine != m_readBackEngine) {
+        if (m_readBackEngine)
+            disconnect(m_readBackEngine, &tr4cManagerProtocolTcp::signalRequestEnded, this, nullptr);
+        m_readBackEngine = engine;
+        if (engine)
+            connect(engine, &tr4cManagerProtocolTcp::signalRequestEnded, this,
+                    &tr4cManagerCommunicator::slotRequestEnded);
+    }
+    m_readBackIds.clear();
+    m_readBackFollowed = false;
+    const QVector<ReadBackRequest>& requests = readBackRequests();
+    const QVector<bool> readBefore = m_readBackDone;
+    if (engine) {
+        // What no connection has answered yet goes first: it is what holds
+        // the window back, and each connection gets further with it.
+        for (int row = 0; row < requests.size(); ++row) {
+            if (m_readBackDone.at(row))
+                continue;
+            requests.at(row)(engine);
+            if (const quint64 id = engine->lastRequestId()) {
+                m_readBackIds.insert(id, row);
+                m_readBackKeys[row] = readKey(engine->lastRequestPackage());
+            } else
+                m_readBackDone[row] = true;
+        }
+        // Then, after a connection was lost, what earlier connections read:
+        // the device may have changed it meanwhile. Not waited for.
+        if (bResume) {
+            for (int row = 0; row < requests.size(); ++row) {
+                if (readBefore.at(row))
+                    requests.at(row)(engine);
+            }
+        }
+    }
+    if (!bResume)
+        m_readBackTotal = m_readBackIds.size();
+    tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpEthernetRequest();
+    m_readBackFollowed = true;
+    m_readBackCut = false;
+    emit signalReadBackProgress(m_readBackReceived, m_readBackTotal);
+    setReadBackFlag(true);
+    // Nothing went out (no connection): nothing to wait for.
+    if (m_readBackIds.isEmpty())
+        endReadBack();
+}
+
+void tr4cManagerCommunicator::slotRequestEnded(quint64 iId, bool bAnswered)
 {
     if (!m_readBackFollowed)
         return;
-    if (m_readBackWaiting.removeOne(rPackage)) {
-        // Command and parameters, behind the envelope's two length bytes.
-        tr40Telegram read;
-        if (read.parse(rPackage.mid(2)) == tr40Telegram::Status_Ok)
-            m_reported.insert(readKey(read.command(), read.parameters()));
-        ++m_readBackReceived;
-        emit signalReadBackProgress(m_readBackReceived, m_readBackTotal);
-    }
-    // Over once none of it is pending: answered, or dropped by a setting
-    // of its target or a session's push.
-    if (!m_readBackWaiting.isEmpty() && m_readBackEngine) {
-        const QList<QByteArray> pending = m_readBackEngine->pendingPackages();
-        for (const QByteArray& waiting : qAsConst(m_readBackWaiting)) {
-            if (pending.contains(waiting))
-                return;
+    const auto it = m_readBackIds.find(iId);
+    if (it == m_readBackIds.end())
+        return;
+    const int row = it.value();
+    m_readBackIds.erase(it);
+    // Answered, or taken out by a setting of its target or a session's
+    // push: either way nothing of it is to come.
+    if (!m_readBackDone.at(row)) {
+        m_readBackDone[row] = true;
+        if (bAnswered) {
+            m_reported.insert(m_readBackKeys.at(row));
+            ++m_readBackReceived;
+            emit signalReadBackProgress(m_readBackReceived, m_readBackTotal);
         }
     }
+    if (m_readBackIds.isEmpty())
+        endReadBack();
+}
+
+void tr4cManagerCommunicator::endReadBack()
+{
     m_readBackFollowed = false;
-    m_readBackWaiting.clear();
+    m_readBackIds.clear();
     setReadBackFlag(false);
     emit signalReadBackEnded();
 }
@@ -411,47 +468,53 @@ void tr4cManagerCommunicator::setReadBackFlag(bool bReadBack)
 void tr4cManagerCommunicator::sendReadBack(tr4cManagerProtocolTcp* engine)
 {
     if (engine) {
-        engine->requestDiscoverMacAddress();
-        engine->requestDiscoverIpPortMask();
-        engine->requestDiscoverName();
-        engine->requestDiscoverDefaultName();
-        engine->requestDiscoverVersion();
-        for (int preset = 0; preset < 4; ++preset)
-            engine->requestDiscoverPresetName(preset);
-        engine->requestGetGenlockConfiguration();
-        engine->requestGetGenlockStatus();
-        engine->requestGetTemperatureAndFanStatus();
-        engine->requestGetGpoConfiguration(1);
-        engine->requestGetGpoConfiguration(2);
-        engine->requestGetInputsStatus(1);
-        engine->requestGetInputsStatus(2);
-        engine->requestGetInputConfiguration(1);
-        engine->requestGetInputConfiguration(2);
-        engine->requestGetOutputsConfiguration(tr40Telegram::OutputIndex_Output);
-        engine->requestGetOutputsConfiguration(tr40Telegram::OutputIndex_Multiviewer);
-        engine->requestGetOutputsConfiguration(tr40Telegram::OutputIndex_MappingLevel);
-        engine->requestDiscoverVideoFormat();
-        for (int input = 1; input <= 2; ++input) {
-            for (int frame = 1; frame <= tr4cTypes::FrameCount; ++frame)
-                engine->requestGetTrackRectangle(input, frame);
-        }
-        for (int input = 1; input <= 2; ++input) {
-            for (int frame = 1; frame <= tr4cTypes::FrameCount; ++frame)
-                engine->requestGetAnimationStatus(input, frame);
-        }
-        engine->requestGetMultiviewerMode(1);
-        engine->requestGetMultiviewerMode(2);
-        engine->requestGetMultiviewerOutputAssignment(1);
-        engine->requestGetMultiviewerOutputAssignment(2);
-        engine->requestGetMultiviewerSdiOutput(1);
-        engine->requestGetMultiviewerSdiOutput(2);
-        for (int input = 1; input <= 2; ++input) {
-            for (int frame = 1; frame <= tr4cTypes::FrameCount; ++frame)
-                engine->requestGetTrackSpeed(input, frame);
-        }
-        engine->requestGetTrackSelect();
+        for (const ReadBackRequest& request : readBackRequests())
+            request(engine);
     }
     tr4cTrackerManagers::instance()->managerProtocolUdp()->slotUdpEthernetRequest();
+}
+
+const QVector<tr4cManagerCommunicator::ReadBackRequest>& tr4cManagerCommunicator::readBackRequests()
+{
+    using E = tr4cManagerProtocolTcp;
+    static const QVector<ReadBackRequest> requests = []() {
+        QVector<ReadBackRequest> r;
+        r << [](E* e) { e->requestDiscoverMacAddress(); } << [](E* e) { e->requestDiscoverIpPortMask(); }
+          << [](E* e) { e->requestDiscoverName(); } << [](E* e) { e->requestDiscoverDefaultName(); }
+          << [](E* e) { e->requestDiscoverVersion(); };
+        for (int preset = 0; preset < 4; ++preset)
+            r << [preset](E* e) { e->requestDiscoverPresetName(preset); };
+        r << [](E* e) { e->requestGetGenlockConfiguration(); } << [](E* e) { e->requestGetGenlockStatus(); }
+          << [](E* e) { e->requestGetTemperatureAndFanStatus(); };
+        for (int gpo = 1; gpo <= 2; ++gpo)
+            r << [gpo](E* e) { e->requestGetGpoConfiguration(gpo); };
+        for (int input = 1; input <= 2; ++input)
+            r << [input](E* e) { e->requestGetInputsStatus(input); };
+        for (int input = 1; input <= 2; ++input)
+            r << [input](E* e) { e->requestGetInputConfiguration(input); };
+        for (int output : {int(tr40Telegram::OutputIndex_Output), int(tr40Telegram::OutputIndex_Multiviewer),
+                           int(tr40Telegram::OutputIndex_MappingLevel)})
+            r << [output](E* e) { e->requestGetOutputsConfiguration(output); };
+        r << [](E* e) { e->requestDiscoverVideoFormat(); };
+        const auto eachFrame = [&r](void (E::*request)(int, int)) {
+            for (int input = 1; input <= 2; ++input) {
+                for (int frame = 1; frame <= tr4cTypes::FrameCount; ++frame)
+                    r << [request, input, frame](E* e) { (e->*request)(input, frame); };
+            }
+        };
+        eachFrame(&E::requestGetTrackRectangle);
+        eachFrame(&E::requestGetAnimationStatus);
+        for (int multiviewer = 1; multiviewer <= 2; ++multiviewer)
+            r << [multiviewer](E* e) { e->requestGetMultiviewerMode(multiviewer); };
+        for (int multiviewer = 1; multiviewer <= 2; ++multiviewer)
+            r << [multiviewer](E* e) { e->requestGetMultiviewerOutputAssignment(multiviewer); };
+        for (int multiviewer = 1; multiviewer <= 2; ++multiviewer)
+            r << [multiviewer](E* e) { e->requestGetMultiviewerSdiOutput(multiviewer); };
+        eachFrame(&E::requestGetTrackSpeed);
+        r << [](E* e) { e->requestGetTrackSelect(); };
+        return r;
+    }();
+    return requests;
 }
 
 // ---------------------------------------------------------------------------

@@ -3,12 +3,16 @@
 #include "Tarn-40/telegrams/tr40Telegram.h"
 #include "Tarn-40/utils/tr4cTypes.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 #include <initializer_list>
 
@@ -70,7 +74,10 @@ public:
     // the network identity. While its answers come in the backend's
     // Communicator item has ReadBack raised and signalReadBackProgress tells
     // how many have been received; the last one lowers it. A loss of the
-    // connection cuts the read-back off and leaves ReadBack raised.
+    // connection cuts the read-back off and leaves ReadBack raised; the next
+    // connection (unless a firmware update restarted the device) goes on
+    // with the requests not answered yet, then reads again what earlier
+    // connections had read; the read-back ends without waiting for those.
     void readBack();
     bool isReadingBack() const { return m_readBackFollowed; }
     // Connected and read back (the backend's Communicator item): a setting
@@ -151,10 +158,18 @@ public slots:
     void slotUpdateBackendRetrievingData();
 
 private slots:
-    void slotAnswered(const QByteArray& rPackage);
+    void slotRequestEnded(quint64 iId, bool bAnswered);
 
 private:
+    using ReadBackRequest = std::function<void(tr4cManagerProtocolTcp*)>;
+    // The read-back's requests, in their order.
+    static const QVector<ReadBackRequest>& readBackRequests();
     static void sendReadBack(tr4cManagerProtocolTcp* pEngine);
+    // Queues the read-back's requests not answered yet and follows them;
+    // bResume goes on with a read-back cut off, and reads again what it
+    // had read.
+    void queueReadBack(bool bResume);
+    void endReadBack();
     // Raises or lowers the backend's ReadBack, committing only a change.
     static void setReadBackFlag(bool bReadBack);
     // The three multiviewer settings of a track; bForceMode sends the mode,
@@ -178,11 +193,17 @@ private:
     bool m_retrievingData = false;
     // The engine whose failed attempts are heard.
     QPointer<tr4cManagerProtocolTcp> m_watched;
-    // The read-back's envelopes not answered yet, and the engine whose
-    // answers are counted.
-    QList<QByteArray> m_readBackWaiting;
+    // The request ids of the read-back in the queue, with their rows; the
+    // rows answered (or dropped for good) since it began; and the engine
+    // whose requests are followed.
+    QHash<quint64, int> m_readBackIds;
+    QVector<bool> m_readBackDone;
+    // Each read-back row's command and parameters, for m_reported.
+    QVector<QByteArray> m_readBackKeys;
     QPointer<tr4cManagerProtocolTcp> m_readBackEngine;
     bool m_readBackFollowed = false;
+    // A lost connection cut the read-back off: the next one goes on with it.
+    bool m_readBackCut = false;
     int m_readBackReceived = 0;
     int m_readBackTotal = 0;
     // The reads of any read-back answered so far, as command and

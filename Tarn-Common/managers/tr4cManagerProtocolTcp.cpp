@@ -51,6 +51,7 @@
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackReset.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackSelect.h"
 #include "Tarn-40/telegrams/tr40Telegram_SetTrackSpeed.h"
+#include "Tarn-Common/managers/tr4cQueueProtocolTcp.h"
 #include "Tarn-Common/utils/tr4cInterfaceGui.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
@@ -94,189 +95,10 @@ QString hex(int iValue)
     return QString::number(iValue, 16);
 }
 
-// How the queue treats a waiting setting when a newer one comes: a row
-// gives the command, the read whose answer reports the value it sets, how
-// many leading parameters name its target (output, input and frame,
-// multiviewer and sub-command, GPO; none for a setting of the whole
-// device), the same in the read's answer, and whether other settings may
-// overtake it. Commands missing here and from the reads are never
-// replaced nor overtaken.
-struct MergeRow
-{
-    tr40Telegram::Command command;
-    tr40Telegram::Command read;
-    int targetParameters;
-    bool overtakable;
-};
-
-const MergeRow MergeTable[] = {
-    // The device reconfigures its outputs or inputs: nothing moves before it.
-    {tr40Telegram::Command_SetOutputsConfiguration, tr40Telegram::Command_GetOutputsConfiguration, 1, false},
-    {tr40Telegram::Command_SetInputConfiguration,   tr40Telegram::Command_GetInputConfiguration,   1, false},
-    {tr40Telegram::Command_SetTrackRectangle,       tr40Telegram::Command_GetTrackRectangle,       2, true},
-    {tr40Telegram::Command_SetTrackSpeed,           tr40Telegram::Command_GetTrackSpeed,           2, true},
-    {tr40Telegram::Command_SetMultiviewerMode,      tr40Telegram::Command_GetMultiviewerMode,      2, true},
-    {tr40Telegram::Command_SetGenlockConfiguration, tr40Telegram::Command_GetGenlockConfiguration, 0, true},
-    {tr40Telegram::Command_SetGpoConfiguration,     tr40Telegram::Command_GetGpoConfiguration,     1, true},
-    {tr40Telegram::Command_SetTrackSelect,          tr40Telegram::Command_GetTrackSelect,          0, true},
-    {tr40Telegram::Command_SetAnimationStatus,      tr40Telegram::Command_GetAnimationStatus,      2, true},
-    // A name's type is the discover parameter that reads it.
-    {tr40Telegram::Command_SetString,               tr40Telegram::Command_Discover,                1, true},
-    // Stops the frame and puts it back to its start; nothing reads it.
-    {tr40Telegram::Command_SetTrackReset,           tr40Telegram::Command_Invalid,                 2, true},
-};
-
-// Requests that change nothing on the device: settings may pass them.
-bool isRead(tr40Telegram::Command eCommand)
-{
-    switch (eCommand) {
-    case tr40Telegram::Command_Discover:
-    case tr40Telegram::Command_GetInputsStatus:
-    case tr40Telegram::Command_GetGenlockStatus:
-    case tr40Telegram::Command_DumpInput:
-    case tr40Telegram::Command_GetTemperatureAndFanStatus:
-    case tr40Telegram::Command_GetDeviceStatus:
-        return true;
-    default:
-        return eCommand >= tr40Telegram::Command_GetInputConfiguration
-                && eCommand <= tr40Telegram::Command_LastValid;
-    }
-}
-
-// The target of a setting: its command and the parameters that name what
-// it sets, as they stand in the envelope. Empty for anything else.
-struct MergeTarget
-{
-    QByteArray key;
-    bool overtakable = false;
-};
-
-MergeTarget mergeTarget(tr40Telegram::Command eCommand, const QByteArray& rPackage)
-{
-    MergeTarget target;
-    for (const MergeRow& row : MergeTable) {
-        if (row.command != eCommand)
-            continue;
-        // The envelope's two length bytes, then the frame.
-        tr40Telegram telegram;
-        if (telegram.parse(rPackage.mid(2)) != tr40Telegram::Status_Ok || telegram.command() != eCommand
-            || telegram.parameters().size() < row.targetParameters)
-            return target;
-        target.key.append(char(eCommand));
-        for (int i = 0; i < row.targetParameters; ++i)
-            target.key.append(char(telegram.parameter(i)));
-        target.overtakable = row.overtakable;
-        return target;
-    }
-    return target;
-}
-
-// A reset stops its frame: a status of that frame keeps its place before
-// or after it. Any other two settings of different targets end the same in
-// either order (a rectangle's reset follows it all the same: the reset
-// never moves forward).
-bool mayPass(const MergeTarget& rTarget, const MergeTarget& rOther)
-{
-    if (!rTarget.overtakable || !rOther.overtakable)
-        return false;
-    const char reset = char(tr40Telegram::Command_SetTrackReset);
-    const char status = char(tr40Telegram::Command_SetAnimationStatus);
-    const char first = rTarget.key.at(0);
-    const char second = rOther.key.at(0);
-    const bool resetAndStatus = (first == reset && second == status) || (first == status && second == reset);
-    return !resetAndStatus || rTarget.key.mid(1) != rOther.key.mid(1);
-}
-
-// The target whose value a read (or its answer: the target leads in both)
-// reports, keyed as the setting of that target is (mergeTarget). Empty for
-// anything else.
-QByteArray reportedTarget(const tr40Telegram& rRead)
-{
-    for (const MergeRow& row : MergeTable) {
-        if (row.read != rRead.command())
-            continue;
-        if (rRead.parameters().size() < row.targetParameters)
-            return QByteArray();
-        QByteArray key(1, char(row.command));
-        for (int i = 0; i < row.targetParameters; ++i)
-            key.append(char(rRead.parameter(i)));
-        return key;
-    }
-    return QByteArray();
-}
-
-QByteArray reportedTarget(tr40Telegram::Command eCommand, const QByteArray& rPackage)
-{
-    if (!isRead(eCommand))
-        return QByteArray();
-    tr40Telegram telegram;
-    if (telegram.parse(rPackage.mid(2)) != tr40Telegram::Status_Ok || telegram.command() != eCommand)
-        return QByteArray();
-    return reportedTarget(telegram);
-}
-
 // A two-byte value as it goes out, high byte first.
 int pair(const tr40Telegram& rTelegram, int iFirst)
 {
     return (rTelegram.parameter(iFirst) & 0xFF) * 256 + (rTelegram.parameter(iFirst + 1) & 0xFF);
-}
-
-// A reset repeated while the older one waits: the newer goes to the end,
-// behind whatever its frame got since, and takes the older one and the
-// waiting statuses of its frame with it (it stops the frame whatever they
-// said). False when no older one waits.
-bool mergeReset(QList<tr4cTelegramPackage>& rWaiting, const MergeTarget& rTarget, const QByteArray& rPackage)
-{
-    const QByteArray status = char(tr40Telegram::Command_SetAnimationStatus) + rTarget.key.mid(1);
-    QList<int> needless;
-    bool older = false;
-    for (int i = rWaiting.size() - 1; i >= 0; --i) {
-        const tr4cTelegramPackage& waiting = rWaiting.at(i);
-        if (isRead(waiting.command))
-            continue;
-        const QByteArray other = mergeTarget(waiting.command, waiting.package).key;
-        // Nothing is taken from before a setting of no known target.
-        if (other.isEmpty())
-            break;
-        if (other == rTarget.key)
-            older = true;
-        if (other == rTarget.key || other == status)
-            needless.append(i);
-    }
-    if (!older)
-        return false;
-    for (int i : qAsConst(needless))
-        rWaiting.removeAt(i);
-    rWaiting.append(tr4cTelegramPackage{tr40Telegram::Command_SetTrackReset, rPackage});
-    return true;
-}
-
-// Puts a setting into the place of a waiting one of the same target;
-// false when there is none it may take the place of.
-bool mergeSetting(QList<tr4cTelegramPackage>& rWaiting, tr40Telegram::Command eCommand, const QByteArray& rPackage)
-{
-    const MergeTarget target = mergeTarget(eCommand, rPackage);
-    if (target.key.isEmpty())
-        return false;
-    if (eCommand == tr40Telegram::Command_SetTrackReset)
-        return mergeReset(rWaiting, target, rPackage);
-    // From the newest back: the setting may move forward past reads and
-    // past settings of other targets, never past anything else.
-    for (int i = rWaiting.size() - 1; i >= 0; --i) {
-        const tr4cTelegramPackage& waiting = rWaiting.at(i);
-        if (isRead(waiting.command))
-            continue;
-        const MergeTarget other = mergeTarget(waiting.command, waiting.package);
-        if (other.key.isEmpty())
-            return false;
-        if (other.key == target.key) {
-            rWaiting[i].package = rPackage;
-            return true;
-        }
-        if (!mayPass(target, other))
-            return false;
-    }
-    return false;
 }
 
 } // namespace
@@ -404,15 +226,16 @@ QAbstractSocket::SocketState tr4cManagerProtocolTcp::state() const
 
 void tr4cManagerProtocolTcp::clearQueue()
 {
-    m_queue.clear();
+    const QList<tr4cTelegramPackage> dropped = m_queue.takeWaiting();
     queueChanged();
-    m_kept.clear();
+    m_queue.clearKept();
+    for (const tr4cTelegramPackage& telegram : dropped)
+        emit signalRequestEnded(telegram.id, false);
 }
 
 void tr4cManagerProtocolTcp::sendKeptSettings()
 {
-    const QList<tr4cTelegramPackage> kept = m_kept;
-    m_kept.clear();
+    const QList<tr4cTelegramPackage> kept = m_queue.takeKept();
     for (const tr4cTelegramPackage& setting : kept) {
         slotWriteSocket(setting.command, setting.package);
         // A name is read back once set, as its setter does: the name the
@@ -429,54 +252,31 @@ void tr4cManagerProtocolTcp::sendKeptSettings()
     }
 }
 
-bool tr4cManagerProtocolTcp::keep(const tr4cTelegramPackage& rTelegram)
+int tr4cManagerProtocolTcp::keptSettings() const
 {
-    if (rTelegram.command == tr40Telegram::Command_Preset) {
-        // A preset recalled replaces what was set before it.
-        tr40Telegram preset;
-        if (preset.parse(rTelegram.package.mid(2)) == tr40Telegram::Status_Ok && !preset.parameters().isEmpty()
-            && preset.parameter0() == tr40Telegram::PresetParameter_Load)
-            m_kept.clear();
-        return false;
-    }
-    if (isRead(rTelegram.command) || mergeTarget(rTelegram.command, rTelegram.package).key.isEmpty())
-        return false;
-    if (!mergeSetting(m_kept, rTelegram.command, rTelegram.package))
-        m_kept.append(rTelegram);
-    return true;
+    return m_queue.keptCount();
+}
+
+int tr4cManagerProtocolTcp::queueLength() const
+{
+    return m_queue.size();
 }
 
 void tr4cManagerProtocolTcp::keepSettings()
 {
     QList<tr4cTelegramPackage> unsent;
     if (m_busy && !m_rawMode)
-        unsent.append(tr4cTelegramPackage{m_currentCommand, m_currentPackage});
-    unsent.append(m_queue);
+        unsent.append(m_current);
+    unsent.append(m_queue.takeWaiting());
     for (const tr4cTelegramPackage& telegram : qAsConst(unsent)) {
-        if (keep(telegram))
+        if (m_queue.keep(telegram))
             traceBytes("kept", telegram.package);
     }
 }
 
 bool tr4cManagerProtocolTcp::isPending(tr40Telegram::Command eCommand) const
 {
-    if (m_busy && m_currentCommand == eCommand)
-        return true;
-    for (const tr4cTelegramPackage& package : m_queue) {
-        if (package.command == eCommand)
-            return true;
-    }
-    return false;
-}
-
-QList<QByteArray> tr4cManagerProtocolTcp::pendingPackages() const
-{
-    QList<QByteArray> packages;
-    if (m_busy)
-        packages.append(m_currentPackage);
-    for (const tr4cTelegramPackage& package : m_queue)
-        packages.append(package.package);
-    return packages;
+    return (m_busy && m_current.command == eCommand) || m_queue.contains(eCommand);
 }
 
 void tr4cManagerProtocolTcp::setConnectionInterval(int iMilliseconds)
@@ -510,86 +310,54 @@ void tr4cManagerProtocolTcp::slotDisconnected() {}
 void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, const QByteArray& rPackage)
 {
     if (!m_socket) {
+        m_lastRequest = tr4cTelegramPackage();
         TC_WARNING() << "no connection, telegram dropped:" << rPackage.toHex().constData();
         return;
     }
+    const tr4cTelegramPackage telegram = m_queue.make(eCommand, rPackage);
+    m_lastRequest = telegram;
     // While settings are kept a newer one joins them too, so that sending
     // them never brings an older value back.
-    if (!m_kept.isEmpty())
-        keep(tr4cTelegramPackage{eCommand, rPackage});
+    if (m_queue.hasKept())
+        m_queue.keep(telegram);
     if (m_busy) {
-        // A drag commits faster than the device answers: only the newest
-        // value of a target needs to wait.
-        if (!replaceWaiting(eCommand, rPackage)) {
-            dropReadsOf(eCommand, rPackage);
-            // A setting goes ahead of the reads waiting behind the last
-            // setting: they change nothing, and it reaches the device a
-            // round trip sooner for each. Reads keep their order.
-            int place = m_queue.size();
-            if (!isRead(eCommand)) {
-                while (place > 0 && isRead(m_queue.at(place - 1).command))
-                    --place;
-            }
-            m_queue.insert(place, tr4cTelegramPackage{eCommand, rPackage});
-            queueChanged();
+        QList<tr4cTelegramPackage> left;
+        const int waiting = m_queue.size();
+        m_queue.enqueue(telegram, left);
+        for (const tr4cTelegramPackage& unsent : qAsConst(left)) {
+            if (tr4cQueueProtocolTcp::isRead(unsent.command))
+                traceBytes("unsent", unsent.package);
         }
+        if (m_queue.size() != waiting)
+            queueChanged();
         traceBytes("buffer", rPackage);
+        for (const tr4cTelegramPackage& unsent : qAsConst(left))
+            emit signalRequestEnded(unsent.id, false);
         return;
     }
+    write(telegram);
+}
+
+void tr4cManagerProtocolTcp::write(const tr4cTelegramPackage& rTelegram)
+{
     m_busy = true;
     ++m_exchange;
-    m_currentPackage = rPackage;
-    m_currentCommand = eCommand;
-    m_rawMode = eCommand == tr40Telegram::Command_DumpInput;
+    m_current = rTelegram;
+    m_rawMode = rTelegram.command == tr40Telegram::Command_DumpInput;
     // One call per envelope, so a telegram never leaves in pieces; sent at
     // once, as the caller may not return to the event loop soon (a freeze).
-    m_socket->write(rPackage);
+    m_socket->write(rTelegram.package);
     // While the connection comes up the socket keeps the bytes until it is
     // up: flushed now, they would abort the attempt.
     if (m_socket->state() == QAbstractSocket::ConnectedState)
         m_socket->flush();
-    traceBytes("write", rPackage);
-    if (eCommand == tr40Telegram::Command_SetOutputsConfiguration) {
+    traceBytes("write", rTelegram.package);
+    if (rTelegram.command == tr40Telegram::Command_SetOutputsConfiguration) {
         // The device reconfigures its outputs; the answer time starts after.
         freeze(m_exchange);
         return;
     }
     m_connectionTimer->start();
-}
-
-bool tr4cManagerProtocolTcp::replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage)
-{
-    return mergeSetting(m_queue, eCommand, rPackage);
-}
-
-void tr4cManagerProtocolTcp::dropReadsOf(tr40Telegram::Command eCommand, const QByteArray& rPackage)
-{
-    const QByteArray target = mergeTarget(eCommand, rPackage).key;
-    if (target.isEmpty())
-        return;
-    // Their answers would come before the setting goes out, and be dropped:
-    // they would only hold the setting back.
-    for (int i = m_queue.size() - 1; i >= 0; --i) {
-        const tr4cTelegramPackage& waiting = m_queue.at(i);
-        if (reportedTarget(waiting.command, waiting.package) != target)
-            continue;
-        traceBytes("unsent", waiting.package);
-        m_queue.removeAt(i);
-    }
-}
-
-bool tr4cManagerProtocolTcp::predatesWaitingSetting(const tr40Telegram& rAnswer) const
-{
-    const QByteArray target = reportedTarget(rAnswer);
-    if (target.isEmpty())
-        return false;
-    // Only the read itself was in flight: every setting in the queue goes
-    // out after the device made this answer.
-    for (const tr4cTelegramPackage& waiting : m_queue) {
-        if (!isRead(waiting.command) && mergeTarget(waiting.command, waiting.package).key == target)
-            return true;
-    }
-    return false;
 }
 
 void tr4cManagerProtocolTcp::freeze(quint64 iExchange)
@@ -697,9 +465,9 @@ void tr4cManagerProtocolTcp::handleReceived()
     // Bytes behind the answer go with it.
     m_receiveBuffer.clear();
     m_busy = false;
-    const QByteArray answered = m_currentPackage;
+    const tr4cTelegramPackage answered = m_current;
     writeNext();
-    emit signalAnswered(answered);
+    emit signalRequestEnded(answered.id, true);
 }
 
 bool tr4cManagerProtocolTcp::takeRawChunks()
@@ -743,12 +511,14 @@ void tr4cManagerProtocolTcp::slotTimeoutRaw()
     if (!m_rawMode)
         return;
     m_rawTimer->stop();
-    rawFinished(m_currentCommand, m_receiveBuffer);
+    rawFinished(m_current.command, m_receiveBuffer);
     m_rawChunkReader.clear();
     m_receiveBuffer.clear();
     m_rawMode = false;
     m_busy = false;
+    const quint64 finished = m_current.id;
     writeNext();
+    emit signalRequestEnded(finished, true);
 }
 
 void tr4cManagerProtocolTcp::slotTimeoutConnection()
@@ -760,11 +530,11 @@ void tr4cManagerProtocolTcp::slotTimeoutConnection()
 
 void tr4cManagerProtocolTcp::writeNext()
 {
-    if (m_queue.isEmpty())
+    if (m_queue.isEmpty() || !m_socket)
         return;
     const tr4cTelegramPackage next = m_queue.takeFirst();
     queueChanged();
-    slotWriteSocket(next.command, next.package);
+    write(next);
 }
 
 void tr4cManagerProtocolTcp::queueChanged()
@@ -780,7 +550,6 @@ void tr4cManagerProtocolTcp::resetExchange()
     keepSettings();
     m_rawTimer->stop();
     m_connectionTimer->stop();
-    m_queue.clear();
     queueChanged();
     m_receiveBuffer.clear();
     m_rawChunkReader.clear();
@@ -1017,7 +786,7 @@ int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
     tr40Telegram telegram;
     if (telegram.parse(package) != tr40Telegram::Status_Ok)
         return 0;
-    if (predatesWaitingSetting(telegram)) {
+    if (m_queue.predatesWaitingSetting(telegram)) {
         // The device read the value before the user's newer one went out:
         // written into the models it would undo the edit on the screen
         // until the next poll. The setting changes the value on the device,
@@ -1030,11 +799,11 @@ int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
     switch (telegram.command()) {
     case tr40Telegram::Command_ResponseError:
         trace("answer", QStringLiteral("command[%1] (error)").arg(hex(telegram.command())));
-        answerError(m_currentPackage);
+        answerError(m_current.package);
         return 0;
     case tr40Telegram::Command_ResponseAccepted:
         trace("answer", QStringLiteral("command[%1] (accepted)").arg(hex(telegram.command())));
-        answerAccepted(m_currentPackage);
+        answerAccepted(m_current.package);
         return 0;
     default:
         break;

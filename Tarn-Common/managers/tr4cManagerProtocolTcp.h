@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tarn-40/telegrams/tr40Telegram.h"
+#include "Tarn-Common/managers/tr4cQueueProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cTelegramPackage.h"
 #include "Tarn-Common/utils/tr4cRawChunkReader.h"
 
@@ -20,9 +21,9 @@ namespace Vek {
 
 // The control connection to the device. Telegrams (already in their TCP
 // envelope) go out strictly one at a time: the next one is written only when
-// the answer to the previous one is complete; the others wait in a queue,
-// where a newer setting for the same target takes the place of a waiting
-// one. A read of a target that has a setting waiting behind it would only
+// the answer to the previous one is complete; the others wait in a queue
+// (tr4cQueueProtocolTcp, which holds its rules), where a newer setting for
+// the same target takes the place of a waiting one. A read of a target that has a setting waiting behind it would only
 // report the value the setting replaces: it is not sent, and the answer of
 // one already sent is not used. The freeze after an output change never
 // runs inside the read handler, so the answer to it is read while the
@@ -96,7 +97,7 @@ public:
     // A raw transfer has ended with the picture bytes received.
     virtual void rawFinished(tr40Telegram::Command eCommand, const QByteArray& rData);
     // Envelope bytes of the telegram in flight (or written last).
-    const QByteArray& currentPackage() const { return m_currentPackage; }
+    const QByteArray& currentPackage() const { return m_current.package; }
 
     // Creates the socket (owned by the engine) and wires it; true when it exists.
     bool createSocket();
@@ -123,16 +124,21 @@ public:
     // Settings that had not reached the device when the exchange ended (a
     // time-out, a lost or closed connection) are kept, the newest of each
     // target, until they are sent again here: on the next connection,
-    // before its read-back. A preset recalled among them drops those before
-    // it. Names are read back after them.
+    // before its read-back. Preset saves and recalls among them are kept in
+    // their place; a recall drops the settings before it. Names are read
+    // back after them.
     void sendKeptSettings();
-    int keptSettings() const { return m_kept.size(); }
+    int keptSettings() const;
     // Telegrams waiting behind the one in flight.
-    int queueLength() const { return m_queue.size(); }
+    int queueLength() const;
+    // The request id of the telegram handed over last (by a request
+    // operation or slotWriteSocket); 0 when it was dropped for want of a
+    // socket. signalRequestEnded tells what became of it.
+    quint64 lastRequestId() const { return m_lastRequest.id; }
+    // Its bytes, envelope included.
+    const QByteArray& lastRequestPackage() const { return m_lastRequest.package; }
     // True while a telegram of the command is in flight or waiting.
     bool isPending(tr40Telegram::Command eCommand) const;
-    // The envelopes in flight (first) and waiting, in the order they go out.
-    QList<QByteArray> pendingPackages() const;
     void setUpdatingFromDevice(int iFlag) { m_updatingFromDevice = iFlag; }
     int isUpdatingFromDevice() const { return m_updatingFromDevice; }
 
@@ -197,9 +203,12 @@ signals:
     void signalConnectFailed();
     // The number of telegrams waiting behind the one in flight has changed.
     void signalQueueLength(int iWaiting);
-    // The answer to the telegram of this envelope has been handled (also
-    // one that was not used), and the next telegram is on its way.
-    void signalAnswered(const QByteArray& rPackage);
+    // The request of this id has ended: answered (also an answer that was
+    // not used; a raw transfer finished; the next telegram is on its way),
+    // or taken out of the queue unsent for good (a newer setting of its
+    // target, clearQueue). A request lost with its exchange ends without
+    // the signal.
+    void signalRequestEnded(quint64 iId, bool bAnswered);
 
 public slots:
     virtual void slotConnected();
@@ -222,21 +231,14 @@ protected:
 private:
     // Traces the request line, wraps the telegram and hands it over.
     void sendRequest(const tr40Telegram& rTelegram, const QString& rText);
+    // Writes the telegram; the engine is idle.
+    void write(const tr4cTelegramPackage& rTelegram);
     void writeNext();
     // Tells of a new queue length.
     void queueChanged();
     // Handles the answer read by slotReadSocket, once the events pending
     // at the read have run.
     void handleReceived();
-    // Puts the setting in the place of a waiting one of the same target;
-    // false when there is none it may replace.
-    bool replaceWaiting(tr40Telegram::Command eCommand, const QByteArray& rPackage);
-    // Takes the reads of the setting's target out of the queue: a setting
-    // about to be queued behind them would make their answers stale.
-    void dropReadsOf(tr40Telegram::Command eCommand, const QByteArray& rPackage);
-    // True when the answer reports a value that a setting waiting in the
-    // queue is about to change: the answer is older than the user's edit.
-    bool predatesWaitingSetting(const tr40Telegram& rAnswer) const;
     // The freeze after command 27, then the wait for its answer when that
     // exchange is still open.
     void freeze(quint64 iExchange);
@@ -244,9 +246,6 @@ private:
     // The settings among the telegrams dropped are kept.
     void resetExchange();
     void keepSettings();
-    // Adds a setting to the kept ones, newest of a target wins; false for
-    // anything else.
-    bool keep(const tr4cTelegramPackage& rTelegram);
     // Moves the whole chunks of the raw stream into the picture; false
     // when the stream breaks a limit.
     bool takeRawChunks();
@@ -255,11 +254,12 @@ private:
     QPointer<QTcpSocket> m_socket;
     bool m_busy = false;
     int m_updatingFromDevice = 0;
-    QByteArray m_currentPackage;
-    tr40Telegram::Command m_currentCommand = tr40Telegram::Command_Invalid;
+    // The telegram in flight (or written last).
+    tr4cTelegramPackage m_current;
+    tr4cTelegramPackage m_lastRequest;
     QByteArray m_receiveBuffer;
-    QList<tr4cTelegramPackage> m_queue;
-    QList<tr4cTelegramPackage> m_kept;
+    // Waiting telegrams and kept settings, with their rules.
+    tr4cQueueProtocolTcp m_queue;
     int m_toldQueueLength = 0;
     QHostAddress m_address;
     int m_port = -1;

@@ -6,12 +6,14 @@
 
 namespace Vek {
 
-// One telegram waiting in the engine's queue: its command and its envelope
-// bytes exactly as they were handed over.
+// One telegram waiting in the engine's queue: its command, its envelope
+// bytes exactly as they were handed over, and the request id the queue
+// gave it.
 struct tr4cTelegramPackage
 {
     tr40Telegram::Command command = tr40Telegram::Command_Invalid;
     QByteArray package;
+    quint64 id = 0;
 };
 
 } // namespace Vek

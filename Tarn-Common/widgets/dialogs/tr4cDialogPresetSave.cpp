@@ -113,6 +113,7 @@ int tr4cDialogPresetSave::exec()
     m_name->setFocus(Qt::OtherFocusReason);
     m_name->setText(presetName(m_selectedSlot));
     m_name->selectAll();
+    slotTextChanged(m_name->text());
     return tcDialog::exec();
 }
 
@@ -162,6 +163,7 @@ void tr4cDialogPresetSave::resizeEvent(QResizeEvent* event)
 
 void tr4cDialogPresetSave::slotSave()
 {
+    // Enter may reach Save while it is disabled.
     if (!m_save->isEnabled())
         return;
     tr4cManagerCommunicator::setPresetName(m_selectedSlot, m_name->text());
@@ -197,7 +199,14 @@ QString tr4cDialogPresetSave::presetName(int iSlot) const
 
 void tr4cDialogPresetSave::slotTextChanged(const QString& rText)
 {
-    m_save->setEnabled(!rText.isEmpty());
+    // Saved while the device is gone, the name and the slot would be
+    // stored nowhere, or over a state the window has not read.
+    m_save->setEnabled(!rText.isEmpty() && tr4cManagerCommunicator::isDeviceEditable());
+}
+
+void tr4cDialogPresetSave::slotUpdateBackendCommunicator()
+{
+    slotTextChanged(m_name->text());
 }
 
 } // namespace Vek

@@ -12,7 +12,8 @@ namespace Vek {
 
 // Stores the device's current state into one of its four preset slots under
 // a new name. The slot buttons show the device's preset names and follow
-// the backend while hidden; the chosen slot is kept between runs.
+// the backend while hidden; the chosen slot is kept between runs. Save
+// needs a name and a device that can be edited (connected, read back).
 class tr4cDialogPresetSave : public tcDialog
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public slots:
     void slotSave();
     void slotRadioToggled(bool bChecked);
     void slotTextChanged(const QString& rText);
+    // The connection came or went, or its read-back ended.
+    void slotUpdateBackendCommunicator();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -160,6 +160,7 @@ const QList<Row>& backendRows()
         TR4C_FIRST_APP(80, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogDeviceName",             SLOT(slotUpdateBackendCommunicator())),
         TR4C_FIRST_APP(81, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogNetwork",                SLOT(slotUpdateBackendCommunicator())),
         TR4C_FIRST_APP(82, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogOutputSdi3g",            SLOT(slotUpdateBackendCommunicator())),
+        TR4C_FIRST_APP(83, AtOnce, SIGNAL(signalNotifyCommunicator()),       "Vek::tr4cDialogPresetSave",             SLOT(slotUpdateBackendCommunicator())),
     };
     return rows;
 }

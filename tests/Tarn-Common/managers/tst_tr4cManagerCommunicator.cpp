@@ -262,12 +262,14 @@ private slots:
 
     // Every connection starts with the read-back, also one the user asked
     // for (which marks the connection as wanted before it comes up) and
-    // one after a loss.
+    // one after a loss that came once the read-back had ended (one cut off
+    // goes on instead, as the simulated device's tests show).
     void everyConnectionReadsBack()
     {
         m_communicator->setConnected(true);
         setBackendConnected(true);
         VEK_TRY_COMPARE(m_server->envelopes().size(), 53);
+        VEK_TRY_VERIFY(!m_communicator->isReadingBack());
 
         m_communicator->setConnected(false);
         setBackendConnected(false);

@@ -1,5 +1,6 @@
 #include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerPresets.h"
 #include "Tarn-Common/managers/tr4cTrackerBackend.h"
 #include "Tarn-Common/managers/tr4cTrackerRuntime.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
@@ -514,6 +515,74 @@ private slots:
         }
     }
 
+    // A preset save or recall waits behind a poll that goes unanswered:
+    // after the time-out and Yes it reaches the device with the edits made
+    // around it, in their order. A save stores the edits made before it
+    // (the name's slot holds the state with GPO 77, not the newer 78); a
+    // recall replaces the edits made before it.
+    void presetSurvivesATimeOut_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("name and save of slot 1") << "save";
+        QTest::newRow("recall of slot 2 after an edit") << "recall";
+    }
+    void presetSurvivesATimeOut()
+    {
+        QFETCH(QString, preset);
+        QVERIFY(waitForReadBack(1));
+        QVERIFY(waitForIdle());
+        // Slot 2 holds GPO 5.
+        QVERIFY(simulator().setValue(QStringLiteral("Gpo1/Triggers"), 5));
+        simulator().state().savePreset(2);
+        QVERIFY(simulator().setValue(QStringLiteral("Gpo1/Triggers"), 9));
+        client()->setConnectionInterval(1000);
+        simulator().clearRequestLog();
+        simulator().injectFault(tr40Telegram::Command_GetDeviceStatus, simFault::noAnswer(), 1);
+        VEK_TRY_VERIFY(client()->isPending(tr40Telegram::Command_GetDeviceStatus)
+                       && requests(simulator().requestLog(connection(1)), true) == QList<QList<int>>{{46}});
+
+        auto setGpo = [](int iValue) {
+            tr4cDataRuntimeGpoOutputs* gpo = runtime()->gpoOutputs(0, 0);
+            gpo->setGpoOutputs(iValue);
+            runtime()->commitTrack(0, 0, *gpo);
+        };
+        tr4cManagerPresets presets(nullptr);
+        setGpo(77);
+        if (preset == QLatin1String("save")) {
+            tr4cManagerCommunicator::setPresetName(0, QStringLiteral("Late show"));
+            presets.slotSave1();
+            setGpo(78);
+        } else {
+            presets.slotLoad2();
+        }
+        QVERIFY(client()->queueLength() > 0);
+
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        VEK_TRY_COMPARE(answerer.count(), 1);
+        QVERIFY(waitForReadBack(2));
+        QVERIFY(waitForIdle());
+        QList<QList<int>> settings;
+        for (const QList<int>& request : requests(simulator().requestLog(connection(2)))) {
+            if (s_setCommands.contains(request.at(0)))
+                settings.append(request);
+        }
+        if (preset == QLatin1String("save")) {
+            QList<int> name{29, 33, 9};
+            for (char c : QByteArray("Late show"))
+                name.append(quint8(c));
+            QCOMPARE(settings, (QList<QList<int>>{{44, 1, 77}, name, {25, 1, 1}, {44, 1, 78}}));
+            QCOMPARE(simulator().state().text(QStringLiteral("Preset1/Name")), QByteArray("Late show"));
+            VEK_TRY_COMPARE(backend()->device()->presetName().value(0), QStringLiteral("Late show"));
+            // What slot 1 stores.
+            simulator().state().loadPreset(1);
+            QCOMPARE(simulator().value(QStringLiteral("Gpo1/Triggers")).toInt(), 77);
+        } else {
+            QCOMPARE(settings, (QList<QList<int>>{{25, 2, 2}}));
+            QCOMPARE(simulator().value(QStringLiteral("Gpo1/Triggers")).toInt(), 5);
+            VEK_TRY_COMPARE(runtime()->gpoOutputs(0, 0)->gpoOutputs(), 5);
+        }
+    }
+
     // The read-back is followed answer by answer: ReadBack is up from the
     // connection until its last answer, the count rises by one with each,
     // and the end is told once. A time-out cuts it off and leaves ReadBack
@@ -580,6 +649,44 @@ private slots:
         const int counted = progress.count();
         QTest::qWait(100);
         QCOMPARE(progress.count(), counted);
+    }
+
+    // A device that leaves every tenth request unanswered cuts each
+    // read-back off long before its 53rd answer. Each connection goes on
+    // with what the last one left (the count never falls back), then reads
+    // again what earlier ones had read; the read-back ends, and the window
+    // can be edited.
+    void readBackGoesOnAfterALoss()
+    {
+        QVERIFY(waitForReadBack(1));
+        QVERIFY(waitForIdle());
+        tr4cManagerCommunicator* communicator = m_fixture->communicator();
+        QSignalSpy progress(communicator, &tr4cManagerCommunicator::signalReadBackProgress);
+        QSignalSpy ended(communicator, &tr4cManagerCommunicator::signalReadBackEnded);
+        client()->setConnectionInterval(300);
+        int endedIn = 0;
+        connect(communicator, &tr4cManagerCommunicator::signalReadBackEnded, this, [&]() {
+            simulator().setDropOneIn(0);
+            endedIn = simulator().connections().value(0);
+        });
+        simulator().setDropOneIn(10);
+        tr4cModalAnswerer answerer{QMessageBox::Yes};
+        simulator().closeConnections();
+        VEK_TRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 60000);
+        communicator->disconnect(this);
+        QVERIFY(tr4cManagerCommunicator::isDeviceEditable());
+        QVERIFY2(endedIn >= connection(6), qPrintable(QString::number(endedIn)));
+        QVERIFY(waitForIdle());
+        QCOMPARE(progress.first(), (QList<QVariant>{0, 53}));
+        QCOMPARE(progress.last(), (QList<QVariant>{53, 53}));
+        for (int i = 1; i < progress.count(); ++i)
+            QVERIFY(progress.at(i).at(0).toInt() >= progress.at(i - 1).at(0).toInt());
+        // The last connection began where the one before had stopped, and
+        // read the first request of the read-back once more after that.
+        const QList<QList<int>> last = requests(simulator().requestLog(endedIn));
+        QVERIFY(!last.isEmpty());
+        QVERIFY(last.first() != readBack().first());
+        QVERIFY(last.mid(1).contains(readBack().first()));
     }
 
     // Disconnected and connected again by the user from the status bar:

@@ -690,8 +690,8 @@ private slots:
 
     // The settings that had not reached the device when the exchange
     // ended (the first of each row is in flight) are kept, the newest of
-    // each target, and go out on the next connection when asked for; reads
-    // are not kept. Each row sends its telegrams, ends the exchange as
+    // each target, and go out on the next connection when asked for, preset
+    // saves and recalls in their place among them; reads are not kept. Each row sends its telegrams, ends the exchange as
     // named, connects again and sends what was kept.
     void settingsOutliveTheExchange_data()
     {
@@ -719,10 +719,16 @@ private slots:
         QTest::newRow("a setting made while connecting again is newer")
                 << L{poll, rect(10), gpo(1, 3)} << "time-out, rectangle while connecting"
                 << L{rect(20), rect(20), gpo(1, 3)};
-        QTest::newRow("a preset recalled drops the settings before it")
-                << L{gpo(1, 3), envelope(25, {2, 1}), rect(10)} << "time-out" << L{rect(10)};
-        QTest::newRow("a preset saved drops nothing")
-                << L{gpo(1, 3), envelope(25, {1, 1}), rect(10)} << "time-out" << L{gpo(1, 3), rect(10)};
+        QTest::newRow("a preset recalled is kept and drops the settings before it")
+                << L{gpo(1, 3), envelope(25, {2, 1}), rect(10)} << "time-out" << L{envelope(25, {2, 1}), rect(10)};
+        QTest::newRow("a preset recalled in flight is kept")
+                << L{envelope(25, {2, 2}), gpo(1, 3)} << "time-out" << L{envelope(25, {2, 2}), gpo(1, 3)};
+        QTest::newRow("a preset saved is kept in its place")
+                << L{gpo(1, 3), envelope(25, {1, 1}), rect(10)} << "time-out"
+                << L{gpo(1, 3), envelope(25, {1, 1}), rect(10)};
+        QTest::newRow("a preset saved stores the setting before it, not the newer one")
+                << L{poll, envelope(29, {33, 1, 'p'}), gpo(1, 3), envelope(25, {1, 1}), gpo(1, 4)} << "time-out"
+                << L{envelope(29, {33, 1, 'p'}), gpo(1, 3), envelope(25, {1, 1}), gpo(1, 4), envelope(28, {33})};
         QTest::newRow("clearing the queue drops them")
                 << L{poll, rect(10), gpo(1, 3)} << "time-out, cleared" << L{};
     }

@@ -567,6 +567,7 @@ private slots:
         QTest::newRow("device name") << "name";
         QTest::newRow("network") << "network";
         QTest::newRow("SDI output") << "sdi";
+        QTest::newRow("preset save") << "preset";
     }
     void saveNeedsTheDevice()
     {
@@ -598,6 +599,17 @@ private slots:
                 editors.at(2)->setAddress(QHostAddress(QStringLiteral("127.0.0.1")));
             };
             run = [tracker]() { tracker->execDialogNetwork(); };
+        } else if (which == QLatin1String("preset")) {
+            auto* save = dialog<tr4cDialogPresetSave>();
+            target = save;
+            connect(backend(), &tr4cModelBackend::signalNotifyCommunicator, save,
+                    &tr4cDialogPresetSave::slotUpdateBackendCommunicator);
+            edit = [save]() {
+                auto* field = save->findChild<QLineEdit*>();
+                field->clear();
+                QTest::keyClicks(field, QStringLiteral("Encore"));
+            };
+            run = [tracker]() { tracker->execDialogPresetSave(); };
         } else {
             auto* sdi = dialog<tr4cDialogOutputSdi3g>();
             target = sdi;
@@ -631,9 +643,10 @@ private slots:
         QVERIFY(m_fixture->waitForReadBack(2));
         QTest::qWait(50);
         QCOMPARE(discoveryNames(simulator().requestLog(0)), QList<QByteArray>());
-        // The name's set-string and the mapping level were never sent.
+        // The name's set-string, the mapping level and the preset save were
+        // never sent.
         for (const QList<int>& request : controlRequests(simulator().requestLog(m_fixture->connection(2))))
-            QVERIFY(request.at(0) != 29 && request.at(0) != 27);
+            QVERIFY(request.at(0) != 29 && request.at(0) != 27 && request.at(0) != 25);
         answer(target, [&]() {
             edit();
             saveEnabled = button(target, QStringLiteral("Save"))->isEnabled();
