@@ -97,12 +97,14 @@ bool tr4cManagerConfiguration::loadFile(const QString& path, const QString& scop
     builder->build();
     tr4cModelConfiguration* scratch = tr4cLockerConfiguration::model();
 
-    const int status = tcModelDataSerializer(scope, path, scratch).load();
+    tcModelDataSerializer serializer(scope, path, scratch);
+    const int status = serializer.load();
     tr4cTrackerConfiguration::instance()->setModel(live);
     if (status == tcStatus::Status_Ok && live && scratch) {
         live->copyFrom(*scratch);
     } else {
-        SETTING_WARNING() << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+        SETTING_WARNING() << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status)
+                          << serializer.fileError().detail();
     }
     if (scratch != live && scratch)
         scratch->deleteLater();

@@ -47,12 +47,14 @@ bool tr4cManagerSettings::loadFile(const QString& path, const QString& scope)
     tr4cTrackerProject::instance()->projectConstants()->builderSettings()->build();
     tr4cModelSettings* scratch = tr4cLockerSettings::model();
 
-    const int status = tcModelDataSerializer(scope, path, scratch).load();
+    tcModelDataSerializer serializer(scope, path, scratch);
+    const int status = serializer.load();
     tr4cTrackerSettings::instance()->setModel(live);
     if (status == tcStatus::Status_Ok && live && scratch) {
         live->copyFrom(*scratch);
     } else {
-        TC_DEBUG("setting") << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+        TC_DEBUG("setting") << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status)
+                            << serializer.fileError().detail();
     }
     if (scratch != live && scratch)
         scratch->deleteLater();

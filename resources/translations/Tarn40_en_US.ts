@@ -778,6 +778,18 @@ No firmware update was started.</source>
         <source>Session loaded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It holds an element with more attributes than any element of a session has (line %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It defines entities, which session files never do (line %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds no item of a session.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -793,6 +793,18 @@ No firmware update was started.</source>
         <source>Session loaded</source>
         <translation>セッションを読み込みました</translation>
     </message>
+    <message>
+        <source>It holds an element with more attributes than any element of a session has (line %1).</source>
+        <translation>セッションのどの要素よりも多くの属性を持つ要素を含んでいます（%1 行目）。</translation>
+    </message>
+    <message>
+        <source>It defines entities, which session files never do (line %1).</source>
+        <translation>エンティティを定義していますが、セッションファイルがそうすることはありません（%1 行目）。</translation>
+    </message>
+    <message>
+        <source>It holds no item of a session.</source>
+        <translation>セッションの項目を一つも含んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

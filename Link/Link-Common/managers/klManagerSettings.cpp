@@ -50,9 +50,11 @@ bool klManagerSettings::loadFile(const QString& rPath, const QString& rScope)
     klTrackerProject::instance()->projectConstants()->builderSettings()->build();
     klModelSettings* fresh = klLockerSettings::model();
 
-    const int status = tcModelDataSerializer(rScope, rPath, fresh).load();
+    tcModelDataSerializer serializer(rScope, rPath, fresh);
+    const int status = serializer.load();
     if (status != tcStatus::Status_Ok) {
-        TC_DEBUG("setting") << "Unable to load" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status);
+        TC_DEBUG("setting") << "Unable to load" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status)
+                            << serializer.fileError().detail();
     }
     // The live model stays installed either way, since observers hold on to
     // it; it takes the fresh values, which are the defaults when the file
