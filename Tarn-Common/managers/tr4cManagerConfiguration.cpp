@@ -109,7 +109,8 @@ bool tr4cManagerConfiguration::loadFile(const QString& path, const QString& scop
     if (status == tcStatus::Status_Ok && live && scratch) {
         live->copyFrom(*scratch);
     } else {
-        SETTING_WARNING() << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+        SETTING_WARNING() << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status)
+                          << serializer.fileError().detail();
     }
     if (scratch != live && scratch)
         scratch->deleteLater();

@@ -238,6 +238,15 @@ bool tr4cManagerSession::loadFile(const QString& path)
             m_lastError = tcFileError(tcFileError::Kind_WrongKind, path,
                                       scratch->root() ? scratch->root()->name() : QString());
         }
+        // Nor is a session root with no item of a session in it a session:
+        // it would send the device what it has again under another name.
+        if (status == tcStatus::Status_Ok && scratch->root()->childNames().isEmpty()) {
+            status = tcStatus::Status_InvalidData;
+            m_lastError = tcFileError(tcFileError::Kind_NoItems, path);
+        }
+        // A text that names no value (an enumeration's unknown name) was
+        // replaced by the fallback: a correction like any other.
+        m_corrected = serializer.unknownTexts() > 0;
     }
     if (status != tcStatus::Status_Ok && !m_lastError.isError())
         m_lastError = tcFileError(tcFileError::Kind_Other, path, tcStatus::toString(status));
@@ -253,7 +262,7 @@ bool tr4cManagerSession::loadFile(const QString& path)
             engine->clearQueue();
         // A hand-edited file may hold what the device cannot take: the
         // session gets the values the device will get.
-        m_corrected = tr4cUtilsRuntimeRanges::correct(*scratch);
+        m_corrected = tr4cUtilsRuntimeRanges::correct(*scratch) || m_corrected;
         live->copyFrom(*scratch);
         live->setPath(path);
         live->setModified(false);

@@ -60,7 +60,8 @@ bool tr4cManagerSettings::loadFile(const QString& path, const QString& scope)
     if (status == tcStatus::Status_Ok && live && scratch) {
         live->copyFrom(*scratch);
     } else {
-        TC_DEBUG("setting") << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status);
+        TC_DEBUG("setting") << "Unable to load" << scope << ":" << path << "Error:" << tcStatus::toString(status)
+                            << serializer.fileError().detail();
     }
     if (scratch != live && scratch)
         scratch->deleteLater();

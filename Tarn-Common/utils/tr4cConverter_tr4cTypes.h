@@ -3,6 +3,8 @@
 #include "Tarn-40/utils/tr4cTypes.h"
 #include "common/converters/tcAbstractConverter.h"
 
+#include <algorithm>
+
 namespace Vek {
 
 // Text form of one of tr4cTypes' enumerations, as session and configuration
@@ -18,6 +20,14 @@ public:
     QVariant fromString(const QString& text) const override
     {
         return QVariant::fromValue(tr4cTypes::fromString<E>(text));
+    }
+    QVariant fromStringChecked(const QString& text, bool* pKnown) const override
+    {
+        const tcMap<E, QString>& table = tr4cTypes::names(E());
+        const auto found = std::find(table.cbegin(), table.cend(), text);
+        if (pKnown)
+            *pKnown = found != table.cend();
+        return QVariant::fromValue(found != table.cend() ? found.key() : tr4cTypes::fallback(E()));
     }
     QString typeName() const override
     {

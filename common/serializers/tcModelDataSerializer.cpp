@@ -44,4 +44,9 @@ tcFileError tcModelDataSerializer::fileError() const
     return m_document->fileError();
 }
 
+int tcModelDataSerializer::unknownTexts() const
+{
+    return m_document->unknownTexts();
+}
+
 } // namespace Vek

@@ -30,6 +30,9 @@ public:
     void setMaxFileSize(qint64 iBytes);
     // Why the last load or save failed, for the user.
     tcFileError fileError() const;
+    // Values of the last load whose text was not known, so the fallback
+    // stands in for them (tcSerializerData::unknownTexts).
+    int unknownTexts() const;
 
 private:
     std::unique_ptr<tcSerializerDataDocument> m_document;

@@ -7,6 +7,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -36,16 +37,24 @@ bool tcSerializerData::write(QDomNode& parent)
     return true;
 }
 
+void tcSerializerData::readValue(const QString& rKey, const QString& rText)
+{
+    const tcAbstractConverter* converter = tcTrackerConverter::instance()->find(m_node->typeName(rKey));
+    bool known = true;
+    m_node->setValue(rKey, converter ? converter->fromStringChecked(rText, &known) : QVariant());
+    if (!known)
+        ++m_unknownTexts;
+}
+
 bool tcSerializerData::read(const QDomNode& element)
 {
+    m_unknownTexts = 0;
     m_node->setName(element.nodeName());
 
-    const tcTrackerConverter* converters = tcTrackerConverter::instance();
     const QDomNamedNodeMap attributes = element.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
         const QDomAttr attribute = attributes.item(i).toAttr();
-        const tcAbstractConverter* converter = converters->find(m_node->typeName(attribute.name()));
-        m_node->setValue(attribute.name(), converter ? converter->fromString(attribute.value()) : QVariant());
+        readValue(attribute.name(), attribute.value());
     }
 
     m_node->removeChildren();
@@ -58,10 +67,42 @@ bool tcSerializerData::read(const QDomNode& element)
             continue;
         // Values missing from the file keep the prototype's defaults.
         const std::unique_ptr<tcData> copy(prototype->clone());
-        tcSerializerData(copy.get(), m_scope).read(child);
+        tcSerializerData reader(copy.get(), m_scope);
+        reader.read(child);
+        m_unknownTexts += reader.m_unknownTexts;
         m_node->appendChild(*copy);
     }
     return true;
+}
+
+bool tcSerializerData::read(QXmlStreamReader& rReader)
+{
+    m_unknownTexts = 0;
+    m_node->setName(rReader.qualifiedName().toString());
+
+    const QXmlStreamAttributes attributes = rReader.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        // Defaults of a document type's attribute list are not the file's.
+        if (!attribute.isDefault())
+            readValue(attribute.qualifiedName().toString(), attribute.value().toString());
+    }
+
+    m_node->removeChildren();
+    const tcTrackerData* prototypes = tcTrackerData::instance();
+    while (rReader.readNextStartElement()) {
+        const tcData* prototype = prototypes->find(rReader.qualifiedName().toString(), m_scope);
+        if (!prototype) {
+            rReader.skipCurrentElement();
+            continue;
+        }
+        // Values missing from the file keep the prototype's defaults.
+        const std::unique_ptr<tcData> copy(prototype->clone());
+        tcSerializerData reader(copy.get(), m_scope);
+        reader.read(rReader);
+        m_unknownTexts += reader.m_unknownTexts;
+        m_node->appendChild(*copy);
+    }
+    return !rReader.hasError();
 }
 
 } // namespace Vek

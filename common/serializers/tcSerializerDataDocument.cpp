@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <QTextCodec>
+#include <QTextDecoder>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -25,6 +26,163 @@
 #include <unistd.h>
 
 namespace Vek {
+
+namespace {
+
+// Counts the attributes of each start tag in the text before the XML reader
+// gets it: the reader compares each attribute's name with every one before
+// it, so one element of many attributes would hold it for minutes.
+class AttributeCounter
+{
+public:
+    explicit AttributeCounter(int iMost) : m_most(iMost) {}
+
+    // False once a start tag holds more than the most attributes; line()
+    // is then the line where that tag starts.
+    bool feed(const QString& rText);
+    int line() const { return m_tagLine; }
+
+private:
+    enum State {
+        State_Text,
+        State_Open,        // after "<"
+        State_Tag,         // in a start tag
+        State_Quoted,      // in a quoted value of a start tag
+        State_Bang,        // after "<!", until it tells what it opens
+        State_Declaration, // a document type, with its internal subset
+        State_SubsetOpen,  // after "<" in the internal subset
+        State_Skip,        // until m_end, then m_after
+    };
+
+    void skip(const char* pEnd, State eAfter)
+    {
+        m_state = State_Skip;
+        m_end = QLatin1String(pEnd);
+        m_matched = 0;
+        m_after = eAfter;
+    }
+
+    int m_most;
+    State m_state = State_Text;
+    int m_line = 1;
+    int m_tagLine = 0;
+    int m_count = 0;
+    QChar m_quote;
+    QString m_bang;
+    // Where "<!" stood: the text or the internal subset.
+    State m_bangIn = State_Text;
+    int m_brackets = 0;
+    QLatin1String m_end;
+    int m_matched = 0;
+    State m_after = State_Text;
+};
+
+bool AttributeCounter::feed(const QString& rText)
+{
+    static const QString s_comment = QStringLiteral("--");
+    static const QString s_data = QStringLiteral("[CDATA[");
+    for (const QChar c : rText) {
+        if (c == QLatin1Char('\n'))
+            ++m_line;
+        switch (m_state) {
+        case State_Text:
+            if (c == QLatin1Char('<'))
+                m_state = State_Open;
+            break;
+        case State_Open:
+            if (c == QLatin1Char('!')) {
+                m_state = State_Bang;
+                m_bangIn = State_Text;
+                m_bang.clear();
+            } else if (c == QLatin1Char('?')) {
+                skip("?>", State_Text);
+            } else if (c == QLatin1Char('/')) {
+                skip(">", State_Text);
+            } else {
+                m_state = State_Tag;
+                m_count = 0;
+                m_tagLine = m_line;
+            }
+            break;
+        case State_Tag:
+            if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                m_quote = c;
+                m_state = State_Quoted;
+            } else if (c == QLatin1Char('=')) {
+                if (++m_count > m_most)
+                    return false;
+            } else if (c == QLatin1Char('>')) {
+                m_state = State_Text;
+            }
+            break;
+        case State_Quoted:
+            if (c == m_quote)
+                m_state = State_Tag;
+            break;
+        case State_Bang:
+            m_bang += c;
+            if (m_bang == s_comment) {
+                skip("-->", m_bangIn);
+            } else if (m_bang == s_data && m_bangIn == State_Text) {
+                skip("]]>", State_Text);
+            } else if (!s_comment.startsWith(m_bang) && !s_data.startsWith(m_bang)) {
+                // A declaration: its quotes and brackets from here on.
+                if (m_bangIn == State_Text) {
+                    m_brackets = 0;
+                    m_quote = QChar();
+                }
+                m_state = State_Declaration;
+                for (const QChar d : m_bang) {
+                    if (m_quote.isNull() && (d == QLatin1Char('"') || d == QLatin1Char('\'')))
+                        m_quote = d;
+                    else if (d == m_quote)
+                        m_quote = QChar();
+                }
+            }
+            break;
+        case State_Declaration:
+            if (!m_quote.isNull()) {
+                if (c == m_quote)
+                    m_quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                m_quote = c;
+            } else if (c == QLatin1Char('[')) {
+                ++m_brackets;
+            } else if (c == QLatin1Char(']')) {
+                m_brackets = qMax(0, m_brackets - 1);
+            } else if (c == QLatin1Char('<') && m_brackets > 0) {
+                m_state = State_SubsetOpen;
+            } else if (c == QLatin1Char('>') && m_brackets == 0) {
+                m_state = State_Text;
+            }
+            break;
+        case State_SubsetOpen:
+            if (c == QLatin1Char('!')) {
+                m_state = State_Bang;
+                m_bangIn = State_Declaration;
+                m_bang.clear();
+            } else if (c == QLatin1Char('?')) {
+                skip("?>", State_Declaration);
+            } else {
+                m_state = State_Declaration;
+            }
+            break;
+        case State_Skip:
+            // Each end is one character repeated, then another: a mismatch
+            // on the first character keeps what was matched.
+            if (c == m_end.at(m_matched)) {
+                if (++m_matched == m_end.size())
+                    m_state = m_after;
+            } else if (c != m_end.at(0)) {
+                m_matched = 0;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 tcSerializerDataDocument::tcSerializerDataDocument(const QString& scope, const QString& filePath)
     : m_scope(scope), m_filePath(filePath)
@@ -39,6 +197,7 @@ bool tcSerializerDataDocument::load(tcData* root)
 {
     m_error = tcStatus::Status_Ok;
     m_fileError = tcFileError();
+    m_unknownTexts = 0;
     if (m_scope.isEmpty() || !m_file || !root)
         return fail(tcStatus::Status_ArgumentInvalid, tcFileError::Kind_Other, QStringLiteral("nothing to load"));
 
@@ -70,7 +229,8 @@ bool tcSerializerDataDocument::load(tcData* root)
     // order mark or the declaration says.
     QString shapeError;
     int shapeLine = 0;
-    const tcFileError::Kind shape = checkShape(next, m_fixedLayout ? root : nullptr, m_scope, &shapeError, &shapeLine);
+    const tcFileError::Kind shape = checkShape(next, m_fixedLayout ? root : nullptr, m_scope,
+                                               maxAttributes(root, m_scope), &shapeError, &shapeLine);
     if (shape == tcFileError::Kind_None) {
         while (!next().isEmpty()) {
         }
@@ -89,16 +249,30 @@ bool tcSerializerDataDocument::load(tcData* root)
     if (shape != tcFileError::Kind_None)
         return fail(tcStatus::Status_InvalidData, shape, shapeError, shapeLine);
 
-    QDomDocument document;
-    QString parseError;
-    int line = 0;
-    if (!document.setContent(bytes, false, &parseError, &line))
-        return fail(tcStatus::Status_InvalidData, tcFileError::Kind_NotXml,
-                    QStringLiteral("%1 at line %2").arg(parseError).arg(line), line);
-    const QDomElement element = document.firstChildElement();
-    if (element.isNull())
+    // The tree is read straight from the checked text, without a document
+    // of every node in between. Names are taken as written, prefixes too.
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd() && !reader.isStartElement())
+        reader.readNext();
+    if (!reader.isStartElement())
         return fail(tcStatus::Status_InvalidData, tcFileError::Kind_NotXml, QStringLiteral("no root element"));
-    return tcSerializerData(root, m_scope).read(element);
+    tcSerializerData data(root, m_scope);
+    const bool read = data.read(reader);
+    m_unknownTexts = data.unknownTexts();
+    if (!read)
+        return fail(tcStatus::Status_InvalidData, tcFileError::Kind_NotXml,
+                    QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber()),
+                    int(reader.lineNumber()));
+    return true;
+}
+
+int tcSerializerDataDocument::maxAttributes(const tcData* pRoot, const QString& rScope)
+{
+    int most = tcTrackerData::instance()->mostValues(rScope);
+    if (pRoot)
+        most = qMax(most, tcTrackerData::mostValues(*pRoot));
+    return 2 * most;
 }
 
 qint64 tcSerializerDataDocument::largestDocument(const tcData* pRoot, int iMaxTextBytes)
@@ -208,11 +382,31 @@ bool tcSerializerDataDocument::saveText(const QByteArray& rText)
 
 tcFileError::Kind tcSerializerDataDocument::checkShape(const std::function<QByteArray()>& rNext,
                                                       const tcData* pLayout, const QString& rScope,
-                                                      QString* pDetail, int* pLine)
+                                                      int iMaxAttributes, QString* pDetail, int* pLine)
 {
     QXmlStreamReader reader;
     // The first block, for the encoding the file names.
     const QByteArray head = rNext();
+    // The attributes are counted in the text as the reader will decode it;
+    // an encoding it cannot decode fails it at the start.
+    const QString encoding = declaredEncoding(head);
+    QTextCodec* codec = encoding.isEmpty() ? QTextCodec::codecForName("UTF-8")
+                                           : QTextCodec::codecForName(encoding.toLatin1());
+    const std::unique_ptr<QTextDecoder> decoder(codec ? codec->makeDecoder() : nullptr);
+    AttributeCounter attributes(iMaxAttributes);
+    // Whether a block may go to the reader.
+    const auto counted = [&](const QByteArray& rBlock) {
+        return !decoder || attributes.feed(decoder->toUnicode(rBlock));
+    };
+    auto refuseAttributes = [&]() {
+        *pLine = attributes.line();
+        *pDetail = QStringLiteral("more than %1 attributes in an element at line %2")
+                           .arg(iMaxAttributes)
+                           .arg(attributes.line());
+        return tcFileError::Kind_TooManyAttributes;
+    };
+    if (!counted(head))
+        return refuseAttributes();
     reader.addData(head);
     bool allRead = head.isEmpty();
     bool rootClosed = false;
@@ -239,6 +433,8 @@ tcFileError::Kind tcSerializerDataDocument::checkShape(const std::function<QByte
                 break;
             const QByteArray block = rNext();
             allRead = block.isEmpty();
+            if (!counted(block))
+                return refuseAttributes();
             reader.addData(block);
             continue;
         }
@@ -273,6 +469,14 @@ tcFileError::Kind tcSerializerDataDocument::checkShape(const std::function<QByte
             open.removeLast();
             rootClosed = open.isEmpty();
             break;
+        case QXmlStreamReader::DTD:
+            // These files never define entities; one that does is refused
+            // before a reference to them is expanded.
+            if (!reader.entityDeclarations().isEmpty() || reader.text().contains(QLatin1String("<!ENTITY")))
+                return refuse(tcFileError::Kind_EntityDefinitions,
+                              QStringLiteral("entity definitions at line %1").arg(reader.lineNumber()));
+            ++nodes;
+            break;
         default:
             ++nodes;
             break;
@@ -288,8 +492,7 @@ tcFileError::Kind tcSerializerDataDocument::checkShape(const std::function<QByte
 
     // The reader names neither an encoding it does not know nor the one
     // whose bytes it found broken; both come from the file's start.
-    const QString encoding = declaredEncoding(head);
-    if (!encoding.isEmpty() && !QTextCodec::codecForName(encoding.toLatin1())) {
+    if (!encoding.isEmpty() && !codec) {
         // Shown to the user: a name made up to fill the box is cut.
         constexpr int Shown = 40;
         return refuse(tcFileError::Kind_EncodingUnknown,

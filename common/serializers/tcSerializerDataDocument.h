@@ -27,6 +27,10 @@ public:
     static constexpr int MaxNodes = 200000;
     // Files are read and checked in blocks of this size.
     static constexpr int ReadBlock = 64 * 1024;
+    // The most attributes load takes on one element of a tree read into
+    // the root under the scope: twice what the largest of its elements
+    // carries, room for the keys of other versions.
+    static int maxAttributes(const tcData* pRoot, const QString& rScope);
 
     tcSerializerDataDocument(const QString& scope, const QString& filePath);
     virtual ~tcSerializerDataDocument();
@@ -57,6 +61,9 @@ public:
     // with every byte as a character reference.
     static qint64 largestDocument(const tcData* pRoot, int iMaxTextBytes);
 
+    // Values of the last load whose text was not known (tcSerializerData).
+    int unknownTexts() const { return m_unknownTexts; }
+
     // Why the last load or save failed (Status_Ok after a success).
     tcStatus::Status error() const { return m_error; }
     // The same for the user: what kind of problem, which file.
@@ -69,7 +76,7 @@ private:
     // rNext gives the file block by block, an empty block at its end; the
     // check stops taking blocks once it has refused the file.
     static tcFileError::Kind checkShape(const std::function<QByteArray()>& rNext, const tcData* pLayout,
-                                        const QString& rScope, QString* pDetail, int* pLine);
+                                        const QString& rScope, int iMaxAttributes, QString* pDetail, int* pLine);
     // The first bytes after a byte order mark, without the zero bytes of
     // UTF-16 or UTF-32: the ASCII of an XML file's start in any encoding
     // the reader can start in.
@@ -87,6 +94,7 @@ private:
     std::unique_ptr<QFile> m_file;
     bool m_fixedLayout = false;
     qint64 m_maxFileSize = MaxFileSize;
+    int m_unknownTexts = 0;
     tcStatus::Status m_error = tcStatus::Status_Ok;
     tcFileError m_fileError;
 };

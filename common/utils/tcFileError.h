@@ -33,10 +33,19 @@ public:
         Kind_TooLarge,
         Kind_TooDeep,
         Kind_TooManyNodes,
+        // Reading: an element with more attributes than any element of the
+        // document's kind carries; line() says where it starts.
+        Kind_TooManyAttributes,
+        // Reading: the file defines entities, which none of these files do;
+        // line() says where.
+        Kind_EntityDefinitions,
         // Reading: not well-formed XML; line() says where.
         Kind_NotXml,
         // Reading: well-formed, but not a document of the kind asked for.
         Kind_WrongKind,
+        // Reading: a document of the kind asked for that holds none of its
+        // items.
+        Kind_NoItems,
         // Reading: more items of the kind detail() names than the model
         // has places for; line() says where the first extra one starts.
         Kind_TooManyItems,

@@ -798,6 +798,18 @@ No firmware update was started.</source>
         <source>The file is larger than any session can be (%1).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It holds an element with more attributes than any element of a session has (line %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It defines entities, which session files never do (line %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds no item of a session.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

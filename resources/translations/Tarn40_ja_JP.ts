@@ -813,6 +813,18 @@ No firmware update was started.</source>
         <source>The file is larger than any session can be (%1).</source>
         <translation>ファイルがセッションとしてあり得る大きさ (%1) を超えています。</translation>
     </message>
+    <message>
+        <source>It holds an element with more attributes than any element of a session has (line %1).</source>
+        <translation>セッションのどの要素よりも多くの属性を持つ要素を含んでいます（%1 行目）。</translation>
+    </message>
+    <message>
+        <source>It defines entities, which session files never do (line %1).</source>
+        <translation>エンティティを定義していますが、セッションファイルがそうすることはありません（%1 行目）。</translation>
+    </message>
+    <message>
+        <source>It holds no item of a session.</source>
+        <translation>セッションの項目を一つも含んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -813,6 +813,18 @@ Aktualizacja nie została rozpoczęta.</translation>
         <source>The file is larger than any session can be (%1).</source>
         <translation>Plik jest większy, niż może być jakakolwiek sesja (%1).</translation>
     </message>
+    <message>
+        <source>It holds an element with more attributes than any element of a session has (line %1).</source>
+        <translation>Zawiera element o większej liczbie atrybutów niż jakikolwiek element sesji (wiersz %1).</translation>
+    </message>
+    <message>
+        <source>It defines entities, which session files never do (line %1).</source>
+        <translation>Definiuje encje, czego pliki sesji nigdy nie robią (wiersz %1).</translation>
+    </message>
+    <message>
+        <source>It holds no item of a session.</source>
+        <translation>Nie zawiera żadnego elementu sesji.</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -813,6 +813,18 @@ No firmware update was started.</source>
         <source>The file is larger than any session can be (%1).</source>
         <translation>文件大于任何会话可能的大小（%1）。</translation>
     </message>
+    <message>
+        <source>It holds an element with more attributes than any element of a session has (line %1).</source>
+        <translation>其中某个元素的属性多于会话中任何元素所具有的数量（第 %1 行）。</translation>
+    </message>
+    <message>
+        <source>It defines entities, which session files never do (line %1).</source>
+        <translation>其中定义了实体，而会话文件从不这样做（第 %1 行）。</translation>
+    </message>
+    <message>
+        <source>It holds no item of a session.</source>
+        <translation>其中不包含任何会话项。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

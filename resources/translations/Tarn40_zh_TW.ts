@@ -813,6 +813,18 @@ No firmware update was started.</source>
         <source>The file is larger than any session can be (%1).</source>
         <translation>檔案大於任何工作階段可能的大小（%1）。</translation>
     </message>
+    <message>
+        <source>It holds an element with more attributes than any element of a session has (line %1).</source>
+        <translation>其中某個元素的屬性多於工作階段中任何元素所具有的數量（第 %1 行）。</translation>
+    </message>
+    <message>
+        <source>It defines entities, which session files never do (line %1).</source>
+        <translation>其中定義了實體，而工作階段檔案從不這樣做（第 %1 行）。</translation>
+    </message>
+    <message>
+        <source>It holds no item of a session.</source>
+        <translation>其中不包含任何工作階段項目。</translation>
+    </message>
 </context>
 <context>
     <name>Vek::tr4cDialogNetwork</name>

@@ -60,7 +60,8 @@ bool klManagerSettings::loadFile(const QString& rPath, const QString& rScope)
         serializer.setMaxFileSize(tcSerializerDataDocument::largestDocument(fresh->root(), PATH_MAX));
     const int status = serializer.load();
     if (status != tcStatus::Status_Ok) {
-        TC_DEBUG("setting") << "Unable to load" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status);
+        TC_DEBUG("setting") << "Unable to load" << rScope << ":" << rPath << "Error:" << tcStatus::toString(status)
+                            << serializer.fileError().detail();
     }
     // The live model stays installed either way, since observers hold on to
     // it; it takes the fresh values, which are the defaults when the file

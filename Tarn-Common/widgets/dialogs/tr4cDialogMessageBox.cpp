@@ -168,10 +168,17 @@ QString tr4cDialogMessageBox::fileErrorReason(const tcFileError& rError, bool bS
         return tr("Its elements are nested deeper than %1 levels.").arg(tcSerializerDataDocument::MaxDepth);
     case tcFileError::Kind_TooManyNodes:
         return tr("It holds more than %1 elements.").arg(tcSerializerDataDocument::MaxNodes);
+    case tcFileError::Kind_TooManyAttributes:
+        return tr("It holds an element with more attributes than any element of a session has (line %1).")
+                .arg(rError.line());
+    case tcFileError::Kind_EntityDefinitions:
+        return tr("It defines entities, which session files never do (line %1).").arg(rError.line());
     case tcFileError::Kind_NotXml:
         return tr("It is not a well-formed XML file (error in line %1).").arg(rError.line());
     case tcFileError::Kind_WrongKind:
         return tr("It is not a session file.");
+    case tcFileError::Kind_NoItems:
+        return tr("It holds no item of a session.");
     case tcFileError::Kind_TooManyItems:
         return tr("It holds more \"%1\" items than a session has (the first extra one in line %2).")
                 .arg(rError.detail())

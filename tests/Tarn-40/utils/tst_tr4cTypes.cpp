@@ -141,6 +141,9 @@ private slots:
         const QVariant back = converter->fromString(text);
         QCOMPARE(QString::fromLatin1(back.typeName()), converter->typeName());
         QCOMPARE(rawValue(back), value);
+        bool known = false;
+        QCOMPARE(converter->fromStringChecked(text, &known), back);
+        QVERIFY(known);
     }
 
     void tablesHoldExactlyTheTextForms()
@@ -189,30 +192,37 @@ private slots:
         QTest::addColumn<QString>("enumeration");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
-        QTest::newRow("matching is case-sensitive") << "AnimationMode" << "pingpong" << 0;
-        QTest::newRow("whole text only") << "AnimationStatus" << " Play" << 0;
-        QTest::newRow("enumerator identifier is no text form") << "InputType" << "InputType_HDMI" << 0;
-        QTest::newRow("same text, preview output") << "PreviewOutput" << "A" << 0;
-        QTest::newRow("same text, source frame") << "SourceFrame" << "A" << 0;
-        QTest::newRow("unknown output format sets no output") << "OutputFormat" << "4320p60" << 18;
-        QTest::newRow("empty AnimationMode") << "AnimationMode" << "" << 0;
-        QTest::newRow("empty AnimationStatus") << "AnimationStatus" << "" << 0;
-        QTest::newRow("empty FrameFormat") << "FrameFormat" << "" << 3;
-        QTest::newRow("empty InputType") << "InputType" << "" << 0;
-        QTest::newRow("empty MultiviewerMode") << "MultiviewerMode" << "" << 0;
-        QTest::newRow("empty OutputFormat") << "OutputFormat" << "" << 18;
-        QTest::newRow("empty PreviewOutput") << "PreviewOutput" << "" << 4;
-        QTest::newRow("empty SourceFrame") << "SourceFrame" << "" << 0;
-        QTest::newRow("garbage FrameFormat") << "FrameFormat" << "16:9" << 3;
+        // A text of another enumeration that this one has too is known.
+        QTest::addColumn<bool>("known");
+        QTest::newRow("matching is case-sensitive") << "AnimationMode" << "pingpong" << 0 << false;
+        QTest::newRow("whole text only") << "AnimationStatus" << " Play" << 0 << false;
+        QTest::newRow("enumerator identifier is no text form") << "InputType" << "InputType_HDMI" << 0 << false;
+        QTest::newRow("same text, preview output") << "PreviewOutput" << "A" << 0 << true;
+        QTest::newRow("same text, source frame") << "SourceFrame" << "A" << 0 << true;
+        QTest::newRow("unknown output format sets no output") << "OutputFormat" << "4320p60" << 18 << false;
+        QTest::newRow("empty AnimationMode") << "AnimationMode" << "" << 0 << false;
+        QTest::newRow("empty AnimationStatus") << "AnimationStatus" << "" << 0 << false;
+        QTest::newRow("empty FrameFormat") << "FrameFormat" << "" << 3 << false;
+        QTest::newRow("empty InputType") << "InputType" << "" << 0 << false;
+        QTest::newRow("empty MultiviewerMode") << "MultiviewerMode" << "" << 0 << false;
+        QTest::newRow("empty OutputFormat") << "OutputFormat" << "" << 18 << false;
+        QTest::newRow("empty PreviewOutput") << "PreviewOutput" << "" << 4 << false;
+        QTest::newRow("empty SourceFrame") << "SourceFrame" << "" << 0 << false;
+        QTest::newRow("garbage FrameFormat") << "FrameFormat" << "16:9" << 3 << false;
     }
     void unknownTextsReadAsTheFallback()
     {
         QFETCH(QString, enumeration);
         QFETCH(QString, text);
         QFETCH(int, value);
+        QFETCH(bool, known);
         const QVariant read = converterFor(enumeration)->fromString(text);
         QCOMPARE(QString::fromLatin1(read.typeName()), fullName(enumeration));
         QCOMPARE(rawValue(read), value);
+        // The same value, with the sign that a load counts as corrected.
+        bool checked = !known;
+        QCOMPARE(converterFor(enumeration)->fromStringChecked(text, &checked), read);
+        QCOMPARE(checked, known);
     }
 
     void debugOutputWritesTheQuotedText_data()

@@ -491,6 +491,9 @@ private slots:
         QTest::newRow("triggers 4096: one byte") << "Triggers" << "4096" << 255.0 << true;
         QTest::newRow("speed 7 in range: no warning") << "Speed" << "7" << 7.0 << false;
         QTest::newRow("width 640 in range: no warning") << "Width" << "640" << 640.0 << false;
+        QTest::newRow("mode Bogus: the fallback") << "Mode" << "Bogus" << double(tr4cTypes::AnimationMode_Single) << true;
+        QTest::newRow("mode PingPong known: no warning") << "Mode" << "PingPong"
+                                                         << double(tr4cTypes::AnimationMode_PingPong) << false;
     }
     void outOfRangeValuesCorrectedOnLoad()
     {
@@ -527,7 +530,10 @@ private slots:
         QVERIFY(!runtime()->isModified());
         const tcData* node = key == QLatin1String("Triggers") ? static_cast<const tcData*>(runtime()->triggers(0, 1))
                                                               : runtime()->animation(0, 1);
-        QCOMPARE(node->value(key).toDouble(), loaded);
+        const QVariant held = node->value(key);
+        QCOMPARE(key == QLatin1String("Mode") ? double(tr4cTypes::fromVariant<tr4cTypes::AnimationMode>(held))
+                                              : held.toDouble(),
+                 loaded);
         QVERIFY(waitForIdle());
         QVERIFY2(deviceDifference(device(), *runtime()).isEmpty(), qPrintable(deviceDifference(device(), *runtime())));
     }
@@ -934,6 +940,15 @@ private slots:
                                                    << "Its text encoding &quot;x-no-such-code&quot; is not supported.";
         QTest::newRow("ISO-8859-1 without declaration") << "latin1" << false
                                                         << "Its text is not valid UTF-8 (error in line ";
+        // Loaded, these took the file's name and sent the session again.
+        QTest::newRow("session root without items") << "no items" << true << "It holds no item of a session.";
+        QTest::newRow("bare session root") << "bare" << false << "It holds no item of a session.";
+        // Read, this held the window for minutes.
+        QTest::newRow("150,000 attributes on a track")
+                << "attributes" << true
+                << "It holds an element with more attributes than any element of a session has (line ";
+        QTest::newRow("entity definitions") << "entities" << false
+                                            << "It defines entities, which session files never do (line ";
     }
     void failedLoadKeepsSession()
     {
@@ -984,6 +999,26 @@ private slots:
             QVERIFY(write(s2, "<?xml version=\"1.0\" encoding=\"x-no-such-code\"?>\n" + contents(s1)));
         } else if (kind == QLatin1String("latin1")) {
             QVERIFY(write(s2, contents(s1).replace("<Session ", "<Session Name=\"Z\xFCrich\" ")));
+        } else if (kind == QLatin1String("no items")) {
+            QVERIFY(write(s2, "<Session><Foo/><Bar/></Session>"));
+        } else if (kind == QLatin1String("bare")) {
+            QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Session Version=\"1.0.0\"/>\n"));
+        } else if (kind == QLatin1String("attributes")) {
+            QByteArray many;
+            for (int i = 0; i < 150000; ++i)
+                many += " A" + QByteArray::number(i) + "=\"1\"";
+            QByteArray bytes = contents(s1);
+            const int track = bytes.indexOf("<Track ");
+            QVERIFY(write(s2, bytes.insert(track + 6, many)));
+        } else if (kind == QLatin1String("entities")) {
+            QByteArray bytes = contents(s1);
+            QVERIFY(bytes.startsWith("<!DOCTYPE Tarn40Session>"));
+            QByteArray entities = "<!ENTITY a0 \"0123456789\">";
+            for (int i = 1; i < 10; ++i)
+                entities += "<!ENTITY a" + QByteArray::number(i) + " \""
+                            + QByteArray("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+            bytes.replace("<!DOCTYPE Tarn40Session>", "<!DOCTYPE Tarn40Session [" + entities + "]>");
+            QVERIFY(write(s2, bytes.replace("Version=\"1.0.0\"", "Version=\"&a9;\"")));
         } else if (kind == QLatin1String("deep")) {
             QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Session>" + QByteArray("<a>").repeated(64)
                                       + QByteArray("</a>").repeated(64) + "</Session>\n"));

@@ -423,6 +423,91 @@ private slots:
         QCOMPARE(saved(root, dir), before);
     }
 
+    // An element may carry at most twice the values of the largest element
+    // the scope reads; one with more is refused before the XML reader, whose
+    // time grows with the square of an element's attributes, gets its tag.
+    // What only looks like attributes is not counted.
+    void attributesPerElement_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("line");
+        Item root(QStringLiteral("Root"));
+        const int most = tcSerializerDataDocument::maxAttributes(&root, Scope);
+        auto attributes = [](int iCount) {
+            QByteArray text;
+            for (int i = 0; i < iCount; ++i)
+                text += " K" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + '"';
+            return text;
+        };
+        auto file = [](const QByteArray& rRoot, const QByteArray& rChildren) {
+            return "<!DOCTYPE TestScope>\n<Root" + rRoot + ">\n" + rChildren + "</Root>\n";
+        };
+        const int none = int(tcFileError::Kind_None);
+        const int tooMany = int(tcFileError::Kind_TooManyAttributes);
+        QTest::newRow("as many as allowed") << file(attributes(most), " <B" + attributes(most) + "/>\n") << none << 0;
+        QTest::newRow("one more on an item") << file(QByteArray(), " <A/>\n <B" + attributes(most + 1) + "/>\n")
+                                             << tooMany << 4;
+        QTest::newRow("one more on an element the scope does not read")
+                << file(QByteArray(), " <Unknown\n" + attributes(most + 1) + "/>\n") << tooMany << 3;
+        QTest::newRow("150,000 on the root") << file(attributes(150000), QByteArray()) << tooMany << 2;
+        {
+            // Its tag starts in one read block and ends in the next.
+            const int before = file(QByteArray(), QByteArray()).indexOf("</Root>");
+            const QByteArray padding(tcSerializerDataDocument::ReadBlock - before - 20, ' ');
+            QTest::newRow("one more on a tag across two read blocks")
+                    << file(QByteArray(), padding + "<B" + attributes(most + 1) + "/>\n") << tooMany << 3;
+        }
+        QTest::newRow("equals signs that are no attributes")
+                << file(" Name=\"'a=b=c=d=e>f=g'\" Count='1'",
+                        " <!-- a=1 b=2 c=3 d=4 e=5 -->\n"
+                        " <?pi a=1 b=2 c=3 d=4 e=5?>\n"
+                        " <![CDATA[<B a=1 b=2 c=3 d=4 e=5>]]>\n"
+                        " a=1 b=2 c=3 d=4 e=5 &gt;\n"
+                        " <B Name=\"'>=\'=\'=='\"/>\n")
+                << none << 0;
+        QTest::newRow("a document type with a subset but no entities")
+                << "<!DOCTYPE TestScope [\n <!ELEMENT Root ANY>\n <!-- don't \" count -->\n"
+                   " <!ATTLIST B Name CDATA \"'a=b=c=d=e'\">\n]>\n<Root>\n <B" + attributes(most) + "/>\n</Root>\n"
+                << none << 0;
+        // Each entity ten of the one before: the last one a billion
+        // characters.
+        QByteArray entities = "<!ENTITY e0 \"0123456789\">";
+        for (int i = 1; i < 9; ++i)
+            entities += "<!ENTITY e" + QByteArray::number(i) + " \""
+                        + QByteArray("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        QTest::newRow("entity definitions")
+                << "<!DOCTYPE TestScope [" + entities + "]>\n<Root Name=\"&e8;\"/>\n"
+                << int(tcFileError::Kind_EntityDefinitions) << 1;
+        QTest::newRow("an entity that is only declared")
+                << QByteArray("<!DOCTYPE TestScope [\n<!ENTITY e \"x\">\n]>\n<Root/>\n")
+                << int(tcFileError::Kind_EntityDefinitions) << 3;
+    }
+    void attributesPerElement()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, kind);
+        QFETCH(int, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("attributes.xml"));
+        writeFile(path, content);
+        Item root(QStringLiteral("Root"));
+        fillTree(root);
+        const QByteArray before = saved(root, dir);
+        tcSerializerDataDocument document(Scope, path);
+        const bool loaded = document.load(&root);
+        QCOMPARE(int(document.fileError().kind()), kind);
+        if (kind == int(tcFileError::Kind_None)) {
+            QVERIFY(loaded);
+            QVERIFY(!root.children(QStringLiteral("B")).isEmpty());
+            return;
+        }
+        QVERIFY(!loaded);
+        QCOMPARE(document.error(), tcStatus::Status_InvalidData);
+        QCOMPARE(document.fileError().line(), line);
+        QCOMPARE(saved(root, dir), before);
+    }
+
     void saveCreatesFoldersOrFails()
     {
         QTemporaryDir dir;
