@@ -943,8 +943,9 @@ private slots:
         // Loaded, these took the file's name and sent the session again.
         QTest::newRow("session root without items") << "no items" << true << "It holds no item of a session.";
         QTest::newRow("bare session root") << "bare" << false << "It holds no item of a session.";
-        // Read, this held the window for minutes.
-        QTest::newRow("150,000 attributes on a track")
+        // Read, this held the window for seconds; within the size a session
+        // can have (150,000 are refused from their size).
+        QTest::newRow("5,000 attributes on a track")
                 << "attributes" << true
                 << "It holds an element with more attributes than any element of a session has (line ";
         QTest::newRow("entity definitions") << "entities" << false
@@ -1005,7 +1006,7 @@ private slots:
             QVERIFY(write(s2, "<!DOCTYPE Tarn40Session>\n<Session Version=\"1.0.0\"/>\n"));
         } else if (kind == QLatin1String("attributes")) {
             QByteArray many;
-            for (int i = 0; i < 150000; ++i)
+            for (int i = 0; i < 5000; ++i)
                 many += " A" + QByteArray::number(i) + "=\"1\"";
             QByteArray bytes = contents(s1);
             const int track = bytes.indexOf("<Track ");
