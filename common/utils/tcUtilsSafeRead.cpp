@@ -20,19 +20,6 @@ void setError(tcFileError* pError, const tcFileError& rError)
         *pError = rError;
 }
 
-QString kindOfNode(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("not a regular file");
-}
-
 // Why the name could not be opened: a link that leads nowhere or goes
 // round is told apart from a name with nothing there.
 tcFileError openError(const QString& rPath, int iErrno)
@@ -131,6 +118,19 @@ bool tcUtilsSafeRead::readAll(const QString& rPath, qint64 iMaxBytes, QByteArray
     if (pBytes)
         *pBytes = bytes;
     return true;
+}
+
+QString tcUtilsSafeRead::kindOfNode(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    return QStringLiteral("not a regular file");
 }
 
 } // namespace Vek

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 class QFile;
 
 namespace Vek {
@@ -30,6 +32,8 @@ public:
     static bool readAll(const QString& rPath, qint64 iMaxBytes, QByteArray* pBytes, tcFileError* pError = nullptr);
     // The error for a file of more than iMaxBytes.
     static tcFileError tooLarge(const QString& rPath, qint64 iMaxBytes);
+    // What a node that is no regular file is, for a refusal's detail.
+    static QString kindOfNode(mode_t mode);
 };
 
 } // namespace Vek

@@ -1,5 +1,7 @@
 #include "common/utils/tcUtilsSafeWrite.h"
 
+#include "common/utils/tcUtilsSafeRead.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,19 +25,6 @@ bool refuse(const QString& rPath, const QString& rDetail, tcFileError* pError,
     if (pError)
         *pError = tcFileError(eKind, rPath, rDetail);
     return false;
-}
-
-QString kindOfNode(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("not a regular file");
 }
 
 // The destination of one link, relative ones taken from the link's folder.
@@ -70,7 +59,7 @@ QString tcUtilsSafeWrite::target(const QString& rPath, tcFileError* pError)
         if (S_ISREG(status.st_mode))
             return path;
         if (!S_ISLNK(status.st_mode)) {
-            refuse(rPath, QStringLiteral("%1: %2").arg(path, kindOfNode(status.st_mode)), pError);
+            refuse(rPath, QStringLiteral("%1: %2").arg(path, tcUtilsSafeRead::kindOfNode(status.st_mode)), pError);
             return QString();
         }
         path = linkDestination(path);
@@ -99,7 +88,7 @@ bool tcUtilsSafeWrite::openAppend(QFile& rFile, const QString& rPath, tcFileErro
     struct stat status = {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        return refuse(rPath, QStringLiteral("%1: %2").arg(path, kindOfNode(status.st_mode)), pError);
+        return refuse(rPath, QStringLiteral("%1: %2").arg(path, tcUtilsSafeRead::kindOfNode(status.st_mode)), pError);
     }
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     rFile.setFileName(path);
