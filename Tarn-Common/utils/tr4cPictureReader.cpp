@@ -7,6 +7,36 @@
 
 namespace Vek {
 
+namespace {
+
+std::atomic<tr4cPictureReader::DecodeHook> s_decodeHook{nullptr};
+
+// The bytes for the decoder, cut off once the decode is called off: both
+// decoders then fail (or end the picture) at their next read.
+class CancellableBuffer : public QBuffer
+{
+public:
+    explicit CancellableBuffer(const std::atomic<bool>* pCancelled) : m_cancelled(pCancelled) {}
+
+protected:
+    qint64 readData(char* pData, qint64 iMaxSize) override
+    {
+        if (m_cancelled && m_cancelled->load(std::memory_order_relaxed))
+            return -1;
+        return QBuffer::readData(pData, iMaxSize);
+    }
+
+private:
+    const std::atomic<bool>* m_cancelled;
+};
+
+} // namespace
+
+void tr4cPictureReader::setDecodeHook(DecodeHook pHook)
+{
+    s_decodeHook.store(pHook);
+}
+
 tr4cPictureReader::tr4cPictureReader(const QSize& rMaximum, qint64 iMaxFileBytes)
     : m_maximum(rMaximum), m_maxFileBytes(iMaxFileBytes)
 {
@@ -65,7 +95,9 @@ QImage tr4cPictureReader::read(const QByteArray& rData)
     const QSize size = checkedSize(rData);
     if (!size.isValid())
         return QImage();
-    QBuffer buffer;
+    if (const DecodeHook hook = s_decodeHook.load())
+        hook();
+    CancellableBuffer buffer(m_cancelled);
     buffer.setData(rData);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, m_format);
@@ -73,8 +105,9 @@ QImage tr4cPictureReader::read(const QByteArray& rData)
     QImage picture;
     // The header read once more; a reader that decodes another size than it
     // declared is not believed either.
-    if (!reader.read(&picture) || picture.width() > size.width() || picture.height() > size.height()) {
-        m_error = reader.errorString();
+    if (!reader.read(&picture) || picture.width() > size.width() || picture.height() > size.height()
+        || (m_cancelled && m_cancelled->load())) {
+        m_error = m_cancelled && m_cancelled->load() ? QStringLiteral("called off") : reader.errorString();
         if (m_error.isEmpty())
             m_error = QStringLiteral("picture not decoded");
         return QImage();

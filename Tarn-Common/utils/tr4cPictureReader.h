@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 namespace Vek {
 
 // Decodes a picture that came from outside (the device's snapshot, a file
@@ -41,6 +43,15 @@ public:
 
     QString errorString() const { return m_error; }
 
+    // A decode that another thread may call off: once *pCancelled is true
+    // the decoder gets no more bytes and gives up, without the picture.
+    void setCancelFlag(const std::atomic<bool>* pCancelled) { m_cancelled = pCancelled; }
+
+    // For tests and benchmarks: called on the decoding thread just before
+    // each decode, to hold it or slow it down. Null for none.
+    using DecodeHook = void (*)();
+    static void setDecodeHook(DecodeHook pHook);
+
 private:
     QSize m_maximum;
     qint64 m_maxFileBytes;
@@ -48,6 +59,7 @@ private:
     QByteArray m_format;
     QString m_error;
     tcFileError m_fileError;
+    const std::atomic<bool>* m_cancelled = nullptr;
 };
 
 } // namespace Vek

@@ -856,6 +856,9 @@ QWidget* pageChannel(int iTrack)
     channel->slotUpdateBackendTrackSelect();
     channel->panelAreaComplex()->slotUpdateTrack();
     channel->slotUpdateTrack();
+    // The snapshot is decoded off the window's thread.
+    if (!waitInEventLoop([channel]() { return !channel->isBackgroundLoading(); }, 10000))
+        qWarning("channel %d: background still not decoded", iTrack);
     page->setMinimumSize(1400, 820);
     return page;
 }

@@ -10,7 +10,7 @@
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
-#include "Tarn-Common/utils/tr4cPictureReader.h"
+#include "Tarn-Common/utils/tr4cPictureLoader.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/pages/tr4cPanelAreaComplex.h"
@@ -59,11 +59,14 @@ tr4cPageTrack::tr4cPageTrack(QWidget* parent) : QFrame(parent)
     checker.add(m_multiviewer);
     checker.add(m_trackView);
     checker.add(m_areas);
+    checker.add(m_background);
     m_layout = new QGridLayout(this);
     m_multiviewer = new tr4cPanelMultiviewer(this);
     m_trackView = new tr4cControlTrackViewAnimation(this);
     m_areas = new tr4cPanelAreaComplex(this);
+    m_background = new tr4cPictureLoader(QSize(tr4cTypes::CanvasWidth, tr4cTypes::CanvasHeight), this);
     checker.check();
+    connect(m_background, &tr4cPictureLoader::signalLoaded, this, &tr4cPageTrack::slotBackgroundLoaded);
 
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->addWidget(m_multiviewer, 0, 0);
@@ -126,21 +129,32 @@ void tr4cPageTrack::slotUpdateTrack()
     if (path != m_shownBackgroundPath) {
         m_shownBackgroundPath = path;
         // Read past the pixmap cache: a new picture of the track comes under
-        // the same path, possibly within the second of the last one. A file
-        // that holds no readable picture, or one beyond the canvas, gives an
-        // empty one.
-        QImage picture;
-        if (!path.isEmpty()) {
-            tr4cPictureReader reader(QSize(tr4cTypes::CanvasWidth, tr4cTypes::CanvasHeight));
-            picture = reader.readFile(path);
-            if (picture.isNull()) {
-                TC_DEBUG("track") << "background not shown:" << reader.errorString();
-            }
-        }
-        m_trackView->setBackgroundPixmap(QPixmap::fromImage(picture));
+        // the same path, possibly within the second of the last one. Until
+        // it is decoded the view shows none, not the picture before.
+        m_trackView->setBackgroundPixmap(QPixmap());
+        if (path.isEmpty())
+            m_background->cancel();
+        else
+            m_background->load(path);
     }
     m_trackView->setFrame(page);
     m_trackView->update();
+}
+
+bool tr4cPageTrack::isBackgroundLoading() const
+{
+    return m_background->isLoading();
+}
+
+void tr4cPageTrack::slotBackgroundLoaded(const QString& rPath, const QImage& rPicture, const QString& rError)
+{
+    // A file that holds no readable picture, or one beyond the canvas, gives
+    // an empty one.
+    if (rPicture.isNull())
+        TC_DEBUG("track") << "background not shown:" << rError;
+    m_trackView->setBackgroundPixmap(QPixmap::fromImage(rPicture));
+    m_trackView->update();
+    emit signalBackgroundShown(rPath);
 }
 
 void tr4cPageTrack::slotUpdateBackendRetrievingData()

@@ -6,6 +6,8 @@
 #include "Tarn-Common/data/tr4cDataRuntimeTrack.h"
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/utils/tr4cPictureLoader.h"
+#include "Tarn-Common/utils/tr4cPictureReader.h"
 #include "Tarn-Common/utils/tr4cUtilsApplication.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
@@ -22,6 +24,8 @@
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
@@ -29,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
+#include <QWaitCondition>
 #include <QtTest>
 
 using namespace Vek;
@@ -110,6 +115,73 @@ QColor viewColor(tr4cPageTrack& rPage)
     return rPage.trackView()->grab().toImage().pixelColor(corner);
 }
 
+// Decodes held on their threads, each until the test lets it go (by the
+// order they began) or for 5 s at most; a decode on the window's thread
+// holds the window as long.
+struct HeldState
+{
+    QMutex mutex;
+    QWaitCondition changed;
+    int started = 0;
+    QSet<int> released;
+    bool all = false;
+};
+
+HeldState& heldState()
+{
+    static HeldState state;
+    return state;
+}
+
+void holdDecode()
+{
+    HeldState& state = heldState();
+    QMutexLocker locker(&state.mutex);
+    const int number = ++state.started;
+    state.changed.wakeAll();
+    const QDeadlineTimer deadline(5000);
+    while (!state.all && !state.released.contains(number)) {
+        if (!state.changed.wait(&state.mutex, deadline))
+            break;
+    }
+}
+
+class HeldDecodes
+{
+public:
+    HeldDecodes()
+    {
+        HeldState& state = heldState();
+        QMutexLocker locker(&state.mutex);
+        state.started = 0;
+        state.released.clear();
+        state.all = false;
+        tr4cPictureReader::setDecodeHook(&holdDecode);
+    }
+    ~HeldDecodes()
+    {
+        tr4cPictureReader::setDecodeHook(nullptr);
+        HeldState& state = heldState();
+        QMutexLocker locker(&state.mutex);
+        state.all = true;
+        state.changed.wakeAll();
+    }
+    bool waitStarted(int iNumber)
+    {
+        return vekWaitFor([&] {
+            QMutexLocker locker(&heldState().mutex);
+            return heldState().started >= iNumber;
+        });
+    }
+    void release(int iNumber)
+    {
+        HeldState& state = heldState();
+        QMutexLocker locker(&state.mutex);
+        state.released.insert(iNumber);
+        state.changed.wakeAll();
+    }
+};
+
 void click(QAbstractButton* pButton)
 {
     QTest::mouseClick(pButton, Qt::LeftButton, Qt::NoModifier, pButton->rect().center());
@@ -163,32 +235,115 @@ private slots:
         wire(fixture.runtime(), fixture.backend(), &page);
         page.resize(1200, 760);
         const QColor placeholder = viewColor(page);
+        QSignalSpy shown(&page, &tr4cPageTrack::signalBackgroundShown);
 
         const QString path = m_data.filePath(QStringLiteral("background.png"));
         QVERIFY(writePicture(path, Qt::red));
         setTrack(0, 0, path);
         QCOMPARE(page.shownBackgroundPath(), path);
+        VEK_TRY_COMPARE(shown.count(), 1);
         QCOMPARE(viewColor(page), QColor(Qt::red));
         QVERIFY(placeholder != QColor(Qt::red));
 
         QVERIFY(writePicture(path, Qt::green));
         setTrack(0, 1, path);
+        QVERIFY(!page.isBackgroundLoading());
         QCOMPARE(viewColor(page), QColor(Qt::red));
         QCOMPARE(page.trackView()->frame(), 1);
 
         // The other track's retrieval leaves the picture.
         setRetrieving(1);
+        QVERIFY(!page.isBackgroundLoading());
         QCOMPARE(viewColor(page), QColor(Qt::red));
         setRetrieving(0);
+        VEK_TRY_COMPARE(shown.count(), 2);
         QCOMPARE(viewColor(page), QColor(Qt::green));
 
         // No path: no picture; an unreadable file: no picture either.
         setTrack(0, 1, QString());
         QCOMPARE(page.shownBackgroundPath(), QString());
+        QVERIFY(!page.isBackgroundLoading());
         const QColor empty = viewColor(page);
         QVERIFY(empty != QColor(Qt::green));
         setTrack(0, 1, m_data.filePath(QStringLiteral("missing.png")));
+        VEK_TRY_COMPARE(shown.count(), 3);
         QCOMPARE(viewColor(page), empty);
+        QCOMPARE(shown.count(), 3);
+    }
+
+    // The picture is decoded off the window's thread: while a decode is
+    // held, the event loop keeps turning and the view shows no background,
+    // not the picture before. A result that a newer path made stale never
+    // reaches the view, and a page that goes while its decode runs neither
+    // waits for it nor is reached by it.
+    void backgroundDecodedAside()
+    {
+        tr4cTestStyle style;
+        tr4cChannelFixture fixture;
+        auto* page = new tr4cPageTrack;
+        page->setTrack(0);
+        wire(fixture.runtime(), fixture.backend(), page);
+        page->resize(1200, 760);
+        QSignalSpy shown(page, &tr4cPageTrack::signalBackgroundShown);
+        const QString red = m_data.filePath(QStringLiteral("aside-red.png"));
+        const QString green = m_data.filePath(QStringLiteral("aside-green.png"));
+        const QString blue = m_data.filePath(QStringLiteral("aside-blue.png"));
+        QVERIFY(writePicture(red, Qt::red));
+        QVERIFY(writePicture(green, Qt::green));
+        QVERIFY(writePicture(blue, Qt::blue));
+        const QColor placeholder = viewColor(*page);
+        setTrack(0, 0, red);
+        VEK_TRY_COMPARE(shown.count(), 1);
+        QCOMPARE(viewColor(*page), QColor(Qt::red));
+
+        // Every tick of a 10 ms timer; the longest gap between two.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        ticker.start();
+
+        HeldDecodes held;
+        setTrack(0, 0, green);
+        QVERIFY(held.waitStarted(1));
+        // The window's thread turns while the decode is held.
+        const qint64 heldSince = clock.elapsed();
+        QVERIFY(vekWaitFor([&] { return clock.elapsed() - heldSince > 200; }));
+        QVERIFY2(longest < 1000, qPrintable(QStringLiteral("event loop held for %1 ms").arg(longest)));
+        QVERIFY(page->isBackgroundLoading());
+        QCOMPARE(shown.count(), 1);
+        const QColor held1 = viewColor(*page);
+        QVERIFY(held1 != QColor(Qt::red) && held1 != placeholder);
+
+        // Changed again while the first is held: the newer one is shown, the
+        // held one never, even when it ends last.
+        setTrack(0, 0, blue);
+        QVERIFY(held.waitStarted(2));
+        held.release(2);
+        VEK_TRY_COMPARE(shown.count(), 2);
+        QCOMPARE(shown.last().value(0).toString(), blue);
+        QCOMPARE(viewColor(*page), QColor(Qt::blue));
+        held.release(1);
+        VEK_TRY_COMPARE(tr4cPictureLoader::runningCount(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(viewColor(*page), QColor(Qt::blue));
+        QVERIFY(!page->isBackgroundLoading());
+
+        // The page goes while its decode is held: it does not wait for it.
+        setTrack(0, 0, red);
+        QVERIFY(held.waitStarted(3));
+        delete page;
+        QCOMPARE(tr4cPictureLoader::runningCount(), 1);
+        held.release(3);
+        VEK_TRY_COMPARE(tr4cPictureLoader::runningCount(), 0);
+        QVERIFY2(longest < 1000, qPrintable(QStringLiteral("event loop held for %1 ms").arg(longest)));
     }
 
     // The placeholder picture is decoded for the page that shows, at the
@@ -430,6 +585,7 @@ private slots:
         VEK_TRY_VERIFY_WITH_TIMEOUT(!fixture.runtime()->track(1)->backgroundPath().isEmpty(), 10000);
         const QString path = fixture.runtime()->track(1)->backgroundPath();
         QCOMPARE(page.shownBackgroundPath(), path);
+        VEK_TRY_VERIFY(!page.isBackgroundLoading());
         QVERIFY(!QPixmap(path).isNull());
         QVERIFY(viewColor(page) != before);
         const QList<tr4cSent> dumps = only(tr40Telegram::Command_DumpInput, fixture.settings());
