@@ -36,7 +36,7 @@ tr4cPictureLoader::tr4cPictureLoader(const QSize& rMaximum, QObject* parent)
 {
     m_owner->loader = this;
     // The application's end waits for the process's pool: a decode still
-    // running is called off then, so that it ends at its next read.
+    // running is called off then, so that a PNG ends at its next read.
     if (QCoreApplication* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &tr4cPictureLoader::cancel);
 }

@@ -12,9 +12,11 @@ namespace Vek {
 // Reads and decodes a picture file off the caller's thread, with the bounds
 // of tr4cPictureReader, and hands the picture back on the caller's thread.
 // Only the newest load is delivered: a load started anew, a cancel() or the
-// loader's end drop the one before, whose decode is called off. Nothing here
-// waits for a decode, not even the destructor; a decode that ends after the
-// loader is gone is thrown away.
+// loader's end drop the one before, whose decode is called off (a PNG's at
+// its next read, a JPEG's runs to its end). Nothing here waits for a
+// decode, not even the destructor; a decode that ends after the loader is
+// gone is thrown away. The application's end waits for the process's pool,
+// so at most for a called-off decode's rest.
 class tr4cPictureLoader : public QObject
 {
     Q_OBJECT

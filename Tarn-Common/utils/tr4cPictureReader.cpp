@@ -5,28 +5,41 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstring>
+
 namespace Vek {
 
 namespace {
 
 std::atomic<tr4cPictureReader::DecodeHook> s_decodeHook{nullptr};
 
-// The bytes for the decoder, cut off once the decode is called off: both
-// decoders then fail (or end the picture) at their next read.
-class CancellableBuffer : public QBuffer
+// The bytes for the PNG decoder, cut off once the decode is called off: it
+// fails at its next read.
+class CancellableDevice : public QIODevice
 {
 public:
-    explicit CancellableBuffer(const std::atomic<bool>* pCancelled) : m_cancelled(pCancelled) {}
+    CancellableDevice(const QByteArray& rData, const std::atomic<bool>* pCancelled)
+        : m_data(rData), m_cancelled(pCancelled)
+    {
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_data.size(); }
 
 protected:
     qint64 readData(char* pData, qint64 iMaxSize) override
     {
         if (m_cancelled && m_cancelled->load(std::memory_order_relaxed))
             return -1;
-        return QBuffer::readData(pData, iMaxSize);
+        const qint64 count = qMin(iMaxSize, qint64(m_data.size()) - pos());
+        if (count <= 0)
+            return count < 0 ? -1 : 0;
+        std::memcpy(pData, m_data.constData() + pos(), size_t(count));
+        return count;
     }
+    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    const QByteArray m_data;
     const std::atomic<bool>* m_cancelled;
 };
 
@@ -97,10 +110,19 @@ QImage tr4cPictureReader::read(const QByteArray& rData)
         return QImage();
     if (const DecodeHook hook = s_decodeHook.load())
         hook();
-    CancellableBuffer buffer(m_cancelled);
-    buffer.setData(rData);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, m_format);
+    // Only a PNG decode is cut short: cut off, the JPEG decoder goes on
+    // with blank data to the picture's end, saying that the file is corrupt.
+    CancellableDevice device(rData, m_format == "png" ? m_cancelled : nullptr);
+    QBuffer buffer;
+    QIODevice* source = &device;
+    if (m_format == "png") {
+        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    } else {
+        buffer.setData(rData);
+        buffer.open(QIODevice::ReadOnly);
+        source = &buffer;
+    }
+    QImageReader reader(source, m_format);
     reader.setAutoDetectImageFormat(false);
     QImage picture;
     // The header read once more; a reader that decodes another size than it
@@ -122,7 +144,7 @@ QImage tr4cPictureReader::readFile(const QString& rPath)
     // Only a regular file within the bound: a pipe named in a session must
     // not hold the window, nor a huge sparse file be read.
     QByteArray bytes;
-    if (!tcUtilsSafeRead::readAll(rPath, m_maxFileBytes, &bytes, &m_fileError)) {
+    if (!tcUtilsSafeRead::readAll(rPath, m_maxFileBytes, &bytes, &m_fileError, m_cancelled)) {
         m_error = m_fileError.detail();
         return QImage();
     }

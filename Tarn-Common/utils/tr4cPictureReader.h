@@ -44,7 +44,8 @@ public:
     QString errorString() const { return m_error; }
 
     // A decode that another thread may call off: once *pCancelled is true
-    // the decoder gets no more bytes and gives up, without the picture.
+    // no picture comes out, and a PNG decoder gets no more bytes and gives
+    // up at once (a JPEG one runs to its end).
     void setCancelFlag(const std::atomic<bool>* pCancelled) { m_cancelled = pCancelled; }
 
     // For tests and benchmarks: called on the decoding thread just before

@@ -92,7 +92,8 @@ bool tcUtilsSafeRead::open(QFile& rFile, const QString& rPath, qint64 iMaxBytes,
     return true;
 }
 
-bool tcUtilsSafeRead::readAll(const QString& rPath, qint64 iMaxBytes, QByteArray* pBytes, tcFileError* pError)
+bool tcUtilsSafeRead::readAll(const QString& rPath, qint64 iMaxBytes, QByteArray* pBytes, tcFileError* pError,
+                              const std::atomic<bool>* pCancelled)
 {
     QFile file;
     if (!open(file, rPath, iMaxBytes, pError))
@@ -102,6 +103,10 @@ bool tcUtilsSafeRead::readAll(const QString& rPath, qint64 iMaxBytes, QByteArray
     QByteArray bytes;
     bytes.reserve(int(qMin(file.size(), want)));
     while (bytes.size() < want) {
+        if (pCancelled && pCancelled->load(std::memory_order_relaxed)) {
+            setError(pError, tcFileError(tcFileError::Kind_Other, rPath, QStringLiteral("read called off")));
+            return false;
+        }
         const QByteArray block = file.read(qMin<qint64>(want - bytes.size(), 1 << 20));
         if (block.isEmpty())
             break;

@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+
 class QFile;
 
 namespace Vek {
@@ -29,7 +31,10 @@ public:
     static bool open(QFile& rFile, const QString& rPath, qint64 iMaxBytes, tcFileError* pError = nullptr);
     // The whole file, opened as above and read to its end; false on any
     // refusal or a read error, and when it grew beyond iMaxBytes meanwhile.
-    static bool readAll(const QString& rPath, qint64 iMaxBytes, QByteArray* pBytes, tcFileError* pError = nullptr);
+    // A read on another thread stops between two blocks once *pCancelled is
+    // true, false too.
+    static bool readAll(const QString& rPath, qint64 iMaxBytes, QByteArray* pBytes, tcFileError* pError = nullptr,
+                        const std::atomic<bool>* pCancelled = nullptr);
     // The error for a file of more than iMaxBytes.
     static tcFileError tooLarge(const QString& rPath, qint64 iMaxBytes);
     // What a node that is no regular file is, for a refusal's detail.

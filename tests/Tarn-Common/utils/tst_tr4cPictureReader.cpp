@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+
 using namespace Vek;
 
 namespace {
@@ -18,6 +20,13 @@ QByteArray encoded(const QSize& rSize, const char* pFormat)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, pFormat);
     return bytes;
+}
+
+std::atomic<bool> s_calledOff{false};
+
+void callOff()
+{
+    s_calledOff.store(true);
 }
 
 } // namespace
@@ -138,6 +147,46 @@ private slots:
         QCOMPARE(int(reader.fileError().kind()), kind);
         QCOMPARE(read.size(), kind == tcFileError::Kind_None ? QSize(64, 36) : QSize(0, 0));
         QCOMPARE(reader.errorString().isEmpty(), kind == tcFileError::Kind_None);
+    }
+
+    // A read called off, before it starts or while it decodes, gives no
+    // picture, from bytes and from a file alike.
+    void calledOff_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<bool>("duringDecode");
+        QTest::newRow("PNG before") << QByteArray("PNG") << false << false;
+        QTest::newRow("JPEG before") << QByteArray("JPEG") << false << false;
+        QTest::newRow("PNG during its decode") << QByteArray("PNG") << false << true;
+        QTest::newRow("JPEG during its decode") << QByteArray("JPEG") << false << true;
+        QTest::newRow("PNG file before its read") << QByteArray("PNG") << true << false;
+    }
+    void calledOff()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, fromFile);
+        QFETCH(bool, duringDecode);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray picture = encoded(QSize(640, 360), format.constData());
+        const QString path = folder.filePath(QStringLiteral("picture"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(picture) == picture.size());
+        file.close();
+
+        tr4cPictureReader reader(QSize(640, 360));
+        QVERIFY(!reader.read(picture).isNull());
+        QVERIFY(!reader.readFile(path).isNull());
+        s_calledOff.store(!duringDecode);
+        reader.setCancelFlag(&s_calledOff);
+        if (duringDecode)
+            tr4cPictureReader::setDecodeHook(&callOff);
+        const QImage read = fromFile ? reader.readFile(path) : reader.read(picture);
+        tr4cPictureReader::setDecodeHook(nullptr);
+        QVERIFY(s_calledOff.load());
+        QVERIFY(read.isNull());
+        QVERIFY(!reader.errorString().isEmpty());
     }
 };
 
