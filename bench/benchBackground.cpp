@@ -32,6 +32,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -156,6 +157,21 @@ void measure(tr4cPageTrack& rPage, const char* pWhat, const QString& rPath, int 
         std::fflush(stdout);
         QFile::remove(path);
     }
+    if (bSynchronous)
+        return;
+    // Called off 300 ms into its read: how long the decode still runs.
+    setBackground(QString());
+    spin(100);
+    setBackground(rPath);
+    spin(300);
+    const bool running = tr4cPictureLoader::runningCount() > 0;
+    setBackground(QString());
+    QElapsedTimer drain;
+    drain.start();
+    while (tr4cPictureLoader::runningCount() > 0 && drain.elapsed() < 10000)
+        QThread::usleep(200);
+    std::printf("  called off 300 ms after its start (%s): ended %.1f ms later\n",
+                running ? "still running" : "already done", drain.nsecsElapsed() / 1e6);
 }
 
 } // namespace
@@ -199,7 +215,7 @@ int main(int argc, char** argv)
     const QString png = folder.filePath(QStringLiteral("picture.png"));
     const QString jpeg = folder.filePath(QStringLiteral("picture.jpg"));
     {
-        const QImage picture = makePicture(48);
+        const QImage picture = makePicture(24);
         QImageWriter pngWriter(png, "png");
         QImageWriter jpegWriter(jpeg, "jpeg");
         jpegWriter.setQuality(95);
@@ -261,12 +277,21 @@ int main(int argc, char** argv)
             clock.start();
             QTimer::singleShot(0, [] { QApplication::quit(); });
             QApplication::exec();
+            const qint64 loop = clock.elapsed();
             page.reset();
+            const qint64 pageGone = clock.elapsed();
+            QElapsedTimer drain;
+            drain.start();
+            while (tr4cPictureLoader::runningCount() > 0 && drain.elapsed() < 10000)
+                QThread::usleep(200);
+            std::printf("called-off decode ended %lld ms after the page went\n", drain.elapsed());
             tr4cTrackerManagers::instance()->setManagerStyle(nullptr);
             style.reset();
             application.reset();
-            std::printf("Exit while a decode %s: the application's end took %lld ms\n",
-                        running ? "runs" : "had already ended", clock.elapsed());
+            std::printf("Exit while a decode %s: the application's end took %lld ms (event loop %lld ms, page %lld ms, "
+                        "application object %lld ms); decodes still running: %d\n",
+                        running ? "runs" : "had already ended", clock.elapsed(), loop, pageGone - loop,
+                        clock.elapsed() - pageGone, tr4cPictureLoader::runningCount());
             return 0;
         }
     }
