@@ -137,6 +137,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTcpSocket>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -628,8 +629,16 @@ void act()
     QWidget* window = Vek::tcTrackerGui::instance()->widget();
     std::printf("driver: tabs=%s\n", qPrintable(tabTexts(window)));
     std::fflush(stdout);
-    if (qEnvironmentVariableIsSet("TARN40_DRIVER_SHOTS"))
+    if (qEnvironmentVariableIsSet("TARN40_DRIVER_SHOTS")) {
+        // Background pictures are decoded off the window's thread.
+        const QList<Vek::tr4cPageTrack*> pages = window->findChildren<Vek::tr4cPageTrack*>();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000
+               && std::any_of(pages.begin(), pages.end(), [](Vek::tr4cPageTrack* page) { return page->isBackgroundLoading(); }))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         window->grab().save(qEnvironmentVariable("TARN40_DRIVER_SHOTS") + QStringLiteral("/main-window.png"));
+    }
     const QString action = qEnvironmentVariable("TARN40_DRIVER_ACTION");
     if (action == QLatin1String("close")) {
         window->close();
