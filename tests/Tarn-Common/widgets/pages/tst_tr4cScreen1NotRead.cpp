@@ -12,6 +12,11 @@
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFan.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationNetwork.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTemperature.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
@@ -29,6 +34,7 @@
 #include "tests/vekTestWait.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -142,7 +148,6 @@ private slots:
         tr4cSimulatorFixture fixture(s_device);
         fixture.setRefresh(50);
         tr4cInterfaceGui::setInstance(&m_gui);
-        tr4cTrackerDialogMisc::instance();
         QVERIFY2(fixture.startDevice(), qPrintable(fixture.device().errorString()));
         tr4cManagerMenu menu(nullptr);
         tr4cManagerPresets presets(nullptr);
@@ -171,6 +176,8 @@ private slots:
         // The program builds its window with the communicator there.
         tr4cScreen1 window;
         tcTrackerGui::instance()->setWidget(&window);
+        // Its dialogs too, in the window.
+        tr4cTrackerDialogMisc::instance();
         fixture.runtime()->disconnect(fixture.communicator());
         fixture.backend()->disconnect(fixture.communicator());
         tr4cUtilsApplicationGui::wireGui();
@@ -188,7 +195,12 @@ private slots:
         tr4cControlConnection* diagram = content->pageConnection()->diagram();
         tr4cPanelPresets* presetsPanel = window.panelPresets();
         auto* details = window.findChild<tr4cWidgetDeviceDetails*>();
-        QVERIFY(details);
+        auto* temperature = window.findChild<tr4cPanelConfigurationTemperature*>();
+        auto* fan = window.findChild<tr4cPanelConfigurationFan*>();
+        auto* network = window.findChild<tr4cPanelConfigurationNetwork*>();
+        auto* firmwarePanel = window.findChild<tr4cPanelConfigurationFirmware*>();
+        auto* deviceName = window.findChild<tr4cPanelConfigurationDeviceName*>();
+        QVERIFY(details && temperature && fan && network && firmwarePanel && deviceName);
 
         // Each control: what it shows before any answer, after the read-back
         // was cut off behind channel A's rectangles, and once read.
@@ -217,6 +229,13 @@ private slots:
             {"device name", [&] { return details->deviceName(); }, s_none, "Simulator 127.0.0.2", "Simulator 127.0.0.2"},
             {"MAC address", [&] { return details->macAddress(); }, s_none, s_read, s_read},
             {"ARM version", [&] { return details->versionArm(); }, s_none, "00030107", "00030107"},
+            // The configuration dialog's panels.
+            {"FPGA temperature", [&] { return temperature->value(0)->text(); }, s_none, s_read, s_read},
+            {"fan 1", [&] { return fan->value(0)->text(); }, s_none, s_read, s_read},
+            {"network MAC", [&] { return network->value(0)->text(); }, s_none, s_read, s_read},
+            {"network address", [&] { return network->value(2)->text(); }, s_none, "127.0.0.2", "127.0.0.2"},
+            {"firmware versions", [&] { return firmwarePanel->value(0)->text().left(13); }, "ARM: --- FPGA", "ARM: 00030107", "ARM: 00030107"},
+            {"configured name", [&] { return deviceName->value(0)->text(); }, s_none, "Simulator 127.0.0.2", "Simulator 127.0.0.2"},
         };
         // Every control that shows something else than it should, named.
         const auto check = [&](QString Control::*pExpected, const char* pPhase) {
