@@ -16,7 +16,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFan.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationNetwork.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationOutputSdi3g.h"
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTemperature.h"
+#include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "Tarn-Common/widgets/mains/tr4cInterfaceGui_Application.h"
 #include "Tarn-Common/widgets/mains/tr4cUtilsApplicationGui.h"
@@ -200,7 +202,16 @@ private slots:
         auto* network = window.findChild<tr4cPanelConfigurationNetwork*>();
         auto* firmwarePanel = window.findChild<tr4cPanelConfigurationFirmware*>();
         auto* deviceName = window.findChild<tr4cPanelConfigurationDeviceName*>();
-        QVERIFY(details && temperature && fan && network && firmwarePanel && deviceName);
+        auto* sdi = window.findChild<tr4cPanelConfigurationOutputSdi3g*>();
+        auto* triggers = window.findChild<tr4cPanelConfigurationTriggers*>();
+        QVERIFY(details && temperature && fan && network && firmwarePanel && deviceName && sdi && triggers);
+        // The pictures of a triggers row: left out while not read.
+        const auto pictures = [](std::initializer_list<QLabel*> icons) {
+            int shown = 0;
+            for (QLabel* icon : icons)
+                shown += icon->pixmap() && !icon->pixmap()->isNull() ? 1 : 0;
+            return QString::number(shown);
+        };
 
         // Each control: what it shows before any answer, after the read-back
         // was cut off behind channel A's rectangles, and once read.
@@ -235,6 +246,9 @@ private slots:
             {"network MAC", [&] { return network->value(0)->text(); }, s_none, s_read, s_read},
             {"network address", [&] { return network->value(2)->text(); }, s_none, "127.0.0.2", "127.0.0.2"},
             {"firmware versions", [&] { return firmwarePanel->value(0)->text().left(13); }, "ARM: --- FPGA", "ARM: 00030107", "ARM: 00030107"},
+            {"SDI output type", [&] { return sdi->value(0)->text(); }, s_none, s_read, s_read},
+            {"frame A trigger pictures", [&] { return pictures({triggers->frameIcon(0, 0), triggers->frameIcon(0, 1)}); }, "0", "0", "2"},
+            {"GPO 1 pictures", [&] { return pictures({triggers->gpoIcon(0, 0), triggers->gpoIcon(0, 1)}); }, "0", "2", "2"},
             {"configured name", [&] { return deviceName->value(0)->text(); }, s_none, "Simulator 127.0.0.2", "Simulator 127.0.0.2"},
         };
         // Every control that shows something else than it should, named.
