@@ -251,8 +251,9 @@ private slots:
             {"GPO 1 pictures", [&] { return pictures({triggers->gpoIcon(0, 0), triggers->gpoIcon(0, 1)}); }, "0", "2", "2"},
             {"configured name", [&] { return deviceName->value(0)->text(); }, s_none, "Simulator 127.0.0.2", "Simulator 127.0.0.2"},
         };
-        // Every control that shows something else than it should, named.
-        const auto check = [&](QString Control::*pExpected, const char* pPhase) {
+        // Every control that shows something else than it should, named;
+        // empty when all show what they should.
+        const auto wrongOf = [&](QString Control::*pExpected) {
             QStringList wrong;
             for (const Control& control : controls) {
                 const QString shown = control.shown();
@@ -262,11 +263,9 @@ private slots:
                 if (expected == s_read ? notRead : shown != expected)
                     wrong << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(control.name, shown, expected);
             }
-            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(pPhase, wrong.join(QStringLiteral("; ")))));
+            return wrong.join(QStringLiteral("; "));
         };
-        check(&Control::before, "before");
-        if (QTest::currentTestFailed())
-            return;
+        QCOMPARE(wrongOf(&Control::before), QString());
         // Neither of the current frame's rectangles is drawn on either channel.
         QCOMPARE(rectanglePixels(content->pageTrack(0)->trackView()), 0);
         QCOMPARE(rectanglePixels(content->pageTrack(1)->trackView()), 0);
@@ -283,23 +282,17 @@ private slots:
         fixture.client()->disconnectFromHost();
         QCOMPARE(communicator->readBackReceived(), AnswersBeforeCut);
         VEK_TRY_VERIFY(!fixture.backend()->communicator()->connected());
-        // The refreshes that wait for the event loop.
-        QTest::qWait(100);
-        check(&Control::cut, "cut off");
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(rectanglePixels(content->pageTrack(0)->trackView()) > 0);
+        // Once the refreshes that wait for the event loop have run.
+        VEK_TRY_COMPARE(wrongOf(&Control::cut), QString());
+        VEK_TRY_VERIFY(rectanglePixels(content->pageTrack(0)->trackView()) > 0);
         QCOMPARE(rectanglePixels(content->pageTrack(1)->trackView()), 0);
 
         fixture.device().setLatency(0);
         communicator->connectToDevice();
         QVERIFY(fixture.waitForReadBack(3));
         VEK_TRY_VERIFY(!communicator->isReadingBack());
-        QTest::qWait(100);
-        check(&Control::read, "read");
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(rectanglePixels(content->pageTrack(1)->trackView()) > 0);
+        VEK_TRY_COMPARE(wrongOf(&Control::read), QString());
+        VEK_TRY_VERIFY(rectanglePixels(content->pageTrack(1)->trackView()) > 0);
         tcTrackerGui::instance()->setWidget(fixture.window());
     }
 };
