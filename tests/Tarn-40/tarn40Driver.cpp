@@ -648,9 +648,10 @@ void act()
         QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
             auto* name = window->findChild<Vek::tr4cPanelConfigurationDeviceName*>();
             auto* firmware = window->findChild<Vek::tr4cPanelConfigurationFirmware*>();
-            // The versions come late in the read-back; the simulator's are never 0.
-            if (!name || !firmware || name->value(0)->text().isEmpty()
-                || firmware->value(0)->text().startsWith(QLatin1String("ARM: 00000000")))
+            // The versions come late in the read-back; until read, the
+            // panels say "---".
+            if (!name || !firmware || name->value(0)->text() == QLatin1String("---")
+                || firmware->value(0)->text().contains(QLatin1String("---")))
                 return;
             poll->stop();
             std::printf("driver: panel-name=%s\n", qPrintable(name->value(0)->text()));

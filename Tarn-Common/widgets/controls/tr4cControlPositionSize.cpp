@@ -2,6 +2,7 @@
 
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
@@ -101,6 +102,8 @@ tr4cControlPositionSize::tr4cControlPositionSize(QWidget* parent) : QFrame(paren
 
 void tr4cControlPositionSize::setPosition(const QPointF& rPosition)
 {
+    for (QDoubleSpinBox* box : {m_spinBoxX, m_spinBoxY})
+        box->setSpecialValueText(QString());
     m_spinBoxX->setValue(rPosition.x());
     m_spinBoxY->setValue(rPosition.y());
 }
@@ -109,8 +112,16 @@ void tr4cControlPositionSize::setSize(const QSizeF& rSize)
 {
     const QSignalBlocker blockWidth(m_spinBoxWidth);
     const QSignalBlocker blockHeight(m_spinBoxHeight);
+    for (QDoubleSpinBox* box : {m_spinBoxWidth, m_spinBoxHeight})
+        box->setSpecialValueText(QString());
     m_spinBoxWidth->setValue(rSize.width());
     m_spinBoxHeight->setValue(rSize.height());
+}
+
+void tr4cControlPositionSize::setNotRead()
+{
+    for (QDoubleSpinBox* box : {m_spinBoxX, m_spinBoxY, m_spinBoxWidth, m_spinBoxHeight})
+        tr4cUtilsNotRead::setValue(box, false, 0.0);
 }
 
 void tr4cControlPositionSize::setWidthRange(double dMinimum, double dMaximum)

@@ -26,6 +26,9 @@ public:
     void setSize(const QSizeF& rSize);
     void setWidthRange(double dMinimum, double dMaximum);
     void setHeightRange(double dMinimum, double dMaximum);
+    // Position and size not read from the device: each box reads "---"
+    // until one of the setters above shows a value. Emits nothing.
+    void setNotRead();
 
     void retranslate();
 

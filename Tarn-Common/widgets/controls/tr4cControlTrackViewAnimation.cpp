@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/controls/tr4cControlTrackViewAnimation.h"
 
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/data/tr4cDataBackendFrameMaximize.h"
 #include "Tarn-Common/data/tr4cDataBackendInput.h"
 #include "Tarn-Common/data/tr4cDataBackendTrackSelect.h"
@@ -10,6 +11,7 @@
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
 #include "Tarn-Common/managers/tr4cLockerConfiguration.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
 #include "Tarn-Common/models/tr4cModelConfiguration.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
@@ -61,6 +63,15 @@ void editFrameMaximize(int iTrack, int iFrame, Set set)
                                                 set(rItem);
                                                 m.commitTrack(iTrack, iFrame, rItem);
                                             });
+}
+
+// Whether the device has reported the frame's rectangles: until then the
+// view draws neither.
+bool rectanglesKnown(int iTrack, int iFrame)
+{
+    return tr4cManagerCommunicator::isValueKnown(
+            tr40Telegram::Command_GetTrackRectangle,
+            {tr40UtilsTelegramValues::inputIndexKey(iTrack), tr40UtilsTelegramValues::frameIndexKey(iFrame)});
 }
 
 } // namespace
@@ -152,7 +163,7 @@ void tr4cControlTrackViewAnimation::slotUpdateAnimation()
         return;
     const tr4cDataRuntimeAnimation* animation =
             readRuntime([&](tr4cModelRuntime& m) { return m.animation(track(), m_frame); });
-    setFrameVisible(1, true);
+    setFrameVisible(1, rectanglesKnown(track(), m_frame));
     setFramePosition(1, animation ? QPointF(animation->x(), animation->y()) : QPointF(0.0, 0.0));
     setFrameSize(1, animation ? QSizeF(animation->width() / CanvasWidth, animation->height() / CanvasHeight)
                               : QSizeF(0.0, 0.0));
@@ -174,6 +185,7 @@ void tr4cControlTrackViewAnimation::slotUpdateFrame()
     if (isDragging())
         return;
     const tr4cDataRuntimeFrame* frame = readRuntime([&](tr4cModelRuntime& m) { return m.frame(track(), m_frame); });
+    setFrameVisible(0, rectanglesKnown(track(), m_frame));
     setFramePosition(0, frame ? QPointF(frame->x(), frame->y()) : QPointF(0.0, 0.0));
     setFrameSize(0, frame ? QSizeF(frame->width() / CanvasWidth, frame->height() / CanvasHeight) : QSizeF(0.0, 0.0));
     update();

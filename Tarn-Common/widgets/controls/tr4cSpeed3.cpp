@@ -2,6 +2,7 @@
 
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcVSpacerItem.h"
@@ -65,6 +66,10 @@ tr4cSpeed3::tr4cSpeed3(QWidget* parent) : QFrame(parent)
         connect(button, &QToolButton::clicked, this, &tr4cSpeed3::slotChangeSpeed);
     }
     m_slider->setFocusPolicy(Qt::NoFocus);
+    // Hidden while the speed is not read, without moving the rest.
+    QSizePolicy sliderPolicy = m_slider->sizePolicy();
+    sliderPolicy.setRetainSizeWhenHidden(true);
+    m_slider->setSizePolicy(sliderPolicy);
     tcUtilsApplication::applyWidgetPalette(m_slider, style->paletteSlider());
     tcUtilsApplication::applyWidgetPalette(m_labelSpeed, style->paletteLabel());
     tcUtilsApplication::applyWidgetPalette(m_labelUnit, style->paletteLabel());
@@ -91,9 +96,18 @@ void tr4cSpeed3::setRange(int iMinimum, int iMaximum)
 void tr4cSpeed3::setSpeed(int iSpeed)
 {
     const QSignalBlocker blockSlider(m_slider);
-    const QSignalBlocker blockSpinBox(m_spinBox);
     m_slider->setValue(iSpeed);
-    m_spinBox->setValue(iSpeed);
+    if (m_slider->isHidden())
+        m_slider->show();
+    tr4cUtilsNotRead::setValue(m_spinBox, true, iSpeed);
+}
+
+void tr4cSpeed3::setNotRead()
+{
+    const QSignalBlocker blockSlider(m_slider);
+    m_slider->setValue(m_slider->minimum());
+    m_slider->hide();
+    tr4cUtilsNotRead::setValue(m_spinBox, false, 0);
 }
 
 void tr4cSpeed3::retranslate()

@@ -27,6 +27,9 @@ public:
     void setRange(int iMinimum, int iMaximum);
     // Shows the speed on the slider and the spin box without emitting.
     void setSpeed(int iSpeed);
+    // A speed not read from the device: the box reads "---" and the slider
+    // shows no handle (its place kept) until setSpeed shows one.
+    void setNotRead();
 
     void retranslate();
 

@@ -1,9 +1,11 @@
 #include "Tarn-Common/widgets/controls/tr4cWidgetDeviceDetails.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
 #include "Tarn-Common/managers/tr4cTrackerManagers.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
 #include "common/widgets/controls/tcLabelElided.h"
@@ -91,6 +93,10 @@ tr4cWidgetDeviceDetails::tr4cWidgetDeviceDetails(QWidget* parent) : QWidget(pare
         tcUtilsApplication::applyWidgetPalette(*label, style->paletteLabel());
 
     retranslate();
+    // Nothing is read before the first update.
+    for (QLabel* value : {m_valueName, m_valueDefaultName, m_valueArm, m_valueFpga, m_valueNios, m_valueHardware,
+                          m_valueMac, m_valueAddress})
+        value->setText(tr4cUtilsNotRead::text());
 }
 
 void tr4cWidgetDeviceDetails::retranslate()
@@ -138,14 +144,23 @@ void tr4cWidgetDeviceDetails::slotUpdateBackendDevice()
             mac = device->macAddress();
         }
     }
-    m_valueName->setText(name);
-    m_valueDefaultName->setText(defaultName);
-    m_valueArm->setText(versionText(versions[0]));
-    m_valueFpga->setText(versionText(versions[1]));
-    m_valueNios->setText(versionText(versions[2]));
-    m_valueHardware->setText(versionText(versions[3]));
-    m_valueAddress->setText(address.isNull() ? QString() : address.toString());
-    m_valueMac->setText(mac.toString());
+    // What the device has not reported reads "---", not a zero version or
+    // an empty MAC address.
+    const auto known = [](tr40Telegram::DiscoverParameter eParameter) {
+        return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_Discover, {eParameter});
+    };
+    const QString none = tr4cUtilsNotRead::text();
+    m_valueName->setText(known(tr40Telegram::DiscoverParameter_Name) ? name : none);
+    m_valueDefaultName->setText(known(tr40Telegram::DiscoverParameter_DefaultName) ? defaultName : none);
+    const bool versionsKnown = known(tr40Telegram::DiscoverParameter_Version);
+    m_valueArm->setText(versionsKnown ? versionText(versions[0]) : none);
+    m_valueFpga->setText(versionsKnown ? versionText(versions[1]) : none);
+    m_valueNios->setText(versionsKnown ? versionText(versions[2]) : none);
+    m_valueHardware->setText(versionsKnown ? versionText(versions[3]) : none);
+    m_valueAddress->setText(!known(tr40Telegram::DiscoverParameter_IpPortMask) ? none
+                            : address.isNull()                                 ? QString()
+                                                                               : address.toString());
+    m_valueMac->setText(known(tr40Telegram::DiscoverParameter_MacAddress) ? mac.toString() : none);
 }
 
 QString tr4cWidgetDeviceDetails::deviceName() const

@@ -1,7 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationDeviceName.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 
 #include <QLabel>
@@ -32,7 +34,10 @@ void tr4cPanelConfigurationDeviceName::slotUpdateBackendDevice()
         if (tr4cModelBackend* model = tr4cLockerBackend::model())
             item = model->device();
     }
-    value(0)->setText(item ? item->deviceName() : QString());
+    if (!tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_Discover, {tr40Telegram::DiscoverParameter_Name}))
+        value(0)->setText(tr4cUtilsNotRead::text());
+    else
+        value(0)->setText(item ? item->deviceName() : QString());
 }
 
 void tr4cPanelConfigurationDeviceName::slotButtonChange()

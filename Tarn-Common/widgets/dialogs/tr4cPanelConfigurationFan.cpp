@@ -1,7 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFan.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 
 #include <QLabel>
 
@@ -32,8 +34,11 @@ void tr4cPanelConfigurationFan::slotUpdateBackendDeviceSensors()
         if (tr4cModelBackend* model = tr4cLockerBackend::model())
             item = model->deviceSensors();
     }
-    value(0)->setText(QString::number(item ? item->speedFan1() : 0));
-    value(1)->setText(QString::number(item ? item->speedFan2() : 0));
+    // A speed not read is no stopped fan.
+    const bool known = tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetTemperatureAndFanStatus);
+    const auto text = [known](int iValue) { return known ? QString::number(iValue) : tr4cUtilsNotRead::text(); };
+    value(0)->setText(text(item ? item->speedFan1() : 0));
+    value(1)->setText(text(item ? item->speedFan2() : 0));
 }
 
 } // namespace Vek

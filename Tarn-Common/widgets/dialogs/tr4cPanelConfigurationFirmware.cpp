@@ -1,7 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationFirmware.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 
 #include <QLabel>
@@ -36,8 +38,11 @@ void tr4cPanelConfigurationFirmware::slotUpdateBackendDevice()
                                  item ? item->versionNios() : 0u, item ? item->versionHardware() : 0u};
     // Not translated: the version line reads the same in every language.
     QString text = QStringLiteral("ARM: %1 FPGA: %2 NIOS: %3 Hardware: %4");
+    // Versions not read are no zeros.
+    const bool known =
+            tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_Discover, {tr40Telegram::DiscoverParameter_Version});
     for (quint32 version : versions)
-        text = text.arg(version, 8, 16, QLatin1Char('0')).toUpper();
+        text = known ? text.arg(version, 8, 16, QLatin1Char('0')).toUpper() : text.arg(tr4cUtilsNotRead::text()).toUpper();
     value(0)->setText(text);
 }
 

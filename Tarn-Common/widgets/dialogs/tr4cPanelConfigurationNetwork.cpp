@@ -1,7 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationNetwork.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 
 #include <QLabel>
@@ -47,11 +49,21 @@ void tr4cPanelConfigurationNetwork::slotUpdateBackendDevice()
         if (tr4cModelBackend* model = tr4cLockerBackend::model())
             item = model->device();
     }
-    value(Row_Mac)->setText(item ? item->macAddress().toString() : tcMacAddress().toString());
+    // What the device has not reported reads "---", not an all-zero MAC
+    // address or an empty address.
+    const auto known = [](tr40Telegram::DiscoverParameter eParameter) {
+        return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_Discover, {eParameter});
+    };
+    const QString none = tr4cUtilsNotRead::text();
+    const bool addressKnown = known(tr40Telegram::DiscoverParameter_IpPortMask);
+    if (!known(tr40Telegram::DiscoverParameter_MacAddress))
+        value(Row_Mac)->setText(none);
+    else
+        value(Row_Mac)->setText(item ? item->macAddress().toString() : tcMacAddress().toString());
     value(Row_Dhcp)->setText(item && item->dhcpEnabled() ? m_enabled : m_disabled);
-    value(Row_Address)->setText(item ? item->hostAddress().toString() : QString());
-    value(Row_Mask)->setText(item ? item->hostMask().toString() : QString());
-    value(Row_Gateway)->setText(item ? item->hostGateway().toString() : QString());
+    value(Row_Address)->setText(!addressKnown ? none : item ? item->hostAddress().toString() : QString());
+    value(Row_Mask)->setText(!addressKnown ? none : item ? item->hostMask().toString() : QString());
+    value(Row_Gateway)->setText(!addressKnown ? none : item ? item->hostGateway().toString() : QString());
 }
 
 void tr4cPanelConfigurationNetwork::slotButtonChange()

@@ -1,7 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationOutputSdi3g.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 
 #include <QLabel>
@@ -36,7 +38,12 @@ void tr4cPanelConfigurationOutputSdi3g::slotUpdateBackendSdi3gOutput()
         if (tr4cModelBackend* model = tr4cLockerBackend::model())
             item = model->sdi3gOutput();
     }
-    value(0)->setText(m_types.value(item ? item->type() : tr4cTypes::Sdi3gOutput_TypeB));
+    // The type comes with the outputs' mapping level.
+    if (!tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetOutputsConfiguration,
+                                               {tr40Telegram::OutputIndex_MappingLevel}))
+        value(0)->setText(tr4cUtilsNotRead::text());
+    else
+        value(0)->setText(m_types.value(item ? item->type() : tr4cTypes::Sdi3gOutput_TypeB));
 }
 
 void tr4cPanelConfigurationOutputSdi3g::slotButtonChange()

@@ -1,7 +1,9 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTemperature.h"
 
 #include "Tarn-Common/managers/tr4cLockerBackend.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/models/tr4cModelBackend.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 
 #include <QLabel>
 
@@ -48,9 +50,12 @@ void tr4cPanelConfigurationTemperature::slotUpdateBackendDeviceSensors()
         if (tr4cModelBackend* model = tr4cLockerBackend::model())
             item = model->deviceSensors();
     }
-    value(Row_Fpga)->setText(QString::number(item ? item->temperatureFpga() : 0));
-    value(Row_Pcb)->setText(QString::number(item ? item->temperaturePcb() : 0));
-    value(Row_Lm63)->setText(QString::number(item ? item->temperatureLm63() : 0));
+    // A temperature not read is no zero degrees.
+    const bool known = tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetTemperatureAndFanStatus);
+    const auto text = [known](int iValue) { return known ? QString::number(iValue) : tr4cUtilsNotRead::text(); };
+    value(Row_Fpga)->setText(text(item ? item->temperatureFpga() : 0));
+    value(Row_Pcb)->setText(text(item ? item->temperaturePcb() : 0));
+    value(Row_Lm63)->setText(text(item ? item->temperatureLm63() : 0));
 }
 
 } // namespace Vek

@@ -1,6 +1,8 @@
 #include "Tarn-Common/widgets/dialogs/tr4cPanelConfigurationTriggers.h"
 
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-Common/managers/tr4cLockerRuntime.h"
+#include "Tarn-Common/managers/tr4cManagerCommunicator.h"
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/widgets/dialogs/tr4cTrackerDialogMisc.h"
 #include "common/utils/tcPointerChecker.h"
@@ -149,10 +151,15 @@ void tr4cPanelConfigurationTriggers::slotUpdateRuntimeTriggers()
             }
             const int mask = item ? item->triggers() : 0;
             const int row = track * 4 + frame;
+            // The triggers come with the frame's speed; until it is read
+            // the conditions are left out, neither chosen nor not.
+            const bool known = tr4cManagerCommunicator::isValueKnown(
+                    tr40Telegram::Command_GetTrackSpeed, {tr40UtilsTelegramValues::inputIndexKey(track),
+                                                          tr40UtilsTelegramValues::frameIndexKey(frame)});
             for (int condition = 0; condition < Conditions; ++condition) {
-                const bool selected = mask & s_conditions[condition].bit;
+                const bool selected = known && (mask & s_conditions[condition].bit);
                 show(m_frameIcons.value({row, condition}),
-                     selected ? m_selected[condition] : m_normal[condition], selected);
+                     !known ? QPixmap() : selected ? m_selected[condition] : m_normal[condition], selected);
             }
             m_frameIcons.value({row, s_low})->hide();
             m_frameIcons.value({row, s_high})->hide();
@@ -170,11 +177,14 @@ void tr4cPanelConfigurationTriggers::slotUpdateRuntimeGpoOutputs()
                 item = model->gpoOutputs(gpo, 0);
         }
         const int value = item ? item->gpoOutputs() : 0;
+        const bool known = tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetGpoConfiguration,
+                                                                 {tr40UtilsTelegramValues::inputIndexKey(gpo)});
         for (int level = 0; level < 2; ++level) {
             const int condition = level == 0 ? s_low : s_high;
             QLabel* icon = m_gpoIcons.value({gpo, level});
-            icon->setPixmap(value == level ? m_selected[condition] : m_normal[condition]);
-            icon->setProperty("selected", value == level);
+            const bool selected = known && value == level;
+            icon->setPixmap(!known ? QPixmap() : selected ? m_selected[condition] : m_normal[condition]);
+            icon->setProperty("selected", selected);
         }
     }
 }

@@ -24,6 +24,8 @@ public:
 
     QLabel* frameIcon(int iRow, int iCondition) const { return m_frameIcons.value({iRow, iCondition}); }
     QLabel* frameName(int iRow) const { return m_frameNames.value(iRow); }
+    // Level 0 low, 1 high, of GPO 0 or 1.
+    QLabel* gpoIcon(int iGpo, int iLevel) const { return m_gpoIcons.value({iGpo, iLevel}); }
     // Whether the icon shows its condition's selected picture.
     bool isSelected(QLabel* pIcon) const;
 

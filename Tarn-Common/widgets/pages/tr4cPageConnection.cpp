@@ -210,6 +210,13 @@ bool inputKnown(int iInput)
     return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetInputConfiguration, {iInput});
 }
 
+// The inputs' status of a track: the LEDs of its connectors.
+bool inputsStatusKnown(int iTrack)
+{
+    return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetInputsStatus,
+                                                 {Values::inputIndexKey(iTrack)});
+}
+
 bool outputKnown()
 {
     return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetOutputsConfiguration,
@@ -336,7 +343,7 @@ void tr4cPageConnection::buildDiagram()
         m_diagram->setLedPixmap(colour, QPixmap(QStringLiteral(":/pixmaps/inputs/%1.png")
                                                         .arg(QLatin1String(s_ledPictures[colour]))));
     for (int led = 0; led < LedCount; ++led)
-        m_diagram->setLedColor(led, tr4cTypes::LedColor_Gray);
+        m_diagram->setLedColor(led, inputsStatusKnown(s_leds[led].track) ? int(tr4cTypes::LedColor_Gray) : LedNotRead);
 
     m_diagram->setOutputsState(0);
     m_diagram->setOutputsOverlayState(OutputsOverlayNone);
@@ -585,8 +592,11 @@ void tr4cPageConnection::slotUpdateBackendHardwareInputs()
             }
         }
     }
+    const bool known[] = {inputsStatusKnown(0), inputsStatusKnown(1)};
     for (int led = 0; led < LedCount; ++led)
-        m_diagram->setLedColor(led, Values::videoFormatLedColor(tr40Telegram::VideoFormat(formats[led])));
+        m_diagram->setLedColor(led, known[s_leds[led].track]
+                                            ? int(Values::videoFormatLedColor(tr40Telegram::VideoFormat(formats[led])))
+                                            : LedNotRead);
 }
 
 namespace {

@@ -25,6 +25,9 @@ class tr4cPageConnection : public QFrame
 public:
     // One LED per hardware input; connector 11 is the genlock input.
     static constexpr int LedCount = 11;
+    // The colour of an LED whose input the device has not reported: no
+    // picture, so the LED is left out (gray would say "No Signal").
+    static constexpr int LedNotRead = -1;
     static constexpr int ConnectorCount = 12;
     // An outputs state without a picture: nothing is overlaid.
     static constexpr int OutputsOverlayNone = 8;

@@ -20,6 +20,7 @@
 #include "Tarn-Common/widgets/controls/tr4cControlFrameFormat.h"
 #include "Tarn-Common/widgets/controls/tr4cControlPositionSize.h"
 #include "Tarn-Common/widgets/controls/tr4cSpeed3.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
@@ -133,6 +134,14 @@ tr4cTypes::AnimationStatus animationStatus(int iTrack, int iFrame)
 tr4cManagerProtocolTcp* protocolTcp()
 {
     return tr4cTrackerManagers::instance()->managerProtocolTcpBase();
+}
+
+// Whether the device has reported what a read of the frame brings; until
+// then the controls show it as not read.
+bool frameValueKnown(tr40Telegram::Command eRead, int iTrack, int iFrame)
+{
+    return tr4cManagerCommunicator::isValueKnown(
+            eRead, {tr40UtilsTelegramValues::inputIndexKey(iTrack), tr40UtilsTelegramValues::frameIndexKey(iFrame)});
 }
 
 } // namespace
@@ -353,7 +362,8 @@ void tr4cPanelArea::retranslate()
     m_textPlay = tr("Play");
     m_textPause = tr("Pause");
     m_buttonStop->setText(tr("Stop"));
-    m_buttonPlay->setText(m_buttonPlay->isChecked() ? m_textPause : m_textPlay);
+    m_buttonPlay->setText(!m_statusKnown ? tr4cUtilsNotRead::text()
+                                         : m_buttonPlay->isChecked() ? m_textPause : m_textPlay);
     m_comboMode->setToolTip(tr("Select motion type"));
     m_editorCurrent->setToolTip(tr("Edit size and position of current area frame"));
     m_editorDestination->setToolTip(tr("Edit size and position of destination area frame"));
@@ -444,6 +454,10 @@ void tr4cPanelArea::slotUpdateFrame()
         m_format->setFrameFormat(format);
     }
     const QSignalBlocker block(m_editorCurrent);
+    if (!frameValueKnown(tr40Telegram::Command_GetTrackRectangle, m_track, m_frame)) {
+        m_editorCurrent->setNotRead();
+        return;
+    }
     m_editorCurrent->setPosition(positionToEditor(position));
     // An unknown input shows the device units as they are.
     m_editorCurrent->setSize(isKnownResolution(input) ? sizeToEditor(size, input) : size);
@@ -465,22 +479,37 @@ void tr4cPanelArea::slotUpdateAnimation()
     });
     const QSize input = tr4cUtilsApplication::inputResolution(m_track);
 
+    // The destination comes with the rectangle's read, mode and speed with
+    // the speed's, the status with its own.
+    const bool rectangleKnown = frameValueKnown(tr40Telegram::Command_GetTrackRectangle, m_track, m_frame);
+    const bool speedKnown = frameValueKnown(tr40Telegram::Command_GetTrackSpeed, m_track, m_frame);
+    m_statusKnown = frameValueKnown(tr40Telegram::Command_GetAnimationStatus, m_track, m_frame);
     {
         const QSignalBlocker block(m_editorDestination);
-        m_editorDestination->setPosition(positionToEditor(position));
-        m_editorDestination->setSize(isKnownResolution(input) ? sizeToEditor(size, input) : size);
+        if (rectangleKnown) {
+            m_editorDestination->setPosition(positionToEditor(position));
+            m_editorDestination->setSize(isKnownResolution(input) ? sizeToEditor(size, input) : size);
+        } else {
+            m_editorDestination->setNotRead();
+        }
     }
     {
         const QSignalBlocker block(m_comboMode);
-        m_comboMode->setValue(QVariant::fromValue(mode));
+        if (speedKnown)
+            m_comboMode->setValue(QVariant::fromValue(mode));
+        else
+            tr4cUtilsNotRead::setNoEntry(m_comboMode);
     }
     {
         const QSignalBlocker block(m_speed);
-        m_speed->setSpeed(speed);
+        if (speedKnown)
+            m_speed->setSpeed(speed);
+        else
+            m_speed->setNotRead();
     }
     {
         const QSignalBlocker block(m_buttonPlay);
-        m_buttonPlay->setChecked(status == tr4cTypes::AnimationStatus_Play);
+        m_buttonPlay->setChecked(m_statusKnown && status == tr4cTypes::AnimationStatus_Play);
     }
     updateWidgets();
 }
@@ -494,7 +523,11 @@ void tr4cPanelArea::updateWidgets()
         widget->setEnabled(stopped);
     m_buttonPlay->setEnabled(true);
     m_buttonStop->setEnabled(!stopped);
-    m_buttonPlay->setText(m_buttonPlay->isChecked() ? m_textPause : m_textPlay);
+    // A status not read names neither Play nor Pause.
+    if (!m_statusKnown)
+        m_buttonPlay->setText(tr4cUtilsNotRead::text());
+    else
+        m_buttonPlay->setText(m_buttonPlay->isChecked() ? m_textPause : m_textPlay);
 }
 
 // ---------------------------------------------------------------------------

@@ -99,6 +99,8 @@ private:
 
     int m_track = 0;
     int m_frame = 0;
+    // The device has reported the frame's animation status.
+    bool m_statusKnown = true;
     QString m_textPlay;
     QString m_textPause;
 

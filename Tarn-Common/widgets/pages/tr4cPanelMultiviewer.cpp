@@ -1,5 +1,6 @@
 #include "Tarn-Common/widgets/pages/tr4cPanelMultiviewer.h"
 
+#include "Tarn-40/utils/tr40UtilsTelegramValues.h"
 #include "Tarn-40/utils/tr4cTypes.h"
 #include "Tarn-Common/data/tr4cDataBackendCommunicator.h"
 #include "Tarn-Common/data/tr4cDataRuntimeMultiviewer.h"
@@ -13,6 +14,7 @@
 #include "Tarn-Common/models/tr4cModelRuntime.h"
 #include "Tarn-Common/utils/tr4cUtilsModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlMultiviewer.h"
+#include "Tarn-Common/widgets/controls/tr4cUtilsNotRead.h"
 #include "common/utils/tcLog.h"
 #include "common/utils/tcPointerChecker.h"
 #include "common/utils/tcUtilsApplication.h"
@@ -47,6 +49,13 @@ QIcon multiviewerIcon(const QString& rNormal, const QString& rSelected)
 
 // The multiviewer control's edit: one writer of the item for both.
 constexpr auto editMultiviewer = &tr4cControlMultiviewer::editMultiviewer;
+
+// Whether the device has reported a multiviewer value of the track.
+bool multiviewerKnown(int iTrack, tr40Telegram::MultiviewerCommand eCommand)
+{
+    return tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetMultiviewerMode,
+                                                 {tr40UtilsTelegramValues::multiviewerIndexKey(iTrack), eCommand});
+}
 
 } // namespace
 
@@ -161,7 +170,7 @@ void tr4cPanelMultiviewer::setTrack(int iTrack)
 void tr4cPanelMultiviewer::retranslate()
 {
     m_caption->setText(tr("Multiviewer:"));
-    m_buttonSwap->setText(tr("Swap"));
+    m_buttonSwap->setText(m_assignmentKnown ? tr("Swap") : tr4cUtilsNotRead::text());
     m_buttonSwap->setToolTip(tr("Swap track outputs"));
     m_buttonPreview->setText(tr("Preview"));
     m_buttonPreview->setToolTip(tr("Show current views for all frames"));
@@ -192,12 +201,18 @@ void tr4cPanelMultiviewer::slotUpdateRuntimeMultiviewer()
     TC_DEBUG("preview") << QStringLiteral("multiviewer[%1]").arg(m_track)
                         << tr4cTypes::toString(tr4cTypes::MultiviewerMode(mode)) << assignment << sdiOutput;
     {
+        // A mode not read has none of the buttons checked.
         const QSignalBlocker block(m_groupMode);
-        if (QAbstractButton* button = m_groupMode->button(mode))
+        if (!multiviewerKnown(m_track, tr40Telegram::MultiviewerCommand_Mode))
+            tr4cUtilsNotRead::uncheckAll(m_groupMode);
+        else if (QAbstractButton* button = m_groupMode->button(mode))
             button->setChecked(true);
     }
+    m_assignmentKnown = multiviewerKnown(m_track, tr40Telegram::MultiviewerCommand_OutputAssignment);
     const QSignalBlocker block(m_buttonSwap);
-    m_buttonSwap->setChecked(assignment != m_track);
+    m_buttonSwap->setChecked(m_assignmentKnown && assignment != m_track);
+    // Neither swapped nor not while the assignment is not read.
+    m_buttonSwap->setText(m_assignmentKnown ? tr("Swap") : tr4cUtilsNotRead::text());
 }
 
 void tr4cPanelMultiviewer::slotUpdateBackendCommunicator()

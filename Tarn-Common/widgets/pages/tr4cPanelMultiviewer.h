@@ -47,6 +47,8 @@ public slots:
 
 private:
     int m_track = 0;
+    // The device has reported the track's output assignment.
+    bool m_assignmentKnown = true;
     QHBoxLayout* m_layout = nullptr;
     QFrame* m_frameLeft = nullptr;
     QFrame* m_frameMiddle = nullptr;

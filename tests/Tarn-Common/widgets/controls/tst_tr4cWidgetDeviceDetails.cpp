@@ -58,7 +58,7 @@ private slots:
                                     "Address:"})
             QVERIFY2(texts.contains(QLatin1String(caption)), caption);
         // Nothing is read before the first update.
-        QCOMPARE(texts.count(QString()), 8);
+        QCOMPARE(texts.count(QStringLiteral("---")), 8);
         // The dark look on every box and label.
         for (const QGroupBox* box : widget.findChildren<QGroupBox*>())
             QCOMPARE(box->styleSheet(), m_style.style()->styleSheetQGroupBox());
