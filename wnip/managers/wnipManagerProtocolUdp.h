@@ -33,8 +33,10 @@ class wnipManagerProtocolUdp : public QObject
     Q_OBJECT
 public:
     static constexpr quint16 Port = 5002;
-    // Room for the replies of every device of a large network at once.
-    static constexpr int ReceiveBufferSize = 1 << 20;
+    // Room for the replies of every device of a large network at once, and
+    // for those that come while a busy machine keeps the program from
+    // reading (the system grants at most its own bound, and doubles it).
+    static constexpr int ReceiveBufferSize = 4 << 20;
     // What one turn of the event loop handles of a burst of replies, in
     // datagrams and in milliseconds: a large network's replies go in
     // parts, so that the program stays responsive.
@@ -42,9 +44,10 @@ public:
     static constexpr int ReadTimeBudget = 15;
     // What one turn reads from the socket: reading 2,000 replies at once
     // held a turn for 66 ms. The rest waits in the socket's buffer
-    // (ReceiveBufferSize) for the next turns; read faster than handled, so
-    // that the socket's buffer drains while the read ones wait here.
-    static constexpr int MaxDatagramsPerSocketRead = 2 * MaxDatagramsPerRead;
+    // (ReceiveBufferSize) for the next turns; read far faster than handled,
+    // so that the socket's buffer drains even when a busy machine runs the
+    // program's turns seconds apart, while the read ones wait here.
+    static constexpr int MaxDatagramsPerSocketRead = 8 * MaxDatagramsPerRead;
     // The largest datagram read whole.
     static constexpr int MaxDatagramSize = 65536;
     // What may wait for its turn, in datagrams and in bytes: beyond that a

@@ -571,11 +571,13 @@ private slots:
         manager.setAddress(device.address());
         manager.bind(QHostAddress(s_manager));
         constexpr int Read = wnipManagerProtocolUdp::MaxDatagramsPerSocketRead;
-        // Well within the socket's buffer, even at the system's default.
         constexpr int Burst = Read + 40;
+        QUdpSocket* socket = manager.findChild<QUdpSocket*>();
+        // What the system takes for each small datagram, and more.
+        if (socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt() < Burst * 1024)
+            QSKIP("the system grants the socket too small a buffer for the burst");
         for (int i = 0; i < Burst; ++i)
             device.send(hex("0005810001"), manager.localAddress(), manager.port());
-        QUdpSocket* socket = manager.findChild<QUdpSocket*>();
         QVERIFY(socket->hasPendingDatagrams());
         // As the socket's signal would, before the event loop runs. One
         // more than a read at most: after the hooks the socket is read
