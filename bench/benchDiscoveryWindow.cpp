@@ -42,6 +42,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QTimer>
 #include <QToolButton>
@@ -289,6 +290,28 @@ private:
         });
     }
 
+    // Replies lost on the first network's discovery socket: in the
+    // system's buffer (its drops in /proc/net/udp, full while the window
+    // did not read), and in the program's queue of read ones.
+    static std::pair<qint64, qint64> dropped()
+    {
+        klManagerNetwork* network = klTrackerManagers::instance()->managerNetwork();
+        klManagerProtocolUdp* protocol = network ? network->protocol(0) : nullptr;
+        if (!protocol)
+            return {-1, -1};
+        qint64 socket = -1;
+        QFile table(QStringLiteral("/proc/net/udp"));
+        const QByteArray port = QByteArray::number(protocol->localPort(), 16).toUpper().rightJustified(4, '0');
+        if (table.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : table.readAll().split('\n')) {
+                const QList<QByteArray> fields = line.simplified().split(' ');
+                if (fields.size() > 12 && fields.at(1).endsWith(':' + port))
+                    socket = fields.last().toLongLong();
+            }
+        }
+        return {socket, protocol->droppedCount()};
+    }
+
     // Follow-up datagrams the program sent on the first network.
     static qint64 followUpsSent()
     {
@@ -344,6 +367,9 @@ private:
         result("refresh_answering", m_again.answering);
         result("refresh_typed_count", m_again.typedCount);
         result("peak_kib", double(usage.ru_maxrss));
+        const std::pair<qint64, qint64> lost = dropped();
+        result("socket_drops", double(lost.first));
+        result("queue_drops", double(lost.second));
         const bool ok = m_first.details >= 0 && m_again.details >= 0;
         QCoreApplication::exit(ok ? 0 : 1);
     }

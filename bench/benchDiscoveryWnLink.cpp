@@ -756,7 +756,7 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
     };
     const QString extraText = iCount + iSilent > listed ? QStringLiteral("-") : QString::number(extra);
     if (rRun.program) {
-        rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 | %5 / %6 / %7 | %8 / %9 / %10 | %11 / %12 | %13 ms / %14 ms | %15 ms / %16 ms (click %17 ms) | %18 MB | %19 | %20 |")
+        rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 | %5 / %6 / %7 | %8 / %9 / %10 | %11 / %12 | %13 ms / %14 ms | %15 ms / %16 ms (click %17 ms) | %18 MB | %19 | %20 | %21 / %22 |")
                              .arg(iCount)
                              .arg(iSilent)
                              .arg(ms("first_query"), ms("refresh_query"))
@@ -769,7 +769,9 @@ bool runOne(const Run& rRun, QStringList& rRows, QStringList& rDetails)
                              .arg(results.value(QStringLiteral("refresh_click"), -1), 0, 'f', 1)
                              .arg(results.value(QStringLiteral("peak_kib"), 0) / 1024.0, 0, 'f', 1)
                              .arg(sent)
-                             .arg(extraText));
+                             .arg(extraText)
+                             .arg(results.value(QStringLiteral("socket_drops"), -1))
+                             .arg(results.value(QStringLiteral("queue_drops"), -1)));
         return window.exitCode() == 0;
     }
     rRows.append(QStringLiteral("| %1 + %2 | %3 / %4 | %5 / %6 | %7 / %8 | %9 ms | %10 MB | %11 / %12 | %13 |")
@@ -860,9 +862,10 @@ int main(int argc, char** argv)
                  "at start | same, after Refresh | "
                  "listed answering devices typed, start / Refresh | longest stall, "
                  "start / Refresh | longest turn's processor time, start / Refresh (Refresh click) | "
-                 "peak resident | requests sent | repeated queries to simulated devices |"
+                 "peak resident | requests sent | repeated queries to simulated devices | "
+                 "replies dropped, socket / queue |"
               << Qt::endl
-              << "|---|---|---|---|---|---|---|---|---|---|" << Qt::endl;
+              << "|---|---|---|---|---|---|---|---|---|---|---|" << Qt::endl;
     } else {
         out() << "| N + S silent | listed / answering typed, first discovery | same, after Refresh | "
                  "listed answering devices typed, first / Refresh | longest stall | "

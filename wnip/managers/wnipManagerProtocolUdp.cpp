@@ -67,6 +67,7 @@ void wnipManagerProtocolUdp::deleteSocket()
     m_socket = nullptr;
     m_received.clear();
     m_receivedBytes = 0;
+    m_readBuffer = QByteArray();
 }
 
 bool wnipManagerProtocolUdp::hasSocket() const
@@ -314,42 +315,41 @@ void wnipManagerProtocolUdp::slotUdpSetNetworkMask(const QHostAddress& rMask)
 
 void wnipManagerProtocolUdp::slotReadSocket()
 {
-    readPending();
+    // A part of what the socket holds: the socket signals again in the
+    // next turn while it holds more.
+    const int read = readPending(MaxDatagramsPerSocketRead);
     // Behind what an earlier read left for a later turn.
     if (!m_handlingQueued)
         handleReceived();
     // A hook may have run an event loop of its own (a message box) while
     // the socket's signal was still being delivered: what arrived then
     // raised no signal, and the socket raises none again until it is read.
-    // Read now, it is handled in a later turn.
-    if (readPending() && !m_handlingQueued) {
+    // Read now (at least one, which lets it signal again), it is handled in
+    // a later turn.
+    if (readPending(qMax(1, MaxDatagramsPerSocketRead - read)) > 0 && !m_handlingQueued) {
         m_handlingQueued = true;
         QMetaObject::invokeMethod(this, &wnipManagerProtocolUdp::handleReceived, Qt::QueuedConnection);
     }
 }
 
-bool wnipManagerProtocolUdp::readPending()
+int wnipManagerProtocolUdp::readPending(int iMax)
 {
-    bool read = false;
-    while (m_socket && m_socket->hasPendingDatagrams()) {
-        read = true;
-        const qint64 pending = qMax<qint64>(m_socket->pendingDatagramSize(), 0);
-        if (m_received.size() >= MaxPendingDatagrams || m_receivedBytes + pending > MaxPendingBytes) {
-            // Read all the same, or the socket would signal it again.
-            if (m_socket->readDatagram(nullptr, 0) < 0)
-                break;
+    int read = 0;
+    while (read < iMax && m_socket && m_socket->hasPendingDatagrams()) {
+        if (m_readBuffer.size() != MaxDatagramSize)
+            m_readBuffer = QByteArray(MaxDatagramSize, Qt::Uninitialized);
+        QHostAddress sender;
+        const qint64 size = m_socket->readDatagram(m_readBuffer.data(), m_readBuffer.size(), &sender);
+        if (size < 0)
+            break;
+        ++read;
+        if (m_received.size() >= MaxPendingDatagrams || m_receivedBytes + size > MaxPendingBytes) {
             ++m_dropped;
             ++m_droppedUnlogged;
             continue;
         }
-        QByteArray datagram(int(pending), Qt::Uninitialized);
-        QHostAddress sender;
-        const qint64 size = m_socket->readDatagram(datagram.data(), datagram.size(), &sender);
-        if (size < 0)
-            break;
-        datagram.resize(int(size));
         m_receivedBytes += size;
-        m_received.append({datagram, sender});
+        m_received.append({QByteArray(m_readBuffer.constData(), int(size)), sender});
     }
     return read;
 }

@@ -33,14 +33,23 @@ class wnipManagerProtocolUdp : public QObject
     Q_OBJECT
 public:
     static constexpr quint16 Port = 5002;
-    // Room for the replies of every device of a large network at once.
-    static constexpr int ReceiveBufferSize = 1 << 20;
+    // Room for the replies of every device of a large network at once, and
+    // for those that come while a busy machine keeps the program from
+    // reading (the system grants at most its own bound, and doubles it).
+    static constexpr int ReceiveBufferSize = 4 << 20;
     // What one turn of the event loop handles of a burst of replies, in
     // datagrams and in milliseconds: a large network's replies go in
-    // parts, so that the program stays responsive. The socket is emptied
-    // at once all the same; the rest wait their turn here.
+    // parts, so that the program stays responsive.
     static constexpr int MaxDatagramsPerRead = 128;
     static constexpr int ReadTimeBudget = 15;
+    // What one turn reads from the socket: reading 2,000 replies at once
+    // held a turn for 66 ms. The rest waits in the socket's buffer
+    // (ReceiveBufferSize) for the next turns; read far faster than handled,
+    // so that the socket's buffer drains even when a busy machine runs the
+    // program's turns seconds apart, while the read ones wait here.
+    static constexpr int MaxDatagramsPerSocketRead = 8 * MaxDatagramsPerRead;
+    // The largest datagram read whole.
+    static constexpr int MaxDatagramSize = 65536;
     // What may wait for its turn, in datagrams and in bytes: beyond that a
     // flood is read and dropped (and counted), so that it cannot hold the
     // program's memory.
@@ -118,8 +127,9 @@ protected:
     virtual void replyUdpGetPresetName(const wnipResponseUdp_GetPresetName& rReply, const QHostAddress& rSender);
 
 private:
-    // Reads what the socket holds, up to the bounds; true when it held any.
-    bool readPending();
+    // Reads what the socket holds, up to iMax datagrams and the bounds of
+    // what may wait; how many it read (dropped ones included).
+    int readPending(int iMax);
     // Handles what was read, a part per turn (see MaxDatagramsPerRead).
     void handleReceived();
     // Sends at once, or queues the entry while a pause runs.
@@ -143,6 +153,8 @@ private:
         QHostAddress sender;
     };
     QList<Received> m_received;
+    // Where each datagram is read first: no size to ask the socket for.
+    QByteArray m_readBuffer;
     qint64 m_receivedBytes = 0;
     qint64 m_dropped = 0;
     // Dropped since the last line in the log.

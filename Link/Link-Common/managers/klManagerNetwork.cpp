@@ -55,7 +55,7 @@ klManagerProtocolUdp* klManagerNetwork::protocol(int iNetwork)
     }
     connect(manager, &klManagerProtocolUdp::signalUdpEthernetRequestFinished, this,
             &klManagerNetwork::signalUdpEthernetRequestFinished, Qt::UniqueConnection);
-    connect(manager, &klManagerProtocolUdp::signalUdpEthernetRequestFinished, this,
+    connect(manager, &klManagerProtocolUdp::signalUdpEthernetRequestAnswered, this,
             &klManagerNetwork::slotReleaseCheckAnswered, Qt::UniqueConnection);
     return manager;
 }
@@ -160,14 +160,29 @@ void klManagerNetwork::schedulePass(int iNetwork, int iMilliseconds)
         timer->start(iMilliseconds);
 }
 
-QHostAddress klManagerNetwork::deviceAddress(int iNetwork, int iDevice)
+QHostAddress klManagerNetwork::deviceAddress(int iNetwork, int iDevice, tcMacAddress* pMac)
 {
     if (iNetwork < 0 || iDevice < 0)
         return QHostAddress();
     klLockerRuntime locker;
     const klModelRuntime* model = klLockerRuntime::model();
     const klDataRuntimeDevice* device = model ? model->device(iNetwork, iDevice) : nullptr;
+    if (device && pMac)
+        *pMac = device->mac();
     return device ? device->hostAddress() : QHostAddress();
+}
+
+int klManagerNetwork::checkedDevice(int iNetwork, const QHostAddress& rHost, const tcMacAddress& rMac)
+{
+    if (rMac.toString() == NoMac)
+        return klModelRuntime::findDeviceByAddress(iNetwork, rHost);
+    const int index = klModelRuntime::findDeviceByMac(iNetwork, rMac);
+    return deviceAddress(iNetwork, index) == rHost ? index : -1;
+}
+
+QString klManagerNetwork::releaseKey(const QHostAddress& rHost, const tcMacAddress& rMac)
+{
+    return rHost.toString() + QLatin1Char(' ') + rMac.toString();
 }
 
 void klManagerNetwork::ethernetRequest(int iNetwork, int iDevice, bool bStartRequested)
@@ -183,20 +198,35 @@ void klManagerNetwork::ethernetRequest(int iNetwork, int iDevice, bool bStartReq
 
 void klManagerNetwork::releaseCheck(int iNetwork, int iDevice)
 {
-    const QHostAddress host = deviceAddress(iNetwork, iDevice);
+    tcMacAddress mac;
+    const QHostAddress host = deviceAddress(iNetwork, iDevice, &mac);
     if (!host.isNull())
-        m_releaseChecks.insert(host.toString(), ReleaseCheck{iNetwork, MaxReleaseChecks - 1});
+        m_releaseChecks.insert(releaseKey(host, mac), ReleaseCheck{iNetwork, MaxReleaseChecks - 1, host, mac});
     ethernetRequest(iNetwork, iDevice, false);
 }
 
-void klManagerNetwork::slotReleaseCheckAnswered(const QHostAddress& rAddress)
+void klManagerNetwork::slotReleaseCheckAnswered(const QHostAddress& rAddress, const tcMacAddress& rMac)
 {
-    const QString key = rAddress.toString();
-    auto check = m_releaseChecks.find(key);
-    if (check == m_releaseChecks.end())
-        return;
+    auto check = m_releaseChecks.find(releaseKey(rAddress, rMac));
+    if (check == m_releaseChecks.end()) {
+        // A MAC the check does not know (the device named another one in
+        // its broadcast reply): the address's one check, unless the MAC is
+        // that of another device listed there, whose reply this is.
+        QList<QString> atAddress;
+        for (auto it = m_releaseChecks.cbegin(); it != m_releaseChecks.cend(); ++it) {
+            if (it->host == rAddress)
+                atAddress.append(it.key());
+        }
+        if (atAddress.size() != 1
+            || checkedDevice(m_releaseChecks.value(atAddress.first()).network, rAddress, rMac) >= 0)
+            return;
+        check = m_releaseChecks.find(atAddress.first());
+    }
+    const QString key = check.key();
     const int network = check->network;
-    const int index = klModelRuntime::findDeviceByAddress(network, rAddress);
+    const tcMacAddress mac = check->mac;
+    // The device the check was made for, not the first at its address.
+    const int index = checkedDevice(network, rAddress, mac);
     int occupied = 0;
     if (index >= 0) {
         klLockerRuntime locker;
@@ -211,11 +241,11 @@ void klManagerNetwork::slotReleaseCheckAnswered(const QHostAddress& rAddress)
     --check->left;
     // Asked again as it is then; the start flag stays as the user's check
     // left it.
-    QTimer::singleShot(ReleaseCheckInterval, this, [this, key, network] {
+    const QHostAddress host = rAddress;
+    QTimer::singleShot(ReleaseCheckInterval, this, [this, key, network, host, mac] {
         if (!m_releaseChecks.contains(key))
             return;
-        const QHostAddress host(key);
-        if (klModelRuntime::findDeviceByAddress(network, host) < 0) {
+        if (checkedDevice(network, host, mac) < 0) {
             m_releaseChecks.remove(key);
             return;
         }

@@ -70,20 +70,27 @@ signals:
     void signalUdpEthernetRequestFinished(const QHostAddress& rAddress);
 
 private slots:
-    void slotReleaseCheckAnswered(const QHostAddress& rAddress);
+    void slotReleaseCheckAnswered(const QHostAddress& rAddress, const Vek::tcMacAddress& rMac);
 
 private:
     // The device's address on the network, null when it is not listed.
-    static QHostAddress deviceAddress(int iNetwork, int iDevice);
+    static QHostAddress deviceAddress(int iNetwork, int iDevice, tcMacAddress* pMac = nullptr);
+    // The index of the device a release check was made for: by its MAC at
+    // its address (two devices may share one), by address for a device
+    // without a MAC; -1 when it is no longer listed.
+    static int checkedDevice(int iNetwork, const QHostAddress& rHost, const tcMacAddress& rMac);
 
     tcMap<int, klManagerProtocolUdp*> m_protocols;
     bool m_startRequested = false;
-    // Release checks still to send, by device address.
+    // Release checks still to send, by device address and MAC.
     struct ReleaseCheck
     {
         int network;
         int left;
+        QHostAddress host;
+        tcMacAddress mac;
     };
+    static QString releaseKey(const QHostAddress& rHost, const tcMacAddress& rMac);
     QHash<QString, ReleaseCheck> m_releaseChecks;
     // Runs a network's next pass when queries it holds back are due.
     void schedulePass(int iNetwork, int iMilliseconds);

@@ -474,6 +474,7 @@ void klManagerProtocolUdp::replyUdpEthernetRequest(const wnipResponseUdp_Etherne
                 return true;
             },
             index);
+    emit signalUdpEthernetRequestAnswered(rSender, rReply.macAddress());
     emit signalUdpEthernetRequestFinished(rSender);
 }
 

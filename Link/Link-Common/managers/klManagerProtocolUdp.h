@@ -82,6 +82,9 @@ public:
 
 signals:
     void signalUdpEthernetRequestFinished(QHostAddress rAddress);
+    // The same reply with the MAC it names: of devices sharing an address,
+    // the one that answered.
+    void signalUdpEthernetRequestAnswered(QHostAddress rAddress, Vek::tcMacAddress rMac);
 
 protected:
     void replyBroadcastingEthernetRequest(const wnipResponseBroadcasting_EthernetRequest& rReply,

@@ -559,6 +559,37 @@ private slots:
         VEK_TRY_COMPARE(manager.calls.size(), burst);
     }
 
+    // A burst larger than a read stays in the socket's buffer beyond what
+    // one turn reads: reading thousands of replies at once held the turn
+    // as long as handling them did. The socket signals again for the
+    // rest; none is lost.
+    void burstReadInParts()
+    {
+        Peer device(s_device);
+        QVERIFY(device.isBound());
+        Recorder manager;
+        manager.setAddress(device.address());
+        manager.bind(QHostAddress(s_manager));
+        constexpr int Read = wnipManagerProtocolUdp::MaxDatagramsPerSocketRead;
+        constexpr int Burst = Read + 40;
+        QUdpSocket* socket = manager.findChild<QUdpSocket*>();
+        // What the system takes for each small datagram, and more.
+        if (socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt() < Burst * 1024)
+            QSKIP("the system grants the socket too small a buffer for the burst");
+        for (int i = 0; i < Burst; ++i)
+            device.send(hex("0005810001"), manager.localAddress(), manager.port());
+        QVERIFY(socket->hasPendingDatagrams());
+        // As the socket's signal would, before the event loop runs. One
+        // more than a read at most: after the hooks the socket is read
+        // once more, in case one of them ran an event loop of its own.
+        manager.slotReadSocket();
+        const int taken = manager.calls.size() + manager.pendingCount();
+        QVERIFY2(taken <= Read + 1, qPrintable(QStringLiteral("%1 read in one turn").arg(taken)));
+        QVERIFY(socket->hasPendingDatagrams());
+        VEK_TRY_COMPARE(manager.calls.size(), Burst);
+        QCOMPARE(manager.droppedCount(), qint64(0));
+    }
+
     // A flood that comes faster than it is handled waits up to a bound in
     // datagrams and in bytes; the rest is read, dropped, counted and
     // logged, and what waited is handled all the same.

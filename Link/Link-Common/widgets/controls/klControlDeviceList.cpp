@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Vek {
 
 klControlDeviceList::klControlDeviceList(QWidget* parent) : QFrame(parent)
@@ -30,6 +32,9 @@ klControlDeviceList::klControlDeviceList(QWidget* parent) : QFrame(parent)
         m_releaseDue = false;
         releaseDeleted();
     });
+    m_spareTimer = new QTimer(this);
+    m_spareTimer->setSingleShot(true);
+    connect(m_spareTimer, &QTimer::timeout, this, &klControlDeviceList::disposeSpares);
 }
 
 klControlDeviceList::~klControlDeviceList() = default;
@@ -72,8 +77,11 @@ void klControlDeviceList::removeFrom(int iFrom)
         QWidget* item = m_items.takeLast();
         // Until the event loop deletes it, a removed item must no longer
         // act on its device's connection events.
-        if (auto* device = qobject_cast<klControlDeviceItem*>(item))
+        bool selected = false;
+        if (auto* device = qobject_cast<klControlDeviceItem*>(item)) {
+            selected = device->isSelected();
             device->setDeviceIndex(-1);
+        }
         // Taken by its place (the items come first, in order): a search
         // for each of a thousand items cost the square of the list.
         QLayoutItem* place = m_layout->itemAt(m_items.size());
@@ -81,28 +89,92 @@ void klControlDeviceList::removeFrom(int iFrom)
             delete m_layout->takeAt(m_items.size());
         else
             m_layout->removeWidget(item);
-        putAway(item);
-        if (m_removed.isEmpty())
-            QMetaObject::invokeMethod(this, "slotDeleteRemoved", Qt::QueuedConnection);
-        m_removed.append(item);
+        FocusPolicies focus = putAway(item);
+        if (m_spareLife > 0) {
+            m_spares.append({item, focus, selected});
+            m_spareTimer->start(m_spareLife);
+        } else {
+            dispose(item);
+        }
     }
 }
 
-void klControlDeviceList::putAway(QWidget* pItem)
+void klControlDeviceList::dispose(QWidget* pItem)
 {
+    if (m_removed.isEmpty())
+        QMetaObject::invokeMethod(this, "slotDeleteRemoved", Qt::QueuedConnection);
+    m_removed.append(pItem);
+}
+
+void klControlDeviceList::setSpareLife(int iMilliseconds)
+{
+    m_spareLife = qMax(0, iMilliseconds);
+    if (m_spareLife == 0)
+        disposeSpares();
+}
+
+QWidget* klControlDeviceList::takeSpare(bool* pWasSelected)
+{
+    while (!m_spares.isEmpty()) {
+        const Spare spare = m_spares.takeLast();
+        if (!spare.item)
+            continue;
+        for (const auto& widget : spare.focus) {
+            if (widget.first)
+                widget.first->setFocusPolicy(widget.second);
+        }
+        if (pWasSelected)
+            *pWasSelected = spare.selected;
+        // The rest are kept while items are still taken.
+        if (!m_spares.isEmpty())
+            m_spareTimer->start(m_spareLife);
+        return spare.item;
+    }
+    m_spareTimer->stop();
+    return nullptr;
+}
+
+QList<QWidget*> klControlDeviceList::spares() const
+{
+    QList<QWidget*> items;
+    for (const Spare& spare : m_spares) {
+        if (spare.item)
+            items.append(spare.item);
+    }
+    return items;
+}
+
+void klControlDeviceList::disposeSpares()
+{
+    m_spareTimer->stop();
+    const QList<Spare> spares = std::exchange(m_spares, {});
+    for (const Spare& spare : spares) {
+        if (spare.item)
+            dispose(spare.item);
+    }
+}
+
+klControlDeviceList::FocusPolicies klControlDeviceList::putAway(QWidget* pItem)
+{
+    FocusPolicies focus;
     // The focus leaves the way it does for a hidden widget.
     if (pItem->isAncestorOf(QApplication::focusWidget())) {
         pItem->hide();
-        return;
+        return focus;
     }
     // Moved out of sight rather than hidden: hiding tells a screen reader
     // of every widget in it, one message each, and a Refresh removes
     // thousands; a move tells nothing. Out of the focus chain as well.
-    pItem->setFocusPolicy(Qt::NoFocus);
-    const QList<QWidget*> inside = pItem->findChildren<QWidget*>();
-    for (QWidget* widget : inside)
+    QList<QWidget*> inside = pItem->findChildren<QWidget*>();
+    inside.prepend(pItem);
+    for (QWidget* widget : qAsConst(inside)) {
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        focus.append({widget, widget->focusPolicy()});
         widget->setFocusPolicy(Qt::NoFocus);
+    }
     pItem->move(pItem->x(), -pItem->height() - 1);
+    return focus;
 }
 
 void klControlDeviceList::releaseDeleted()

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 
 class QTimer;
@@ -37,6 +38,19 @@ public:
     void removeFrom(int iFrom);
     const QList<QWidget*>& items() const { return m_items; }
 
+    // With a life above 0, removed items are kept out of sight as spares
+    // until that long passes without an item removed or taken, and only
+    // then deleted as above: a Refresh removes a full list that its replies
+    // fill again at once, and deleting a thousand items, making a thousand
+    // new ones and giving the heap back between them cost far more than
+    // reusing them. 0 (the default) deletes them at once.
+    void setSpareLife(int iMilliseconds);
+    // A removed item, with its focus as before its removal, to be filled
+    // and added again; null when none is kept. rWasSelected: whether it was
+    // a selected device item when removed (its look then).
+    QWidget* takeSpare(bool* pWasSelected = nullptr);
+    QList<QWidget*> spares() const;
+
 public slots:
     void slotUpdateStatus();
 
@@ -44,9 +58,22 @@ private slots:
     void slotDeleteRemoved();
 
 private:
+    // The widgets taken out of the focus chain, and how they took it.
+    using FocusPolicies = QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>>;
+    struct Spare
+    {
+        QPointer<QWidget> item;
+        FocusPolicies focus;
+        bool selected = false;
+    };
+
     void releaseDeleted();
-    // Out of sight and out of the focus chain until deleted.
-    static void putAway(QWidget* pItem);
+    // Hands the item to the parts deleted a turn.
+    void dispose(QWidget* pItem);
+    // The spares go the way of removed items.
+    void disposeSpares();
+    // Out of sight and out of the focus chain until deleted or taken again.
+    static FocusPolicies putAway(QWidget* pItem);
 
     QVBoxLayout* m_layout = nullptr;
     QList<QWidget*> m_items;
@@ -56,6 +83,10 @@ private:
     // A part or more was deleted: what follows is given back as well.
     bool m_releaseDue = false;
     QTimer* m_releaseTimer = nullptr;
+    // Removed items kept for reuse, the last removed last.
+    QList<Spare> m_spares;
+    int m_spareLife = 0;
+    QTimer* m_spareTimer = nullptr;
 };
 
 } // namespace Vek

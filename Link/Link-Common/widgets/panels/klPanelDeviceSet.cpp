@@ -36,6 +36,11 @@ namespace {
 // turns.
 constexpr int MaxNewItemsPerPass = 8;
 constexpr int NewItemsTimeBudget = 6;
+// Items a Refresh removed, filled again for new devices: already styled,
+// they cost a fraction of a new one.
+constexpr int MaxReusedItemsPerPass = 32;
+// How long removed items wait to be filled again before they are deleted.
+constexpr int SpareItemLife = 2000;
 
 } // namespace
 
@@ -71,6 +76,7 @@ klPanelDeviceSet::klPanelDeviceSet(QWidget* parent) : QFrame(parent)
 
     m_scrollArea->setWidget(m_deviceList);
     m_scrollArea->setWidgetResizable(true);
+    m_deviceList->setSpareLife(SpareItemLife);
 
     klManagerStyle* style = klTrackerManagers::instance()->managerStyle();
     tcUtilsApplication::applyWidgetPalette(m_scrollArea, style->paletteButtonTransparent());
@@ -106,7 +112,7 @@ void klPanelDeviceSet::retranslate()
     m_textNoName = tr("no name");
     // Items kept by the refresh below (a request went out within the last
     // second) are not made anew.
-    for (QWidget* widget : m_deviceList->items()) {
+    for (QWidget* widget : m_deviceList->items() + m_deviceList->spares()) {
         if (auto* item = qobject_cast<klControlDeviceItem*>(widget))
             item->retranslate();
     }
@@ -193,6 +199,7 @@ void klPanelDeviceSet::updateItems(int iFrom)
         const klDataRuntimeNetwork* node = model ? model->network(network) : nullptr;
         const QList<tcData*> devices = node ? node->children(QStringLiteral("Device")) : QList<tcData*>();
         int created = 0;
+        int reused = 0;
         for (; index < devices.size(); ++index) {
             const auto* device = dynamic_cast<const klDataRuntimeDevice*>(devices.at(index));
             if (!device)
@@ -212,20 +219,31 @@ void klPanelDeviceSet::updateItems(int iFrom)
 
             const bool fresh = index >= m_deviceList->items().size();
             klControlDeviceItem* item = nullptr;
+            // A removed item filled again, styled for the selection it had.
+            bool spare = false;
+            bool styledSelected = false;
             if (fresh) {
                 // Each new item costs its style sheet: a large burst is
                 // spread over several passes so that none holds up the
                 // event loop for long.
-                if (created == MaxNewItemsPerPass || (created > 0 && clock.elapsed() >= NewItemsTimeBudget)) {
+                if (created == MaxNewItemsPerPass || reused == MaxReusedItemsPerPass
+                    || (created + reused > 0 && clock.elapsed() >= NewItemsTimeBudget)) {
                     more = true;
                     break;
                 }
+                if (QWidget* widget = m_deviceList->takeSpare(&styledSelected)) {
+                    item = qobject_cast<klControlDeviceItem*>(widget);
+                    if (!item)
+                        widget->deleteLater();
+                }
+                spare = item != nullptr;
                 // Made in the list: moving it there later would style
                 // it and its children a second time.
-                item = new (std::nothrow) klControlDeviceItem(m_deviceList);
+                if (!item)
+                    item = new (std::nothrow) klControlDeviceItem(m_deviceList);
                 if (!item)
                     break;
-                ++created;
+                ++(spare ? reused : created);
                 m_shown.append(Shown());
             } else {
                 item = qobject_cast<klControlDeviceItem*>(m_deviceList->items().at(index));
@@ -257,7 +275,13 @@ void klPanelDeviceSet::updateItems(int iFrom)
             item->updateStatus();
             if (fresh || wanted.enabled != shown.enabled)
                 item->setEnabled(wanted.enabled);
-            // Styled when first shown, with its state then.
+            // Styled when first shown, with its state then; a reused item
+            // again when its state differs from the one it had.
+            if (spare && item->isSelected() != styledSelected) {
+                item->style()->unpolish(item);
+                item->style()->polish(item);
+                item->update();
+            }
             wanted.selected = fresh ? item->isSelected() : shown.selected;
             shown = wanted;
             if (fresh)

@@ -956,6 +956,68 @@ private slots:
             QVERIFY(!entry(index)->addressShared());
     }
 
+    // The check that our own connection to a device was released, with
+    // two devices at its address: both answer it, and only the reply that
+    // names the checked device's MAC counts, whichever of them is listed
+    // first. Held, it is asked again; free, the check ends.
+    void releaseCheckOfSharedAddress_data()
+    {
+        QTest::addColumn<bool>("silentFirst");
+        QTest::addColumn<bool>("checkSilent");
+        QTest::newRow("the free device checked, the held one listed first") << false << true;
+        QTest::newRow("the held device checked, the free one listed first") << true << false;
+    }
+    void releaseCheckOfSharedAddress()
+    {
+        QFETCH(bool, silentFirst);
+        QFETCH(bool, checkSilent);
+        m_model->insertNetwork(0, makeNetwork(s_host, s_loopbackBroadcast));
+        simDevice* device = startDevice(s_first);
+        const QString held = QString::fromLatin1(device->state().macAddress().toHex(':'));
+        const QString free = QStringLiteral("02:00:00:00:00:07");
+        klManagerProtocolUdp* protocol = m_manager->protocol(0);
+        // The second device's replies come from the shared address.
+        QUdpSocket socket;
+        QVERIFY(socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0));
+        const auto fromFree = [&](int iCategory) {
+            QByteArray reply = ethernetReply(7, s_first);
+            reply[4 + 43] = char(0);
+            reply[2] = char(iCategory);
+            sendFrom(int(socket.socketDescriptor()), reply, s_first, s_host, protocol->localPort());
+        };
+        m_manager->refresh(0);
+        if (silentFirst)
+            fromFree(simDiscoveryDatagram::Category_Broadcasting);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), silentFirst ? 2 : 1);
+        if (!silentFirst)
+            fromFree(simDiscoveryDatagram::Category_Broadcasting);
+        VEK_TRY_COMPARE(m_model->deviceCount(0), 2);
+        const auto indexOf = [](const QString& rMac) { return klModelRuntime::findDeviceByMac(0, tcMacAddress(rMac)); };
+        QCOMPARE(silentFirst, indexOf(free) < indexOf(held));
+
+        device->setValue(QStringLiteral("OccupiedCount"), 2);
+        device->clearRequestLog();
+        QSignalSpy finished(m_manager, &klManagerNetwork::signalUdpEthernetRequestFinished);
+        m_manager->releaseCheck(0, indexOf(checkSilent ? free : held));
+        QVERIFY(m_manager->isReleaseChecking());
+        // The held device answers first, the free one after it.
+        VEK_TRY_COMPARE(finished.size(), 1);
+        QCOMPARE(entry(indexOf(held))->occupiedCount(), 2);
+        fromFree(simDiscoveryDatagram::Category_Unicast);
+        VEK_TRY_COMPARE(finished.size(), 2);
+        QCOMPARE(entry(indexOf(free))->occupiedCount(), 0);
+        QCOMPARE(entry(indexOf(held))->occupiedCount(), 2);
+        if (checkSilent) {
+            QVERIFY(!m_manager->isReleaseChecking());
+            return;
+        }
+        QVERIFY(m_manager->isReleaseChecking());
+        // Asked again a while later; released by then, the check ends.
+        device->setValue(QStringLiteral("OccupiedCount"), 0);
+        VEK_TRY_COMPARE(requests(*device, "ETH_REQ").size(), 2);
+        VEK_TRY_VERIFY(!m_manager->isReleaseChecking());
+    }
+
     // Each Ethernet reply writes the entry it changed to the log, and only
     // with "general" switched on: never the whole tree, whose size grows
     // with every device.

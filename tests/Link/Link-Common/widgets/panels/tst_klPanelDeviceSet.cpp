@@ -143,8 +143,57 @@ private slots:
         m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.0.5")), QStringLiteral("Late"));
         VEK_TRY_COMPARE(items().size(), 1);
         QVERIFY(texts(0).contains(QStringLiteral("Late")));
-        // The removed items are deleted in the next turns.
+        // The removed items are deleted once their life as spares is over.
         VEK_TRY_COMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), 1);
+    }
+
+    // A Refresh whose replies fill the list again fills the items it
+    // removed: none is deleted or made anew, and the heap is not given back
+    // in between (a thousand deletions, a thousand new items and the heap's
+    // trims between them held the window up). Each shows its new device,
+    // styled for its own selection. Items not filled again within their
+    // life are deleted.
+    void refreshFillsItemsAgain()
+    {
+        constexpr int Count = 40;
+        m_fixture->addNetwork(QStringLiteral("lab"), s_host, QHostAddress());
+        m_fixture->select(0, 3);
+        for (int i = 0; i < Count; ++i)
+            m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)), QStringLiteral("D%1").arg(i));
+        VEK_TRY_COMPARE(items().size(), Count);
+        settleLayouts();
+        const QList<QPointer<klControlDeviceItem>> before = pointers();
+        const int releases = tcUtilsMemory::releaseCount();
+
+        m_fixture->network()->refresh(0, true);
+        VEK_TRY_COMPARE(items().size(), 0);
+        // Another device selected while the list is empty.
+        m_fixture->select(0, 5);
+        for (int i = 0; i < Count; ++i)
+            m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.2.%1").arg(i + 1)), QStringLiteral("E%1").arg(i));
+        VEK_TRY_COMPARE(items().size(), Count);
+        settleLayouts();
+        QVERIFY(std::all_of(before.cbegin(), before.cend(), [](const auto& rItem) { return !rItem.isNull(); }));
+        QCOMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), Count);
+        for (int i = 0; i < Count; ++i) {
+            QVERIFY(before.contains(items().at(i)));
+            QVERIFY(texts(i).contains(QStringLiteral("E%1").arg(i)));
+            QCOMPARE(items().at(i)->isSelected(), i == 5);
+        }
+        QCOMPARE(tcUtilsMemory::releaseCount(), releases);
+        // The look of each follows its selection: the selected one alone
+        // differs from the others.
+        const auto corner = [this](int iItem) { return items().at(iItem)->grab().toImage().pixelColor(2, 2); };
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(corner(i) == corner(5), i == 5);
+
+        // Half of them come back: the rest are deleted once their life is over.
+        m_fixture->network()->refresh(0, true);
+        VEK_TRY_COMPARE(items().size(), 0);
+        for (int i = 0; i < Count / 2; ++i)
+            m_fixture->addDevice(0, QHostAddress(QStringLiteral("127.0.3.%1").arg(i + 1)), QStringLiteral("F%1").arg(i));
+        VEK_TRY_COMPARE(items().size(), Count / 2);
+        VEK_TRY_COMPARE(m_deviceSet->findChildren<klControlDeviceItem*>().size(), Count / 2);
     }
 
     // A burst of more devices than one pass makes items for: the items
@@ -403,6 +452,45 @@ private slots:
         VEK_TRY_VERIFY(std::all_of(items.cbegin() + from, items.cend(), [](const QPointer<QWidget>& rItem) { return rItem.isNull(); }));
         qApp->removeEventFilter(&hides);
         QCOMPARE(hides.count, 0);
+    }
+
+    // Kept as spares, removed items stay out of the focus chain until taken
+    // again, then take the focus as before; those left are deleted when
+    // their life ends.
+    void sparesKeepTheirFocus()
+    {
+        klControlDeviceList list(nullptr);
+        list.setSpareLife(60000);
+        QList<QPointer<QWidget>> items;
+        for (int i = 0; i < 3; ++i) {
+            auto* item = new QWidget(&list);
+            auto* inside = new QHBoxLayout(item);
+            inside->addWidget(new QToolButton(item));
+            items.append(item);
+            list.addItem(item);
+        }
+        const Qt::FocusPolicy policy = items.first()->findChild<QToolButton*>()->focusPolicy();
+        QVERIFY(policy != Qt::NoFocus);
+        list.show();
+        list.removeFrom(0);
+        QCOMPARE(list.spares().size(), 3);
+        QCoreApplication::sendPostedEvents(&list, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget>& item : qAsConst(items)) {
+            QVERIFY(item);
+            QCOMPARE(item->findChild<QToolButton*>()->focusPolicy(), Qt::NoFocus);
+        }
+        QWidget* taken = list.takeSpare();
+        QVERIFY(items.contains(taken));
+        QCOMPARE(taken->findChild<QToolButton*>()->focusPolicy(), policy);
+        list.addItem(taken);
+        QCOMPARE(list.items(), QList<QWidget*>{taken});
+        QVERIFY(list.rect().contains(taken->geometry()));
+        // Their life over, the other two go.
+        list.setSpareLife(0);
+        QVERIFY(list.spares().isEmpty());
+        VEK_TRY_COMPARE(int(std::count_if(items.cbegin(), items.cend(), [](const auto& rItem) { return rItem.isNull(); })), 2);
+        QVERIFY(!QPointer<QWidget>(taken).isNull());
     }
 
     // The removed item that holds the focus gives it up as a hidden one does.
