@@ -400,7 +400,7 @@ void tr4cManagerCommunicator::queueReadBack(bool bResume)
         endReadBack();
 }
 
-void tr4cManagerCommunicator::slotRequestEnded(quint64 iId, bool bAnswered)
+void tr4cManagerCommunicator::slotRequestEnded(quint64 iId, tr4cManagerProtocolTcp::RequestEnd eEnd)
 {
     if (!m_readBackFollowed)
         return;
@@ -409,12 +409,14 @@ void tr4cManagerCommunicator::slotRequestEnded(quint64 iId, bool bAnswered)
         return;
     const int row = it.value();
     m_readBackIds.erase(it);
-    // Answered, or taken out by a setting of its target or a session's
-    // push: either way nothing of it is to come.
+    // Answered, refused, or taken out by a setting of its target or a
+    // session's push: either way nothing of it is to come. Only an answer
+    // as asked makes its value known.
     if (!m_readBackDone.at(row)) {
         m_readBackDone[row] = true;
-        if (bAnswered) {
-            m_reported.insert(m_readBackKeys.at(row));
+        if (eEnd != tr4cManagerProtocolTcp::RequestEnd_Unsent) {
+            if (eEnd == tr4cManagerProtocolTcp::RequestEnd_Answered)
+                m_reported.insert(m_readBackKeys.at(row));
             ++m_readBackReceived;
             emit signalReadBackProgress(m_readBackReceived, m_readBackTotal);
         }

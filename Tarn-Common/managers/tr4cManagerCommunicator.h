@@ -2,6 +2,7 @@
 
 #include "Tarn-40/telegrams/tr40Telegram.h"
 #include "Tarn-40/utils/tr4cTypes.h"
+#include "Tarn-Common/managers/tr4cManagerProtocolTcp.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -19,8 +20,6 @@
 class QTimer;
 
 namespace Vek {
-
-class tr4cManagerProtocolTcp;
 
 // Keeps the models and the device in step. Edits of the runtime model (and
 // of a few backend items) become setting requests; a new connection gets a
@@ -158,7 +157,7 @@ public slots:
     void slotUpdateBackendRetrievingData();
 
 private slots:
-    void slotRequestEnded(quint64 iId, bool bAnswered);
+    void slotRequestEnded(quint64 iId, tr4cManagerProtocolTcp::RequestEnd eEnd);
 
 private:
     using ReadBackRequest = std::function<void(tr4cManagerProtocolTcp*)>;

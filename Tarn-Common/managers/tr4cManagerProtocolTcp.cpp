@@ -230,7 +230,7 @@ void tr4cManagerProtocolTcp::clearQueue()
     queueChanged();
     m_queue.clearKept();
     for (const tr4cTelegramPackage& telegram : dropped)
-        emit signalRequestEnded(telegram.id, false);
+        emit signalRequestEnded(telegram.id, RequestEnd_Unsent);
 }
 
 void tr4cManagerProtocolTcp::sendKeptSettings()
@@ -332,7 +332,7 @@ void tr4cManagerProtocolTcp::slotWriteSocket(tr40Telegram::Command eCommand, con
             queueChanged();
         traceBytes("buffer", rPackage);
         for (const tr4cTelegramPackage& unsent : qAsConst(left))
-            emit signalRequestEnded(unsent.id, false);
+            emit signalRequestEnded(unsent.id, RequestEnd_Unsent);
         return;
     }
     write(telegram);
@@ -467,7 +467,7 @@ void tr4cManagerProtocolTcp::handleReceived()
     m_busy = false;
     const tr4cTelegramPackage answered = m_current;
     writeNext();
-    emit signalRequestEnded(answered.id, true);
+    emit signalRequestEnded(answered.id, m_answerRefused ? RequestEnd_Refused : RequestEnd_Answered);
 }
 
 bool tr4cManagerProtocolTcp::takeRawChunks()
@@ -518,7 +518,7 @@ void tr4cManagerProtocolTcp::slotTimeoutRaw()
     m_busy = false;
     const quint64 finished = m_current.id;
     writeNext();
-    emit signalRequestEnded(finished, true);
+    emit signalRequestEnded(finished, RequestEnd_Answered);
 }
 
 void tr4cManagerProtocolTcp::slotTimeoutConnection()
@@ -784,7 +784,8 @@ int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
     if (status != 0)
         return status;
     tr40Telegram telegram;
-    if (telegram.parse(package) != tr40Telegram::Status_Ok)
+    m_answerRefused = telegram.parse(package) != tr40Telegram::Status_Ok;
+    if (m_answerRefused)
         return 0;
     if (m_queue.predatesWaitingSetting(telegram)) {
         // The device read the value before the user's newer one went out:
@@ -799,6 +800,7 @@ int tr4cManagerProtocolTcp::processAnswer(QByteArray& rBuffer)
     switch (telegram.command()) {
     case tr40Telegram::Command_ResponseError:
         trace("answer", QStringLiteral("command[%1] (error)").arg(hex(telegram.command())));
+        m_answerRefused = true;
         answerError(m_current.package);
         return 0;
     case tr40Telegram::Command_ResponseAccepted:

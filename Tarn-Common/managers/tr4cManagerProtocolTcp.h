@@ -46,6 +46,20 @@ public:
     static constexpr qint64 MaxRawChunkBytes = 32 * 1024 * 1024;
     static constexpr qint64 MaxRawPictureBytes = 32 * 1024 * 1024;
 
+    // What became of a request (signalRequestEnded).
+    enum RequestEnd {
+        // Answered as asked (also an answer that was not used; a raw
+        // transfer finished).
+        RequestEnd_Answered,
+        // Answered by an error, or by a frame that does not parse: a read
+        // reported nothing.
+        RequestEnd_Refused,
+        // Taken out of the queue unsent for good (a newer setting of its
+        // target, clearQueue).
+        RequestEnd_Unsent,
+    };
+    Q_ENUM(RequestEnd)
+
     explicit tr4cManagerProtocolTcp(QObject* parent = nullptr);
     ~tr4cManagerProtocolTcp() override;
 
@@ -203,12 +217,9 @@ signals:
     void signalConnectFailed();
     // The number of telegrams waiting behind the one in flight has changed.
     void signalQueueLength(int iWaiting);
-    // The request of this id has ended: answered (also an answer that was
-    // not used; a raw transfer finished; the next telegram is on its way),
-    // or taken out of the queue unsent for good (a newer setting of its
-    // target, clearQueue). A request lost with its exchange ends without
-    // the signal.
-    void signalRequestEnded(quint64 iId, bool bAnswered);
+    // The request of this id has ended (the next telegram is on its way).
+    // A request lost with its exchange ends without the signal.
+    void signalRequestEnded(quint64 iId, tr4cManagerProtocolTcp::RequestEnd eEnd);
 
 public slots:
     virtual void slotConnected();
@@ -276,6 +287,8 @@ private:
     int m_reading = 0;
     // handleReceived is on its way.
     bool m_answerScheduled = false;
+    // The answer processed last was an error or did not parse.
+    bool m_answerRefused = false;
 
     int m_freezeInterval = FreezeInterval;
     qint64 m_maxRawChunkBytes = MaxRawChunkBytes;

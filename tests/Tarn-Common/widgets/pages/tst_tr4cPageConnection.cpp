@@ -1112,6 +1112,39 @@ private slots:
         QCOMPARE(Shown::of(page), read);
     }
 
+    // A read the device answers with an error, or with a frame that does
+    // not parse, reported nothing: its controls stay not read after the
+    // read-back, whose count still takes it.
+    void refusedReadStaysNotRead_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("error answer") << int(simFault::Kind_ErrorAnswer);
+        QTest::newRow("wrong checksum") << int(simFault::Kind_WrongChecksum);
+    }
+    void refusedReadStaysNotRead()
+    {
+        QFETCH(int, fault);
+
+        tr4cSimulatorFixture fixture;
+        QVERIFY(fixture.startDevice());
+        fixture.device().injectFault(tr40Telegram::Command_GetGenlockConfiguration,
+                                     fault == simFault::Kind_ErrorAnswer ? simFault::errorAnswer()
+                                                                         : simFault::wrongChecksum());
+        QVERIFY(fixture.connect());
+        tr4cPageConnection page;
+        wireLater(page, fixture.runtime(), fixture.backend());
+        tr4cManagerCommunicator* communicator = fixture.communicator();
+        QVERIFY(fixture.waitForReadBack(1));
+        VEK_TRY_VERIFY(!communicator->isReadingBack());
+        QCoreApplication::processEvents();
+        QCOMPARE(communicator->readBackReceived(), 53);
+        QVERIFY(!tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetGenlockConfiguration));
+        QVERIFY(tr4cManagerCommunicator::isValueKnown(tr40Telegram::Command_GetGenlockStatus));
+        const Qt::CheckState partly = Qt::PartiallyChecked, on = Qt::Checked;
+        const Shown read{"4xSDI", "HDMI", "none: 2160p30", on, on, partly, partly, 1, 3, 7, false};
+        QCOMPARE(Shown::of(page), read);
+    }
+
 private:
     QTemporaryDir m_data;
     tr4cTestStyle m_style;
