@@ -54,6 +54,13 @@ public:
     {
         m_timer->setSingleShot(true);
         QObject::connect(m_timer, &QTimer::timeout, this, [this] {
+            // The refreshes held for this paint first, so that it shows them;
+            // their layouts go before the paint, which then comes posted.
+            if (tr4cViewPacing::waitingCount() > 0) {
+                tr4cViewPacing::deliverWaiting();
+                QCoreApplication::postEvent(m_window, new QEvent(QEvent::UpdateRequest));
+                return;
+            }
             QEvent request(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(m_window, &request);
         });
@@ -89,8 +96,10 @@ tr4cViewPacing* tr4cViewPacing::s_instance = nullptr;
 int tr4cViewPacing::s_frameInterval = 16;
 int tr4cViewPacing::s_widgetInterval = tr4cViewPacing::DefaultWidgetInterval;
 
-tr4cViewPacing::tr4cViewPacing(QObject* parent) : QObject(parent)
+tr4cViewPacing::tr4cViewPacing(QObject* parent) : QObject(parent), m_pacedDelivery(new QTimer(this))
 {
+    m_pacedDelivery->setSingleShot(true);
+    QObject::connect(m_pacedDelivery, &QTimer::timeout, this, &tr4cViewPacing::deliverPaced);
     if (parent)
         parent->installEventFilter(this);
 }
@@ -129,8 +138,23 @@ bool tr4cViewPacing::connect(QObject* pSender, const char* pSignal, QObject* pRe
 
 void tr4cViewPacing::schedule(tr4cRefreshLater* pLater)
 {
-    instance()->m_waiting.append(pLater);
+    tr4cViewPacing* pacing = instance();
+    pacing->m_waiting.append(pLater);
+    // In a backlog each answer would run the refreshes of the pages it
+    // touched (most of them disabled until the read-back ends), all at
+    // the cost of the next answer: they wait for the window's pace.
+    if (pacing->m_backlog && !isInteracting()) {
+        if (!pacing->m_pacedDelivery->isActive())
+            pacing->m_pacedDelivery->start(currentFrameInterval());
+        return;
+    }
     QMetaObject::invokeMethod(pLater, &tr4cRefreshLater::deliver, Qt::QueuedConnection);
+}
+
+void tr4cViewPacing::deliverPaced()
+{
+    m_pacedDelivery->stop();
+    deliverWaiting();
 }
 
 void tr4cViewPacing::forget(tr4cRefreshLater* pLater)
@@ -230,10 +254,15 @@ void tr4cViewPacing::slotQueueLength(int iWaiting)
 {
     // A backlog lasts until nothing waits: the last answers of a read-back
     // are shown together, right after it.
-    if (iWaiting > BacklogTelegrams)
+    if (iWaiting > BacklogTelegrams) {
         m_backlog = true;
-    else if (iWaiting == 0)
+    } else if (iWaiting == 0 && m_backlog) {
         m_backlog = false;
+        // What waited for the pace shows now, once the engine's handler
+        // has returned (the last request is on its way).
+        if (!m_waiting.isEmpty())
+            QMetaObject::invokeMethod(this, &tr4cViewPacing::deliverPaced, Qt::QueuedConnection);
+    }
 }
 
 bool tr4cViewPacing::eventFilter(QObject* pWatched, QEvent* pEvent)

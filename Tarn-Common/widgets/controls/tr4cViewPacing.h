@@ -22,7 +22,10 @@ class tr4cViewPacing : public QObject
 public:
     // How a model signal reaches a widget's slot: within the signal, or
     // once the answer is handled and the next request sent, once for a
-    // burst and before any input the user gives.
+    // burst and before any input the user gives. While telegrams pile up
+    // (a read-back) and the user is not at work, Later waits for the
+    // window's pace instead: once a backlog frame, and once more when
+    // nothing waits any more.
     enum class Refresh { AtOnce, Later };
 
     // Each paint holds the device's next answer back: once more telegrams
@@ -107,7 +110,12 @@ private:
     static void schedule(tr4cRefreshLater* pLater);
     static void forget(tr4cRefreshLater* pLater);
 
+    // Delivers the refreshes held for the window's pace.
+    void deliverPaced();
+
     QList<tr4cRefreshLater*> m_waiting;
+    // Runs while refreshes wait for the window's pace.
+    QTimer* m_pacedDelivery = nullptr;
     QElapsedTimer m_lastInput;
     bool m_backlog = false;
     static tr4cViewPacing* s_instance;

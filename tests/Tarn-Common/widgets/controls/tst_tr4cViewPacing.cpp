@@ -1,10 +1,14 @@
 #include "Tarn-Common/widgets/controls/tr4cViewPacing.h"
 
+#include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
 #include "tests/common/support/tcTestEventProbe.h"
 #include "tests/vekTestWait.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest>
@@ -81,7 +85,16 @@ class tst_tr4cViewPacing : public QObject
     // An earlier input of the user no longer counts.
     static bool userIdle() { return QTest::qWaitFor([] { return !tr4cViewPacing::isInteracting(); }, 5000); }
 
+    QTemporaryDir m_data;
+
 private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_data.isValid());
+        installTestConstants(m_data.path());
+    }
+
     void cleanup()
     {
         tr4cViewPacing::deliverWaiting();
@@ -228,6 +241,102 @@ private slots:
         VEK_TRY_COMPARE(painted.value(painted.size() - 1), QStringLiteral("30"));
         // A second only where the machine stalled a whole frame.
         QVERIFY2(painted.size() <= 2, qPrintable(painted.join(QLatin1Char(' '))));
+    }
+
+    // While telegrams pile up, a burst of answers each followed by a turn
+    // of the event loop refreshes nothing per answer: the refresh waits
+    // for the window's pace, comes once a backlog frame without any input,
+    // and once more, after the engine's handler, when nothing waits.
+    void backlogRefreshesAtTheWindowsPace()
+    {
+        QSignalSpy triggered(&m_receiver, &QAction::triggered);
+        QVERIFY(tr4cViewPacing::connect(&m_sender, SIGNAL(objectNameChanged(QString)), &m_receiver, SLOT(trigger()),
+                                        tr4cViewPacing::Refresh::Later));
+        QVERIFY(userIdle());
+        tr4cViewPacing* pacing = tr4cViewPacing::instance();
+        pacing->slotQueueLength(tr4cViewPacing::BacklogTelegrams + 1);
+        for (int answer = 1; answer <= 20; ++answer) {
+            m_sender.setObjectName(QString::number(answer));
+            QCoreApplication::processEvents();
+        }
+        // A second only where the machine stalled a whole backlog frame.
+        QVERIFY2(triggered.count() <= 1, QByteArray::number(triggered.count()).constData());
+        VEK_TRY_VERIFY(triggered.count() >= 1 && tr4cViewPacing::waitingCount() == 0);
+
+        const int paced = triggered.count();
+        m_sender.setObjectName(QStringLiteral("last"));
+        pacing->slotQueueLength(0);
+        QCOMPARE(triggered.count(), paced);
+        QCoreApplication::processEvents();
+        QCOMPARE(triggered.count(), paced + 1);
+        QCOMPARE(tr4cViewPacing::waitingCount(), 0);
+    }
+
+    // A paced window's paint in a backlog shows the refreshes waiting for
+    // it: they run just before it, not a frame after.
+    void backlogPaintShowsTheRefreshesWaiting()
+    {
+        struct Restore
+        {
+            ~Restore() { tr4cViewPacing::setFrameInterval(16); }
+        } restore;
+        QWidget window;
+        window.resize(40, 40);
+        tr4cViewPacing::pacePaints(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy triggered(&m_receiver, &QAction::triggered);
+        QVERIFY(tr4cViewPacing::connect(&m_sender, SIGNAL(objectNameChanged(QString)), &m_receiver, SLOT(trigger()),
+                                        tr4cViewPacing::Refresh::Later));
+        QList<int> refreshesAtPaint;
+        tcTestEventProbe probe(QEvent::Paint, [&] { refreshesAtPaint.append(triggered.count()); });
+        window.installEventFilter(&probe);
+        QVERIFY(userIdle());
+        tr4cViewPacing::instance()->slotQueueLength(tr4cViewPacing::BacklogTelegrams + 1);
+        // A paint now, so that the next one waits a whole backlog frame.
+        window.update();
+        VEK_TRY_COMPARE(refreshesAtPaint.size(), 1);
+        // Half a frame on, an answer changes the page (a refresh waits) and
+        // the status bar (an update waits): the paint that comes, a frame
+        // after the last, shows both.
+        QTest::qWait(tr4cViewPacing::BacklogFrameInterval / 2);
+        m_sender.setObjectName(QStringLiteral("answer"));
+        window.update();
+        VEK_TRY_COMPARE(refreshesAtPaint.size(), 2);
+        QCOMPARE(refreshesAtPaint.last(), 1);
+    }
+
+    // At the simulated device: of a read-back's answers, the twelve of the
+    // first track's frames reach a page's refresh once a backlog frame and
+    // once at the end, and the last refresh comes after the last of them.
+    void readBackRefreshesAtTheWindowsPace()
+    {
+        tr4cSimulatorFixture fixture;
+        QVERIFY(fixture.startDevice());
+        fixture.device().setLatency(20);
+        QVERIFY(fixture.connect());
+        // As the application wires it.
+        QObject::connect(fixture.client(), &tr4cManagerProtocolTcp::signalQueueLength, tr4cViewPacing::instance(),
+                         &tr4cViewPacing::slotQueueLength);
+        QAction receiver;
+        QElapsedTimer clock;
+        clock.start();
+        int commits = 0;
+        int commitsAtLastRefresh = -1;
+        QObject::connect(fixture.runtime(), &tr4cModelRuntime::signalNotifyAnimation0, &receiver,
+                         [&commits] { ++commits; });
+        QSignalSpy triggered(&receiver, &QAction::triggered);
+        QObject::connect(&receiver, &QAction::triggered, [&] { commitsAtLastRefresh = commits; });
+        QVERIFY(tr4cViewPacing::connect(fixture.runtime(), SIGNAL(signalNotifyAnimation0()), &receiver,
+                                        SLOT(trigger()), tr4cViewPacing::Refresh::Later));
+        QVERIFY(fixture.waitForReadBack());
+        VEK_TRY_COMPARE(tr4cViewPacing::waitingCount(), 0);
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(commits, 12);
+        QCOMPARE(commitsAtLastRefresh, commits);
+        const qint64 bound = 2 + elapsed / tr4cViewPacing::BacklogFrameInterval;
+        QVERIFY2(triggered.count() <= bound,
+                 qPrintable(QStringLiteral("%1 refreshes in %2 ms").arg(triggered.count()).arg(elapsed)));
     }
 
     // When a widget painted at its own interval may paint again.
