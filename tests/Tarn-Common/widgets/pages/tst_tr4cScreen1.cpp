@@ -36,6 +36,7 @@
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 #include "tests/Tarn-Common/widgets/support/tr4cModalAnswerer.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+#include "tests/Tarn-Common/widgets/support/tr4cTestWindowManagers.h"
 #include "tests/common/support/tcTestEventProbe.h"
 #include "tests/common/widgets/support/tcTestPixels.h"
 
@@ -199,14 +200,10 @@ private slots:
         installTestConstants(m_data.path());
         tr4cUtilsApplication::registerMetaTypes();
         tr4cUtilsApplication::registerConverters();
-        m_style = new tr4cManagerStyle_Tarn(this);
-        m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, m_style);
-        m_translator = new tr40ManagerTranslator(this);
-        m_translator->setFilePrefixes({QStringLiteral("Tarn40")});
-        m_translator->setLanguage(QLocale::English, QLocale::UnitedStates);
-        m_registration.setManager(&tr4cTrackerManagers::setManagerTranslator, m_translator);
         m_settings.reset(new tr4cModelSettings);
-        m_registration.setModel<tr4cTrackerSettings>(m_settings.data());
+        const tr4cTestWindowManagers managers = tr4cTestWindowManagers::install(this, m_registration, m_settings.data());
+        m_style = managers.style;
+        m_translator = managers.translator;
         // The program's font: the window's sizes are the program's.
         QFont font = QApplication::font();
         font.setPixelSize(11);

@@ -1,10 +1,7 @@
-#include "Tarn-40/managers/tr40ManagerTranslator.h"
 #include "Tarn-Common/managers/tr4cManagerFirmware.h"
 #include "Tarn-Common/managers/tr4cManagerFirmwareProtocolTcp.h"
 #include "Tarn-Common/managers/tr4cManagerMenu.h"
 #include "Tarn-Common/managers/tr4cManagerPresets.h"
-#include "Tarn-Common/managers/tr4cManagerStyle_Tarn.h"
-#include "Tarn-Common/managers/tr4cTrackerSettings.h"
 #include "Tarn-Common/models/tr4cModelSettings.h"
 #include "Tarn-Common/widgets/controls/tr4cComboBoxStandardItemModel.h"
 #include "Tarn-Common/widgets/controls/tr4cControlConnection.h"
@@ -32,6 +29,7 @@
 #include "Tarn-Common/widgets/pages/tr4cScreenContent1.h"
 #include "tests/Tarn-Common/support/tr4cTestRegistration.h"
 #include "tests/Tarn-Common/widgets/support/tr4cSimulatorFixture.h"
+#include "tests/Tarn-Common/widgets/support/tr4cTestWindowManagers.h"
 
 #include "tests/vekTestWait.h"
 
@@ -130,14 +128,8 @@ private slots:
         installTestConstants(m_data.path());
         tr4cUtilsApplication::registerMetaTypes();
         tr4cUtilsApplication::registerConverters();
-        auto* style = new tr4cManagerStyle_Tarn(this);
-        m_registration.setManager(&tr4cTrackerManagers::setManagerStyle, style);
-        auto* translator = new tr40ManagerTranslator(this);
-        translator->setFilePrefixes({QStringLiteral("Tarn40")});
-        translator->setLanguage(QLocale::English, QLocale::UnitedStates);
-        m_registration.setManager(&tr4cTrackerManagers::setManagerTranslator, translator);
         m_settings.reset(new tr4cModelSettings);
-        m_registration.setModel<tr4cTrackerSettings>(m_settings.data());
+        tr4cTestWindowManagers::install(this, m_registration, m_settings.data());
         QFont font = QApplication::font();
         font.setPixelSize(11);
         QApplication::setFont(font);
