@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Vek {
 
 namespace {
@@ -54,6 +56,11 @@ public:
     {
         m_timer->setSingleShot(true);
         QObject::connect(m_timer, &QTimer::timeout, this, [this] {
+            // An answer came in since: the device may answer again at once.
+            if (const int wait = tr4cViewPacing::pacedPaintWait(m_lastUpdate)) {
+                m_timer->start(wait);
+                return;
+            }
             // The refreshes held for this paint first, so that it shows them;
             // their layouts go before the paint, which then comes posted.
             if (tr4cViewPacing::waitingCount() > 0) {
@@ -73,7 +80,7 @@ protected:
         if (pWatched != m_window || pEvent->type() != QEvent::UpdateRequest)
             return false;
         // Until the paint that ends the wait, Qt asks no more.
-        const int wait = tr4cViewPacing::paintWait(m_lastUpdate, tr4cViewPacing::currentFrameInterval());
+        const int wait = tr4cViewPacing::pacedPaintWait(m_lastUpdate);
         if (wait > 0) {
             if (!m_timer->isActive())
                 m_timer->start(wait);
@@ -144,8 +151,10 @@ void tr4cViewPacing::schedule(tr4cRefreshLater* pLater)
     // touched (most of them disabled until the read-back ends), all at
     // the cost of the next answer: they wait for the window's pace.
     if (pacing->m_backlog && !isInteracting()) {
-        if (!pacing->m_pacedDelivery->isActive())
+        if (!pacing->m_pacedDelivery->isActive()) {
+            pacing->m_pacedSince.start();
             pacing->m_pacedDelivery->start(currentFrameInterval());
+        }
         return;
     }
     QMetaObject::invokeMethod(pLater, &tr4cRefreshLater::deliver, Qt::QueuedConnection);
@@ -153,7 +162,10 @@ void tr4cViewPacing::schedule(tr4cRefreshLater* pLater)
 
 void tr4cViewPacing::deliverPaced()
 {
-    m_pacedDelivery->stop();
+    if (const int wait = m_pacedSince.isValid() ? deviceWait(m_pacedSince.elapsed()) : 0) {
+        m_pacedDelivery->start(wait);
+        return;
+    }
     deliverWaiting();
 }
 
@@ -178,6 +190,11 @@ void tr4cViewPacing::deliverWaiting()
                 later->deliver();
         }
     }
+    // The next refresh held starts a hold of its own.
+    if (waiting.isEmpty()) {
+        s_instance->m_pacedDelivery->stop();
+        s_instance->m_pacedSince.invalidate();
+    }
 }
 
 int tr4cViewPacing::waitingCount()
@@ -201,6 +218,35 @@ int tr4cViewPacing::currentFrameInterval()
     if (!isBacklogged() || isInteracting())
         return s_frameInterval;
     return qMax(s_frameInterval, BacklogFrameInterval);
+}
+
+int tr4cViewPacing::pacedPaintWait(const QElapsedTimer& rLastPaint)
+{
+    if (const int frame = paintWait(rLastPaint, currentFrameInterval()))
+        return frame;
+    return deviceWait(rLastPaint.isValid() ? rLastPaint.elapsed() : BacklogLongestHold);
+}
+
+int tr4cViewPacing::deviceWait(qint64 iHeld)
+{
+    if (!isBacklogged() || isInteracting() || iHeld >= BacklogLongestHold)
+        return 0;
+    const tr4cViewPacing* pacing = instance();
+    const qint64 longest = BacklogLongestHold - iHeld;
+    // A device's usual wait: the shortest of its last ones. A machine that
+    // held the window's thread back once makes one wait look long, not all.
+    const QList<qint64>& intervals = pacing->m_requestIntervals;
+    if (intervals.size() < RequestIntervalsKept)
+        return int(longest);
+    const qint64 usual = *std::min_element(intervals.begin(), intervals.end());
+    if (usual < DeviceWaitGap)
+        return int(longest);
+    // Early in a wait, or past the usual one: the answer is not there yet.
+    const qint64 quiet = pacing->m_lastRequest.elapsed();
+    if (quiet <= usual / 2 || quiet >= usual)
+        return 0;
+    // Else just after the next request.
+    return int(qMin(longest, usual - quiet + 1));
 }
 
 void tr4cViewPacing::pacePaints(QWidget* pWindow)
@@ -252,9 +298,19 @@ bool tr4cViewPacing::PacedWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void tr4cViewPacing::slotQueueLength(int iWaiting)
 {
+    // The engine tells each change of its queue: each request it sends.
+    if (m_lastRequest.isValid()) {
+        m_requestIntervals.append(m_lastRequest.elapsed());
+        if (m_requestIntervals.size() > RequestIntervalsKept)
+            m_requestIntervals.removeFirst();
+    }
+    m_lastRequest.start();
     // A backlog lasts until nothing waits: the last answers of a read-back
     // are shown together, right after it.
     if (iWaiting > BacklogTelegrams) {
+        // The device's pace counts from the backlog's start.
+        if (!m_backlog)
+            m_requestIntervals.clear();
         m_backlog = true;
     } else if (iWaiting == 0 && m_backlog) {
         m_backlog = false;

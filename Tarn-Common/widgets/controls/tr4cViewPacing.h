@@ -36,6 +36,13 @@ public:
     static constexpr int BacklogTelegrams = 8;
     static constexpr int BacklogFrameInterval = 200;
     static constexpr int InteractionInterval = BacklogFrameInterval;
+    // In a backlog a paced paint or refresh, once its frame is over, goes
+    // into the device's wait rather than hold an answer back: when the
+    // device took DeviceWaitGap or more for each of its last answers, it
+    // runs within the first half of the wait for the next; a device that
+    // answers faster gets it once it was held for BacklogLongestHold.
+    static constexpr int DeviceWaitGap = 20;
+    static constexpr int BacklogLongestHold = 500;
 
     // Made with the first use, a child of the application object.
     static tr4cViewPacing* instance();
@@ -66,6 +73,12 @@ public:
     // Milliseconds until a widget last painted at rLastPaint may paint
     // again at iInterval; 0 when it may now.
     static int paintWait(const QElapsedTimer& rLastPaint, int iInterval);
+    // Milliseconds a paced window last painted at rLastPaint still holds
+    // its next paint: the frame, then in a backlog the device's wait.
+    static int pacedPaintWait(const QElapsedTimer& rLastPaint);
+    // Milliseconds a backlog's paint or refresh, held for iHeld, still
+    // waits for the device's wait; 0 outside a backlog or at the user's work.
+    static int deviceWait(qint64 iHeld);
 
     // A paced widget shows the changes asked for within this many
     // milliseconds of its last paint together, by one later paint.
@@ -116,6 +129,13 @@ private:
     QList<tr4cRefreshLater*> m_waiting;
     // Runs while refreshes wait for the window's pace.
     QTimer* m_pacedDelivery = nullptr;
+    // Since the first refresh held for the window's pace.
+    QElapsedTimer m_pacedSince;
+    // Since the engine last sent a request, and the times between the
+    // last few it sent.
+    QElapsedTimer m_lastRequest;
+    QList<qint64> m_requestIntervals;
+    static constexpr int RequestIntervalsKept = 3;
     QElapsedTimer m_lastInput;
     bool m_backlog = false;
     static tr4cViewPacing* s_instance;

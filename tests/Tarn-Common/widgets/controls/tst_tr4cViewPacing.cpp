@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Vek;
@@ -304,6 +305,93 @@ private slots:
         window.update();
         VEK_TRY_COMPARE(refreshesAtPaint.size(), 2);
         QCOMPARE(refreshesAtPaint.last(), 1);
+    }
+
+    // A backlog's paint and refresh go into the device's wait, not in
+    // front of an answer: while the device answers at once they come once
+    // held for the longest hold; once it takes its time, early in a wait.
+    void backlogWorkWaitsForTheDevice()
+    {
+        QWidget window;
+        window.resize(40, 40);
+        tr4cViewPacing::pacePaints(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(tr4cViewPacing::connect(&m_sender, SIGNAL(objectNameChanged(QString)), &m_receiver, SLOT(trigger()),
+                                        tr4cViewPacing::Refresh::Later));
+        QVERIFY(userIdle());
+        tr4cViewPacing* pacing = tr4cViewPacing::instance();
+        const int over = tr4cViewPacing::BacklogTelegrams + 1;
+
+        // Since the last request the engine sent and the times between the
+        // last three, since the last paint, and since the first change
+        // after the last refresh; the pacing's clocks start just before.
+        QElapsedTimer sinceRequest;
+        QList<qint64> intervals;
+        QElapsedTimer sincePaint;
+        QElapsedTimer sinceRefresh;
+        QStringList untimely;
+        // The pacing decides a moment before the paint.
+        const qint64 slack = 3;
+        const auto check = [&](const char* pWhat, qint64 iHeld) {
+            if (!tr4cViewPacing::isBacklogged() || iHeld + slack >= tr4cViewPacing::BacklogLongestHold)
+                return;
+            const qint64 quiet = sinceRequest.elapsed();
+            const qint64 usual = intervals.size() == 3 ? *std::min_element(intervals.begin(), intervals.end()) : 0;
+            if (usual + slack >= tr4cViewPacing::DeviceWaitGap &&
+                (quiet <= usual / 2 + slack || quiet + slack >= usual))
+                return;
+            untimely.append(QStringLiteral("%1 %2 ms after a request (usual %3 ms), held %4 ms")
+                                .arg(pWhat).arg(quiet).arg(usual).arg(iHeld));
+        };
+        int paints = 0;
+        tcTestEventProbe probe(QEvent::Paint, [&] {
+            if (paints++ > 0)
+                check("paint", sincePaint.elapsed());
+            sincePaint.start();
+        });
+        window.installEventFilter(&probe);
+        // A refresh comes on its own or just before a paint.
+        int refreshes = 0;
+        QObject::connect(&m_receiver, &QAction::triggered, [&] {
+            ++refreshes;
+            check("refresh", qMax(sinceRefresh.elapsed(), sincePaint.elapsed()));
+            sinceRefresh.invalidate();
+        });
+
+        // The engine sends a request each time the device has answered the
+        // one before; each answer changes the window.
+        int answer = 0;
+        const auto answers = [&](int iDeviceWait, int iFor) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < iFor) {
+                if (sinceRequest.isValid()) {
+                    intervals.append(sinceRequest.elapsed());
+                    if (intervals.size() > 3)
+                        intervals.removeFirst();
+                }
+                pacing->slotQueueLength(over + answer % 2);
+                sinceRequest.start();
+                if (!sinceRefresh.isValid())
+                    sinceRefresh.start();
+                m_sender.setObjectName(QString::number(++answer));
+                window.update();
+                QTest::qWait(iDeviceWait);
+            }
+        };
+        // The backlog's first paint starts the clocks.
+        pacing->slotQueueLength(over);
+        window.update();
+        VEK_TRY_COMPARE(paints, 1);
+        answers(1, 2 * tr4cViewPacing::BacklogLongestHold);
+        // The longest hold shows the progress all the same.
+        QVERIFY2(paints >= 2 && refreshes >= 1, qPrintable(QStringLiteral("%1 paints, %2 refreshes").arg(paints).arg(refreshes)));
+        const int paintsOfTheFastDevice = paints;
+        answers(3 * tr4cViewPacing::DeviceWaitGap, 3 * tr4cViewPacing::BacklogLongestHold);
+        QVERIFY2(untimely.isEmpty(), qPrintable(untimely.join(QStringLiteral("; "))));
+        // A slow device's waits take the window's frame pace.
+        QVERIFY2(paints - paintsOfTheFastDevice >= 3, QByteArray::number(paints - paintsOfTheFastDevice).constData());
     }
 
     // At the simulated device: of a read-back's answers, the twelve of the
