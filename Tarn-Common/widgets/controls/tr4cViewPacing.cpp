@@ -72,6 +72,10 @@ public:
             QCoreApplication::sendEvent(m_window, &request);
         });
         pWindow->installEventFilter(this);
+        QObject::connect(tr4cViewPacing::instance(), &tr4cViewPacing::signalPaceQuickened, this, [this] {
+            if (m_timer->isActive())
+                m_timer->start(tr4cViewPacing::pacedPaintWait(m_lastUpdate));
+        });
     }
 
 protected:
@@ -314,6 +318,7 @@ void tr4cViewPacing::slotQueueLength(int iWaiting)
         m_backlog = true;
     } else if (iWaiting == 0 && m_backlog) {
         m_backlog = false;
+        emit signalPaceQuickened();
         // What waited for the pace shows now, once the engine's handler
         // has returned (the last request is on its way).
         if (!m_waiting.isEmpty())
@@ -324,8 +329,12 @@ void tr4cViewPacing::slotQueueLength(int iWaiting)
 bool tr4cViewPacing::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (const InputRow* row = inputRow(pEvent->type())) {
-        if (row->interacting)
+        if (row->interacting) {
+            const bool quickens = m_backlog && !isInteracting();
             m_lastInput.start();
+            if (quickens)
+                emit signalPaceQuickened();
+        }
         if (!m_waiting.isEmpty())
             deliverWaiting();
     }

@@ -110,6 +110,11 @@ public:
         int m_paintCount = 0;
     };
 
+signals:
+    // The pace got faster (a backlog ended, the user set to work): a paint
+    // held for the slower one may come now.
+    void signalPaceQuickened();
+
 public slots:
     // The telegrams waiting for the device, as the engine reports them.
     void slotQueueLength(int iWaiting);

@@ -394,6 +394,49 @@ private slots:
         QVERIFY2(paints - paintsOfTheFastDevice >= 3, QByteArray::number(paints - paintsOfTheFastDevice).constData());
     }
 
+    // A paint held for a backlog's pace comes at once when the backlog
+    // ends or the user sets to work, not when the hold is over.
+    void heldPaintComesWhenThePaceQuickens_data()
+    {
+        QTest::addColumn<bool>("userSetsToWork");
+        QTest::newRow("nothing waits any more") << false;
+        QTest::newRow("a key pressed") << true;
+    }
+    void heldPaintComesWhenThePaceQuickens()
+    {
+        QFETCH(bool, userSetsToWork);
+        QWidget window;
+        window.resize(40, 40);
+        tr4cViewPacing::pacePaints(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int paints = 0;
+        tcTestEventProbe probe(QEvent::Paint, [&paints] { ++paints; });
+        window.installEventFilter(&probe);
+        QVERIFY(userIdle());
+        tr4cViewPacing* pacing = tr4cViewPacing::instance();
+        pacing->slotQueueLength(tr4cViewPacing::BacklogTelegrams + 1);
+        window.update();
+        VEK_TRY_COMPARE(paints, 1);
+        // Right after a paint, with a request just sent: the next one
+        // waits, also once the window's usual frame is over.
+        pacing->slotQueueLength(tr4cViewPacing::BacklogTelegrams + 2);
+        window.update();
+        QTest::qWait(2 * tr4cViewPacing::frameInterval());
+        const auto turns = [] {
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+        };
+        turns();
+        QCOMPARE(paints, 1);
+        if (userSetsToWork)
+            give(&window, Input::KeyPress);
+        else
+            pacing->slotQueueLength(0);
+        turns();
+        QCOMPARE(paints, 2);
+    }
+
     // At the simulated device: of a read-back's answers, the twelve of the
     // first track's frames reach a page's refresh once a backlog frame and
     // once at the end, and the last refresh comes after the last of them.
