@@ -333,7 +333,9 @@ private slots:
         tcTestEventProbe painted(QEvent::Paint, [&] { paints.append(clock.elapsed()); });
         m_window->installEventFilter(&painted);
         clock.start();
-        for (int i = 1; clock.elapsed() < 3 * tr4cViewPacing::BacklogFrameInterval; ++i) {
+        // Until the device's pace is known, a paint may wait the longest hold.
+        for (int i = 1; clock.elapsed() < tr4cViewPacing::BacklogLongestHold + 2 * tr4cViewPacing::BacklogFrameInterval;
+             ++i) {
             bar->showMessage(QString::number(i));
             QTest::qWait(5);
         }
