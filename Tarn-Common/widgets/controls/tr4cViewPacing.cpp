@@ -107,10 +107,14 @@ tr4cViewPacing* tr4cViewPacing::s_instance = nullptr;
 int tr4cViewPacing::s_frameInterval = 16;
 int tr4cViewPacing::s_widgetInterval = tr4cViewPacing::DefaultWidgetInterval;
 
-tr4cViewPacing::tr4cViewPacing(QObject* parent) : QObject(parent), m_pacedDelivery(new QTimer(this))
+tr4cViewPacing::tr4cViewPacing(QObject* parent)
+    : QObject(parent), m_pacedDelivery(new QTimer(this)), m_settling(new QTimer(this))
 {
     m_pacedDelivery->setSingleShot(true);
     QObject::connect(m_pacedDelivery, &QTimer::timeout, this, &tr4cViewPacing::deliverPaced);
+    m_settling->setSingleShot(true);
+    m_settling->setInterval(DeviceWaitGap);
+    QObject::connect(m_settling, &QTimer::timeout, this, &tr4cViewPacing::signalPaceQuickened);
     if (parent)
         parent->installEventFilter(this);
 }
@@ -316,9 +320,13 @@ void tr4cViewPacing::slotQueueLength(int iWaiting)
         if (!m_backlog)
             m_requestIntervals.clear();
         m_backlog = true;
+        m_settling->stop();
+    } else if (m_settling->isActive()) {
+        // The last answers may ask for a few more (a read-back's second part).
+        m_settling->start();
     } else if (iWaiting == 0 && m_backlog) {
         m_backlog = false;
-        emit signalPaceQuickened();
+        m_settling->start();
         // What waited for the pace shows now, once the engine's handler
         // has returned (the last request is on its way).
         if (!m_waiting.isEmpty())
@@ -330,7 +338,7 @@ bool tr4cViewPacing::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (const InputRow* row = inputRow(pEvent->type())) {
         if (row->interacting) {
-            const bool quickens = m_backlog && !isInteracting();
+            const bool quickens = !isInteracting();
             m_lastInput.start();
             if (quickens)
                 emit signalPaceQuickened();

@@ -111,8 +111,8 @@ public:
     };
 
 signals:
-    // The pace got faster (a backlog ended, the user set to work): a paint
-    // held for the slower one may come now.
+    // The pace got faster (a backlog's exchange settled, the user set to
+    // work): a paint held for the slower one may come now.
     void signalPaceQuickened();
 
 public slots:
@@ -134,6 +134,9 @@ private:
     QList<tr4cRefreshLater*> m_waiting;
     // Runs while refreshes wait for the window's pace.
     QTimer* m_pacedDelivery = nullptr;
+    // Runs from a backlog's end until no request has left for
+    // DeviceWaitGap: the answers that follow it come at the device's pace.
+    QTimer* m_settling = nullptr;
     // Since the first refresh held for the window's pace.
     QElapsedTimer m_pacedSince;
     // Since the engine last sent a request, and the times between the

@@ -394,12 +394,13 @@ private slots:
         QVERIFY2(paints - paintsOfTheFastDevice >= 3, QByteArray::number(paints - paintsOfTheFastDevice).constData());
     }
 
-    // A paint held for a backlog's pace comes at once when the backlog
-    // ends or the user sets to work, not when the hold is over.
+    // A paint held for a backlog's pace comes at once when the user sets to
+    // work, and once the backlog's last requests have settled (its last
+    // answers may ask for a few more), not when the hold is over.
     void heldPaintComesWhenThePaceQuickens_data()
     {
         QTest::addColumn<bool>("userSetsToWork");
-        QTest::newRow("nothing waits any more") << false;
+        QTest::newRow("the last requests settled") << false;
         QTest::newRow("a key pressed") << true;
     }
     void heldPaintComesWhenThePaceQuickens()
@@ -429,10 +430,23 @@ private slots:
         };
         turns();
         QCOMPARE(paints, 1);
-        if (userSetsToWork)
+        if (userSetsToWork) {
             give(&window, Input::KeyPress);
-        else
-            pacing->slotQueueLength(0);
+            turns();
+            QCOMPARE(paints, 2);
+            return;
+        }
+        QElapsedTimer settling;
+        settling.start();
+        pacing->slotQueueLength(0);
+        turns();
+        pacing->slotQueueLength(1);
+        pacing->slotQueueLength(0);
+        turns();
+        // Unless the machine stalled for as long.
+        if (settling.elapsed() < tr4cViewPacing::DeviceWaitGap)
+            QCOMPARE(paints, 1);
+        QTest::qWait(3 * tr4cViewPacing::DeviceWaitGap);
         turns();
         QCOMPARE(paints, 2);
     }
