@@ -322,7 +322,7 @@ void tr4cViewPacing::slotQueueLength(int iWaiting)
         m_backlog = true;
         m_settling->stop();
     } else if (m_settling->isActive()) {
-        // The last answers may ask for a few more (a read-back's second part).
+        // Another request left: its answer too comes before the paint.
         m_settling->start();
     } else if (iWaiting == 0 && m_backlog) {
         m_backlog = false;

@@ -135,7 +135,7 @@ private:
     // Runs while refreshes wait for the window's pace.
     QTimer* m_pacedDelivery = nullptr;
     // Runs from a backlog's end until no request has left for
-    // DeviceWaitGap: the answers that follow it come at the device's pace.
+    // DeviceWaitGap: the last request's answer comes before the held paint.
     QTimer* m_settling = nullptr;
     // Since the first refresh held for the window's pace.
     QElapsedTimer m_pacedSince;

@@ -395,8 +395,8 @@ private slots:
     }
 
     // A paint held for a backlog's pace comes at once when the user sets to
-    // work, and once the backlog's last requests have settled (its last
-    // answers may ask for a few more), not when the hold is over.
+    // work, and once the backlog's last requests have settled (so that it
+    // shows their answers), not when the hold is over.
     void heldPaintComesWhenThePaceQuickens_data()
     {
         QTest::addColumn<bool>("userSetsToWork");
