@@ -83,6 +83,15 @@ class tst_tr4cViewPacing : public QObject
     QObject m_sender;
     QAction m_receiver;
 
+    // A small window whose paints the pacing holds, on screen.
+    static bool showPaced(QWidget& rWindow)
+    {
+        rWindow.resize(40, 40);
+        tr4cViewPacing::pacePaints(&rWindow);
+        rWindow.show();
+        return QTest::qWaitForWindowExposed(&rWindow);
+    }
+
     // An earlier input of the user no longer counts.
     static bool userIdle() { return QTest::qWaitFor([] { return !tr4cViewPacing::isInteracting(); }, 5000); }
 
@@ -225,10 +234,7 @@ private slots:
         // Long enough that the whole burst falls within one frame.
         tr4cViewPacing::setFrameInterval(400);
         QWidget window;
-        window.resize(40, 40);
-        tr4cViewPacing::pacePaints(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showPaced(window));
         QStringList painted;
         tcTestEventProbe probe(QEvent::Paint, [&] { painted.append(window.objectName()); });
         window.installEventFilter(&probe);
@@ -282,10 +288,7 @@ private slots:
             ~Restore() { tr4cViewPacing::setFrameInterval(16); }
         } restore;
         QWidget window;
-        window.resize(40, 40);
-        tr4cViewPacing::pacePaints(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showPaced(window));
         QSignalSpy triggered(&m_receiver, &QAction::triggered);
         QVERIFY(tr4cViewPacing::connect(&m_sender, SIGNAL(objectNameChanged(QString)), &m_receiver, SLOT(trigger()),
                                         tr4cViewPacing::Refresh::Later));
@@ -313,10 +316,7 @@ private slots:
     void backlogWorkWaitsForTheDevice()
     {
         QWidget window;
-        window.resize(40, 40);
-        tr4cViewPacing::pacePaints(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showPaced(window));
         QVERIFY(tr4cViewPacing::connect(&m_sender, SIGNAL(objectNameChanged(QString)), &m_receiver, SLOT(trigger()),
                                         tr4cViewPacing::Refresh::Later));
         QVERIFY(userIdle());
@@ -407,10 +407,7 @@ private slots:
     {
         QFETCH(bool, userSetsToWork);
         QWidget window;
-        window.resize(40, 40);
-        tr4cViewPacing::pacePaints(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showPaced(window));
         int paints = 0;
         tcTestEventProbe probe(QEvent::Paint, [&paints] { ++paints; });
         window.installEventFilter(&probe);
