@@ -56,7 +56,7 @@ public:
     {
         m_timer->setSingleShot(true);
         QObject::connect(m_timer, &QTimer::timeout, this, [this] {
-            // An answer came in since: the device may answer again at once.
+            // A request left since the timer was set: its answer may come now.
             if (const int wait = tr4cViewPacing::pacedPaintWait(m_lastUpdate)) {
                 m_timer->start(wait);
                 return;

@@ -76,9 +76,6 @@ public:
     // Milliseconds a paced window last painted at rLastPaint still holds
     // its next paint: the frame, then in a backlog the device's wait.
     static int pacedPaintWait(const QElapsedTimer& rLastPaint);
-    // Milliseconds a backlog's paint or refresh, held for iHeld, still
-    // waits for the device's wait; 0 outside a backlog or at the user's work.
-    static int deviceWait(qint64 iHeld);
 
     // A paced widget shows the changes asked for within this many
     // milliseconds of its last paint together, by one later paint.
@@ -130,6 +127,9 @@ private:
 
     // Delivers the refreshes held for the window's pace.
     void deliverPaced();
+    // Milliseconds a backlog's paint or refresh, held for iHeld, still
+    // waits for the device's wait; 0 outside a backlog or at the user's work.
+    static int deviceWait(qint64 iHeld);
 
     QList<tr4cRefreshLater*> m_waiting;
     // Runs while refreshes wait for the window's pace.
