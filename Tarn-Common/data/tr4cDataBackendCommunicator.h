@@ -11,14 +11,16 @@
     SET_ONLY(Error,          none,           setError,          TR4C_UNDECLARED, int,          0)                                              \
     SET_ONLY(Active,         none,           setActive,         TR4C_UNDECLARED, bool,         false)                                          \
     GET_SET( FirmwareUpdate, firmwareUpdate, setFirmwareUpdate, TR4C_UNDECLARED, bool,         false)          \
-    GET_SET( ReadBack,       readBack,       setReadBack,       TR4C_UNDECLARED, bool,         false)
+    GET_SET( ReadBack,       readBack,       setReadBack,       TR4C_UNDECLARED, bool,         true)
 
 namespace Vek {
 
 // State of the control connection. None of its keys is declared.
-// ReadBack: the read-back of the connection has not ended, so what the
-// windows show is not all the device's; it stays raised when a loss cuts
-// the read-back off, until the next one ends.
+// ReadBack: no read-back has ended since the connection came up, so what
+// the windows show is not all the device's. Raised from the start and again
+// when a connection is lost, so that a new connection is never editable
+// before its read-back has ended, not even for the listeners that see its
+// rising edge before the read-back is queued.
 class tr4cDataBackendCommunicator : public tcData
 {
     TC_DATA_ITEM(tr4cDataBackendCommunicator)

@@ -252,6 +252,9 @@ void tr4cManagerCommunicator::onConnectionLost(bool bFirmwareUpdate)
 {
     const bool wanted = m_connected;
     m_connected = false;
+    // What the windows show stays the last connection's until the next
+    // one has read the device.
+    setReadBackFlag(true);
     // Cut off: its answers will not come, and the window goes on saying
     // that not everything was read. The next connection goes on with it,
     // unless the device restarts with new firmware.

@@ -254,7 +254,9 @@ private slots:
         QFETCH(bool, connected);
         tr4cModelBackend backend;
         tr4cTrackerBackend::instance()->setModel(&backend);
+        // Connected and read back, or disconnected.
         backend.communicator()->setConnected(connected);
+        backend.communicator()->setReadBack(!connected);
         tr40ManagerTranslator translator(nullptr);
         translator.setFilePrefixes({QStringLiteral("Tarn40")});
         translator.setLanguage(QLocale::English, QLocale::UnitedStates);

@@ -43,6 +43,7 @@
 #include "tests/vekTestWait.h"
 
 #include <QAction>
+#include <QHash>
 #include <QSet>
 #include <QCheckBox>
 #include <QDialog>
@@ -65,6 +66,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace Vek;
 
@@ -1076,8 +1079,9 @@ private slots:
 
     // Until the connection's read-back has ended the window says that it
     // reads the device, with the count, and nothing can be edited over
-    // values that are not read yet; after the last answer it says
-    // "Connected" and the pages and presets are usable.
+    // values that are not read yet, not even for a moment as the new
+    // connection comes up; after the last answer it says "Connected" and
+    // the pages and presets are usable.
     void readingKeepsEditingOff()
     {
         const QList<QWidget*> editors{content()->pageConnection(), content()->pageTrack(0), content()->pageTrack(1),
@@ -1087,6 +1091,16 @@ private slots:
         QList<QWidget*> enabledWhileReading;
         QStringList statusWhileReading;
         QList<int> countsShown;
+        // The answers counted each time an editor becomes enabled.
+        QHash<QWidget*, QList<int>> enablings;
+        std::vector<std::unique_ptr<tcTestEventProbe>> probes;
+        for (QWidget* editor : editors) {
+            probes.push_back(std::make_unique<tcTestEventProbe>(QEvent::EnabledChange, [&, editor] {
+                if (editor->isEnabled())
+                    enablings[editor].append(m_fixture->communicator()->readBackReceived());
+            }));
+            editor->installEventFilter(probes.back().get());
+        }
         connect(m_fixture->communicator(), &tr4cManagerCommunicator::signalReadBackProgress, this,
                 [&](int iReceived) {
                     if (iReceived == 0)
@@ -1106,8 +1120,11 @@ private slots:
         QCOMPARE(enabledWhileReading, QList<QWidget*>());
         QCOMPARE(statusWhileReading.count(QStringLiteral("Reading device")), 53);
         VEK_TRY_COMPARE(status->textLabel()->text(), QStringLiteral("Connected"));
-        for (QWidget* editor : editors)
+        for (QWidget* editor : editors) {
             VEK_TRY_VERIFY(editor->isEnabled());
+            // Once, with the last answer in.
+            QCOMPARE(enablings.value(editor), QList<int>{53});
+        }
         QCOMPARE(answerer.count(), 1);
     }
 
